@@ -1,0 +1,69 @@
+// What one run of a model function is given and what it hands back.
+#pragma once
+
+#include "modellang/api/FXTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace morvalen::modellang {
+
+/// One GETDATA statement. `FXDataCallback` tells the forms of the target.
+struct DataRequest {
+    void* target = nullptr;
+    FXVarType targetType = FX_VARTYPE_UNDEF;
+    std::array<const char*, 5> texts{};  ///< kind of data, item, field, option code, spare
+    std::array<std::int32_t, 6> numbers{};
+    std::span<const std::uint32_t> times;
+    FXTimeUnit timeUnit = FX_UNIT_DAY;
+    std::int32_t minutes = 0;
+};
+
+struct DataReply {
+    std::int32_t status = FX_DATA_OK;  ///< an `FXDataStatus`
+    std::int32_t detail = 0;           ///< a type code with `FX_DATA_WRONG_TARGET_TYPE`
+};
+
+/// Answers GETDATA on the thread of the run, from whatever context it has captured.
+using DataProvider = std::function<DataReply(const DataRequest&)>;
+
+/// The surroundings of a run. The run only reads it, so it can serve one run after another.
+struct RunContext {
+    std::span<const std::uint32_t> times;  ///< ascending time words; every vector has this length
+    std::int32_t now = 0;                  ///< NOW
+    std::int32_t minutes = 0;              ///< MINUTES
+    DataProvider provider;                 ///< may be empty
+    std::function<void()> beep;            ///< BEEP; silent when empty
+};
+
+/// A drawing added by ADDGRAPHIC.
+struct Graphic {
+    FXGraphicKind kind = FX_GRAPHIC_TEXT;
+    int parameter = -1;  ///< the entry of the value list that it belongs to, or -1
+    std::string text;
+    std::int32_t x1 = 0;
+    std::int32_t x2 = 0;
+    float y1 = 0;
+    float y2 = 0;
+};
+
+/// The final contents of a set that is the result or a VAR parameter.
+struct ReturnedSet {
+    int parameter = 0;  ///< its entry of the value list, which the run leaves as it was
+    std::vector<std::string> codes;
+};
+
+/// What a run hands back besides the values that it wrote in place. A failed run has only its error.
+struct RunResult {
+    FXError error{};
+    std::vector<Graphic> graphics;
+    std::vector<ReturnedSet> sets;
+
+    [[nodiscard]] bool succeeded() const { return error._iKindOfError == FX_NO_ERROR; }
+};
+
+}  // namespace morvalen::modellang
