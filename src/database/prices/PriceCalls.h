@@ -1,0 +1,53 @@
+/* The C interface to price records, price series, splits and date words.
+   Every call that takes a session answers 0 for an invalid handle. */
+#pragma once
+
+#include "database/prices/PriceTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The last trading day on or before the date that the caller put into `record`. Its date also goes to
+   `found`, which may be null. The raw form does not adjust for splits. */
+int KessaDBGetRec(int session, const char* code, QXRec* record, QXTime* found);
+int KessaDBGetRecRaw(int session, const char* code, QXRec* record, QXTime* found);
+int KessaDBGetLastRec(int session, const char* code, QXRec* record);
+/* The last trading day less the one before it. `last` may be null. */
+int KessaDBGetLastDiff(int session, const char* code, QXRec* difference, QXRec* last);
+
+enum { QXPricePathSize = 261 };
+/* 1 when the instrument has a price file. `path` holds QXPricePathSize characters; any output may be null. */
+int KessaDBGetPriceInfo(int session, const char* code, char* path, int32_t* size, QXTime* date);
+
+/* Leaves the reason of a failure as the session's status. */
+int KessaDBAddRec(int session, const char* code, const QXRec* record);
+int KessaDBCorrectRec(int session, const char* code, const QXRec* record, int adjusted);
+int KessaDBDelRec(int session, const char* code, const QXTime* date);
+
+int KessaDBAddSplit(int session, const char* code, const SplitRec* split);
+int KessaDBAddSplitPas(int session, const char* code, const SplitEntry* split);
+int KessaDBDelSplit(int session, const char* code, int year, int month, int day, int type);
+/* Copies at most `capacity` splits, oldest first, and answers how many. With null `entries` it counts them. */
+int KessaDBLoadSplits(int session, const char* code, SplitEntry* entries, int capacity);
+
+/* Fills the vectors, oldest first, with the newest `capacity` records from `first` to `last`, and answers
+   their number. `periodKind` is QXKindDay, QXKindWeek or QXKindMonth; the two dates come back widened to
+   whole periods. `events` has room for capacity / 3 dates. Any vector and `eventCount` may be null. */
+int KessaDBLoadPriceData(int session, int periodKind, const char* code, float* high, float* low, float* open,
+                         float* close, float* volume, float* quantity2, QXTime* events, int* eventCount,
+                         QXTime* dates, QXTime* first, QXTime* last, int capacity);
+int KessaDBLoadPriceDataRaw(int session, int periodKind, const char* code, float* high, float* low,
+                            float* open, float* close, float* volume, float* quantity2, QXTime* events,
+                            int* eventCount, QXTime* dates, QXTime* first, QXTime* last, int capacity);
+
+/* Both answer whether the word is valid. The first keeps the form that the word has. */
+int KessaDBDateToQXTime(int year, int month, int day, int tag, QXTime* time);
+int KessaDBQXTimeToDate(const QXTime* time, int* year, int* month, int* day, int* tag);
+
+/* The last trading day of the index $INDU in the configured data folder. */
+int QuofeedGetDate(int* year, int* month, int* day);
+
+#ifdef __cplusplus
+}
+#endif

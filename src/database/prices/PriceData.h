@@ -1,0 +1,115 @@
+// The price store: one file of daily records and splits for each instrument.
+#pragma once
+
+#include "database/files/HashDir.h"
+#include "database/prices/PriceLoad.h"
+#include "database/prices/PriceQueue.h"
+#include "database/prices/Splits.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvalen {
+
+namespace db {
+class PriceFile;
+}
+
+/// Why a record was not written. The numbers are session status codes.
+enum class PriceError { None = 0, BadRecord = 1, CannotOpen = 2, CannotRead = 3, CannotWrite = 4 };
+
+/// Every call names its instrument and leaves no file open, so several programs can share the store.
+/// One object is used by one thread at a time.
+class PriceData {
+public:
+    /// Asked for a missing file; answers 0 once it has put one, named as the code, into the cache folder.
+    using FetchCallback = int (*)(const char* code);
+
+    /// With `oldStyleSplits` new files get no split area and loads adjust nothing. With a callback the store
+    /// is read-only.
+    explicit PriceData(std::string_view folder, bool oldStyleSplits = false,
+                       FetchCallback fetchCallback = nullptr);
+    PriceData(const PriceData&) = delete;
+    PriceData& operator=(const PriceData&) = delete;
+    ~PriceData();
+
+    // Writing records
+
+    /// Stores the record at its date. Its undefined values keep what is stored for that date.
+    bool addRecord(std::string_view code, const QXRec& record, PriceError* reason = nullptr);
+    /// As `addRecord`, for bulk input: the record waits in memory until `closeFile`, until too many wait, or
+    /// until another call needs its instrument. False for a record that `addRecord` would refuse outright.
+    bool queueRecord(std::string_view code, const QXRec& record);
+    /// Writes all queued records. False when any record queued since the last call could not be written.
+    bool closeFile();
+    /// As `addRecord`; with `adjusted` the record is in split-adjusted terms and is converted back.
+    bool correctRecord(std::string_view code, QXRec record, bool adjusted);
+    /// True when there was a record of that date.
+    bool deleteRecord(std::string_view code, Time date);
+    /// True when there was a file.
+    bool removeFile(std::string_view code);
+
+    /// The instruments whose files could not be written since the last call. Tells a failing disk or a
+    /// damaged file from a refusal, for the calls that answer false to both.
+    [[nodiscard]] std::vector<std::string> takeWriteFailures();
+    [[nodiscard]] bool hasWriteFailures() const { return !writeFailures_.empty(); }
+
+    // Splits
+
+    /// Replaces a split of the same date and type. Creates a missing file.
+    bool addSplit(std::string_view code, const SplitRec& split);
+    bool deleteSplit(std::string_view code, Time date, int type);
+    /// Switches the splits of `date`, or all of them, on or off. False when the file has no split.
+    bool setSplitsDone(std::string_view code, bool done, std::optional<Time> date = std::nullopt);
+    /// Rewrites the stored prices for a split instead of keeping it. Creates a missing file.
+    bool applySplit(std::string_view code, const SplitRec& split);
+    /// The splits in date order; nothing when there is no readable file.
+    [[nodiscard]] std::optional<std::vector<SplitRec>> loadSplits(std::string_view code);
+    /// The combined ratios of the done splits dated exactly `date`; false, and both 1, without any.
+    bool splitsOn(std::string_view code, Time date, float& priceFactor, float& quantityFactor);
+
+    // Reading. Records are adjusted for splits unless `raw`.
+
+    /// Fills the load's vectors, oldest first, with the newest records of its range that fit.
+    int load(PriceLoad& load, bool raw = false);
+    /// `load` without a `PriceLoad`; `from` and `to` come back widened to whole periods.
+    int loadInto(PeriodKind periodKind, std::string_view code, const PriceVectors& vectors, int& eventCount,
+                 Time& from, Time& to, int capacity, bool raw = false);
+    /// The last trading day on or before `date`.
+    bool getRecord(std::string_view code, Time date, QXRec& record, bool raw = false);
+    /// The trading day of exactly that date.
+    bool getRecordAt(std::string_view code, Time date, QXRec& record);
+    /// The last trading day; without one, every value of `record` is undefined.
+    bool getLastRecord(std::string_view code, QXRec& record);
+    /// The last trading day less the one before it; undefined where either lacks the value.
+    bool lastDiff(std::string_view code, QXRec& difference, QXRec* last = nullptr);
+    /// One entry for each of the years that has prices, in ascending order.
+    [[nodiscard]] std::vector<YearlyRange> yearlyRange(std::string_view code, int firstYear, int lastYear,
+                                                       float& lastClose);
+    /// The path is given in any case; size and date of last change are 0 when there is no file.
+    bool fileInfo(std::string_view code, std::string& path, std::int64_t& size, Time& date);
+
+private:
+    enum class WhenMissing { Fail, Create };
+
+    bool openFile(db::PriceFile& file, std::string_view code);
+    bool openForUpdate(db::PriceFile& file, std::string_view code, WhenMissing whenMissing);
+    std::vector<SplitRec> splitsToApply(db::PriceFile& file, bool raw) const;
+    PriceError store(std::string_view code, std::span<QXRec> records);
+    void storeQueued(std::string_view code);
+    void storeAllQueued();
+    bool noteWrite(std::string_view code, bool succeeded);
+    void emptyCache() const;
+
+    HashDir folder_;
+    bool oldStyleSplits_;
+    FetchCallback fetchCallback_;
+    db::PriceQueue queue_;
+    bool queuedRecordsLost_ = false;
+    std::vector<std::string> writeFailures_;
+};
+
+}  // namespace morvalen
