@@ -28,7 +28,8 @@ int KessaDBDelRec(int session, const char* code, const QXTime* date);
 int KessaDBAddSplit(int session, const char* code, const SplitRec* split);
 int KessaDBAddSplitPas(int session, const char* code, const SplitEntry* split);
 int KessaDBDelSplit(int session, const char* code, int year, int month, int day, int type);
-/* Copies at most `capacity` splits, oldest first, and answers how many. With null `entries` it counts them. */
+/* Copies at most `capacity` splits, oldest first, and answers how many. With null `entries` it counts them.
+ */
 int KessaDBLoadSplits(int session, const char* code, SplitEntry* entries, int capacity);
 
 /* Fills the vectors, oldest first, with the newest `capacity` records from `first` to `last`, and answers

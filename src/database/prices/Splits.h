@@ -13,8 +13,12 @@ inline constexpr float smallestSplitRatio = 0.00001F;
 constexpr uint32_t splitFlags(int type, bool done) {
     return (static_cast<uint32_t>(type) & 7U) << 1 | (done ? 1U : 0U);
 }
-constexpr bool isDone(const SplitRec& split) { return (split.flags & 1U) != 0; }
-constexpr int splitType(const SplitRec& split) { return static_cast<int>(split.flags >> 1 & 7U); }
+constexpr bool isDone(const SplitRec& split) {
+    return (split.flags & 1U) != 0;
+}
+constexpr int splitType(const SplitRec& split) {
+    return static_cast<int>(split.flags >> 1 & 7U);
+}
 
 /// What prices and quantities are multiplied by.
 struct SplitFactors {

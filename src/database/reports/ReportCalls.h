@@ -24,7 +24,8 @@ int KessaDBFundGetReport(int session, int periodCode, int fiscalYear, int* index
 float KessaDBFundGetData(int session, int valueNumber);
 /* One value through a range of years: the number of reports, or -1 when none holds the value. */
 int KessaDBFundGetVec(int session, int branch, int accountType, const char* shortName, int periodKind,
-                      int periodCode, int firstYear, int lastYear, QXTime* dates, FundVec* pairs, int capacity);
+                      int periodCode, int firstYear, int lastYear, QXTime* dates, FundVec* pairs,
+                      int capacity);
 int KessaDBFundGetVecByIdx(int session, int branch, int accountType, int columnIndex, int periodKind,
                            int periodCode, int firstYear, int lastYear, QXTime* dates, FundVec* pairs,
                            int capacity);
