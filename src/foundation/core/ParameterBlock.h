@@ -45,7 +45,8 @@ public:
         Value value;
 
         [[nodiscard]] Type type() const { return static_cast<Type>(value.index()); }
-        /// Nothing, or null, for a node of another type. The two kinds of number convert; a float is truncated.
+        /// Nothing, or null, for a node of another type. The two kinds of number convert; a float is
+        /// truncated.
         [[nodiscard]] std::optional<int> asInt() const;
         [[nodiscard]] std::optional<float> asFloat() const;
         [[nodiscard]] std::optional<Time> asTime() const;

@@ -15,7 +15,7 @@ public:
     constexpr TextArg(const char* text) : std::string_view(text ? text : ""), null_(text == nullptr) {}
 
     template <std::convertible_to<std::string_view> Source>
-        requires std::is_class_v<Source>
+    requires std::is_class_v<Source>
     constexpr TextArg(const Source& text) : std::string_view(viewOf(text)) {}
 
     /// A null text reads as an empty one, but some operations give it a meaning of its own.

@@ -58,16 +58,16 @@ private:
 
 }  // namespace morvalen
 
-#define V_CLASS_RECORD(Class, Base, copier)                                                      \
-public:                                                                                          \
-    static const ::morvalen::VClassInfo& staticClassInfo() {                                     \
-        static const ::morvalen::VClassInfo record(#Class, &Base::staticClassInfo(),             \
+#define V_CLASS_RECORD(Class, Base, copier)                                                             \
+public:                                                                                                 \
+    static const ::morvalen::VClassInfo& staticClassInfo() {                                            \
+        static const ::morvalen::VClassInfo record(#Class, &Base::staticClassInfo(),                    \
                                                    ::morvalen::VClassInfo::factoryOf<Class>(), copier); \
-        return record;                                                                           \
-    }                                                                                            \
-    const ::morvalen::VClassInfo& classInfo() const override {                                   \
-        return staticClassInfo();                                                                \
-    }                                                                                            \
+        return record;                                                                                  \
+    }                                                                                                   \
+    const ::morvalen::VClassInfo& classInfo() const override {                                          \
+        return staticClassInfo();                                                                       \
+    }                                                                                                   \
     static_assert(true, "a semicolon follows")
 
 /// Gives a class its record; write `V_CLASS(VPen, VObject);` first in its public section.

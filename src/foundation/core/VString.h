@@ -95,6 +95,7 @@ protected:
 [[nodiscard]] bool containsChar(char character, TextArg text);
 
 /// What `vprintf` would print in the C locale.
-[[nodiscard, gnu::format(printf, 1, 0)]] std::string formatArguments(const char* pattern, std::va_list arguments);
+[[nodiscard, gnu::format(printf, 1, 0)]] std::string formatArguments(const char* pattern,
+                                                                     std::va_list arguments);
 
 }  // namespace morvalen
