@@ -19,7 +19,7 @@ public:
     /// Keeps what fits of the picture and fills the rest with `background`. Ports may be open meanwhile.
     void resize(VSize size, double pixelRatio, Colour background = colours::White);
 
-    /// `changed` runs at the first drawing after each `present`, and whenever the last port closes. It must
+    /// `changed` runs at the first drawing after each `present`, and again as the last port closes. It must
     /// not draw. A port can outlive the window, so the window takes it back before it goes.
     void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 

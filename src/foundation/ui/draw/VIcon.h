@@ -40,7 +40,7 @@ struct Shape {
 
     [[nodiscard]] Shape fill(Colour colour) const;
     /// Strokes have round ends and corners.
-    [[nodiscard]] Shape stroke(Colour colour, double width = 1) const;
+    [[nodiscard]] Shape stroke(Colour colour, double lineWidth = 1) const;
     /// Breaks the stroke into dashes and gaps of these lengths.
     [[nodiscard]] Shape dashed(double dash, double gap) const;
 
