@@ -12,9 +12,15 @@ using Colour = std::uint32_t;
 [[nodiscard]] constexpr Colour rgb(int red, int green, int blue) {
     return static_cast<Colour>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
-[[nodiscard]] constexpr int redOf(Colour colour) { return static_cast<int>(colour & 0xFF); }
-[[nodiscard]] constexpr int greenOf(Colour colour) { return static_cast<int>(colour >> 8 & 0xFF); }
-[[nodiscard]] constexpr int blueOf(Colour colour) { return static_cast<int>(colour >> 16 & 0xFF); }
+[[nodiscard]] constexpr int redOf(Colour colour) {
+    return static_cast<int>(colour & 0xFF);
+}
+[[nodiscard]] constexpr int greenOf(Colour colour) {
+    return static_cast<int>(colour >> 8 & 0xFF);
+}
+[[nodiscard]] constexpr int blueOf(Colour colour) {
+    return static_cast<int>(colour >> 16 & 0xFF);
+}
 
 /// A colour that lets the background through, 0xAARRGGBB. Mind that red and blue lie the other way round.
 struct Argb {

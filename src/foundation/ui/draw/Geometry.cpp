@@ -6,7 +6,9 @@
 
 namespace morvalen {
 
-void VRegion::invertOn(VPort& port) const { port.invert(*this); }
+void VRegion::invertOn(VPort& port) const {
+    port.invert(*this);
+}
 
 void VRectangle::set(Mode mode, int a, int b, int c, int d) {
     switch (mode) {
@@ -31,17 +33,29 @@ VRectangle VRectangle::normalised() const {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
-void VRectangle::inset(int dx, int dy) { *this = {left + dx, top + dy, right - dx, bottom - dy}; }
+void VRectangle::inset(int dx, int dy) {
+    *this = {left + dx, top + dy, right - dx, bottom - dy};
+}
 
-void VRectangle::offset(int dx, int dy) { *this = {left + dx, top + dy, right + dx, bottom + dy}; }
+void VRectangle::offset(int dx, int dy) {
+    *this = {left + dx, top + dy, right + dx, bottom + dy};
+}
 
-bool VRectangle::contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+bool VRectangle::contains(int x, int y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+}
 
-void VRectangle::drawOn(VPort& port, ShapeParts parts) const { port.rectangle(*this, parts); }
+void VRectangle::drawOn(VPort& port, ShapeParts parts) const {
+    port.rectangle(*this, parts);
+}
 
-void VEllipse::drawOn(VPort& port, ShapeParts parts) const { port.ellipse(*this, parts); }
+void VEllipse::drawOn(VPort& port, ShapeParts parts) const {
+    port.ellipse(*this, parts);
+}
 
-VPolygon::VPolygon(VPointArray points) { setPoints(std::move(points)); }
+VPolygon::VPolygon(VPointArray points) {
+    setPoints(std::move(points));
+}
 
 void VPolygon::setPoints(VPointArray points) {
     points_ = std::move(points);
@@ -69,6 +83,8 @@ bool VPolygon::contains(int x, int y) const {
     return inside;
 }
 
-void VPolygon::drawOn(VPort& port, ShapeParts parts) const { port.polygon(points_, parts); }
+void VPolygon::drawOn(VPort& port, ShapeParts parts) const {
+    port.polygon(points_, parts);
+}
 
 }  // namespace morvalen

@@ -17,15 +17,25 @@ namespace morvalen::ui {
 [[nodiscard]] inline QColor toQColor(Colour colour) {
     return {redOf(colour), greenOf(colour), blueOf(colour)};
 }
-[[nodiscard]] inline QColor toQColor(Argb colour) { return QColor::fromRgba(colour.value); }
+[[nodiscard]] inline QColor toQColor(Argb colour) {
+    return QColor::fromRgba(colour.value);
+}
 [[nodiscard]] inline Colour fromQColor(const QColor& colour) {
     return rgb(colour.red(), colour.green(), colour.blue());
 }
 
-[[nodiscard]] inline QPoint toQPoint(VLocation point) { return {point.x, point.y}; }
-[[nodiscard]] inline VLocation fromQPoint(QPoint point) { return {point.x(), point.y()}; }
-[[nodiscard]] inline QSize toQSize(VSize size) { return {size.width, size.height}; }
-[[nodiscard]] inline VSize fromQSize(QSize size) { return {size.width(), size.height()}; }
+[[nodiscard]] inline QPoint toQPoint(VLocation point) {
+    return {point.x, point.y};
+}
+[[nodiscard]] inline VLocation fromQPoint(QPoint point) {
+    return {point.x(), point.y()};
+}
+[[nodiscard]] inline QSize toQSize(VSize size) {
+    return {size.width, size.height};
+}
+[[nodiscard]] inline VSize fromQSize(QSize size) {
+    return {size.width(), size.height()};
+}
 [[nodiscard]] inline QRect toQRect(const VRectangle& box) {
     return {box.left, box.top, box.width(), box.height()};
 }

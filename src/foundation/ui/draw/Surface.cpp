@@ -8,7 +8,9 @@
 
 namespace morvalen::ui {
 
-Surface::~Surface() { stopPainter(); }
+Surface::~Surface() {
+    stopPainter();
+}
 
 void Surface::resize(VSize size, double pixelRatio, Colour background) {
     size = {std::max(0, size.width), std::max(0, size.height)};
@@ -33,7 +35,8 @@ void Surface::resize(VSize size, double pixelRatio, Colour background) {
 void Surface::present(QPainter& painter, const QRect& area) {
     changeReported_ = false;
     const double ratio = pixelRatio();
-    const QRect real = QRectF(area.topLeft().toPointF() * ratio, area.size().toSizeF() * ratio).toAlignedRect();
+    const QRect real =
+        QRectF(area.topLeft().toPointF() * ratio, area.size().toSizeF() * ratio).toAlignedRect();
     painter.drawImage(real.topLeft().toPointF() / ratio, image_, real & image_.rect());
 }
 

@@ -3,7 +3,9 @@
 namespace morvalen {
 namespace {
 
-Colour asSeen(Colour colour) { return colour == colours::WhiteIndex ? colours::White : colour; }
+Colour asSeen(Colour colour) {
+    return colour == colours::WhiteIndex ? colours::White : colour;
+}
 
 }  // namespace
 
@@ -23,12 +25,20 @@ void VBrush::setStyle(BrushStyle style) {
     }
 }
 
-void VBrush::setForeColour(Colour colour) { *this = {style_, colour, back_}; }
+void VBrush::setForeColour(Colour colour) {
+    *this = {style_, colour, back_};
+}
 
-void VBrush::setBackColour(Colour colour) { *this = {style_, fore_, colour}; }
+void VBrush::setBackColour(Colour colour) {
+    *this = {style_, fore_, colour};
+}
 
-Colour VBrush::ink() const { return asSeen(style_ == BrushStyle::Background ? back_ : fore_); }
+Colour VBrush::ink() const {
+    return asSeen(style_ == BrushStyle::Background ? back_ : fore_);
+}
 
-Colour VBrush::paper() const { return asSeen(back_); }
+Colour VBrush::paper() const {
+    return asSeen(back_);
+}
 
 }  // namespace morvalen

@@ -13,7 +13,9 @@ constexpr int SystemPointSize = 9;
 constexpr std::size_t LongestFaceName = 31;
 constexpr int LargestPointSize = 1000;
 
-const ui::DeviceFont& onScreen(const VFont& font) { return ui::DeviceFont::of(font, ui::ScreenDotsPerInch); }
+const ui::DeviceFont& onScreen(const VFont& font) {
+    return ui::DeviceFont::of(font, ui::ScreenDotsPerInch);
+}
 
 }  // namespace
 
@@ -40,10 +42,16 @@ void VFont::setPointSize(int points) {
         pointSize_ = std::min(points, LargestPointSize);
 }
 
-int VFont::width() const { return onScreen(*this).metrics().averageWidth; }
+int VFont::width() const {
+    return onScreen(*this).metrics().averageWidth;
+}
 
-int VFont::height() const { return onScreen(*this).metrics().height; }
+int VFont::height() const {
+    return onScreen(*this).metrics().height;
+}
 
-VSize VFont::textExtent(std::string_view text) const { return onScreen(*this).extent(text); }
+VSize VFont::textExtent(std::string_view text) const {
+    return onScreen(*this).extent(text);
+}
 
 }  // namespace morvalen

@@ -48,7 +48,9 @@ Shape box(double x, double y, double width, double height, double cornerRadius) 
     return shape;
 }
 
-Shape circle(double centreX, double centreY, double radius) { return oval(centreX, centreY, radius, radius); }
+Shape circle(double centreX, double centreY, double radius) {
+    return oval(centreX, centreY, radius, radius);
+}
 
 Shape oval(double centreX, double centreY, double radiusX, double radiusY) {
     return figure(Shape::Kind::Oval, centreX - radiusX, centreY - radiusY, 2 * radiusX, 2 * radiusY);

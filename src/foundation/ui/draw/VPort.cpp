@@ -13,7 +13,9 @@ namespace {
 /// Coordinates made from undefined values are enormous. Within this limit no sum of two overflows.
 constexpr int FarthestCoordinate = 1 << 28;
 
-int limited(int coordinate) { return std::clamp(coordinate, -FarthestCoordinate, FarthestCoordinate); }
+int limited(int coordinate) {
+    return std::clamp(coordinate, -FarthestCoordinate, FarthestCoordinate);
+}
 
 int rescaled(int value, int to, int from) {
     const double exact = static_cast<double>(value) * to / from;
@@ -32,7 +34,9 @@ VSize VDisplay::getCharSize() const {
     return {font.width(), font.height()};
 }
 
-VPort::~VPort() { close(); }
+VPort::~VPort() {
+    close();
+}
 
 bool VPort::attach(VDisplay& display) {
     close();
@@ -59,13 +63,21 @@ void VPort::close() {
         canvas->end();
 }
 
-void VPort::reset() { state_ = {}; }
+void VPort::reset() {
+    state_ = {};
+}
 
-DeviceKind VPort::deviceKind() const { return canvas_ ? canvas_->kind() : DeviceKind::Pixels; }
+DeviceKind VPort::deviceKind() const {
+    return canvas_ ? canvas_->kind() : DeviceKind::Pixels;
+}
 
-int VPort::dotsPerInch() const { return canvas_ ? canvas_->dotsPerInch() : ui::ScreenDotsPerInch; }
+int VPort::dotsPerInch() const {
+    return canvas_ ? canvas_->dotsPerInch() : ui::ScreenDotsPerInch;
+}
 
-VRectangle VPort::area() const { return canvas_ ? VRectangle(canvas_->size()) : VRectangle(); }
+VRectangle VPort::area() const {
+    return canvas_ ? VRectangle(canvas_->size()) : VRectangle();
+}
 
 void VPort::setViewport(int x, int y, int width, int height) {
     viewport_ = VRectangle::fromSize(x, y, width, height);
@@ -148,7 +160,9 @@ void VPort::polygon(std::span<const VLocation> points, ShapeParts parts) {
         canvas_->polygon(state_, toDevice(points), parts);
 }
 
-void VPort::frameRegion(const VRegion& region) { region.drawOn(*this, ShapeParts::Outline); }
+void VPort::frameRegion(const VRegion& region) {
+    region.drawOn(*this, ShapeParts::Outline);
+}
 
 void VPort::fillRegion(const VRegion& region, bool outline) {
     const bool wasOpaque = std::exchange(state_.opaque, true);
@@ -175,7 +189,9 @@ void VPort::invert(const VRegion& region) {
     region.drawOn(*this, ShapeParts::Inside);
 }
 
-void VPort::fill(const VRectangle& box, Colour colour) { fill(box, Argb(ui::toQColor(colour).rgba())); }
+void VPort::fill(const VRectangle& box, Colour colour) {
+    fill(box, Argb(ui::toQColor(colour).rgba()));
+}
 
 void VPort::fill(std::span<const VRectangle> boxes, Argb colour) {
     if (!isOpen())
@@ -194,7 +210,9 @@ void VPort::fillGradient(const VRectangle& box, Argb top, Argb bottom) {
         canvas_->gradient(state_, toDevice(box), top, bottom);
 }
 
-void VPort::blit(VDisplay& source, int x, int y) { blit(source, VRectangle(source.getSize()), x, y); }
+void VPort::blit(VDisplay& source, int x, int y) {
+    blit(source, VRectangle(source.getSize()), x, y);
+}
 
 void VPort::blit(VDisplay& source, const VRectangle& part, int x, int y) {
     const VRectangle there = part.intersect(VRectangle(source.getSize()));

@@ -11,7 +11,8 @@
 
 namespace morvalen {
 
-/// How `VPort::drawText` places a text in its rectangle; combine with `|`. An ampersand is drawn as it stands.
+/// How `VPort::drawText` places a text in its rectangle; combine with `|`. An ampersand is drawn as it
+/// stands.
 enum class TextFormat : unsigned {
     Left = 0,
     Centre = 1 << 0,
@@ -87,7 +88,8 @@ public:
         ui::DrawState state_;
     };
 
-    // Scaling maps (0, 0) to the logical size onto the viewport. Pens and fonts keep their size on the device.
+    // Scaling maps (0, 0) to the logical size onto the viewport. Pens and fonts keep their size on the
+    // device.
 
     void setScaling(bool on) { scaling_ = on; }
     void setLogicalSize(int width, int height) { logicalSize_ = {width, height}; }

@@ -126,7 +126,8 @@ VSize VPort::measureText(std::string_view text, TextFormat format, int width) co
         return {};
     const auto& font = ui::DeviceFont::of(state_.font, dotsPerInch());
     VSize size;
-    for (const std::string& line : linesOf(text, format, font, toDevice(VRectangle(0, 0, width, 0)).width())) {
+    for (const std::string& line :
+         linesOf(text, format, font, toDevice(VRectangle(0, 0, width, 0)).width())) {
         size.width = std::max(size.width, font.extent(line).width);
         size.height += font.metrics().height;
     }

@@ -19,7 +19,8 @@ QString installedFamily(const QString& name) {
     if (QFontDatabase::hasFamily(name))
         return name;
     const auto mentions = [&](std::initializer_list<const char*> words) {
-        return std::ranges::any_of(words, [&](auto word) { return name.contains(word, Qt::CaseInsensitive); });
+        return std::ranges::any_of(words,
+                                   [&](auto word) { return name.contains(word, Qt::CaseInsensitive); });
     };
     if (mentions({"Courier", "Mono", "Fixed", "Terminal", "8514oem", "Consol", "Modern"}))
         return "Liberation Mono";
@@ -76,9 +77,11 @@ QFont toQFont(const VFont& font) {
 }
 
 VFont fromQFont(const QFont& font) {
-    const int points = font.pointSize() > 0 ? font.pointSize()
-                                            : qRound(1.0 * font.pixelSize() * PointsPerInch / ScreenDotsPerInch);
-    return {fromQString(font.family()), points, font.bold(), font.italic(), font.underline(), font.strikeOut()};
+    const int points = font.pointSize() > 0
+                           ? font.pointSize()
+                           : qRound(1.0 * font.pixelSize() * PointsPerInch / ScreenDotsPerInch);
+    return {fromQString(font.family()), points,          font.bold(), font.italic(),
+            font.underline(),           font.strikeOut()};
 }
 
 }  // namespace morvalen::ui

@@ -66,7 +66,8 @@ private:
         skipSeparators();
         double value = 0;
         const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
-        rest_.remove_prefix(error == std::errc() ? static_cast<std::size_t>(end - rest_.data()) : rest_.size());
+        rest_.remove_prefix(error == std::errc() ? static_cast<std::size_t>(end - rest_.data())
+                                                 : rest_.size());
         return value;
     }
 
@@ -145,7 +146,8 @@ private:
 VIcon withLightRim(const VIcon& icon) {
     std::vector<art::Shape> rim;
     for (const art::Shape& shape : icon.shapes())
-        rim.push_back(shape.stroke(art::Paper, (shape.strokeColour ? shape.strokeWidth : 0) + 2).dashed(0, 0));
+        rim.push_back(
+            shape.stroke(art::Paper, (shape.strokeColour ? shape.strokeWidth : 0) + 2).dashed(0, 0));
     return VIcon(icon.size(), std::move(rim)).with(icon.shapes());
 }
 
@@ -192,7 +194,9 @@ QImage toQImage(const VIcon& icon, QSize pixels, IconLook look) {
     return picture;
 }
 
-QIcon toQIcon(const VIcon& icon) { return icon.isEmpty() ? QIcon() : QIcon(new IconEngine(icon)); }
+QIcon toQIcon(const VIcon& icon) {
+    return icon.isEmpty() ? QIcon() : QIcon(new IconEngine(icon));
+}
 
 QCursor toQCursor(const VMouseCursor& cursor) {
     application();

@@ -49,7 +49,9 @@ Qt::BrushStyle hatchOf(BrushStyle style) {
 
 constexpr int WidestPen = 1000;
 
-int thicknessOf(const VPen& pen) { return std::clamp(pen.width(), 1, WidestPen); }
+int thicknessOf(const VPen& pen) {
+    return std::clamp(pen.width(), 1, WidestPen);
+}
 
 /// Where the middle of a line through a pixel lies when the line's edges are to fall between pixels.
 QPointF centreOf(VLocation pixel, const VPen& pen) {
