@@ -1,0 +1,80 @@
+#include "support/Ratio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace morvalen::bench {
+namespace {
+
+constexpr int repetitions = 3;
+constexpr double secondsPerRepetition = 0.1;
+
+struct Target {
+    std::string name;
+    double ratio = 0;
+};
+
+std::vector<Target>& targets() {
+    static std::vector<Target> all;
+    return all;
+}
+
+std::string referenceOf(const std::string& name) {
+    return name + " (reference)";
+}
+
+void enrol(const std::string& name, Body body) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(body))
+        ->Repetitions(repetitions)
+        ->MinTime(secondsPerRepetition)
+        ->UseRealTime();
+}
+
+/// Keeps each benchmark's best time, the one least disturbed by the rest of the machine.
+class RatioReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                std::printf("%s: %s\n", run.run_name.function_name.c_str(), run.error_message.c_str());
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            double& best = best_.try_emplace(run.run_name.function_name, seconds).first->second;
+            best = std::min(best, seconds);
+        }
+    }
+
+    void Finalize() override {
+        for (const auto& [name, target] : targets()) {
+            if (!best_.contains(name) || !best_.contains(referenceOf(name)))
+                continue;
+            const double ratio = best_[name] / best_[referenceOf(name)];
+            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", name.c_str(), ratio, target,
+                        ratio <= target ? "ok" : "MISSED", best_[name] * 1000);
+        }
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+}  // namespace
+
+Ratio::Ratio(const std::string& name, double target, Body subject, Body reference) {
+    targets().push_back({name, target});
+    enrol(name, std::move(subject));
+    enrol(referenceOf(name), std::move(reference));
+}
+
+}  // namespace morvalen::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    morvalen::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}

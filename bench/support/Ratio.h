@@ -1,0 +1,20 @@
+// A speed target as a ratio between two benchmarks of the same run. This library also holds `main`.
+//
+//     const bench::Ratio append{"append to a string", 3.0, appendToVString, appendToStdString};
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace morvalen::bench {
+
+using Body = std::function<void(benchmark::State&)>;
+
+/// One iteration of `subject` should take at most `target` times one of `reference`.
+struct Ratio {
+    Ratio(const std::string& name, double target, Body subject, Body reference);
+};
+
+}  // namespace morvalen::bench

@@ -1,0 +1,14 @@
+# Everything here comes from the packages in tools/packages.txt.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(BISON REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Widgets PrintSupport Test)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+include(GoogleTest)

@@ -1,0 +1,122 @@
+#include "platform/File.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Path.h"
+
+namespace morvalen {
+namespace {
+
+int flagsOf(File::Mode mode) {
+    switch (mode) {
+    case File::Mode::Read: return O_RDONLY;
+    case File::Mode::Update: return O_RDWR;
+    case File::Mode::OpenOrCreate:
+    case File::Mode::Create: return O_RDWR | O_CREAT;
+    case File::Mode::Append: return O_RDWR | O_CREAT | O_APPEND;
+    }
+    return O_RDONLY;
+}
+
+/// Repeats `step(bytes done so far)` until `count` bytes are done or it makes no progress.
+template <class Step>
+std::optional<std::size_t> transfer(std::size_t count, Step step) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t moved = step(done);
+        if (moved == 0)
+            break;
+        if (moved > 0)
+            done += static_cast<std::size_t>(moved);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return done;
+}
+
+}  // namespace
+
+File::File(std::string_view path, Mode mode)
+    : descriptor_(open(path::toNative(path).c_str(), flagsOf(mode) | O_CLOEXEC, 0666)) {
+    if (!isOpen())
+        return;
+    // The file is emptied only after the read-only test, which the system does not make for root.
+    struct stat status;
+    const bool usable = fstat(descriptor_, &status) == 0 && !S_ISDIR(status.st_mode) &&
+                        (mode == Mode::Read || (status.st_mode & S_IWUSR)) &&
+                        (mode != Mode::Create || status.st_size == 0 || truncate(0));
+    if (!usable) {
+        close();
+        errno = EACCES;
+    }
+}
+
+File File::adopt(int descriptor) {
+    File file;
+    file.descriptor_ = descriptor;
+    return file;
+}
+
+std::optional<std::size_t> File::read(std::span<char> buffer) {
+    return transfer(buffer.size(), [&](std::size_t done) {
+        return ::read(descriptor_, &buffer[done], buffer.size() - done);
+    });
+}
+
+std::optional<std::size_t> File::readAt(std::int64_t offset, std::span<char> buffer) const {
+    return transfer(buffer.size(), [&](std::size_t done) {
+        return pread(descriptor_, &buffer[done], buffer.size() - done, offset + done);
+    });
+}
+
+bool File::write(std::string_view bytes) {
+    return bytes.size() == transfer(bytes.size(), [&](std::size_t done) {
+               return ::write(descriptor_, &bytes[done], bytes.size() - done);
+           });
+}
+
+bool File::writeAt(std::int64_t offset, std::string_view bytes) {
+    return bytes.size() == transfer(bytes.size(), [&](std::size_t done) {
+               return pwrite(descriptor_, &bytes[done], bytes.size() - done, offset + done);
+           });
+}
+
+bool File::seek(std::int64_t offset) {
+    return lseek(descriptor_, offset, SEEK_SET) >= 0;
+}
+
+std::int64_t File::position() const {
+    return lseek(descriptor_, 0, SEEK_CUR);
+}
+
+std::int64_t File::size() const {
+    struct stat status;
+    return fstat(descriptor_, &status) == 0 ? status.st_size : -1;
+}
+
+bool File::truncate(std::int64_t size) {
+    return ftruncate(descriptor_, size) == 0;
+}
+
+bool File::sync() {
+    return fdatasync(descriptor_) == 0;
+}
+
+bool File::lock() {
+    return TEMP_FAILURE_RETRY(flock(descriptor_, LOCK_EX)) == 0;
+}
+
+bool File::tryLock() {
+    return flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool File::close() {
+    return isOpen() && ::close(std::exchange(descriptor_, -1)) == 0;
+}
+
+}  // namespace morvalen

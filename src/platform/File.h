@@ -1,0 +1,128 @@
+// Files and folders by narrow path: an open file, whole-file reads and atomic saves, and listings.
+//
+// A file is read-only when its owner's write bit is clear. Such a file is never written, replaced or
+// removed, also when the program runs as root.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace morvalen {
+
+/// An open file, unbuffered.
+class File {
+public:
+    enum class Mode {
+        Read,
+        Update,        ///< read and write an existing file
+        OpenOrCreate,  ///< as Update, creating a missing file
+        Create,        ///< read and write, emptying the file: only for what is not worth `files::save`
+        Append,        ///< every write goes to the end; a missing file is created
+    };
+
+    File() = default;
+    File(std::string_view path, Mode mode);
+    File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    File& operator=(File other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~File() { close(); }
+
+    /// Takes over an open descriptor.
+    [[nodiscard]] static File adopt(int descriptor);
+
+    [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
+    explicit operator bool() const { return isOpen(); }
+    [[nodiscard]] int descriptor() const { return descriptor_; }
+
+    /// Fills the buffer unless the file ends first. Answers the bytes read, or nothing on an error.
+    [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer);
+    [[nodiscard]] std::optional<std::size_t> readAt(std::int64_t offset, std::span<char> buffer) const;
+
+    /// True only when every byte was written.
+    [[nodiscard]] bool write(std::string_view bytes);
+    [[nodiscard]] bool writeAt(std::int64_t offset, std::string_view bytes);
+
+    [[nodiscard]] bool seek(std::int64_t offset);
+    /// Both are -1 on an error.
+    [[nodiscard]] std::int64_t position() const;
+    [[nodiscard]] std::int64_t size() const;
+    [[nodiscard]] bool truncate(std::int64_t size);
+
+    /// Returns when the data is on the disk.
+    [[nodiscard]] bool sync();
+
+    /// Waits for, or tries to take, the file's exclusive advisory lock, which lasts until it is closed.
+    bool lock();
+    [[nodiscard]] bool tryLock();
+
+    bool close();
+
+private:
+    int descriptor_ = -1;
+};
+
+namespace files {
+
+struct Info {
+    bool isFolder = false;
+    bool readOnly = false;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;  ///< since 1970, UTC
+    std::uint64_t identity = 0;            ///< changes when the file is replaced by a save
+
+    [[nodiscard]] std::int64_t modifiedSeconds() const { return modifiedNanoseconds / 1'000'000'000; }
+    bool operator==(const Info&) const = default;
+};
+
+[[nodiscard]] std::optional<Info> info(std::string_view path);
+[[nodiscard]] bool exists(std::string_view path);
+[[nodiscard]] bool isFile(std::string_view path);
+[[nodiscard]] bool isFolder(std::string_view path);
+[[nodiscard]] bool isReadOnly(std::string_view path);
+[[nodiscard]] bool isSameFile(std::string_view a, std::string_view b);
+bool setReadOnly(std::string_view path, bool readOnly);
+
+/// The whole file; nothing when it is missing or cannot be read (`exists` tells which).
+[[nodiscard]] std::optional<std::string> read(std::string_view path);
+
+struct SaveOptions {
+    bool ownerOnly = false;  ///< for a file that holds a secret
+    bool sync = true;        ///< without it the save is safe against a crash, but not against a power cut
+};
+
+/// Replaces the file in one step: whatever happens, it holds either the old or the new bytes.
+[[nodiscard]] bool save(std::string_view path, std::string_view bytes, SaveOptions options = {});
+
+/// Copies by `save`. Without `overwrite` an existing target is a failure.
+[[nodiscard]] bool copy(std::string_view from, std::string_view to, bool overwrite = true);
+
+/// Renames a file or folder in one step, replacing a file at `to`. A file may move to another disk.
+[[nodiscard]] bool rename(std::string_view from, std::string_view to);
+
+/// Removes a file or an empty folder.
+bool remove(std::string_view path);
+bool removeTree(std::string_view folder);
+[[nodiscard]] bool moveToTrash(std::string_view path);
+
+/// Renames a file that could not be read to a free "NAME.bad", so that a later save cannot destroy it.
+[[nodiscard]] bool setAside(std::string_view path);
+
+/// Creates the folder and its missing parents; true when it exists afterwards.
+bool createFolders(std::string_view folder);
+
+/// Creates a folder with a fresh name, for its owner only. Answers its path with a separator, or "".
+[[nodiscard]] std::string createPrivateFolder(std::string_view parent, std::string_view prefix);
+
+// The names that match the pattern, in collation order. Names that begin with a dot are left out.
+[[nodiscard]] std::vector<std::string> list(std::string_view folder, std::string_view pattern = "*");
+[[nodiscard]] std::vector<std::string> listFolders(std::string_view folder, std::string_view pattern = "*");
+
+}  // namespace files
+}  // namespace morvalen

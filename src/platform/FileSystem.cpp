@@ -1,0 +1,187 @@
+// The operations on whole files and folders that File.h declares.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+#include "platform/File.h"
+#include "platform/Numbers.h"
+#include "platform/Path.h"
+#include "platform/TextCase.h"
+
+namespace morvalen::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<struct stat> statusOf(const std::string& native) {
+    struct stat status;
+    return stat(native.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+/// Hidden from listings, and unique among all programs that save into the folder.
+fs::path temporaryBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter;
+    return target.parent_path() / formatText(".save-%d-%u", getpid(), counter++);
+}
+
+bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, unsigned renameFlags) {
+    std::error_code error;
+    const auto old = statusOf(target);
+    if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR)))
+        return false;
+    if (old && fs::is_symlink(target, error))
+        target = fs::canonical(target, error);
+
+    const fs::path temporary = temporaryBeside(target);
+    const mode_t mode = options.ownerOnly ? 0600 : old ? old->st_mode & 0777 : 0666;
+    File file =
+        File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file)
+        return false;
+    if (old)
+        fchmod(file.descriptor(), mode);  // the umask must not narrow what the user has chosen
+    const bool saved = file.write(bytes) && (!options.sync || file.sync()) && file.close() &&
+                       renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), renameFlags) == 0;
+    if (!saved)
+        unlink(temporary.c_str());
+    return saved;
+}
+
+std::vector<std::string> listEntries(std::string_view folder, std::string_view pattern, bool folders) {
+    std::vector<std::string> names;
+    std::error_code error, ignored;
+    const std::string native = folder.empty() ? "." : path::toNative(folder);
+    for (fs::directory_iterator entry(native, error), end; entry != end; entry.increment(error)) {
+        std::string name = path::fromNative(entry->path().filename().native());
+        if (!name.starts_with('.') && entry->is_directory(ignored) == folders && path::matches(name, pattern))
+            names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    std::ranges::stable_sort(names, CollatesBefore{});
+    return names;
+}
+
+}  // namespace
+
+std::optional<Info> info(std::string_view path) {
+    const auto status = statusOf(path::toNative(path));
+    if (!status)
+        return std::nullopt;
+    return Info{.isFolder = S_ISDIR(status->st_mode),
+                .readOnly = !(status->st_mode & S_IWUSR),
+                .size = status->st_size,
+                .modifiedNanoseconds = status->st_mtim.tv_sec * 1'000'000'000 + status->st_mtim.tv_nsec,
+                .identity = status->st_ino};
+}
+
+bool exists(std::string_view path) {
+    return info(path).has_value();
+}
+
+bool isFile(std::string_view path) {
+    const auto found = info(path);
+    return found && !found->isFolder;
+}
+
+bool isFolder(std::string_view path) {
+    return info(path).value_or(Info{}).isFolder;
+}
+
+bool isReadOnly(std::string_view path) {
+    return info(path).value_or(Info{}).readOnly;
+}
+
+bool isSameFile(std::string_view a, std::string_view b) {
+    std::error_code error;
+    return fs::equivalent(path::toNative(a), path::toNative(b), error);
+}
+
+bool setReadOnly(std::string_view path, bool readOnly) {
+    std::error_code error;
+    fs::permissions(path::toNative(path), fs::perms::owner_write,
+                    readOnly ? fs::perm_options::remove : fs::perm_options::add, error);
+    return !error;
+}
+
+std::optional<std::string> read(std::string_view path) {
+    File file(path, File::Mode::Read);
+    const std::int64_t size = file.size();
+    if (size < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const auto count = file.read(bytes);
+    if (!count)
+        return std::nullopt;
+    bytes.resize(*count);
+    return bytes;
+}
+
+bool save(std::string_view path, std::string_view bytes, SaveOptions options) {
+    return !path.empty() && saveNative(path::toNative(path), bytes, options, 0);
+}
+
+bool copy(std::string_view from, std::string_view to, bool overwrite) {
+    const auto bytes = read(from);
+    return bytes && saveNative(path::toNative(to), *bytes, {}, overwrite ? 0 : RENAME_NOREPLACE);
+}
+
+bool rename(std::string_view from, std::string_view to) {
+    const fs::path source = path::toNative(from);
+    fs::path target = path::toNative(to);
+    if (source == target)  // only the case of the name changes
+        target.replace_filename(path::nativeSpelling(path::fileName(to)));
+    else if (isReadOnly(to))
+        return false;
+    if (::rename(source.c_str(), target.c_str()) == 0)
+        return true;
+    return errno == EXDEV && copy(from, to) && unlink(source.c_str()) == 0;
+}
+
+bool remove(std::string_view path) {
+    std::error_code error;
+    return !isReadOnly(path) && fs::remove(path::toNative(path), error);
+}
+
+bool removeTree(std::string_view folder) {
+    std::error_code error;
+    fs::remove_all(path::toNative(folder), error);
+    return !error;
+}
+
+bool moveToTrash(std::string_view path) {
+    return !isReadOnly(path) &&
+           QFile::moveToTrash(QString::fromStdString(path::toNative(path::absolute(path))));
+}
+
+bool setAside(std::string_view path) {
+    std::string aside = formatText("%s.bad", path);
+    for (int number = 2; exists(aside); ++number)
+        aside = formatText("%s.bad%d", path, number);
+    return rename(path, aside);
+}
+
+bool createFolders(std::string_view folder) {
+    std::error_code error;
+    fs::create_directories(path::toNative(folder), error);
+    return isFolder(folder);
+}
+
+std::string createPrivateFolder(std::string_view parent, std::string_view prefix) {
+    std::string native = path::toNative(path::join(parent, prefix) + "XXXXXX");
+    return mkdtemp(native.data()) ? path::withSeparator(path::fromNative(native)) : "";
+}
+
+std::vector<std::string> list(std::string_view folder, std::string_view pattern) {
+    return listEntries(folder, pattern, false);
+}
+
+std::vector<std::string> listFolders(std::string_view folder, std::string_view pattern) {
+    return listEntries(folder, pattern, true);
+}
+
+}  // namespace morvalen::files

@@ -1,0 +1,50 @@
+// Messages to the user. The window library shows them as boxes and tests record them; with no sink they
+// go to standard error and take their default answer.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvalen {
+
+// The numbers of these three cross the C interfaces.
+enum class Answer { Ok = 1, Cancel, Abort, Retry, Ignore, Yes, No };
+enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MessageIcon { None, Error, Question, Warning, Information };
+
+struct MessageStyle {
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    int defaultButton = 0;
+
+    /// A box type holds the buttons, the icon and the default button in its three lowest hexadecimal digits.
+    [[nodiscard]] static MessageStyle fromBoxType(unsigned boxType);
+    [[nodiscard]] unsigned boxType() const;
+
+    /// The answers on offer, in the order of their buttons.
+    [[nodiscard]] std::vector<Answer> answers() const;
+    [[nodiscard]] Answer defaultAnswer() const;
+};
+
+struct UserMessage {
+    std::string text;
+    std::string caption;
+    MessageStyle style;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual Answer show(const UserMessage& message) = 0;
+};
+
+/// Null restores standard error. Answers the sink that was set before.
+MessageSink* setMessageSink(MessageSink* sink);
+
+Answer showMessage(std::string_view text, std::string_view caption, MessageStyle style = {});
+
+/// What `showMessage` does with no sink.
+Answer printMessage(const UserMessage& message);
+
+}  // namespace morvalen

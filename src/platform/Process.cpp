@@ -1,0 +1,70 @@
+#include "platform/Process.h"
+
+#include <QProcess>
+
+#include "platform/Path.h"
+
+namespace morvalen {
+namespace {
+
+void prepare(QProcess& process, const Command& command) {
+    const bool bare = path::folderOf(command.program).empty();
+    process.setProgram(QString::fromStdString(bare ? path::nativeSpelling(command.program)
+                                                   : path::toNative(path::absolute(command.program))));
+    QStringList arguments;
+    for (const auto& argument : command.arguments)
+        arguments << QString::fromStdString(path::nativeSpelling(argument));
+    process.setArguments(arguments);
+    process.setWorkingDirectory(QString::fromStdString(path::toNative(command.folder)));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+}
+
+}  // namespace
+
+struct Process::Running : QProcess {};
+
+Process::Process() : running_(std::make_unique<Running>()) {}
+
+Process::~Process() {
+    kill();
+}
+
+std::unique_ptr<Process> Process::start(const Command& command) {
+    std::unique_ptr<Process> process(new Process);
+    prepare(*process->running_, command);
+    process->running_->start();
+    return process->running_->waitForStarted(-1) ? std::move(process) : nullptr;
+}
+
+bool Process::waitFor(std::chrono::milliseconds timeout) {
+    return running_->state() == QProcess::NotRunning ||
+           running_->waitForFinished(static_cast<int>(timeout.count()));
+}
+
+int Process::wait() {
+    waitFor(std::chrono::milliseconds(-1));
+    return running_->exitStatus() == QProcess::NormalExit ? running_->exitCode() : -1;
+}
+
+void Process::kill() {
+    running_->kill();
+    wait();
+}
+
+std::optional<int> runProgram(const Command& command) {
+    const auto process = Process::start(command);
+    return process ? std::optional(process->wait()) : std::nullopt;
+}
+
+bool startDetached(const Command& command) {
+    QProcess process;
+    prepare(process, command);
+    return process.startDetached();
+}
+
+bool openWithDesktop(const std::string& pathOrAddress) {
+    return !pathOrAddress.starts_with('-') && startDetached({"xdg-open", {pathOrAddress}});
+}
+
+}  // namespace morvalen

@@ -1,0 +1,50 @@
+#include "platform/Strings.h"
+
+namespace morvalen {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == text.npos)
+        return text.substr(text.size());
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        fields.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    fields.push_back(text);
+    return fields;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    auto lines = split(text, '\n');
+    if (lines.back().empty())
+        lines.pop_back();
+    for (auto& line : lines)
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+    return lines;
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (auto found = text.find(from); found != text.npos && !from.empty(); found = text.find(from)) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
+std::size_t copyText(std::string_view text, char* buffer, std::ptrdiff_t capacity) {
+    if (!buffer || capacity <= 0)
+        return 0;
+    const std::size_t length = text.copy(buffer, static_cast<std::size_t>(capacity) - 1);
+    buffer[length] = '\0';
+    return length;
+}
+
+}  // namespace morvalen
