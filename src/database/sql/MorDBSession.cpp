@@ -1,0 +1,74 @@
+#include "database/sql/MorDBSession.h"
+
+#include "platform/Path.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace morvalen::db {
+namespace {
+
+/// How long a statement waits for another program that is writing to the file.
+constexpr int busyTimeoutMilliseconds = 30'000;
+
+constexpr const char* connectionSettings = "PRAGMA encoding = 'UTF-16le';"
+                                           "PRAGMA synchronous = NORMAL;"
+                                           "PRAGMA trusted_schema = OFF;";
+
+/// The SQL function Starts(text, prefix). Only A to Z compare without regard to case.
+void starts(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const auto* prefix = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+    const bool matches =
+        text && prefix && sqlite3_strnicmp(text, prefix, static_cast<int>(std::strlen(prefix))) == 0;
+    sqlite3_result_int(context, matches);
+}
+
+} // namespace
+
+std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
+    static std::mutex listMutex;
+    static std::map<std::string, std::weak_ptr<MorDBSession>> sessionList;
+
+    const std::string file = nativePath(path);
+    const std::lock_guard lock(listMutex);
+    if (auto shared = sessionList[file].lock())
+        return shared;
+
+    std::shared_ptr<MorDBSession> session(new MorDBSession);
+    if (!session->OpenSession(file))
+        return nullptr;
+    sessionList[file] = session;
+    return session;
+}
+
+bool MorDBSession::OpenSession(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &connection_) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(connection_, busyTimeoutMilliseconds);
+
+    const auto countChange = [](void* self, int, const char*, const char* table, sqlite3_int64) {
+        ++static_cast<MorDBSession*>(self)->rowChanges_[table];
+    };
+    const auto countRollback = [](void* self) { ++static_cast<MorDBSession*>(self)->rollbacks_; };
+    sqlite3_update_hook(connection_, countChange, this);
+    sqlite3_rollback_hook(connection_, countRollback, this);
+
+    return sqlite3_exec(connection_, connectionSettings, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function(connection_, "Starts", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   starts, nullptr, nullptr) == SQLITE_OK;
+}
+
+MorDBSession::~MorDBSession() {
+    for (const auto& [sql, statement] : idleStatements_)
+        sqlite3_finalize(statement);
+    sqlite3_close(connection_);
+}
+
+std::uint64_t MorDBSession::ownChanges(std::string_view table) {
+    const std::lock_guard lock(mutex_);
+    const auto changes = rowChanges_.find(table);
+    return rollbacks_ + (changes == rowChanges_.end() ? 0 : changes->second);
+}
+
+} // namespace morvalen::db

@@ -1,0 +1,182 @@
+#include "database/store/ParameterStore.h"
+
+#include "database/session/FixedText.h"
+#include "database/settings/Settings.h"
+#include "database/sql/Transaction.h"
+#include "database/texts/LogFile.h"
+#include "platform/Path.h"
+
+#include <limits>
+
+namespace morvalen::db {
+namespace {
+
+RecTable::Fields parameterKey(std::string_view code, int model, int timeScale, int parameterType) {
+    return {{optparam::ObjectCode, code},
+            {optparam::ModelNumber, model},
+            {optparam::TimeScale, timeScale},
+            {optparam::ParameterType, parameterType}};
+}
+
+RecTable::Fields parameterKey(const QXOptParamRecord& record) {
+    return parameterKey(fieldText(record.ObjectCode), record.ModelNumber, record.TimeScale,
+                        record.ParameterType);
+}
+
+RecTable::Fields bestKey(std::string_view code, int timeScale, int parameterType) {
+    return {{bestparam::ObjectCode, code},
+            {bestparam::TimeScale, timeScale},
+            {bestparam::ParameterType, parameterType}};
+}
+
+/// The user's order of the parameter types. The settings count them from 1, and 0 ends the list.
+std::vector<int> preferredParameterTypes() {
+    const struct {
+        const char* key;
+        int fallback;
+    } choices[] = {{"Opt1", 1}, {"Opt2", 3}, {"Opt3", 2}};
+
+    const auto section = Settings::morval40IniFile().section("Economic Settings");
+    std::vector<int> types;
+    for (const auto& [key, fallback] : choices) {
+        const int choice = section.key(key).getInt(fallback);
+        if (choice <= 0)
+            break;
+        types.push_back(choice - 1);
+    }
+    return types;
+}
+
+} // namespace
+
+ParameterStore::ParameterStore(std::string_view logFolder)
+    : logPath_(logFolder.empty() ? "" : joinPath(logFolder, "oparams.log")) {}
+
+bool ParameterStore::open() {
+    return parameters_.openOrCreate() && standard_.openOrCreate() && models_.openOrCreate() &&
+           best_.openOrCreate() && RecTable("SAVEDTABLE").openOrCreate() &&
+           RecTable("SAVEDPARAM").openOrCreate();
+}
+
+/// A result of a long optimisation must not be lost without a trace.
+bool ParameterStore::store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values) {
+    if (table.store(key, std::move(values)))
+        return true;
+    if (LogFile log(logPath_); log.isOpen()) {
+        log.writeLine(Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S") + "\t->\t(OPARAMS) #" +
+                      std::to_string(table.status()) + ":\tUnable to store parameters");
+    }
+    return false;
+}
+
+std::optional<int> ParameterStore::addModel(std::string_view name, int parameterCount) {
+    Transaction transaction(models_.database());
+    const int highest =
+        models_.database().value("SELECT MAX(ModelNumber) FROM MODPARAM").value_or(Value()).integer();
+    if (modelNumber(name) || highest >= std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    const int number = highest + 1;
+    const bool added = models_.insert({{modparam::ModelNumber, number},
+                                       {modparam::ModelName, name},
+                                       {modparam::Nparameters, parameterCount}});
+    return added && transaction.commit() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> ParameterStore::modelNumber(std::string_view name) {
+    if (!models_.find({{modparam::ModelName, name}}))
+        return std::nullopt;
+    return models_.getShort(modparam::ModelNumber);
+}
+
+std::optional<std::string> ParameterStore::modelName(int number) {
+    if (!models_.find({{modparam::ModelNumber, number}}))
+        return std::nullopt;
+    return models_.getText(modparam::ModelName);
+}
+
+bool ParameterStore::renameModel(std::string_view oldName, std::string_view newName) {
+    return modelNumber(oldName) && models_.update({{modparam::ModelName, newName}});
+}
+
+bool ParameterStore::deleteModel(std::string_view name) {
+    Transaction transaction(models_.database());
+    const std::optional<int> number = modelNumber(name);
+    return number && parameters_.deleteWhere({{optparam::ModelNumber, *number}}) &&
+           standard_.deleteWhere({{defparam::ModelNumber, *number}}) &&
+           best_.deleteWhere({{bestparam::ModelNumber, *number}}) &&
+           models_.deleteWhere({{modparam::ModelName, name}}) && transaction.commit();
+}
+
+bool ParameterStore::setParameters(const QXOptParamRecord& record, const char* text) {
+    RecTable::Fields values{{optparam::StartDate, DB::Date::of(record.StartDate)},
+                            {optparam::StopDate, DB::Date::of(record.StopDate)},
+                            {optparam::Flags, record.Flags}};
+    if (text)
+        values[optparam::Parameters] = text;
+    return store(parameters_, parameterKey(record), std::move(values));
+}
+
+std::optional<std::string> ParameterStore::parameters(QXOptParamRecord& record) {
+    if (!parameters_.find(parameterKey(record)))
+        return std::nullopt;
+    record.StartDate = parameters_.getDate(optparam::StartDate).value_or(DB::Date()).time();
+    record.StopDate = parameters_.getDate(optparam::StopDate).value_or(DB::Date()).time();
+    record.Flags = parameters_.get(optparam::Flags).integer();
+    return parameters_.getText(optparam::Parameters);
+}
+
+bool ParameterStore::deleteParameters(std::string_view code, int model, int timeScale, int parameterType) {
+    return parameters_.deleteWhere(parameterKey(code, model, timeScale, parameterType)) > 0;
+}
+
+bool ParameterStore::setStandardParameters(const QXOptStdParamRecord& record, const char* text) {
+    RecTable::Fields values{{defparam::TimeScale, record.TimeScale},
+                            {defparam::ParameterType, record.ParameterType}};
+    if (text)
+        values[defparam::Parameters] = text;
+    return store(standard_, {{defparam::ModelNumber, record.ModelNumber}}, std::move(values));
+}
+
+std::optional<std::string> ParameterStore::standardParameters(int model) {
+    if (!standard_.find({{defparam::ModelNumber, model}}))
+        return std::nullopt;
+    return standard_.getText(defparam::Parameters);
+}
+
+bool ParameterStore::setBest(const QXOptBestParamRecord& record) {
+    return store(best_, bestKey(fieldText(record.ObjectCode), record.TimeScale, record.ParameterType),
+                 {{bestparam::ModelNumber, record.ModelNumber},
+                  {bestparam::PercentualEarning, double{record.PercentualEarning}}});
+}
+
+bool ParameterStore::readBest(const RecTable::Fields& key, QXOptBestParamRecord& record) {
+    if (!best_.find(key))
+        return false;
+    record.ModelNumber = best_.get(bestparam::ModelNumber).smallInteger();
+    record.ParameterType = best_.get(bestparam::ParameterType).smallInteger();
+    record.PercentualEarning = static_cast<float>(best_.get(bestparam::PercentualEarning).real());
+    return true;
+}
+
+bool ParameterStore::bestOfType(QXOptBestParamRecord& record) {
+    return readBest(bestKey(fieldText(record.ObjectCode), record.TimeScale, record.ParameterType), record);
+}
+
+bool ParameterStore::preferredBest(QXOptBestParamRecord& record) {
+    const std::string_view code = fieldText(record.ObjectCode);
+    if (!readBest({{bestparam::ObjectCode, code}, {bestparam::TimeScale, record.TimeScale}}, record))
+        return false;
+    return std::ranges::any_of(preferredParameterTypes(), [&](int type) {
+        return readBest(bestKey(code, record.TimeScale, type), record);
+    });
+}
+
+bool ParameterStore::deleteBest(std::string_view code, int timeScale, int parameterType) {
+    return best_.deleteWhere(bestKey(code, timeScale, parameterType)) > 0;
+}
+
+bool ParameterStore::deleteAllBest(std::string_view code) {
+    return best_.deleteWhere({{bestparam::ObjectCode, code}}).has_value();
+}
+
+} // namespace morvalen::db

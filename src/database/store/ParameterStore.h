@@ -1,0 +1,49 @@
+// What the optimiser has learnt about trading models: their parameters, and the best model of an instrument.
+#pragma once
+
+#include "database/sql/RecTable.h"
+#include "database/store/StoreCalls.h"
+
+namespace morvalen::db {
+
+/// Used by one thread at a time.
+class ParameterStore {
+public:
+    explicit ParameterStore(std::string_view logFolder);
+
+    /// Creates the tables that are missing.
+    bool open();
+
+    /// The new model's number; nothing for a name that is known.
+    std::optional<int> addModel(std::string_view name, int parameterCount);
+    std::optional<int> modelNumber(std::string_view name);
+    std::optional<std::string> modelName(int number);
+    bool renameModel(std::string_view oldName, std::string_view newName);
+    bool deleteModel(std::string_view name);
+
+    bool setParameters(const QXOptParamRecord& record, const char* text);
+    /// Also fills in the record's dates and flags.
+    std::optional<std::string> parameters(QXOptParamRecord& record);
+    bool deleteParameters(std::string_view code, int model, int timeScale, int parameterType);
+
+    bool setStandardParameters(const QXOptStdParamRecord& record, const char* text);
+    std::optional<std::string> standardParameters(int model);
+
+    bool setBest(const QXOptBestParamRecord& record);
+    bool bestOfType(QXOptBestParamRecord& record);
+    bool preferredBest(QXOptBestParamRecord& record);
+    bool deleteBest(std::string_view code, int timeScale, int parameterType);
+    bool deleteAllBest(std::string_view code);
+
+private:
+    bool store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values);
+    bool readBest(const RecTable::Fields& key, QXOptBestParamRecord& record);
+
+    std::string logPath_;
+    RecTable parameters_{"OPTPARAM"};
+    RecTable standard_{"DEFPARAM"};
+    RecTable models_{"MODPARAM"};
+    RecTable best_{"BESTPARAM"};
+};
+
+} // namespace morvalen::db
