@@ -7,7 +7,8 @@
 namespace morvalen::db {
 
 /// No exception may reach a C caller: it becomes the call's failure value.
-template <class Result, class Body> Result guarded(Result failure, Body&& body) noexcept {
+template <class Result, class Body>
+Result guarded(Result failure, Body&& body) noexcept {
     try {
         return body();
     } catch (...) {
@@ -16,7 +17,8 @@ template <class Result, class Body> Result guarded(Result failure, Body&& body) 
 }
 
 /// Runs `body` on the handle's session; an invalid handle gives the failure value.
-template <class Result = int, class Body> Result withSession(int handle, Body&& body, Result failure = {}) {
+template <class Result = int, class Body>
+Result withSession(int handle, Body&& body, Result failure = {}) {
     return guarded(failure, [&]() -> Result {
         QXDatabase* session = sessionOf(handle);
         return session ? body(*session) : failure;
@@ -24,9 +26,10 @@ template <class Result = int, class Body> Result withSession(int handle, Body&& 
 }
 
 /// Callers may pass null for an output that they do not want.
-template <class Target, class Source> void setOutput(Target* output, const Source& value) {
+template <class Target, class Source>
+void setOutput(Target* output, const Source& value) {
     if (output)
         *output = static_cast<Target>(value);
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -7,9 +7,11 @@
 using namespace morvalen;
 
 /// Defines an export that ignores its arguments and answers 0.
-#define RETIRED(name, ...) \
+#define RETIRED(name, ...)            \
     extern "C" int name(__VA_ARGS__); \
-    int name(__VA_ARGS__) { return 0; }
+    int name(__VA_ARGS__) {           \
+        return 0;                     \
+    }
 
 RETIRED(PXSetDefaults, int, int, int, int, int, int)
 RETIRED(PXWinInit, const char*, int)

@@ -12,7 +12,8 @@ using namespace morvalen::db;
 namespace {
 
 /// Without a filter the result is 0 or null.
-template <class Result = int, class Body> Result withFilter(int session, Body&& body) {
+template <class Result = int, class Body>
+Result withFilter(int session, Body&& body) {
     return guarded(Result(), [&]() -> Result {
         const SessionSlot* slot = slotOf(session);
         return slot && slot->filter ? std::invoke(body, *slot->filter) : Result();
@@ -27,7 +28,7 @@ int copyNames(const std::vector<std::string>& names, char** buffers, int size) {
     return static_cast<int>(names.size());
 }
 
-} // namespace
+}  // namespace
 
 int KessaDBFilterStart(int session) {
     return withSession(session, [&](QXDatabase& database) {
@@ -109,7 +110,9 @@ QXTable* KessaDBFilterGetAllNames(int session) {
 }
 
 void KessaDBFilterGetNamesIndex(int session, int row, char** names, int size, int count, int* read) {
-    const auto copy = [&](QXFilter& filter) { return copyNames(filter.namesFromRow(row, count), names, size); };
+    const auto copy = [&](QXFilter& filter) {
+        return copyNames(filter.namesFromRow(row, count), names, size);
+    };
     setOutput(read, withFilter(session, copy));
 }
 

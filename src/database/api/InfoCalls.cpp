@@ -24,7 +24,8 @@ int infoPrev(int session, int) {
 }
 
 int infoLocate(int session, const char* objectCode) {
-    return withSession(session, [&](QXDatabase& database) { return database.infoLocate(textOf(objectCode)); });
+    return withSession(session,
+                       [&](QXDatabase& database) { return database.infoLocate(textOf(objectCode)); });
 }
 
 int infoLocateNext(int session) {
@@ -78,8 +79,8 @@ int infoDelete(int session) {
 }
 
 int infoDeleteBeforeDate(int session, int year, int month, int day) {
-    return withSession(session,
-                       [&](QXDatabase& database) { return database.infoDelete(Time::date(year, month, day)); });
+    return withSession(
+        session, [&](QXDatabase& database) { return database.infoDelete(Time::date(year, month, day)); });
 }
 
 int removeNote(int session, const char* title, const char* objectCode, const char* date) {
@@ -89,7 +90,8 @@ int removeNote(int session, const char* title, const char* objectCode, const cha
 }
 
 QXTable* infoGetAllNotes(int session) {
-    return withSession<QXTable*>(session, [](QXDatabase& database) { return database.getAllNotes().release(); });
+    return withSession<QXTable*>(session,
+                                 [](QXDatabase& database) { return database.getAllNotes().release(); });
 }
 
 QXInfoTable* infoGetAll(int session) {

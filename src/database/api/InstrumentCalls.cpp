@@ -11,7 +11,8 @@ using namespace morvalen::db;
 namespace {
 
 /// Copies the text that `lookUp` finds; the buffer is emptied when it finds none.
-template <class LookUp> int fetchText(int session, char* buffer, int size, LookUp lookUp) {
+template <class LookUp>
+int fetchText(int session, char* buffer, int size, LookUp lookUp) {
     return withSession(session, [&](QXDatabase& database) {
         const std::optional<std::string> text = lookUp(database);
         copyOut(text.value_or(""), buffer, size);
@@ -19,7 +20,8 @@ template <class LookUp> int fetchText(int session, char* buffer, int size, LookU
     });
 }
 
-template <class Query> int fetchTable(int session, QXTable** table, Query query) {
+template <class Query>
+int fetchTable(int session, QXTable** table, Query query) {
     return withSession(session, [&](QXDatabase& database) {
         if (table)
             *table = query(database).release();
@@ -38,7 +40,7 @@ std::vector<std::string> textsOf(const VOrdCollect* codes) {
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 int KessaDBGetObjName(int session, const char* code, char* name, int size) {
     return fetchText(session, name, size, [&](QXDatabase& database) {
@@ -98,8 +100,9 @@ int KessaDBGetCountryCode(int session, int16_t* country, const char* code) {
 }
 
 int KessaDBGetAllSecurObjectsFromSet(int session, const QXCodeList* codes, QXTable** table) {
-    return fetchTable(session, table,
-                      [&](QXDatabase& database) { return database.getAllSecurObjectsFromSet(textsOf(codes)); });
+    return fetchTable(session, table, [&](QXDatabase& database) {
+        return database.getAllSecurObjectsFromSet(textsOf(codes));
+    });
 }
 
 int KessaDBGetAuxFromItemCode(int session, const char* code, int, char* auxCode, int size) {
@@ -124,8 +127,9 @@ int AuxGetNextCode(int session, AuxcodeRec* record) {
 }
 
 int AuxGetFromFeed(int session, int feed, AuxcodeRec* record, int first) {
-    return withSession(
-        session, [&](QXDatabase& database) { return record && database.getAuxcode(feed, *record, first != 0); });
+    return withSession(session, [&](QXDatabase& database) {
+        return record && database.getAuxcode(feed, *record, first != 0);
+    });
 }
 
 int AuxAddCode(int session, AuxcodeRec record) {
@@ -133,20 +137,22 @@ int AuxAddCode(int session, AuxcodeRec record) {
 }
 
 int AuxDelCode(int session, const char* code, int feed) {
-    return withSession(session, [&](QXDatabase& database) { return database.delAuxcode(textOf(code), feed); });
+    return withSession(session,
+                       [&](QXDatabase& database) { return database.delAuxcode(textOf(code), feed); });
 }
 
 int KessaDBGetOptionDefinition(int session, const char* code, char* underlying,
                                QXOptionDefinition* definition, QXOptionPrices* prices) {
-    return fetchText(session, underlying, QXCodeSize, [&](QXDatabase& database) -> std::optional<std::string> {
-        const std::optional<StoredOption> option = database.getOption(textOf(code));
-        if (!option)
-            return std::nullopt;
-        const OptionTerms& terms = option->terms;
-        setOutput(definition, QXOptionDefinition{terms.type, terms.expiry, Time(), terms.strike});
-        setOutput(prices, option->prices);
-        return terms.underlying;
-    });
+    return fetchText(
+        session, underlying, QXCodeSize, [&](QXDatabase& database) -> std::optional<std::string> {
+            const std::optional<StoredOption> option = database.getOption(textOf(code));
+            if (!option)
+                return std::nullopt;
+            const OptionTerms& terms = option->terms;
+            setOutput(definition, QXOptionDefinition{terms.type, terms.expiry, Time(), terms.strike});
+            setOutput(prices, option->prices);
+            return terms.underlying;
+        });
 }
 
 int KessaDBEnumOptions(int session, const char* underlying, char* code, int first) {

@@ -20,25 +20,18 @@ int storedKind(int kind) {
 
 std::optional<std::string> folderOf(const QXDatabase* session, int kind) {
     switch (kind) {
-    case QXPathPrices:
-        return session ? session->getPDBAPath() : inDataFolder("PDBA");
+    case QXPathPrices: return session ? session->getPDBAPath() : inDataFolder("PDBA");
     case QXPathData:
-    case QXPathTables:
-        return session ? session->getQXDataPath() : inDataFolder("QXDATA");
-    case QXPathReports:
-        return session ? session->getFDBAPath() : inDataFolder("FDBA");
-    case QXPathSets:
-        return session ? session->getSetPath() : configuredFolder(DirectoryKind::Sets);
-    case QXPathIntraday:
-        return session ? session->getIDBPath() : intradayFolder();
-    case QXPathPrograms:
-        return configuredFolder(DirectoryKind::Bin);
-    default:
-        return std::nullopt;
+    case QXPathTables: return session ? session->getQXDataPath() : inDataFolder("QXDATA");
+    case QXPathReports: return session ? session->getFDBAPath() : inDataFolder("FDBA");
+    case QXPathSets: return session ? session->getSetPath() : configuredFolder(DirectoryKind::Sets);
+    case QXPathIntraday: return session ? session->getIDBPath() : intradayFolder();
+    case QXPathPrograms: return configuredFolder(DirectoryKind::Bin);
+    default: return std::nullopt;
     }
 }
 
-} // namespace
+}  // namespace
 
 int KessaDBResync(int session) {
     return withSession(session, [](QXDatabase& database) {
@@ -79,15 +72,17 @@ int KessaDBGetIniFile(char* buffer, int size) {
 }
 
 int KessaDBSearchModel(int session, int kind, const char* name) {
-    return withSession(session, [&](QXDatabase& database) { return database.searchModel(kind, textOf(name)); });
+    return withSession(session,
+                       [&](QXDatabase& database) { return database.searchModel(kind, textOf(name)); });
 }
 
 int KessaDBWriteModel(int session, int kind, const char* name, const void* data, int32_t length) {
     if (length < 0 || (length > 0 && !data))
         return 0;
     const std::string_view bytes(static_cast<const char*>(data), static_cast<std::size_t>(length));
-    return withSession(
-        session, [&](QXDatabase& database) { return database.putModel(storedKind(kind), textOf(name), bytes); });
+    return withSession(session, [&](QXDatabase& database) {
+        return database.putModel(storedKind(kind), textOf(name), bytes);
+    });
 }
 
 int KessaDBOpenModel(int session, int kind, const char* name, int32_t* length) {

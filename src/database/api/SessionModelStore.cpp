@@ -19,4 +19,4 @@ bool SessionModelStore::writeModel(int kind, std::string_view name, std::string_
                              static_cast<std::int32_t>(record.size()));
 }
 
-} // namespace morvalen
+}  // namespace morvalen

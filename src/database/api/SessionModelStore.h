@@ -21,4 +21,4 @@ private:
     ModelStore* previous_;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

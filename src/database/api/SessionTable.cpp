@@ -44,14 +44,15 @@ void addUser(SessionSlot& slot) {
     ++sessionTable().users;
 }
 
-template <class Body> int withTableLocked(Body&& body) {
+template <class Body>
+int withTableLocked(Body&& body) {
     return guarded(0, [&]() -> int {
         const std::lock_guard lock(sessionTable().mutex);
         return body();
     });
 }
 
-} // namespace
+}  // namespace
 
 SessionSlot* slotOf(int handle) {
     SessionSlot* slot = takenSlot(handle);
@@ -63,7 +64,7 @@ QXDatabase* sessionOf(int handle) {
     return slot ? slot->session.get() : nullptr;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db
 
 using namespace morvalen;
 using namespace morvalen::db;

@@ -26,4 +26,4 @@ struct SessionSlot {
 SessionSlot* slotOf(int handle);
 QXDatabase* sessionOf(int handle);
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -75,4 +75,4 @@ QXFilter::NameList InstrumentFilter::namesFromPrefix(std::string_view prefix, in
     return {matches.front(), namesFromRow(matches.front(), count)};
 }
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -37,4 +37,4 @@ private:
     int lastRowFound_ = 0;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

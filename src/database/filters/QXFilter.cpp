@@ -27,4 +27,4 @@ bool QXFilter::moveToPassingBefore(int row) {
     return behind != rows.begin() && moveTo(*std::prev(behind));
 }
 
-} // namespace morvalen
+}  // namespace morvalen

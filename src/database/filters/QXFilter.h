@@ -63,4 +63,4 @@ private:
     ItemAttributes criteria_;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -16,7 +16,7 @@ bool passes(const ItemAttributes& item, const ItemAttributes& criteria) {
            fits(item.country, criteria.country) && fits(item.market, criteria.market);
 }
 
-} // namespace
+}  // namespace
 
 SetFilter::SetFilter(QXDatabase& session, const std::string& path) : QXFilter(session) {
     JTextFile file;
@@ -58,4 +58,4 @@ void SetFilter::findPassingRows() {
     }
 }
 
-} // namespace morvalen
+}  // namespace morvalen

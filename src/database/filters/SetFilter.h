@@ -38,4 +38,4 @@ private:
     int row_ = 1;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -25,7 +25,7 @@ bool readRecord(RecTable& table, const RecTable::Fields& key, bool first, Auxcod
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool QXDatabase::auxCodeExists(std::string_view itemCode) {
     return auxCodes_.existsWhere({{ItemCode, itemCode}});
@@ -74,4 +74,4 @@ bool QXDatabase::getAuxcode(int feed, AuxcodeRec& record, bool first) {
     return readRecord(auxCodes_, {{FeedNo, lowHalf(feed)}}, first, record);
 }
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -20,12 +20,14 @@ inline char* copyOut(std::string_view text, char* buffer, int size) {
 }
 
 /// The field need not be terminated.
-template <std::size_t size> std::string_view fieldText(const char (&field)[size]) {
+template <std::size_t size>
+std::string_view fieldText(const char (&field)[size]) {
     return {field, strnlen(field, size)};
 }
 
-template <std::size_t size> void setField(char (&field)[size], std::string_view text) {
+template <std::size_t size>
+void setField(char (&field)[size], std::string_view text) {
     copyOut(text, field, static_cast<int>(size));
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -7,7 +7,7 @@ namespace {
 
 enum Column : std::size_t { ObjectCode, Date, Title, Tag, Author, Clock };
 
-} // namespace
+}  // namespace
 
 std::optional<int> InfoDataTable::SearchItem(std::string_view objectCode, int tag) const {
     for (int index = 0; index < Count(); ++index) {
@@ -36,4 +36,4 @@ bool InfoDataTable::FillNext(InfoDataRec& record) {
     return true;
 }
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -26,4 +26,4 @@ private:
     int next_ = 0;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

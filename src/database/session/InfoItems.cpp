@@ -31,12 +31,9 @@ RecTable::Fields itemDetails(const InfoRecord& record) {
 }
 
 InfoRecord toInfoRecord(const InfoDataRec& record) {
-    return {std::string(db::fieldText(record.objectCode)),
-            Time::parse(db::fieldText(record.date)),
-            std::string(db::fieldText(record.title)),
-            record.tag,
-            std::string(db::fieldText(record.author)),
-            std::string(db::fieldText(record.clock))};
+    return {std::string(db::fieldText(record.objectCode)), Time::parse(db::fieldText(record.date)),
+            std::string(db::fieldText(record.title)),      record.tag,
+            std::string(db::fieldText(record.author)),     std::string(db::fieldText(record.clock))};
 }
 
 /// A memo is stored with its terminator.
@@ -61,7 +58,7 @@ void appendMemoLines(std::string& memo, IReadTextFile& source, int& lineCount) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool QXDatabase::infoLocate(std::string_view objectCode) {
     return info_.find({{Obj, objectCode}});
@@ -177,4 +174,4 @@ std::unique_ptr<InfoDataTable> QXDatabase::infoGetAll() {
     return items ? std::make_unique<InfoDataTable>(std::move(items)) : nullptr;
 }
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -22,7 +22,7 @@ std::optional<std::string> unlessEmpty(const db::Value& value) {
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
-} // namespace
+}  // namespace
 
 bool QXDatabase::searchItem(std::string_view code) {
     return instruments_.find({{Itemcode, code}});
@@ -116,4 +116,4 @@ std::unique_ptr<DB::DBTable> QXDatabase::getAllSecurObjectsFromSet(std::span<con
         "SELECT Itemcode,ItemName,Type,Sector,Country,Market,Branch FROM SECUR2 WHERE Itemcode = ?", codes);
 }
 
-} // namespace morvalen
+}  // namespace morvalen

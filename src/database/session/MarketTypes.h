@@ -73,4 +73,4 @@ struct FundQuery {
     int lastYear = 0;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -12,7 +12,7 @@ RecTable::Fields modelKey(int kind, std::string_view name) {
     return {{Tag1, static_cast<std::int16_t>(kind)}, {Tag2, 0}, {Tag3, 0}, {Name, name}};
 }
 
-} // namespace
+}  // namespace
 
 bool QXDatabase::putModel(int kind, std::string_view name, std::string_view data) {
     const RecTable::Fields contents{{Hidden, 0}, {Data, db::Bytes(data.begin(), data.end())}};
@@ -41,4 +41,4 @@ void QXDatabase::fixBinData() {
         models_.deleteRecord();
 }
 
-} // namespace morvalen
+}  // namespace morvalen

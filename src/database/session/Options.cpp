@@ -16,7 +16,7 @@ std::string selectOptions(std::string_view moreColumns, std::string_view conditi
            " FROM OPTION2 AS o JOIN AUXCODE2 AS a ON a.ItemCode = o.Code WHERE " + std::string(condition);
 }
 
-} // namespace
+}  // namespace
 
 bool QXDatabase::addOption(std::string_view code, std::string_view name, const OptionTerms& terms,
                            ItemAttributes attributes) {
@@ -46,8 +46,9 @@ bool QXDatabase::updateOption(std::string_view code, QXOptionPrices prices) {
 }
 
 std::optional<StoredOption> QXDatabase::getOption(std::string_view code) {
-    const auto underlying = database().text(
-        "SELECT AuxCode FROM AUXCODE2 WHERE FeedNo = ? AND ActiveFlag = 1 AND ItemCode = ?", {optionFeed, code});
+    const auto underlying =
+        database().text("SELECT AuxCode FROM AUXCODE2 WHERE FeedNo = ? AND ActiveFlag = 1 AND ItemCode = ?",
+                        {optionFeed, code});
     if (!report(underlying && options_.find({{Code, code}}), NoSuchOption))
         return std::nullopt;
 
@@ -58,8 +59,8 @@ std::optional<StoredOption> QXDatabase::getOption(std::string_view code) {
 }
 
 std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionCodesAndOptionNames() const {
-    return database().table({Text, Text},
-                            "SELECT o.Code,s.ItemName FROM OPTION2 AS o JOIN SECUR2 AS s ON o.Code = s.Itemcode");
+    return database().table(
+        {Text, Text}, "SELECT o.Code,s.ItemName FROM OPTION2 AS o JOIN SECUR2 AS s ON o.Code = s.Itemcode");
 }
 
 std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionsFromObject(std::string_view underlying) const {
@@ -72,4 +73,4 @@ std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionsFromSet(std::span<const st
                              selectOptions(",a.AuxCode", "o.Code = ?"), codes);
 }
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -246,4 +246,4 @@ private:
     std::unique_ptr<db::AllSetsWriter> allSets_;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

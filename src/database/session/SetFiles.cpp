@@ -54,7 +54,7 @@ std::string prefixOf(std::string_view name) {
     return {prefix[0], isLetter(prefix[1]) ? prefix[1] : filler};
 }
 
-} // namespace
+}  // namespace
 
 std::string db::setFileName(std::string_view setName) {
     std::string name(setName);
@@ -102,7 +102,8 @@ int db::AllSetsWriter::step(std::string& progress) {
 std::optional<std::string> QXDatabase::addSet(std::string_view name,
                                               std::span<const std::string> entries) const {
     const std::string fileName = db::setFileName(name);
-    const auto path = fileName.empty() ? freeNumberedSet(setFolder_) : joinPath(setFolder_, fileName + ".qxs");
+    const auto path =
+        fileName.empty() ? freeNumberedSet(setFolder_) : joinPath(setFolder_, fileName + ".qxs");
     JTextFile file;
     if (!path || !file.open(*path, JTextFile::Mode::Write))
         return std::nullopt;
@@ -125,4 +126,4 @@ int QXDatabase::createAllSets(std::string& progress) {
     return result;
 }
 
-} // namespace morvalen
+}  // namespace morvalen

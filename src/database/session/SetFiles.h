@@ -36,4 +36,4 @@ private:
     JTextFile file_;
 };
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -24,4 +24,4 @@ inline std::unique_ptr<DB::DBTable> queryEachCode(const Database& database,
     return table;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -21,14 +21,10 @@ std::vector<int> periodCodes(const FundQuery& query) {
         return codes;
     };
     switch (query.periodKind) {
-    case FundQuery::Monthly:
-        return every(1, januaryCode);
-    case FundQuery::Quarterly:
-        return every(3, marchCode);
-    case FundQuery::OnePeriod:
-        return {query.periodCode};
-    default:
-        return {};
+    case FundQuery::Monthly: return every(1, januaryCode);
+    case FundQuery::Quarterly: return every(3, marchCode);
+    case FundQuery::OnePeriod: return {query.periodCode};
+    default: return {};
     }
 }
 
@@ -52,7 +48,7 @@ RecTable::Fields columnKey(int accountType, int branch, std::string_view shortNa
             {db::funddata::ShortName, shortName}};
 }
 
-} // namespace
+}  // namespace
 
 bool QXDatabase::calcSplit(std::string_view code, const SplitRec& split) {
     using namespace db::split2;
@@ -97,4 +93,4 @@ int QXDatabase::getFundVec(const FundQuery& query, std::span<Time> dates, std::s
     return anyDefined || count == capacity ? static_cast<int>(count) : nothingFound;
 }
 
-} // namespace morvalen
+}  // namespace morvalen

@@ -4,18 +4,10 @@ namespace morvalen::DB {
 
 DBCell::DBCell(DB_CELL_TYPE type, const db::Value& value) {
     switch (type) {
-    case DB_CELL_TYPE::Text:
-        value_ = value.text();
-        break;
-    case DB_CELL_TYPE::Integer:
-        value_ = value.integer();
-        break;
-    case DB_CELL_TYPE::Double:
-        value_ = value.real();
-        break;
-    case DB_CELL_TYPE::Date:
-        value_ = value.date().value_or(Date());
-        break;
+    case DB_CELL_TYPE::Text: value_ = value.text(); break;
+    case DB_CELL_TYPE::Integer: value_ = value.integer(); break;
+    case DB_CELL_TYPE::Double: value_ = value.real(); break;
+    case DB_CELL_TYPE::Date: value_ = value.date().value_or(Date()); break;
     }
 }
 
@@ -27,4 +19,4 @@ void DBTable::addRow(const db::Values& values) {
     rows_.push_back(std::move(row));
 }
 
-} // namespace morvalen::DB
+}  // namespace morvalen::DB

@@ -28,13 +28,14 @@ public:
     Date date() const { return as<Date>(); }
 
 private:
-    template <class Type> const Type& as() const {
+    template <class Type>
+    const Type& as() const {
         if (const Type* value = std::get_if<Type>(&value_))
             return *value;
         throw InvalidCellType();
     }
 
-    std::variant<std::string, std::int32_t, double, Date> value_; // in the order of DB_CELL_TYPE
+    std::variant<std::string, std::int32_t, double, Date> value_;  // in the order of DB_CELL_TYPE
 };
 
 using DBRow = std::vector<DBCell>;
@@ -60,4 +61,4 @@ private:
     std::vector<DBRow> rows_;
 };
 
-} // namespace morvalen::DB
+}  // namespace morvalen::DB

@@ -55,4 +55,4 @@ TableVersion Database::versionOf(std::string_view table) const {
     return dataVersion ? TableVersion{dataVersion->int64(), session_->ownChanges(table)} : TableVersion();
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

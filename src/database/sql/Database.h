@@ -8,7 +8,7 @@ namespace morvalen::db {
 
 enum class Outcome {
     Done,
-    Refused, ///< a constraint, such as a unique index, forbids the change
+    Refused,  ///< a constraint, such as a unique index, forbids the change
     Failed,
 };
 
@@ -55,4 +55,4 @@ private:
     std::shared_ptr<MorDBSession> session_;
 };
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -2,8 +2,8 @@
 
 #include "platform/Path.h"
 
-#include <cstring>
 #include <sqlite3.h>
+#include <cstring>
 
 namespace morvalen::db {
 namespace {
@@ -11,9 +11,10 @@ namespace {
 /// How long a statement waits for another program that is writing to the file.
 constexpr int busyTimeoutMilliseconds = 30'000;
 
-constexpr const char* connectionSettings = "PRAGMA encoding = 'UTF-16le';"
-                                           "PRAGMA synchronous = NORMAL;"
-                                           "PRAGMA trusted_schema = OFF;";
+constexpr const char* connectionSettings =
+    "PRAGMA encoding = 'UTF-16le';"
+    "PRAGMA synchronous = NORMAL;"
+    "PRAGMA trusted_schema = OFF;";
 
 /// The SQL function Starts(text, prefix). Only A to Z compare without regard to case.
 void starts(sqlite3_context* context, int, sqlite3_value** arguments) {
@@ -24,7 +25,7 @@ void starts(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int(context, matches);
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
     static std::mutex listMutex;
@@ -71,4 +72,4 @@ std::uint64_t MorDBSession::ownChanges(std::string_view table) {
     return rollbacks_ + (changes == rowChanges_.end() ? 0 : changes->second);
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -50,4 +50,4 @@ private:
     std::set<std::string> tablesWithGaps_;
 };
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

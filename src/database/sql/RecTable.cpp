@@ -97,7 +97,7 @@ void RecTable::locateCurrentRow() {
         return;
     if (rereadRow())
         position_ = order_.rowOf(row_[0].int64());
-    else // deleted by someone else: the next row has taken its number
+    else  // deleted by someone else: the next row has taken its number
         position_ = std::clamp(position_ - 1, 0, order_.size());
     positionVersion_ = order_.version();
 }
@@ -217,4 +217,4 @@ std::string RecTable::selectWhere(const std::string& condition) const {
     return "SELECT * FROM " + definition_->name + " WHERE " + condition;
 }
 
-} // namespace morvalen
+}  // namespace morvalen

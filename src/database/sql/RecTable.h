@@ -28,8 +28,8 @@ public:
 
     enum class Search {
         First = 1,
-        Next,   ///< the first match behind the current row
-        Prefix, ///< the first row whose text starts with the value; A to Z match in either case
+        Next,    ///< the first match behind the current row
+        Prefix,  ///< the first row whose text starts with the value; A to Z match in either case
     };
 
     /// Where a walk from match to match stands.
@@ -168,4 +168,4 @@ private:
     bool reloadPending_ = true;
 };
 
-} // namespace morvalen
+}  // namespace morvalen

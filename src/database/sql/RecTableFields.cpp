@@ -12,14 +12,10 @@ constexpr int slotCharacters = 511;
 
 DB::DB_CELL_TYPE cellTypeOf(db::FieldType type) {
     switch (type) {
-    case db::FieldType::Text:
-        return DB::DB_CELL_TYPE::Text;
-    case db::FieldType::Real:
-        return DB::DB_CELL_TYPE::Double;
-    case db::FieldType::Date:
-        return DB::DB_CELL_TYPE::Date;
-    default:
-        return DB::DB_CELL_TYPE::Integer;
+    case db::FieldType::Text: return DB::DB_CELL_TYPE::Text;
+    case db::FieldType::Real: return DB::DB_CELL_TYPE::Double;
+    case db::FieldType::Date: return DB::DB_CELL_TYPE::Date;
+    default: return DB::DB_CELL_TYPE::Integer;
     }
 }
 
@@ -30,11 +26,12 @@ std::string placeholders(std::size_t count) {
     return list;
 }
 
-template <class Reader> auto readAs(const std::optional<db::Value>& value, Reader reader) {
+template <class Reader>
+auto readAs(const std::optional<db::Value>& value, Reader reader) {
     return value ? std::optional(((*value).*reader)()) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 bool RecTable::checkFields(const Fields& values) {
     if (!isOpen())
@@ -126,7 +123,7 @@ bool RecTable::searchSlots(Search mode, std::span<const int> fields) {
     }
     reloadPending_ = true;
     const bool found = find(key, mode);
-    if (mode == Search::Prefix) { // a prefix must never be written to the row as its text
+    if (mode == Search::Prefix) {  // a prefix must never be written to the row as its text
         for (const int field : fields)
             slots_.erase(field);
     }
@@ -238,4 +235,4 @@ std::vector<std::string> RecTable::getNames(int field, int firstRow, int count) 
     return names;
 }
 
-} // namespace morvalen
+}  // namespace morvalen

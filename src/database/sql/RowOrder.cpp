@@ -54,4 +54,4 @@ const std::vector<int>& RowOrder::rowsWhere(const Database& database, const Tabl
     return matches_.rows;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

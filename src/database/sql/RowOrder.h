@@ -42,4 +42,4 @@ private:
 /// The ORDER BY clause of an index, with a blank in front.
 std::string orderClause(const TableDefinition& table, int index);
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

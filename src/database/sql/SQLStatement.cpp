@@ -23,7 +23,7 @@ struct Binder {
     }
 };
 
-} // namespace
+}  // namespace
 
 SQLStatement::SQLStatement(const Database& database, std::string sql, const Values& parameters)
     : session_(database.session()), sql_(std::move(sql)) {
@@ -95,10 +95,8 @@ int SQLStatement::changes() const {
 
 Value SQLStatement::column(int index) const {
     switch (sqlite3_column_type(statement_, index)) {
-    case SQLITE_INTEGER:
-        return sqlite3_column_int64(statement_, index);
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement_, index);
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement_, index);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement_, index);
     case SQLITE_TEXT: {
         const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement_, index));
         return std::u16string(text, text + sqlite3_column_bytes16(statement_, index) / 2);
@@ -107,8 +105,7 @@ Value SQLStatement::column(int index) const {
         const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
         return Bytes(bytes, bytes + sqlite3_column_bytes(statement_, index));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -121,4 +118,4 @@ Values SQLStatement::row() const {
     return values;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

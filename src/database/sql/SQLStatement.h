@@ -37,4 +37,4 @@ private:
     Outcome outcome_ = Outcome::Failed;
 };
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

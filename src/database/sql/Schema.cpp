@@ -9,7 +9,8 @@ FieldDefinition text(const char* name, int size) {
     return {name, FieldType::Text, size};
 }
 
-template <FieldType type> FieldDefinition fieldOfType(const char* name) {
+template <FieldType type>
+FieldDefinition fieldOfType(const char* name) {
     return {name, type, 0};
 }
 
@@ -27,7 +28,7 @@ IndexDefinition unique(std::vector<int> fields) {
     return {std::move(fields), true};
 }
 
-} // namespace
+}  // namespace
 
 std::span<const TableDefinition> tableDefinitions() {
     // Never destroyed: cursors in static objects may outlive any other static.
@@ -111,4 +112,4 @@ std::string TableDefinition::columnList(std::span<const int> numbers, std::strin
     return list;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

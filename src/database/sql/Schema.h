@@ -51,12 +51,12 @@ const TableDefinition* findTableDefinition(std::string_view name);
 namespace secur2 {
 enum Field { Itemcode = 1, ItemName, Type, Sector, Country, Market, Branch };
 enum Index { ByCode = 1, ByName };
-} // namespace secur2
+}  // namespace secur2
 
 namespace auxcode2 {
 enum Field { FeedNo = 1, ActiveFlag, ItemCode, AuxCode, Flag };
 enum Index { ByItem = 1, ByAuxCode, ByFeed };
-} // namespace auxcode2
+}  // namespace auxcode2
 
 namespace bindata {
 enum Field { Tag1 = 1, Tag2, Tag3, Name, Hidden, Data };
@@ -110,4 +110,4 @@ namespace bestparam {
 enum Field { ObjectCode = 1, TimeScale, ModelNumber, ParameterType, PercentualEarning };
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -30,18 +30,12 @@ std::string quotedName(std::string_view name) {
 
 std::string columnType(const FieldDefinition& field) {
     switch (field.type) {
-    case FieldType::Text:
-        return "VARCHAR(" + std::to_string(field.size) + ")";
-    case FieldType::SmallInteger:
-        return "SMALLINT";
-    case FieldType::Integer:
-        return "INT";
-    case FieldType::Blob:
-        return "BLOB";
-    case FieldType::Real:
-        return "DOUBLE";
-    case FieldType::Date:
-        break;
+    case FieldType::Text: return "VARCHAR(" + std::to_string(field.size) + ")";
+    case FieldType::SmallInteger: return "SMALLINT";
+    case FieldType::Integer: return "INT";
+    case FieldType::Blob: return "BLOB";
+    case FieldType::Real: return "DOUBLE";
+    case FieldType::Date: break;
     }
     return "VARCHAR(10)";
 }
@@ -59,9 +53,8 @@ std::string indexPrefix(const TableDefinition& table) {
 
 /// Which of the table's indexes the file has, and whether each is unique.
 std::map<std::string, bool> storedIndexes(const Database& database, const TableDefinition& table) {
-    const QueryResult stored =
-        database.run("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND Starts(name, ?)",
-                     {indexPrefix(table)});
+    const QueryResult stored = database.run(
+        "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND Starts(name, ?)", {indexPrefix(table)});
     std::map<std::string, bool> indexes;
     for (const Values& row : stored.rows)
         indexes[row[0].text()] = row[1].text().starts_with("CREATE U");
@@ -136,7 +129,7 @@ bool hasRecIdGaps(const Database& database, const TableDefinition& table) {
     return gaps && gaps->int64() != 0;
 }
 
-} // namespace
+}  // namespace
 
 bool schemaHas(const Database& database, std::string_view name) {
     return database.value("SELECT 1 FROM sqlite_master WHERE name = ?", {name}).has_value();
@@ -157,4 +150,4 @@ bool bringUpToDate(const Database& database, const TableDefinition& table) {
     return runAll(database, repairs(database, table)) && transaction.commit();
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

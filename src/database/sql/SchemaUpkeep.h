@@ -16,4 +16,4 @@ bool createTable(const Database& database, const TableDefinition& table);
 /// can start while another one is writing.
 bool bringUpToDate(const Database& database, const TableDefinition& table);
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

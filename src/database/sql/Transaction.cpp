@@ -16,7 +16,7 @@ bool renumberRecIds(const Database& database, const std::string& table) {
     return static_cast<bool>(recIds);
 }
 
-} // namespace
+}  // namespace
 
 Transaction::Transaction(const Database& database) : database_(database) {
     if (!database_.isOpen())
@@ -84,4 +84,4 @@ void Transaction::end() {
     lock_.unlock();
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

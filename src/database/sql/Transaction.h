@@ -37,4 +37,4 @@ private:
     bool begun_ = false;
 };
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

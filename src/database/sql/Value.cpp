@@ -67,5 +67,5 @@ Bytes Value::bytes() const {
     return blob ? *blob : Bytes();
 }
 
-} // namespace db
-} // namespace morvalen
+}  // namespace db
+}  // namespace morvalen

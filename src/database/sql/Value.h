@@ -32,7 +32,7 @@ struct Date {
     auto operator<=>(const Date&) const = default;
 };
 
-} // namespace DB
+}  // namespace DB
 
 namespace db {
 
@@ -76,5 +76,5 @@ private:
 
 using Values = std::vector<Value>;
 
-} // namespace db
-} // namespace morvalen
+}  // namespace db
+}  // namespace morvalen

@@ -47,7 +47,7 @@ std::vector<int> preferredParameterTypes() {
     return types;
 }
 
-} // namespace
+}  // namespace
 
 ParameterStore::ParameterStore(std::string_view logFolder)
     : logPath_(logFolder.empty() ? "" : joinPath(logFolder, "oparams.log")) {}
@@ -179,4 +179,4 @@ bool ParameterStore::deleteAllBest(std::string_view code) {
     return best_.deleteWhere({{bestparam::ObjectCode, code}}).has_value();
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

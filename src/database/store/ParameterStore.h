@@ -46,4 +46,4 @@ private:
     RecTable best_{"BESTPARAM"};
 };
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -11,7 +11,8 @@ struct QXOptStore : ParameterStore {
 
 namespace {
 
-template <class Body> int withStore(QXOptStore* store, Body&& body) {
+template <class Body>
+int withStore(QXOptStore* store, Body&& body) {
     return store && guarded(false, body);
 }
 
@@ -24,7 +25,7 @@ bool copyWhole(const std::optional<std::string>& text, char* buffer, int size) {
     return fits;
 }
 
-} // namespace
+}  // namespace
 
 QXOptStore* QXOptInit(const char* logFolder) {
     return guarded<QXOptStore*>(nullptr, [&] {
@@ -71,7 +72,8 @@ int QXOptSetParam(QXOptStore* store, const QXOptParamRecord* record, const char*
 }
 
 int QXOptGetParam(QXOptStore* store, QXOptParamRecord* record, char* parameters, int size) {
-    return withStore(store, [&] { return record && copyWhole(store->parameters(*record), parameters, size); });
+    return withStore(store,
+                     [&] { return record && copyWhole(store->parameters(*record), parameters, size); });
 }
 
 int QXOptDelParamOfParamType(QXOptStore* store, const char* code, int model, int timeScale,

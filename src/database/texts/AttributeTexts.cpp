@@ -152,4 +152,4 @@ std::span<const LibraryText> attributeTexts() {
     return texts;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

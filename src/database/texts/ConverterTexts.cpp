@@ -11,7 +11,8 @@ std::span<const LibraryText> converterTexts() {
         {314, "Unable to open file: ", "Kan inte öppna fil: "},
         {317, "Unable to decompress file", "Kan inte packa upp fil"},
         {323, "Insert first database disk", "Sätt i första databasdisketten"},
-        {324, "Insert next database disk or choose\nCancel if there are no more disks.", "Sätt i nästa databasdiskett eller välj\nAvbryt om alla disketter är inlästa."},
+        {324, "Insert next database disk or choose\nCancel if there are no more disks.",
+         "Sätt i nästa databasdiskett eller välj\nAvbryt om alla disketter är inlästa."},
         {326, "Load data", "Ladda data"},
         {327, "&File", "&Arkiv"},
         {332, "E&xit", "&Avsluta"},
@@ -23,4 +24,4 @@ std::span<const LibraryText> converterTexts() {
     return texts;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

@@ -48,7 +48,7 @@ const char* textOfNumber(std::int64_t number) {
     return entry ? entry->swedish : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const std::span<const LibraryText>> libraryTextTables() {
     static const std::span<const LibraryText> tables[] = {sessionTexts(), attributeTexts(), converterTexts()};
@@ -87,4 +87,4 @@ std::string attributeText(int value, int group) {
     return libraryText(value == texts.otherValue ? texts.otherId : texts.firstId + value - 1);
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

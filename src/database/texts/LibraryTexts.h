@@ -48,4 +48,4 @@ std::string libraryText(int id);
 /// The name of a sector, country, market or item type; empty for a value that has none.
 std::string attributeText(int value, int group);
 
-} // namespace morvalen::db
+}  // namespace morvalen::db

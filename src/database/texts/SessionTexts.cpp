@@ -21,4 +21,4 @@ std::span<const LibraryText> sessionTexts() {
     return texts;
 }
 
-} // namespace morvalen::db
+}  // namespace morvalen::db
