@@ -2,7 +2,7 @@
 
 #include "database/api/CallSupport.h"
 #include "database/store/StoreCalls.h"
-#include "database/texts/LibraryMessages.h"
+#include "platform/MessageSink.h"
 
 using namespace morvalen;
 

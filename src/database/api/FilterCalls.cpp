@@ -24,7 +24,7 @@ int copyNames(const std::vector<std::string>& names, char** buffers, int size) {
     if (!buffers)
         return 0;
     for (const std::string& name : names)
-        copyOut(name, *buffers++, size);
+        copyText(name, *buffers++, size);
     return static_cast<int>(names.size());
 }
 
@@ -39,7 +39,7 @@ int KessaDBFilterStart(int session) {
 
 int KessaDBFilterStartFile(int session, const char* setPath) {
     return withSession(session, [&](QXDatabase& database) {
-        slotOf(session)->filter = std::make_unique<SetFilter>(database, std::string(textOf(setPath)));
+        slotOf(session)->filter = std::make_unique<SetFilter>(database, std::string(viewOf(setPath)));
         return true;
     });
 }
@@ -90,11 +90,13 @@ int KessaDBFilterCurrent(int session) {
 }
 
 char* KessaDBFilterGet(int session, char* name, int size) {
-    return copyOut(withFilter<std::string>(session, &QXFilter::getName), name, size);
+    copyText(withFilter<std::string>(session, &QXFilter::getName), name, size);
+    return name;
 }
 
 char* KessaDBFilterGetCode(int session, char* code, int size) {
-    return copyOut(withFilter<std::string>(session, &QXFilter::getCode), code, size);
+    copyText(withFilter<std::string>(session, &QXFilter::getCode), code, size);
+    return code;
 }
 
 int KessaDBFilterSort(int session) {
@@ -102,7 +104,7 @@ int KessaDBFilterSort(int session) {
 }
 
 int KessaDBFilterSearch(int session, const char* prefix) {
-    return withFilter(session, [&](QXFilter& filter) { return filter.search(textOf(prefix)); });
+    return withFilter(session, [&](QXFilter& filter) { return filter.search(viewOf(prefix)); });
 }
 
 QXTable* KessaDBFilterGetAllNames(int session) {
@@ -119,7 +121,7 @@ void KessaDBFilterGetNamesIndex(int session, int row, char** names, int size, in
 void KessaDBFilterGetNamesSearchStart(int session, const char* prefix, char** names, int size, int count,
                                       int* read, int* firstRow) {
     const auto copy = [&](QXFilter& filter) {
-        const QXFilter::NameList list = filter.namesFromPrefix(textOf(prefix), count);
+        const QXFilter::NameList list = filter.namesFromPrefix(viewOf(prefix), count);
         if (list.firstRow > 0)
             setOutput(firstRow, list.firstRow);
         return copyNames(list.names, names, size);

@@ -25,7 +25,7 @@ int infoPrev(int session, int) {
 
 int infoLocate(int session, const char* objectCode) {
     return withSession(session,
-                       [&](QXDatabase& database) { return database.infoLocate(textOf(objectCode)); });
+                       [&](QXDatabase& database) { return database.infoLocate(viewOf(objectCode)); });
 }
 
 int infoLocateNext(int session) {
@@ -34,7 +34,7 @@ int infoLocateNext(int session) {
 
 int infoQuickLocate(int session, const char* objectCode, const char* date, const char* title) {
     return withSession(session, [&](QXDatabase& database) {
-        return database.infoQuickLocate(textOf(objectCode), textOf(date), textOf(title));
+        return database.infoQuickLocate(viewOf(objectCode), viewOf(date), viewOf(title));
     });
 }
 
@@ -62,7 +62,7 @@ int infoGetMemo(int session, char* buffer, int length) {
 
 int infoAdd(int session, const InfoDataRec* record, const char* memo) {
     return withSession(session, [&](QXDatabase& database) {
-        return record && database.infoAdd(*record, memo ? std::optional(textOf(memo)) : std::nullopt);
+        return record && database.infoAdd(*record, memo ? std::optional(viewOf(memo)) : std::nullopt);
     });
 }
 
@@ -85,7 +85,7 @@ int infoDeleteBeforeDate(int session, int year, int month, int day) {
 
 int removeNote(int session, const char* title, const char* objectCode, const char* date) {
     return withSession(session, [&](QXDatabase& database) {
-        return database.delInfoData(textOf(title), textOf(objectCode), textOf(date));
+        return database.delInfoData(viewOf(title), viewOf(objectCode), viewOf(date));
     });
 }
 

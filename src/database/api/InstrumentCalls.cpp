@@ -15,7 +15,7 @@ template <class LookUp>
 int fetchText(int session, char* buffer, int size, LookUp lookUp) {
     return withSession(session, [&](QXDatabase& database) {
         const std::optional<std::string> text = lookUp(database);
-        copyOut(text.value_or(""), buffer, size);
+        copyText(text.value_or(""), buffer, size);
         return text.has_value();
     });
 }
@@ -44,16 +44,16 @@ std::vector<std::string> textsOf(const VOrdCollect* codes) {
 
 int KessaDBGetObjName(int session, const char* code, char* name, int size) {
     return fetchText(session, name, size, [&](QXDatabase& database) {
-        std::optional<std::string> found = database.getItemNameSQL(textOf(code));
+        std::optional<std::string> found = database.getItemNameSQL(viewOf(code));
         if (found && database.inCodeMode())
-            found = textOf(code);
+            found = viewOf(code);
         return found;
     });
 }
 
 int KessaDBGetObjCode(int session, const char* name, char* code, int size) {
     return fetchText(session, code, size, [&](QXDatabase& database) {
-        return database.inCodeMode() ? std::string(textOf(name)) : database.getItemCodeSQL(textOf(name));
+        return database.inCodeMode() ? std::string(viewOf(name)) : database.getItemCodeSQL(viewOf(name));
     });
 }
 
@@ -62,13 +62,13 @@ int KessaDBGetObjCodeFromIdx(int session, int row, char* code, int size) {
 }
 
 int KessaDBSearchItem(int session, const char* code) {
-    return withSession(session, [&](QXDatabase& database) { return database.searchItem(textOf(code)); });
+    return withSession(session, [&](QXDatabase& database) { return database.searchItem(viewOf(code)); });
 }
 
 int KessaDBGetObjData(int session, const char* code, int16_t* type, int16_t* country, int16_t* sector,
                       int16_t* market) {
     return withSession(session, [&](QXDatabase& database) {
-        const std::optional<ItemAttributes> attributes = database.getItemAttr(textOf(code));
+        const std::optional<ItemAttributes> attributes = database.getItemAttr(viewOf(code));
         if (!attributes)
             return false;
         setOutput(type, attributes->type);
@@ -82,18 +82,18 @@ int KessaDBGetObjData(int session, const char* code, int16_t* type, int16_t* cou
 int KessaDBSetObjData(int session, const char* code, const char* name, int type, int country, int sector,
                       int market) {
     return withSession(session, [&](QXDatabase& database) {
-        return database.setItemAttr(textOf(code), textOf(name),
+        return database.setItemAttr(viewOf(code), viewOf(name),
                                     ItemAttributes::of(type, sector, country, market));
     });
 }
 
 int KessaDBDelObject(int session, const char* code) {
-    return withSession(session, [&](QXDatabase& database) { return database.delInstrument(textOf(code)); });
+    return withSession(session, [&](QXDatabase& database) { return database.delInstrument(viewOf(code)); });
 }
 
 int KessaDBGetCountryCode(int session, int16_t* country, const char* code) {
     return withSession(session, [&](QXDatabase& database) {
-        const int found = database.getCountryCode(textOf(code));
+        const int found = database.getCountryCode(viewOf(code));
         setOutput(country, found);
         return found != otherCountry;
     });
@@ -107,12 +107,12 @@ int KessaDBGetAllSecurObjectsFromSet(int session, const QXCodeList* codes, QXTab
 
 int KessaDBGetAuxFromItemCode(int session, const char* code, int, char* auxCode, int size) {
     return fetchText(session, auxCode, size,
-                     [&](QXDatabase& database) { return database.getAuxFromItemCode(textOf(code)); });
+                     [&](QXDatabase& database) { return database.getAuxFromItemCode(viewOf(code)); });
 }
 
 int KessaDBGetItemCodeFromAux(int session, const char* auxCode, int feed, char* code, int size) {
     return fetchText(session, code, size, [&](QXDatabase& database) {
-        return database.getItemCodeFromAux(textOf(auxCode), feed, true);
+        return database.getItemCodeFromAux(viewOf(auxCode), feed, true);
     });
 }
 
@@ -138,14 +138,14 @@ int AuxAddCode(int session, AuxcodeRec record) {
 
 int AuxDelCode(int session, const char* code, int feed) {
     return withSession(session,
-                       [&](QXDatabase& database) { return database.delAuxcode(textOf(code), feed); });
+                       [&](QXDatabase& database) { return database.delAuxcode(viewOf(code), feed); });
 }
 
 int KessaDBGetOptionDefinition(int session, const char* code, char* underlying,
                                QXOptionDefinition* definition, QXOptionPrices* prices) {
     return fetchText(
         session, underlying, QXCodeSize, [&](QXDatabase& database) -> std::optional<std::string> {
-            const std::optional<StoredOption> option = database.getOption(textOf(code));
+            const std::optional<StoredOption> option = database.getOption(viewOf(code));
             if (!option)
                 return std::nullopt;
             const OptionTerms& terms = option->terms;
@@ -157,7 +157,7 @@ int KessaDBGetOptionDefinition(int session, const char* code, char* underlying,
 
 int KessaDBEnumOptions(int session, const char* underlying, char* code, int first) {
     return fetchText(session, code, QXCodeSize, [&](QXDatabase& database) {
-        return database.getItemCodeFromAux(textOf(underlying), QXOptionFeed, first != 0);
+        return database.getItemCodeFromAux(viewOf(underlying), QXOptionFeed, first != 0);
     });
 }
 
@@ -168,7 +168,7 @@ int KessaDBGetAllOptionCodesAndOptionNames(int session, QXTable** table) {
 
 int KessaDBGetAllOptionsFromObject(int session, const char* underlying, QXTable** table) {
     return fetchTable(session, table, [&](QXDatabase& database) {
-        return database.getAllOptionsFromObject(textOf(underlying));
+        return database.getAllOptionsFromObject(viewOf(underlying));
     });
 }
 
@@ -181,7 +181,7 @@ int KessaDBCreateAllSets(int session, char* progress, int size) {
     const auto step = [&](QXDatabase& database) {
         std::string text;
         const int percentage = database.createAllSets(text);
-        copyOut(text, progress, size);
+        copyText(text, progress, size);
         return percentage;
     };
     return withSession(session, step, AllSetsWriter::failed);

@@ -66,14 +66,14 @@ int KessaDBGetIniFile(char* buffer, int size) {
     return guarded(false, [&] {
         const std::string path = getAllowSys();
         const bool fits = std::ssize(path) < size;
-        copyOut(fits ? path : "", buffer, size);
+        copyText(fits ? path : "", buffer, size);
         return fits && !path.empty();
     });
 }
 
 int KessaDBSearchModel(int session, int kind, const char* name) {
     return withSession(session,
-                       [&](QXDatabase& database) { return database.searchModel(kind, textOf(name)); });
+                       [&](QXDatabase& database) { return database.searchModel(kind, viewOf(name)); });
 }
 
 int KessaDBWriteModel(int session, int kind, const char* name, const void* data, int32_t length) {
@@ -81,13 +81,13 @@ int KessaDBWriteModel(int session, int kind, const char* name, const void* data,
         return 0;
     const std::string_view bytes(static_cast<const char*>(data), static_cast<std::size_t>(length));
     return withSession(session, [&](QXDatabase& database) {
-        return database.putModel(storedKind(kind), textOf(name), bytes);
+        return database.putModel(storedKind(kind), viewOf(name), bytes);
     });
 }
 
 int KessaDBOpenModel(int session, int kind, const char* name, int32_t* length) {
     return withSession(session, [&](QXDatabase& database) {
-        const auto size = textOf(name).empty() ? database.openModel(methodsKind, "Methods")
+        const auto size = viewOf(name).empty() ? database.openModel(methodsKind, "Methods")
                                                : database.openModel(storedKind(kind), name);
         if (size)
             setOutput(length, *size);

@@ -1,7 +1,7 @@
 // The session table, and the calls that fill and empty its slots.
 #include "database/api/CallSupport.h"
 #include "database/api/SessionCalls.h"
-#include "database/texts/LibraryMessages.h"
+#include "database/texts/LibraryTexts.h"
 
 namespace morvalen::db {
 namespace {

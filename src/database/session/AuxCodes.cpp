@@ -17,10 +17,10 @@ db::Value lowHalf(int number) {
 bool readRecord(RecTable& table, const RecTable::Fields& key, bool first, AuxcodeRec& record) {
     if (!table.find(key, RecTable::firstOrNext(first)))
         return false;
-    db::setField(record.itemCode, table.get(ItemCode).text());
+    copyText(table.get(ItemCode).text(), record.itemCode);
     record.feed = table.get(FeedNo).integer();
     record.active = table.get(ActiveFlag).integer();
-    db::setField(record.auxCode, table.get(AuxCode).text().substr(0, auxCodeCharacters));
+    copyText(table.get(AuxCode).text().substr(0, auxCodeCharacters), record.auxCode);
     record.flag = table.get(Flag).integer();
     return true;
 }

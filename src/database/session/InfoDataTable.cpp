@@ -1,6 +1,6 @@
 #include "database/session/InfoDataTable.h"
 
-#include "database/session/FixedText.h"
+#include "platform/Strings.h"
 
 namespace morvalen {
 namespace {
@@ -27,12 +27,12 @@ bool InfoDataTable::FillNext(InfoDataRec& record) {
     if (next_ >= Count())
         return false;
     const DB::DBRow& row = table_->row(next_++);
-    db::setField(record.objectCode, row[ObjectCode].text());
-    db::setField(record.date, row[Date].date().text());
-    db::setField(record.title, row[Title].text());
+    copyText(row[ObjectCode].text(), record.objectCode);
+    copyText(row[Date].date().text(), record.date);
+    copyText(row[Title].text(), record.title);
     record.tag = row[Tag].integer();
-    db::setField(record.author, row[Author].text());
-    db::setField(record.clock, row[Clock].text());
+    copyText(row[Author].text(), record.author);
+    copyText(row[Clock].text(), record.clock);
     return true;
 }
 

@@ -75,12 +75,12 @@ bool QXDatabase::infoQuickLocate(std::string_view objectCode, std::string_view d
 bool QXDatabase::infoGet(InfoDataRec& record) {
     if (!info_.getRecord())
         return false;
-    db::setField(record.objectCode, info_.get(Obj).text());
-    db::setField(record.date, info_.getDate(Dat).value_or(DB::Date()).text());
-    db::setField(record.title, info_.get(Title).text());
+    copyText(info_.get(Obj).text(), record.objectCode);
+    copyText(info_.getDate(Dat).value_or(DB::Date()).text(), record.date);
+    copyText(info_.get(Title).text(), record.title);
     record.tag = info_.get(Tag).smallInteger();
-    db::setField(record.author, info_.get(Author).text());
-    db::setField(record.clock, info_.get(Clock).text());
+    copyText(info_.get(Author).text(), record.author);
+    copyText(info_.get(Clock).text(), record.clock);
     return true;
 }
 
@@ -148,11 +148,11 @@ bool QXDatabase::storeInfoData(InfoRecord record, IReadTextFile* source, int& li
     dropContinuationMark(firstLine ? *firstLine : record.clock);
     std::string memo = firstLine ? *firstLine + "\r\n" : "";
     appendMemoLines(memo, *source, lineCount);
-    return saveInfoData(record, oemToAnsi(memo));
+    return saveInfoData(record, fromCodePage850(memo));
 }
 
 int QXDatabase::searchInfoTag(std::string_view name) const {
-    const std::string converted = oemToAnsi(name);
+    const std::string converted = fromCodePage850(name);
     for (const InfoService& service : infoServices_) {
         if (startsWithNoCase(service.name, name) || startsWithNoCase(service.name, converted))
             return service.tag;

@@ -1,13 +1,13 @@
 #include "database/session/SetFiles.h"
 
 #include "database/session/QXDatabase.h"
-#include "database/texts/LibraryMessages.h"
+#include "database/texts/LibraryTexts.h"
 #include "platform/File.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace morvalen {
 namespace {
@@ -34,12 +34,10 @@ void dropVowels(std::string& name) {
 
 std::optional<std::string> freeNumberedSet(const std::string& folder) {
     for (int number = 0; number < numberedSets; ++number) {
-        char name[32];
-        std::snprintf(name, sizeof name, "upd%03d.qxs", number);
-        if (std::string path = joinPath(folder, name); !pathExists(path))
-            return path;
+        if (std::string file = path::join(folder, formatText("upd%03d.qxs", number)); !files::exists(file))
+            return file;
     }
-    db::showLibraryMessage(db::libraryText(db::TooManySets), MessageIcon::Information);
+    db::showLibraryMessage(db::libraryText(Text::TooManySets), MessageIcon::Information);
     return std::nullopt;
 }
 
@@ -47,11 +45,11 @@ std::optional<std::string> freeNumberedSet(const std::string& folder) {
 std::string prefixOf(std::string_view name) {
     std::string prefix = toLower(name.substr(0, 2));
     const char filler = collate(prefix, "z") <= 0 ? 'a' : 'z';
-    const auto isLetter = [](char character) { return character >= 'a' && character <= 'z'; };
+    const auto isPlain = [](char character) { return character >= 'a' && character <= 'z'; };
     prefix.resize(2);
-    if (!isLetter(prefix[0]))
+    if (!isPlain(prefix[0]))
         return {filler, filler};
-    return {prefix[0], isLetter(prefix[1]) ? prefix[1] : filler};
+    return {prefix[0], isPlain(prefix[1]) ? prefix[1] : filler};
 }
 
 }  // namespace
@@ -71,14 +69,14 @@ std::string db::setFileName(std::string_view setName) {
 
 db::AllSetsWriter::AllSetsWriter(std::string folder, std::unique_ptr<DB::DBTable> instruments)
     : folder_(std::move(folder)), instruments_(std::move(instruments)) {
-    for (const std::string& name : listFiles(folder_, "all-*.qxs"))
-        removeFile(joinPath(folder_, name));
+    for (const std::string& name : files::list(folder_, "all-*.qxs"))
+        files::remove(path::join(folder_, name));
 }
 
 bool db::AllSetsWriter::startFile(std::string_view firstName) {
     const std::string prefix = prefixOf(firstName);
     const int number = ++filesByPrefix_[prefix];
-    path_ = joinPath(folder_, "all-" + prefix + (number > 1 ? std::to_string(number) : "") + ".qxs");
+    path_ = path::join(folder_, "all-" + prefix + (number > 1 ? std::to_string(number) : "") + ".qxs");
     return file_.open(path_, JTextFile::Mode::Write);
 }
 
@@ -102,14 +100,14 @@ int db::AllSetsWriter::step(std::string& progress) {
 std::optional<std::string> QXDatabase::addSet(std::string_view name,
                                               std::span<const std::string> entries) const {
     const std::string fileName = db::setFileName(name);
-    const auto path =
-        fileName.empty() ? freeNumberedSet(setFolder_) : joinPath(setFolder_, fileName + ".qxs");
+    const auto target =
+        fileName.empty() ? freeNumberedSet(setFolder_) : path::join(setFolder_, fileName + ".qxs");
     JTextFile file;
-    if (!path || !file.open(*path, JTextFile::Mode::Write))
+    if (!target || !file.open(*target, JTextFile::Mode::Write))
         return std::nullopt;
     for (const std::string& entry : entries)
         file.writeLine(entry);
-    return file.close() ? path : std::nullopt;
+    return file.close() ? target : std::nullopt;
 }
 
 int QXDatabase::createAllSets(std::string& progress) {

@@ -31,7 +31,7 @@ std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
     static std::mutex listMutex;
     static std::map<std::string, std::weak_ptr<MorDBSession>> sessionList;
 
-    const std::string file = nativePath(path);
+    const std::string file = path::toNative(path);
     const std::lock_guard lock(listMutex);
     if (auto shared = sessionList[file].lock())
         return shared;

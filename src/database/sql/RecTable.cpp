@@ -10,7 +10,7 @@
 namespace morvalen {
 
 std::string RecTable::databasePath() {
-    return joinPath(directoryPath(DirectoryKind::Data), "morvalen.db");
+    return path::join(directoryPath(DirectoryKind::Data), "morvalen.db");
 }
 
 bool RecTable::tableExists(std::string_view name) {

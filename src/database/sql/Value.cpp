@@ -2,6 +2,7 @@
 
 #include "foundation/core/Time.h"
 #include "foundation/core/Undefined.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,9 +21,7 @@ std::optional<DB::Date> DB::Date::parse(std::string_view text) {
 }
 
 std::string DB::Date::text() const {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, day);
-    return buffer;
+    return formatText("%04d-%02d-%02d", year, month, day);
 }
 
 Time DB::Date::time() const {

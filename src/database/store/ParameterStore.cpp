@@ -3,10 +3,12 @@
 #include "database/session/FixedText.h"
 #include "database/settings/Settings.h"
 #include "database/sql/Transaction.h"
-#include "database/texts/LogFile.h"
+#include "platform/File.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 
 #include <limits>
+#include <tuple>
 
 namespace morvalen::db {
 namespace {
@@ -50,7 +52,7 @@ std::vector<int> preferredParameterTypes() {
 }  // namespace
 
 ParameterStore::ParameterStore(std::string_view logFolder)
-    : logPath_(logFolder.empty() ? "" : joinPath(logFolder, "oparams.log")) {}
+    : logPath_(logFolder.empty() ? "" : path::join(logFolder, "oparams.log")) {}
 
 bool ParameterStore::open() {
     return parameters_.openOrCreate() && standard_.openOrCreate() && models_.openOrCreate() &&
@@ -62,10 +64,9 @@ bool ParameterStore::open() {
 bool ParameterStore::store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values) {
     if (table.store(key, std::move(values)))
         return true;
-    if (LogFile log(logPath_); log.isOpen()) {
-        log.writeLine(Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S") + "\t->\t(OPARAMS) #" +
-                      std::to_string(table.status()) + ":\tUnable to store parameters");
-    }
+    const std::string line = formatText("%s\t->\t(OPARAMS) #%d:\tUnable to store parameters\r\n",
+                                        Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S"), table.status());
+    std::ignore = File(logPath_, File::Mode::Append).write(line);
     return false;
 }
 

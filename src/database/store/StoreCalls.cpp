@@ -21,7 +21,7 @@ bool copyWhole(const std::optional<std::string>& text, char* buffer, int size) {
     if (!text)
         return false;
     const bool fits = buffer && std::ssize(*text) < size;
-    copyOut(fits ? *text : "", buffer, size);
+    copyText(fits ? *text : "", buffer, size);
     return fits;
 }
 
@@ -29,7 +29,7 @@ bool copyWhole(const std::optional<std::string>& text, char* buffer, int size) {
 
 QXOptStore* QXOptInit(const char* logFolder) {
     return guarded<QXOptStore*>(nullptr, [&] {
-        auto store = std::make_unique<QXOptStore>(textOf(logFolder));
+        auto store = std::make_unique<QXOptStore>(viewOf(logFolder));
         return store->open() ? store.release() : nullptr;
     });
 }
@@ -40,7 +40,7 @@ int QXOptExit(QXOptStore* store) {
 
 int QXOptSetModel(QXOptStore* store, const char* name, int parameterCount, int16_t* number) {
     return withStore(store, [&] {
-        const std::optional<int> added = store->addModel(textOf(name), parameterCount);
+        const std::optional<int> added = store->addModel(viewOf(name), parameterCount);
         setOutput(number, added.value_or(-1));
         return added.has_value();
     });
@@ -48,7 +48,7 @@ int QXOptSetModel(QXOptStore* store, const char* name, int parameterCount, int16
 
 int QXOptGetModelId(QXOptStore* store, const char* name, int16_t* number) {
     return withStore(store, [&] {
-        const std::optional<int> found = store->modelNumber(textOf(name));
+        const std::optional<int> found = store->modelNumber(viewOf(name));
         if (found)
             setOutput(number, *found);
         return found.has_value();
@@ -56,11 +56,11 @@ int QXOptGetModelId(QXOptStore* store, const char* name, int16_t* number) {
 }
 
 int QXOptChangeModelName(QXOptStore* store, const char* oldName, const char* newName) {
-    return withStore(store, [&] { return store->renameModel(textOf(oldName), textOf(newName)); });
+    return withStore(store, [&] { return store->renameModel(viewOf(oldName), viewOf(newName)); });
 }
 
 int QXOptDelModel(QXOptStore* store, const char* name) {
-    return withStore(store, [&] { return store->deleteModel(textOf(name)); });
+    return withStore(store, [&] { return store->deleteModel(viewOf(name)); });
 }
 
 int QXOptGetModelName(QXOptStore* store, int number, char* name, int size) {
@@ -79,7 +79,7 @@ int QXOptGetParam(QXOptStore* store, QXOptParamRecord* record, char* parameters,
 int QXOptDelParamOfParamType(QXOptStore* store, const char* code, int model, int timeScale,
                              int parameterType) {
     return withStore(store,
-                     [&] { return store->deleteParameters(textOf(code), model, timeScale, parameterType); });
+                     [&] { return store->deleteParameters(viewOf(code), model, timeScale, parameterType); });
 }
 
 int QXOptSetStdParam(QXOptStore* store, const QXOptStdParamRecord* record, const char* parameters) {
@@ -105,9 +105,9 @@ int QXOptGetBestParam(QXOptStore* store, QXOptBestParamRecord* record) {
 }
 
 int QXOptDelBestParamOfParamType(QXOptStore* store, const char* code, int timeScale, int parameterType) {
-    return withStore(store, [&] { return store->deleteBest(textOf(code), timeScale, parameterType); });
+    return withStore(store, [&] { return store->deleteBest(viewOf(code), timeScale, parameterType); });
 }
 
 int QXOptDelAllBestParamsForObject(QXOptStore* store, const char* code) {
-    return withStore(store, [&] { return store->deleteAllBest(textOf(code)); });
+    return withStore(store, [&] { return store->deleteAllBest(viewOf(code)); });
 }

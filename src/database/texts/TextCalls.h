@@ -20,7 +20,7 @@ int JGetLanguage(void);
 int JSetLanguage(int language);
 
 enum { QXTextSize = 1024, QXAttributeTextSize = 254 };
-/* Null for an unknown number. The text lasts until the thread's next call. */
+/* Null for an unknown number. */
 const char* JGetStr(int id);
 /* Fills a buffer of QXTextSize characters and answers the text's length. For an unknown number the buffer is
    emptied, although the length is not 0. */
@@ -37,7 +37,8 @@ typedef struct QXMessages QXMessages;
    run never waits. */
 QXMessages* MsgInit(int logFlag, const char* logPath);
 void MsgExit(QXMessages* messages);
-/* Both answer the button that was chosen; 0 for a null handle. */
+/* Both answer the button that was chosen; 0 for a null handle. A box is shown over the active window,
+   whatever the owner. */
 int MsgShow(QXMessages* messages, const char* text, const char* caption, unsigned boxType);
 int MsgShowHandle(QXMessages* messages, uint64_t owner, const char* text, const char* caption,
                   unsigned boxType);
