@@ -158,15 +158,15 @@ public:
     /// The sub-block of that name, which is added when there is none.
     ParameterBlock& ensureBlock(TextArg name);
 
-    // The same with the name given as the number of a text
+    // The same with the name given as a numbered text
 
-    int getIntById(int id, int& out) const;
-    int getStringById(int id, const VString*& out) const;
-    int getBlockById(int id, ParameterBlock*& out);
-    void setIntById(int id, int value);
-    void setStringById(int id, TextArg text);
-    void setBlockById(int id, const ParameterBlock& block);
-    void setBlockById(int id, std::unique_ptr<ParameterBlock> block);
+    int getIntById(const TextId& id, int& out) const;
+    int getStringById(const TextId& id, const VString*& out) const;
+    int getBlockById(const TextId& id, ParameterBlock*& out);
+    void setIntById(const TextId& id, int value);
+    void setStringById(const TextId& id, TextArg value);
+    void setBlockById(const TextId& id, const ParameterBlock& block);
+    void setBlockById(const TextId& id, std::unique_ptr<ParameterBlock> block);
 
     // By tag, depth first through the whole tree and for exactly that type: 0 when found, else 1
 
@@ -215,14 +215,15 @@ public:
     [[nodiscard]] static ParameterBlock fromText(TextArg text);
 
 private:
-    void set(TextArg name, Node::Value value, int tag);
-    /// What the readers do with the nodes that they have read.
-    void adoptNodes(ParameterBlock& read);
+    Node& set(TextArg name, Node::Value value, int tag);
+    void takeNodes(ParameterBlock& other);
+    /// Ends a read: false when it gave nothing, and no change either when it gave no nodes.
+    bool accept(std::optional<ParameterBlock> read);
 
     int kind_ = 0;
     std::string name_;
     std::list<Node> nodes_;
-    /// Nothing at the end.
+    /// Nothing until the first rewind.
     std::optional<std::list<Node>::iterator> cursor_;
 };
 

@@ -119,7 +119,7 @@ int tradingMinutesLeft(Time time) {
 }  // namespace
 
 Time Time::now() {
-    const LocalTime local = localTime();
+    const LocalTime local = localNow();
     return dateTime(local.year, local.month, local.day, local.hour, local.minute, local.second);
 }
 

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "foundation/core/Time.h"
+#include "platform/Strings.h"
+#include "platform/TextCase.h"
 
 namespace morvalen {
 namespace {
@@ -23,8 +25,7 @@ bool isOneOf(char character, std::string_view set) {
 }
 
 char* copyOut(std::string_view text, char* buffer, std::size_t size) {
-    if (buffer && size > 0)
-        buffer[text.copy(buffer, size - 1)] = '\0';
+    copyText(text, buffer, static_cast<std::ptrdiff_t>(size));
     return buffer;
 }
 
@@ -33,22 +34,17 @@ void appendPadded(std::string& text, int value, std::size_t width, char padding)
     text.append(width - std::min(width, number.size()), padding).append(number);
 }
 
-/// The field that a pattern letter names, if it is allowed with that width (0 for none).
+/// The field that a small pattern letter names, if it is allowed with that width (0 for none).
 std::optional<int> patternField(Time time, char letter, std::size_t width) {
-    if (isOneOf(letter, "Yy") && width > 0)
+    if (letter == 'y' && width > 0)
         return width == 2 ? time.getYear() % 100 : time.getYear();
     if (width == 4)
         return std::nullopt;
     switch (letter) {
-    case 'M':
     case 'm': return time.getMonth();
-    case 'D':
     case 'd': return time.getDay();
-    case 'H':
     case 'h': return time.getHour();
-    case 'I':
     case 'i': return time.getMinute();
-    case 'S':
     case 's': return time.getSecond();
     default: return std::nullopt;
     }
@@ -102,7 +98,7 @@ std::string Time::formatPattern(std::string_view pattern) const {
             width = letter == '2' ? 2 : 4;
             letter = next();
         }
-        const std::optional<int> value = patternField(*this, letter, width);
+        const std::optional<int> value = patternField(*this, toLower(letter), width);
         if (!value)
             break;
         appendPadded(text, *value, width, width == 4 ? ' ' : '0');

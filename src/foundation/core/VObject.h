@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "foundation/core/VClassInfo.h"
+#include "platform/Numbers.h"
 
 namespace morvalen {
 
@@ -41,6 +43,15 @@ public:
     [[nodiscard]] std::unique_ptr<VObject> clone() const;
 
 protected:
+    /// The usual `assign`: copy assignment, when `source` is of the class of `target`.
+    template <class Class>
+    static bool assignFrom(Class& target, const VObject& source) {
+        const auto* other = dynamic_cast<const Class*>(&source);
+        if (other)
+            target = *other;
+        return other != nullptr;
+    }
+
     /// Any sum or mix of bits as a hash.
     static constexpr int asHash(std::size_t bits) { return static_cast<int>(bits & 0x7FFFFFFF); }
 };
@@ -55,7 +66,13 @@ public:
     VGlobal& operator=(const VGlobal&) = delete;
 };
 
-/// Shows a printf-style text, cut after 300 characters, in an error box and returns the box's result.
-[[gnu::format(printf, 1, 2)]] int reportError(const char* format, ...);
+/// Shows `text`, cut after 300 characters, in an error box and returns the box's result.
+int reportErrorText(std::string text);
+
+/// The same with a format as for `formatText`.
+template <class... Arguments>
+int reportError(std::string_view format, const Arguments&... arguments) {
+    return reportErrorText(formatText(format, arguments...));
+}
 
 }  // namespace morvalen

@@ -1,10 +1,10 @@
 // The class library's string: Windows-1252 text that collections compare without regard to case.
 #pragma once
 
-#include <cstdarg>
 #include <string>
 #include <string_view>
 
+#include "base/Texts.h"
 #include "foundation/core/TextArg.h"
 #include "foundation/core/VMemory.h"
 #include "foundation/core/VObject.h"
@@ -53,11 +53,18 @@ public:
             end[1] = '\0';
         }
     }
-    /// As printf, without the locale and without a limit.
-    [[gnu::format(printf, 2, 3)]] int format(const char* pattern, ...);
-    [[gnu::format(printf, 2, 3)]] int appendFormat(const char* pattern, ...);
+    /// With a pattern as for `formatText`.
+    template <class... Arguments>
+    int format(std::string_view pattern, const Arguments&... arguments) {
+        return assign(formatText(pattern, arguments...));
+    }
+    template <class... Arguments>
+    int appendFormat(std::string_view pattern, const Arguments&... arguments) {
+        return append(formatText(pattern, arguments...));
+    }
     /// Takes a numbered text and returns its length; 0, and no change, when there is none.
     int loadResource(int id);
+    int loadResource(const TextId& id) { return assign(id.text); }
 
     virtual void reserve(int characters);
     [[nodiscard]] VString concat(TextArg other) const;
@@ -83,7 +90,7 @@ protected:
     [[nodiscard]] bool makeRoom(std::size_t characters) {
         return characters < buffer_.room() || (characters <= maxLength && buffer_.reserve(characters + 1));
     }
-    /// Overwrites from `offset`, lengthening the text as needed; false when there is no memory.
+    /// Replaces all from `offset` on; false when there is no memory.
     bool store(int offset, std::string_view text);
     /// Ends the text at `length`, for which there must be room.
     void endAt(int length);
@@ -93,9 +100,5 @@ protected:
 };
 
 [[nodiscard]] bool containsChar(char character, TextArg text);
-
-/// What `vprintf` would print in the C locale.
-[[nodiscard, gnu::format(printf, 1, 0)]] std::string formatArguments(const char* pattern,
-                                                                     std::va_list arguments);
 
 }  // namespace morvalen

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <span>
 
 #include "foundation/core/VMemory.h"
@@ -63,7 +63,7 @@ public:
 
 protected:
     /// Copies `count` elements, which may be this container's own, after growing to `capacity` if needed.
-    bool store(int index, const void* source, int count, long long capacity);
+    bool store(int index, const void* source, int count, std::int64_t capacity);
 
 private:
     [[nodiscard]] std::size_t bytesOf(int count) const {

@@ -32,7 +32,7 @@ public:
     V_COPYABLE_CLASS(VDictionary, VSet);
 
     VDictionary() : VSet(50) {}
-    VDictionary(const VDictionary& other) : VDictionary() { VDictionary::assign(other); }
+    VDictionary(const VDictionary& other) : VDictionary() { *this = other; }
     VDictionary& operator=(const VDictionary& other);
     ~VDictionary() override { VCollection::deleteAll(); }
 

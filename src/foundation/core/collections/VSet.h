@@ -28,8 +28,10 @@ public:
 protected:
     [[nodiscard]] int usedSlots() const override { return capacity(); }
 
-private:
+    /// Adds an element that is known not to be there.
     void insert(VObject* element);
+
+private:
     [[nodiscard]] int homeOf(const VObject& element) const { return element.hash() % capacity(); }
     [[nodiscard]] int slotAfter(int slot) const { return slot + 1 == capacity() ? 0 : slot + 1; }
 };

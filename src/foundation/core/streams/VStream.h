@@ -16,7 +16,7 @@ public:
     static constexpr int endOfStream = -1;
 
     VStream() = default;
-    VStream(const VStream& other) : VString() { VStream::assign(other); }
+    VStream(const VStream& other) : VString() { *this = other; }
     VStream& operator=(const VStream& other);
 
     /// A stream that is not growable takes no more than `size()` bytes.
@@ -30,7 +30,7 @@ public:
     int writeText(TextArg text) { return write(text.data(), static_cast<int>(text.size())); }
     int writeString(const VString& text) { return writeText(text); }
     void newLine() { writeText("\r\n"); }
-    /// These two reach all of the buffer, and leave the position and the end mark alone.
+    /// These two reach all of the buffer, and leave the position alone. The end mark covers what is put.
     int getBytes(int offset, void* destination, int count) const;
     int putBytes(int offset, const void* source, int count);
 
@@ -82,8 +82,6 @@ protected:
 
 private:
     bool growByHalf();
-    /// Makes room for `count` bytes at `offset`, as far as allowed, and returns how many fit.
-    int fit(int offset, int count, const char*& source);
 
     int size_ = 0;
     int position_ = 0;
