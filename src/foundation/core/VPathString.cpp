@@ -133,7 +133,7 @@ void VPathString::compose(VString& out, Component newDrive, Component newDirecto
 }
 
 void VPathString::appendName(TextArg name) {
-    assign((isEmpty() ? std::string() : path::withSeparator(view())).append(name));
+    assign(path::withSeparator(view()).append(name));
 }
 
 void VPathString::setExtension(TextArg suffix) {

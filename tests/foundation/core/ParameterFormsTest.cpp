@@ -249,7 +249,8 @@ TEST(ParameterText, ReadsEveryType) {
 }
 
 TEST(ParameterText, TakesQuotedTextVerbatim) {
-    const std::string texts[] = {std::string("Köp på börsen"_1252), std::string(200, 'w'), "", "),[(\t\x01 INT"};
+    const std::string texts[] = {std::string("Köp på börsen"_1252), std::string(200, 'w'), "",
+                                 "),[(\t\x01 INT"};
     for (const std::string& text : texts) {
         const auto block = ParameterBlock::fromText("(\"" + text + "\",STRING,\"" + text + "\")");
         EXPECT_EQ(block.textOr(text, "missing"), text);

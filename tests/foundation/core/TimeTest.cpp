@@ -33,7 +33,8 @@ TEST(Time, AgreesWithTheStandardCalendarOnEveryDay) {
     int count = 0;
     for (sys_days day = 1930y / 1 / 1; day <= sys_days(2099y / 12 / 31); day += days(1), ++count) {
         const year_month_day date(day);
-        const Time expected = Time::date(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+        const Time expected =
+            Time::date(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
         ASSERT_EQ(walked.word(), expected.word());
         ASSERT_TRUE(walked.isValid());
         ASSERT_EQ(first.add(Days, count), expected);

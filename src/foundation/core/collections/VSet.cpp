@@ -74,8 +74,9 @@ void VSet::rehash(int size) {
 
 bool VSet::isEqual(const VObject& other) const {
     const auto* set = dynamic_cast<const VSet*>(&other);
-    return set && set->count_ == count_ &&
-           std::ranges::all_of(array_, [&](const VObject* element) { return !element || set->find(element); });
+    return set && set->count_ == count_ && std::ranges::all_of(array_, [&](const VObject* element) {
+               return !element || set->find(element);
+           });
 }
 
 }  // namespace morvalen

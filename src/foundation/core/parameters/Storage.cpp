@@ -72,7 +72,8 @@ int ParameterBlock::readRecord(const VContainer& bytes, int& position) {
     const int size = bytes.capacity();
     if (position < 0 || position > size)
         return 1;
-    std::string_view rest(bytes.elements<char>().data() + position, static_cast<std::size_t>(size - position));
+    std::string_view rest(bytes.elements<char>().data() + position,
+                          static_cast<std::size_t>(size - position));
     if (!accept(decode(Form::Record, rest)))
         return 1;
     position = size - static_cast<int>(rest.size());
@@ -81,7 +82,8 @@ int ParameterBlock::readRecord(const VContainer& bytes, int& position) {
 
 int ParameterBlock::writeRecord(int& position, CharArray& bytes) const {
     const std::optional<std::string> record = encode(Form::Record, *this);
-    const int written = record ? bytes.writeAt(position, record->data(), static_cast<int>(record->size())) : 0;
+    const int written =
+        record ? bytes.writeAt(position, record->data(), static_cast<int>(record->size())) : 0;
     position += written;
     return written > 0 ? 0 : 1;
 }
@@ -95,7 +97,8 @@ int ParameterBlock::loadModel(int modelKind, TextArg name) {
         setName(name);
     kind(modelKind);
     ModelStore* const store = ModelStore::current();
-    const std::optional<std::string> record = store ? store->readModel(storedKind(kind_), name_) : std::nullopt;
+    const std::optional<std::string> record =
+        store ? store->readModel(storedKind(kind_), name_) : std::nullopt;
     if (!record)
         return 1;
     std::string_view bytes = *record;

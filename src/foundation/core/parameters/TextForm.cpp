@@ -25,12 +25,14 @@ enum Keyword : int {
 
 VTokens makeTokens() {
     constexpr std::pair<Keyword, const char*> keywords[] = {
-        {Comma, ","},     {OpenEntry, "("},       {CloseEntry, ")"},      {OpenBlock, "["},
-        {CloseBlock, "]"}, {FloatType, "FLOAT"},  {IntType, "INT"},       {StringType, "STRING"},
-        {BlockType, "PARAMETERBLOCK"}, {Quote, "\""}, {TimeType, "TIME"},
+        {Comma, ","},     {OpenEntry, "("},       {CloseEntry, ")"},
+        {OpenBlock, "["}, {CloseBlock, "]"},      {FloatType, "FLOAT"},
+        {IntType, "INT"}, {StringType, "STRING"}, {BlockType, "PARAMETERBLOCK"},
+        {Quote, "\""},    {TimeType, "TIME"},
     };
     VTokens tokens;
-    for (const int code : {VTokens::Word, VTokens::WhiteSpace, VTokens::Integer, VTokens::Real, VTokens::Punctuation})
+    for (const int code :
+         {VTokens::Word, VTokens::WhiteSpace, VTokens::Integer, VTokens::Real, VTokens::Punctuation})
         tokens.addClass(code);
     for (const auto& [code, spelling] : keywords)
         tokens.addToken(code, spelling);
@@ -71,7 +73,8 @@ private:
                 return false;
             type = next();
         }
-        std::optional<ParameterBlock::Node::Value> value = next() == Comma ? readValue(type, depth) : std::nullopt;
+        std::optional<ParameterBlock::Node::Value> value =
+            next() == Comma ? readValue(type, depth) : std::nullopt;
         if (!value)
             return false;
         ParameterBlock::Node& node = block.putNode(*name);

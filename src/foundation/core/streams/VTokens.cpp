@@ -19,7 +19,8 @@ bool isClassCode(int code) {
 }  // namespace
 
 bool VTokens::isWhiteSpace(int character) {
-    return character == ' ' || character == '\t' || character == '\n' || character == '\f' || character == '\r';
+    return character == ' ' || character == '\t' || character == '\n' || character == '\f' ||
+           character == '\r';
 }
 
 bool VTokens::isPunctuation(int character) {

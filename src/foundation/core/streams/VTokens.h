@@ -18,7 +18,15 @@ public:
 
     /// The codes of the token classes. A single-character token has its character as code, and a keyword
     /// the one that it was given, above 127 by convention.
-    enum Code : int { End = 0, Integer = 1, Real = 2, Punctuation = 3, Word = 4, Control = 5, WhiteSpace = 11 };
+    enum Code : int {
+        End = 0,
+        Integer = 1,
+        Real = 2,
+        Punctuation = 3,
+        Word = 4,
+        Control = 5,
+        WhiteSpace = 11
+    };
 
     VTokens() = default;
     VTokens(const VTokens& other) : VDictionary() { *this = other; }
