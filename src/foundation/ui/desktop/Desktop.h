@@ -1,0 +1,48 @@
+// What the desktop offers all windows: its measures, the pointer, held keys and help.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "foundation/ui/draw/Geometry.h"
+#include "foundation/ui/window/Keys.h"
+
+namespace morvalen {
+
+enum class Metric {
+    Border,
+    SizingFrame,     ///< of a document window
+    CaptionHeight,   ///< of a document window
+    MenuLineHeight,  ///< of one entry of an open menu
+    ScrollBarWidth,
+    ControlHeight,  ///< of an edit line or a push button
+};
+
+[[nodiscard]] int systemMetric(Metric metric);
+[[nodiscard]] VSize screenSize();
+/// The screen without the desktop's own panels.
+[[nodiscard]] VRectangle workArea();
+
+/// On the screen.
+[[nodiscard]] VLocation cursorPosition();
+void setCursorPosition(VLocation position);
+
+/// The modifier bits of a key code, as they were at the event that is being handled.
+[[nodiscard]] KeyCode heldModifiers();
+/// `key` has no modifier bits: ask for `Key::ShiftKey`, not for `Key::Shift`.
+[[nodiscard]] bool isKeyDown(KeyCode key);
+[[nodiscard]] inline bool isLeftButtonDown() {
+    return (heldModifiers() & Key::LeftButton) != 0;
+}
+
+void beep();
+/// Hands a web address to the user's browser.
+bool openWebPage(std::string_view address);
+
+/// Every request for help ends in this one function. Returns the hook that was set before.
+using HelpHook = std::function<void(int context)>;
+HelpHook setHelpHook(HelpHook hook);
+/// False when there is no hook.
+bool showHelp(int context);
+
+}  // namespace morvalen

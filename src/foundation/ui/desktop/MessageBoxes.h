@@ -1,0 +1,12 @@
+// Shows the suite's messages as boxes.
+#pragma once
+
+#include "platform/MessageSink.h"
+
+namespace morvalen {
+
+/// The sink for `setMessageSink`. A box is modal over the active window, and ends with its default answer
+/// when the application quits. With no display, and from other threads, messages go to standard error.
+[[nodiscard]] MessageSink& messageBoxes();
+
+}  // namespace morvalen

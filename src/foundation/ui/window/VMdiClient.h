@@ -1,0 +1,81 @@
+// The area of the main window in which the document windows lie.
+#pragma once
+
+#include <functional>
+
+#include "foundation/ui/window/VMdiView.h"
+
+namespace morvalen {
+
+class VPopupMenu;
+
+enum class Tiling { OneAboveAnother, SideBySide };
+
+/// The application command ids of the Window menu's items.
+enum class WindowCommand { Cascade = 1, TileAbove, TileBeside, ArrangeIcons, CloseAll, Next, Previous };
+
+class VMdiClient : public VView {
+public:
+    V_CLASS(VMdiClient, VView);
+
+    VMdiClient();
+    ~VMdiClient() override;
+
+    /// In the order of their creation.
+    [[nodiscard]] std::vector<VMdiView*> views() const;
+    /// From the hindmost to the front.
+    [[nodiscard]] const std::vector<VMdiView*>& stackingOrder() const { return stack_; }
+    [[nodiscard]] VMdiView* activeChild() const { return active_; }
+
+    /// The area that the children could use if there were no scroll bars.
+    [[nodiscard]] VRectangle getFullClientRect() const;
+    /// Spans the children that are shown in their normal state.
+    [[nodiscard]] VRectangle getChildBounds() const;
+    /// Scales and moves those children so that together they fill an area of the target's size.
+    void FitChildren(const VRectangle& target);
+
+    void tile(Tiling tiling = Tiling::OneAboveAnother);
+    void cascade();
+    void arrangeIcons();
+    /// The view behind the active one, which goes to the back.
+    void activateNext();
+    /// The hindmost view.
+    void activatePrevious();
+    /// Deletes the children without asking them.
+    void destroyChildren();
+
+    /// The "Fönster" menu, for `addMenu`. It ends in a list of the open windows.
+    [[nodiscard]] std::unique_ptr<VPopupMenu> makeWindowMenu();
+
+    bool refuseClose() override;
+    bool takeFocus() override;
+    bool resized(int width, int height) override;
+
+protected:
+    void finishCreation() override;
+    void removeChild(VWindow& child) override;
+    [[nodiscard]] Colour defaultBackground() const override;
+
+private:
+    friend class VMdiView;
+
+    void enter(VMdiView& view);
+    void leave(VMdiView& view);
+    void activate(VMdiView* view);
+    void applyState(VMdiView& view, WindowState state);
+    [[nodiscard]] VMdiView* frontmostBut(const VWindow* view) const;
+    [[nodiscard]] VRectangle cascadePlace(int index) const;
+    [[nodiscard]] VRectangle freeIconPlace(const VMdiView& view) const;
+    void arrange(const std::function<VRectangle(int index, int count)>& placeOf);
+    void listWindows(VPopupMenu& menu);
+    void updateScrollBars();
+    void scrollTo(VLocation origin);
+    void showMaximizedChild();
+
+    std::vector<VMdiView*> stack_;
+    VMdiView* active_ = nullptr;
+    VLocation origin_;  ///< how far the children have been scrolled
+    bool arranging_ = false;
+};
+
+}  // namespace morvalen

@@ -1,0 +1,46 @@
+// A document window inside the main window.
+#pragma once
+
+#include "foundation/ui/window/VView.h"
+
+namespace morvalen {
+
+class VMdiAppView;
+class VMdiClient;
+
+/// Make one with `new`: its MDI client owns it, and closing deletes it.
+class VMdiView : public VView {
+public:
+    V_CLASS(VMdiView, VView);
+
+    VMdiView() = default;
+    VMdiView(const VFrame& frame, VMdiAppView& application, StyleWord style = 0, std::string_view title = {});
+    ~VMdiView() override;
+
+    /// A frame of no size gets the next place of a cascade. Unless it is hidden, the view becomes active.
+    bool createIn(const VFrame& frame, VMdiAppView& application, StyleWord style = 0,
+                  std::string_view title = {});
+
+    /// Brings the view to the front and gives it the focus.
+    void activate();
+    [[nodiscard]] bool isActive() const;
+
+    /// Both the view that loses the activation and the one that gains it get both calls; either may be null.
+    virtual void deactivated(VMdiView* /*loser*/) {}
+    virtual void activated(VMdiView* /*gainer*/) {}
+
+    void show(bool visible = true) override;
+    bool closeRequested() override { return refuseClose(); }
+
+protected:
+    void finishCreation() override;
+    void setState(WindowState state) override;
+    void titleChanged() override;
+
+private:
+    friend class VMdiClient;
+
+    [[nodiscard]] VMdiClient* client() const;
+};
+
+}  // namespace morvalen
