@@ -10,7 +10,7 @@ namespace morvalen {
 struct ControlId {
     constexpr ControlId(int number = 0) : value(number) {}
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     constexpr ControlId(Enum id) : value(static_cast<int>(id)) {}
 
     constexpr ControlId operator+(int steps) const { return value + steps; }

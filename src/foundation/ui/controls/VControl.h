@@ -21,7 +21,8 @@ public:
     VControl(const VFrame& frame, VWindow* parent, StyleWord style = 0) { create(frame, parent, style); }
     VControl(ControlId id, VWindow* parent) { bindDialogItem(id, parent); }
 
-    /// `parent` is the dialog or a group in it. Reports an error and returns false when there is no such item.
+    /// `parent` is the dialog or a group in it. Reports an error and returns false when there is no such
+    /// item.
     bool bindDialogItem(ControlId id, VWindow* parent);
 
     /// The caption or the contents. Lines end in CR LF.

@@ -23,7 +23,8 @@ namespace morvalen::ui {
 }
 
 [[nodiscard]] inline std::string fromQLines(QString text) {
-    return fromQString(text.replace("\r\n", "\n").replace(QChar::ParagraphSeparator, '\n').replace('\n', "\r\n"));
+    return fromQString(
+        text.replace("\r\n", "\n").replace(QChar::ParagraphSeparator, '\n').replace('\n', "\r\n"));
 }
 
 }  // namespace morvalen::ui

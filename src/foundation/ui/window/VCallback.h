@@ -17,12 +17,12 @@ public:
     VCallback(std::nullptr_t) {}
 
     template <std::invocable<Argument> Function>
-        requires(!std::is_same_v<Function, VCallback>)
-    VCallback(Function function) : function_(std::move(function)) {}
+    requires(!std::is_same_v<Function, VCallback>) VCallback(Function function)
+        : function_(std::move(function)) {}
 
     template <std::invocable Function>
-        requires(!std::invocable<Function, Argument>)
-    VCallback(Function function) : function_([call = std::move(function)](Argument) mutable { call(); }) {}
+    requires(!std::invocable<Function, Argument>) VCallback(Function function)
+        : function_([call = std::move(function)](Argument) mutable { call(); }) {}
 
     explicit operator bool() const { return static_cast<bool>(function_); }
 
