@@ -266,8 +266,9 @@ void PainterCanvas::polygon(const DrawState& state, std::span<const VLocation> p
     QPainterPath path;
     path.addPolygon(centresOf(points, state.pen));
     path.closeSubpath();
+    // Like a rectangle's, the inside begins at the corners of the pixels and not at their centres.
     if (parts != ShapeParts::Outline)
-        fillPath(state, path);
+        fillPath(state, path.translated(-centreOf({}, state.pen)));
     if (parts != ShapeParts::Inside)
         stroke(state, [&] { painter_.drawPath(path); });
 }
