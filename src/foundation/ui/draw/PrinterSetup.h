@@ -23,7 +23,7 @@ struct PageMargins {
 
 struct PrinterSetup {
     std::string deviceName;
-    std::string outputFile;  ///< when given, the job becomes this PDF file and needs no printer
+    std::string outputFile;         ///< when given, the job becomes this PDF file and needs no printer
     VSize paperSize{21000, 29700};  ///< upright, in hundredths of a millimetre
     bool landscape = false;
     bool colour = true;

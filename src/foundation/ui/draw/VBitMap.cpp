@@ -4,8 +4,8 @@
 #include "foundation/ui/draw/Surface.h"
 #include "foundation/ui/draw/VPort.h"
 #include "foundation/ui/draw/device/Dib.h"
+#include "platform/Bytes.h"
 #include "platform/File.h"
-#include "platform/LittleEndian.h"
 
 namespace morvalen {
 namespace {
@@ -28,11 +28,17 @@ VBitMap::VBitMap(int width, int height, VDisplay& display) {
         surface_ = makeSurface({width, height}, model->pixelRatio());
 }
 
-VSize VBitMap::getSize() const { return surface_ ? surface_->size() : VSize{}; }
+VSize VBitMap::getSize() const {
+    return surface_ ? surface_->size() : VSize{};
+}
 
-std::shared_ptr<ui::Canvas> VBitMap::canvas() { return surface_; }
+std::shared_ptr<ui::Canvas> VBitMap::canvas() {
+    return surface_;
+}
 
-int VBitMap::bitsPerPixel() const { return surface_ ? ui::DibBitsPerPixel : 0; }
+int VBitMap::bitsPerPixel() const {
+    return surface_ ? ui::DibBitsPerPixel : 0;
+}
 
 void VBitMap::clear() {
     if (VPort port; port.attach(*this))
@@ -59,14 +65,18 @@ bool VBitMap::saveFile(std::string_view path) const {
     if (!surface_ || path.empty())
         return false;
     const std::string dib = toDIB();
-    std::string bytes = "BM";
-    appendLittleEndian(bytes, static_cast<std::uint32_t>(FileHeaderSize + dib.size()));
-    appendLittleEndian<std::uint32_t>(bytes, 0);  // reserved
-    appendLittleEndian<std::uint32_t>(bytes, FileHeaderSize + ui::DibHeaderSize);
-    return morvalen::saveFile(path, bytes + dib);
+    ByteWriter out;
+    out.bytes("BM");
+    out.write<std::uint32_t>(static_cast<std::uint32_t>(FileHeaderSize + dib.size()));
+    out.write<std::uint32_t>(0);  // reserved
+    out.write<std::uint32_t>(FileHeaderSize + ui::DibHeaderSize);
+    out.bytes(dib);
+    return files::save(path, out.data());
 }
 
-QImage ui::toQImage(const VBitMap& bitmap) { return bitmap.surface() ? *bitmap.surface()->pixels() : QImage(); }
+QImage ui::toQImage(const VBitMap& bitmap) {
+    return bitmap.surface() ? *bitmap.surface()->pixels() : QImage();
+}
 
 VBitMap ui::fromQImage(const QImage& image) {
     VBitMap bitmap(image.width(), image.height());

@@ -17,6 +17,8 @@ class Surface;
 /// A new bitmap is white. One of no size is inert: no port opens on it and it cannot be saved.
 class VBitMap : public VDisplay {
 public:
+    V_CLASS(VBitMap, VDisplay);
+
     VBitMap() = default;
     VBitMap(int width, int height);
     /// As fine-grained as `display`, so that a copy onto it is sharp.

@@ -16,6 +16,8 @@ enum class DeviceKind { Pixels, Printer, MetaFile };
 
 class VDisplay : public VObject {
 public:
+    V_CLASS(VDisplay, VObject);
+
     /// The size of the area that can be drawn on.
     [[nodiscard]] virtual VSize getSize() const = 0;
 

@@ -10,14 +10,17 @@
 
 namespace morvalen {
 
-VPrinter::VPrinter() : VPrinter(std::string_view()) { openConfiguredDevice(); }
+VPrinter::VPrinter() : VPrinter(std::string_view()) {
+    openConfiguredDevice();
+}
 
 VPrinter::VPrinter(std::string_view documentName)
     : documentName_(documentName.empty() ? "Document" : documentName) {}
 
 // The value is "device, driver, port"; the desktop knows the last two from the first.
 bool VPrinter::openConfiguredDevice() {
-    const std::string value = IniFile(directoryPath(DirectoryKind::Settings) + "morvalen40.ini").text("windows", "Device");
+    const std::string value =
+        IniFile(directoryPath(DirectoryKind::Settings) + "morvalen40.ini").getString("windows", "Device");
     return !value.empty() && setDevice(defaultPrinterSetup(value.substr(0, value.find(','))));
 }
 
@@ -42,10 +45,16 @@ void VPrinter::newPage() {
         device_->endPage();
 }
 
-bool VPrinter::wasPrinted() const { return device_ && device_->wasPrinted(); }
+bool VPrinter::wasPrinted() const {
+    return device_ && device_->wasPrinted();
+}
 
-VSize VPrinter::getSize() const { return device_ ? device_->size() : VSize{}; }
+VSize VPrinter::getSize() const {
+    return device_ ? device_->size() : VSize{};
+}
 
-std::shared_ptr<ui::Canvas> VPrinter::canvas() { return device_; }
+std::shared_ptr<ui::Canvas> VPrinter::canvas() {
+    return device_;
+}
 
 }  // namespace morvalen

@@ -18,6 +18,8 @@ class PrinterCanvas;
 /// Coordinates are dots of 1/300 inch from the corner of the printable area. Without a device no port opens.
 class VPrinter : public VDisplay {
 public:
+    V_CLASS(VPrinter, VDisplay);
+
     /// Takes its device from the settings file.
     VPrinter();
     /// Has no device yet. An empty name stands for "Document".

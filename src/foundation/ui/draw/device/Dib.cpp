@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstdint>
 
-#include "platform/LittleEndian.h"
+#include "platform/Bytes.h"
 
 namespace morvalen::ui {
 
@@ -15,20 +15,24 @@ std::string encodeDib(const QImage& picture) {
 
     const int rowBytes = flat.width() * (DibBitsPerPixel / 8);
     const int padding = -rowBytes & 3;
-    std::string bytes;
-    appendLittleEndian<std::int32_t>(bytes, DibHeaderSize);
-    appendLittleEndian<std::int32_t>(bytes, flat.width());
-    appendLittleEndian<std::int32_t>(bytes, flat.height());
-    appendLittleEndian<std::uint16_t>(bytes, 1);  // planes
-    appendLittleEndian<std::uint16_t>(bytes, DibBitsPerPixel);
-    appendLittleEndian<std::uint32_t>(bytes, 0);  // not compressed
-    appendLittleEndian<std::int32_t>(bytes, (rowBytes + padding) * flat.height());
-    bytes.resize(DibHeaderSize);  // no resolution and no colour table
-    for (int y = flat.height() - 1; y >= 0; --y)
-        bytes.append(reinterpret_cast<const char*>(flat.constScanLine(y)), rowBytes).append(padding, '\0');
-    return bytes;
+    ByteWriter out;
+    out.write<std::int32_t>(DibHeaderSize);
+    out.write<std::int32_t>(flat.width());
+    out.write<std::int32_t>(flat.height());
+    out.write<std::uint16_t>(1);  // planes
+    out.write<std::uint16_t>(DibBitsPerPixel);
+    out.write<std::uint32_t>(0);  // not compressed
+    out.write<std::int32_t>((rowBytes + padding) * flat.height());
+    out.zeros(DibHeaderSize - out.size());  // no resolution and no colour table
+    for (int y = flat.height() - 1; y >= 0; --y) {
+        out.bytes(std::string_view(reinterpret_cast<const char*>(flat.constScanLine(y)), rowBytes));
+        out.zeros(padding);
+    }
+    return out.take();
 }
 
-QImage decodeDib(std::string_view bytes) { return QImage::fromData(QByteArrayView(bytes), "dib"); }
+QImage decodeDib(std::string_view bytes) {
+    return QImage::fromData(QByteArrayView(bytes), "dib");
+}
 
 }  // namespace morvalen::ui

@@ -10,7 +10,7 @@ void applySetup(QPrinter& printer, const PrinterSetup& setup) {
     if (setup.outputFile.empty()) {
         printer.setPrinterName(toQString(setup.deviceName));
     } else {
-        printer.setOutputFileName(QString::fromStdString(nativePath(setup.outputFile)));
+        printer.setOutputFileName(QString::fromStdString(path::toNative(setup.outputFile)));
         printer.setOutputFormat(QPrinter::PdfFormat);
     }
     printer.setResolution(PrinterDotsPerInch);
@@ -26,7 +26,9 @@ PrinterCanvas::PrinterCanvas(const PrinterSetup& setup, std::string_view documen
     printer_.setDocName(toQString(documentName));
 }
 
-PrinterCanvas::~PrinterCanvas() { stopPainter(); }
+PrinterCanvas::~PrinterCanvas() {
+    stopPainter();
+}
 
 void PrinterCanvas::endPage() {
     if (!isInUse())
@@ -58,7 +60,8 @@ bool PrinterCanvas::print() {
     if (!painter.begin(&printer_))
         return false;
     // Replaying scales by the ratio of the resolutions, but the pages are in the printer's dots already.
-    painter.scale(1.0 * page_.logicalDpiX() / PrinterDotsPerInch, 1.0 * page_.logicalDpiY() / PrinterDotsPerInch);
+    painter.scale(1.0 * page_.logicalDpiX() / PrinterDotsPerInch,
+                  1.0 * page_.logicalDpiY() / PrinterDotsPerInch);
     for (const QPicture& page : pages_) {
         if (&page != &pages_.front())
             printer_.newPage();

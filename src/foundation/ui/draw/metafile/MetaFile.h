@@ -15,6 +15,8 @@ class WmfCanvas;
 
 class MetaFile : public VDisplay {
 public:
+    V_CLASS(MetaFile, VDisplay);
+
     /// Without a file name the picture stays in memory.
     MetaFile(std::string_view fileName, int width, int height);
 

@@ -7,7 +7,7 @@
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/device/DeviceFont.h"
 #include "foundation/ui/draw/device/Dib.h"
-#include "platform/LittleEndian.h"
+#include "platform/Bytes.h"
 
 namespace morvalen::ui {
 namespace {
@@ -18,22 +18,26 @@ constexpr std::size_t LargestCount = 0x7FFF;
 
 /// Numbers as 16-bit words.
 std::string words(std::initializer_list<int> values) {
-    std::string bytes;
+    ByteWriter out;
     for (const int value : values)
-        appendLittleEndian(bytes, static_cast<std::int16_t>(std::clamp(value, -wmf::Reach, wmf::Reach)));
-    return bytes;
+        out.write<std::int16_t>(static_cast<std::int16_t>(std::clamp(value, -wmf::Reach, wmf::Reach)));
+    return out.take();
 }
 
 template <class Number>
 std::string field(std::size_t value) {
-    std::string bytes;
-    appendLittleEndian(bytes, static_cast<Number>(value));
-    return bytes;
+    ByteWriter out;
+    out.write<Number>(static_cast<Number>(value));
+    return out.take();
 }
 
-std::string colourField(Colour colour) { return field<std::uint32_t>(colour & colours::White); }
+std::string colourField(Colour colour) {
+    return field<std::uint32_t>(colour & colours::White);
+}
 
-std::string boxField(const VRectangle& box) { return words({box.bottom, box.right, box.top, box.left}); }
+std::string boxField(const VRectangle& box) {
+    return words({box.bottom, box.right, box.top, box.left});
+}
 
 std::string describe(const VPen& pen) {
     return words({static_cast<int>(pen.style()), std::max(1, pen.width()), 0}) + colourField(pen.ink());
@@ -103,9 +107,9 @@ std::string WmfCanvas::finish() {
     std::string file = field<std::uint32_t>(wmf::PlaceableKey) +
                        words({0, 0, 0, size_.width, size_.height, ScreenDotsPerInch, 0, 0});
     std::uint16_t checksum = 0;
-    for (std::size_t at = 0; at < file.size(); at += 2)
-        checksum ^= readLittleEndian<std::uint16_t>(&file[at]);
-    appendLittleEndian(file, checksum);
+    for (ByteReader header(file); !header.atEnd();)
+        checksum ^= header.read<std::uint16_t>();
+    file += field<std::uint16_t>(checksum);
 
     constexpr int FileType = 1;
     constexpr int Version = 0x0300;
@@ -117,8 +121,8 @@ std::string WmfCanvas::finish() {
 
 void WmfCanvas::record(Function function, std::string_view arguments) {
     const std::size_t size = wmf::RecordHeaderSize + arguments.size();
-    appendLittleEndian(records_, static_cast<std::uint32_t>(size / 2));
-    appendLittleEndian(records_, static_cast<std::uint16_t>(function));
+    records_ += field<std::uint32_t>(size / 2);
+    records_ += field<std::uint16_t>(static_cast<std::size_t>(function));
     records_ += arguments;
     longestRecord_ = std::max(longestRecord_, size);
 }
@@ -135,7 +139,8 @@ void WmfCanvas::select(Function create, std::string description) {
     const auto old = tools_.find(create);
     if (old != tools_.end() && old->second.description == description)
         return;
-    const auto slot = static_cast<int>(std::find(slotsTaken_.begin(), slotsTaken_.end(), false) - slotsTaken_.begin());
+    const auto slot =
+        static_cast<int>(std::find(slotsTaken_.begin(), slotsTaken_.end(), false) - slotsTaken_.begin());
     if (slot == std::ssize(slotsTaken_))
         slotsTaken_.emplace_back();
     slotsTaken_[slot] = true;

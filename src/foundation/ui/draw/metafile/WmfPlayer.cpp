@@ -8,7 +8,7 @@
 #include "foundation/ui/draw/device/Dib.h"
 #include "foundation/ui/draw/metafile/MetaFile.h"
 #include "foundation/ui/draw/metafile/WmfFormat.h"
-#include "platform/LittleEndian.h"
+#include "platform/Bytes.h"
 
 namespace morvalen {
 namespace {
@@ -16,27 +16,13 @@ namespace {
 namespace wmf = ui::wmf;
 using wmf::Function;
 
-/// Takes fields from the front of some bytes; past their end every field is 0.
-class Fields {
+/// The format's own kinds of field.
+class Fields : public ByteReader {
 public:
-    explicit Fields(std::string_view bytes) : rest_(bytes) {}
+    using ByteReader::ByteReader;
 
-    [[nodiscard]] std::string_view rest() const { return rest_; }
-
-    std::string_view take(std::size_t count) {
-        const std::string_view taken = rest_.substr(0, count);
-        rest_.remove_prefix(taken.size());
-        return taken;
-    }
-
-    template <class Number>
-    Number number() {
-        const std::string_view bytes = take(sizeof(Number));
-        return bytes.size() == sizeof(Number) ? readLittleEndian<Number>(bytes.data()) : 0;
-    }
-
-    int word() { return number<std::int16_t>(); }
-    Colour colour() { return number<std::uint32_t>(); }
+    int word() { return read<std::int16_t>(); }
+    Colour colour() { return read<std::uint32_t>(); }
 
     VLocation point() {
         const int y = word();
@@ -48,9 +34,6 @@ public:
         const VLocation start = point();
         return {start.x, start.y, end.x, end.y};
     }
-
-private:
-    std::string_view rest_;
 };
 
 /// Nothing for a hollow brush.
@@ -74,12 +57,11 @@ Filling readBrush(Fields& fields) {
 
 VFont readFont(Fields& fields) {
     const int points = (std::abs(fields.word()) * 3 + 2) / 4;
-    fields.take(6);
+    fields.skip(6);
     const bool bold = fields.word() >= wmf::Bold;
-    const auto flags = fields.number<std::uint64_t>();
+    const auto flags = fields.read<std::uint64_t>();
     const auto flag = [&](int index) { return (flags >> 8 * index & 0xFF) != 0; };
-    const std::string_view face = fields.take(wmf::FaceNameSize);
-    return {face.substr(0, face.find('\0')), points, bold, flag(0), flag(1), flag(2)};
+    return {fields.text(wmf::FaceNameSize), points, bold, flag(0), flag(1), flag(2)};
 }
 
 class Player {
@@ -133,15 +115,15 @@ private:
 
     void drawPolygon(Fields& fields) {
         VPointArray points;
-        for (int count = fields.word(); count > 0 && !fields.rest().empty(); --count)
+        for (int count = fields.word(); count > 0 && !fields.atEnd(); --count)
             points.push_back({fields.word(), fields.word()});
         port_.polygon(points, parts());
     }
 
     void drawText(Fields& fields) {
-        const auto length = fields.number<std::uint16_t>();
-        const std::string_view text = fields.take(length);
-        fields.take(length % 2);
+        const auto length = fields.read<std::uint16_t>();
+        const std::string_view text = fields.bytes(length);
+        fields.skip(length % 2);
         const VLocation baseline = fields.point();
         const VPen pen = std::exchange(port_.pen(), VPen(textColour_));
         port_.textOut(text, baseline.x, baseline.y - port_.textMetrics().ascent);
@@ -149,10 +131,10 @@ private:
     }
 
     void drawPicture(Fields& fields) {
-        fields.take(14);  // how it is combined, and which part is used: always a copy of the whole
+        fields.skip(14);  // how it is combined, and which part is used: always a copy of the whole
         const VLocation size = fields.point();
         const VLocation corner = fields.point();
-        VBitMap picture = ui::fromQImage(ui::decodeDib(fields.rest()));
+        VBitMap picture = ui::fromQImage(ui::decodeDib(fields.bytes(fields.remaining())));
         const VPort::Saved saved(port_);
         port_.setDrawMode(DrawMode::Copy);
         port_.blitStretched(picture, corner.x, corner.y, size.x, size.y);
@@ -188,13 +170,13 @@ private:
 bool playRecords(Fields file, VBitMap& bitmap) {
     Player player(bitmap);
     while (true) {
-        const std::size_t size = std::size_t{file.number<std::uint32_t>()} * 2;
-        const auto function = static_cast<Function>(file.number<std::uint16_t>());
-        if (size < wmf::RecordHeaderSize || size - wmf::RecordHeaderSize > file.rest().size())
+        const std::size_t size = std::size_t{file.read<std::uint32_t>()} * 2;
+        const auto function = static_cast<Function>(file.read<std::uint16_t>());
+        if (size < wmf::RecordHeaderSize || size - wmf::RecordHeaderSize > file.remaining())
             return false;
         if (function == Function::End)
             return true;
-        player.play(function, Fields(file.take(size - wmf::RecordHeaderSize)));
+        player.play(function, Fields(file.bytes(size - wmf::RecordHeaderSize)));
     }
 }
 
@@ -202,10 +184,10 @@ bool playRecords(Fields file, VBitMap& bitmap) {
 
 VBitMap playMetaFile(std::string_view bytes) {
     Fields file(bytes);
-    Fields header(file.take(wmf::PlaceableHeaderSize + wmf::HeaderSize));
-    if (header.number<std::uint32_t>() != wmf::PlaceableKey)
+    Fields header(file.bytes(wmf::PlaceableHeaderSize + wmf::HeaderSize));
+    if (header.read<std::uint32_t>() != wmf::PlaceableKey)
         return {};
-    header.take(6);  // a handle and the top left corner
+    header.skip(6);  // a handle and the top left corner
     const VSize size{header.word(), header.word()};
     if (size.width > wmf::Reach || size.height > wmf::Reach)
         return {};
