@@ -1,0 +1,84 @@
+// The one way in which a window is moved over a series.
+//
+// A running sum that subtracts what leaves the window drifts, never returns to an exact zero, and is spoilt
+// for good by one infinity. So nothing is ever subtracted here. One element of the window is its anchor: the
+// elements before it are summed backwards, keeping each partial sum, and those after it forwards as they
+// enter. Every window that holds the anchor is then the sum of two parts, and when the anchor leaves, a new
+// one is chosen. That costs three additions per element, whatever the window's length.
+//
+// Any associative "sum" will do, a maximum too. And since the anchor lies in every window that it serves,
+// values measured from it give variances that do not cancel.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "builtins/Call.h"
+
+namespace morvalen::builtins {
+
+/// Sets out[i], for each i from length - 1 on, from the elements i - length + 1 .. i. `length` is positive.
+///
+/// - has(j) tells whether element j takes part. A window in which none does gives `ifEmpty`.
+/// - term(j, anchor) is the summary of element j alone. Summaries are joined as `earlier + later`, and a
+///   default-constructed one stands for no elements.
+/// - result(summary, i, anchor) is the value for the window that ends at i. It is called in order of i.
+template <class Value, class Has, class Term, class Result>
+void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result result,
+                 Value ifEmpty = undefinedFloat) {
+    using Summary = decltype(term(0, 0));
+    const Index size = std::ssize(out);
+    if (length > size)
+        return;
+
+    // before[k] summarises the elements from the k-th of the round's first window up to the anchor.
+    std::vector<Summary> before(length);
+    for (Index last = length - 1; last < size;) {
+        const Index first = last - length + 1;
+        Index anchor = last;
+        while (anchor >= first && !has(anchor))
+            --anchor;
+        if (anchor < first) {
+            for (; last < size && !has(last); ++last)
+                out[last] = ifEmpty;
+            continue;
+        }
+
+        Summary sum{};
+        before[anchor - first] = sum;
+        for (Index j = anchor - 1; j >= first; --j) {
+            if (has(j)) [[likely]]
+                sum = term(j, anchor) + sum;
+            before[j - first] = sum;
+        }
+
+        sum = term(anchor, anchor);
+        out[last] = result(before[0] + sum, last, anchor);
+        const Index roundEnd = std::min(anchor + length, size);
+        for (Index k = 1; ++last < roundEnd; ++k) {
+            if (has(last)) [[likely]]
+                sum = sum + term(last, anchor);
+            out[last] = result(before[k] + sum, last, anchor);
+        }
+    }
+}
+
+/// The usual `has` of a window over one series.
+inline auto definedIn(Reals x) {
+    return [x](Index j) { return isDefined(x[j]); };
+}
+
+inline bool everyElement(Index) {
+    return true;
+}
+
+/// The summary behind a mean.
+struct CountedSum {
+    double count = 0;
+    double sum = 0;
+
+    friend CountedSum operator+(CountedSum a, CountedSum b) { return {a.count + b.count, a.sum + b.sum}; }
+};
+
+}  // namespace morvalen::builtins

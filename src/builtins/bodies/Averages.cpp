@@ -1,0 +1,199 @@
+// Moving averages and sums, and the functions made of them.
+
+#include <initializer_list>
+
+#include "builtins/MovingWindow.h"
+#include "builtins/SlidingWindow.h"
+#include "builtins/bodies/Support.h"
+
+namespace morvalen::builtins::bodies {
+namespace {
+
+/// A total weight and the total of weight times value.
+struct Weighted {
+    double weight = 0;
+    double sum = 0;
+
+    friend Weighted operator+(Weighted a, Weighted b) { return {a.weight + b.weight, a.sum + b.sum}; }
+    friend Weighted operator*(double factor, Weighted a) { return {factor * a.weight, factor * a.sum}; }
+};
+
+/// An element's weight is the anchor's plus its distance from the anchor, so only the first part changes as
+/// the window moves.
+struct RampSums {
+    Weighted flat;
+    Weighted byDistance;
+
+    friend RampSums operator+(const RampSums& a, const RampSums& b) {
+        return {a.flat + b.flat, a.byDistance + b.byDistance};
+    }
+};
+
+/// Weighs the defined values of each window 1 to `period`, the newest most.
+template <class Result>
+void slideRamp(Reals x, Index period, RealsOut out, Result result) {
+    slideWindow(
+        out, period, definedIn(x),
+        [x](Index j, Index anchor) {
+            const Weighted element{1, x[j]};
+            return RampSums{element, static_cast<double>(j - anchor) * element};
+        },
+        [=](const RampSums& sums, Index i, Index anchor) {
+            const auto anchorWeight = static_cast<double>(period - (i - anchor));
+            return static_cast<float>(result(anchorWeight * sums.flat + sums.byDistance));
+        });
+}
+
+void windowWeightedMean(Reals x, int period, RealsOut out) {
+    slideRamp(x, period, out, [](Weighted window) { return window.sum / window.weight; });
+}
+
+void windowWeightedSum(Reals x, int period, RealsOut out) {
+    slideRamp(x, period, out, [](Weighted window) { return window.sum; });
+}
+
+std::vector<float> meansOf(Reals x, int period) {
+    std::vector<float> means = undefinedSeries(x.size());
+    windowMean(x, period, means);
+    return means;
+}
+
+/// Fills the vectors with averages of the periods from, from + step ... up to `to`, and returns the next
+/// period. Each average begins where the one before it had its first result.
+int fillNet(Reals x, int from, int to, int step, std::initializer_list<RealsOut> vectors) {
+    Index period = from;
+    Index first = 0;
+    for (const RealsOut out : vectors) {
+        if (period > to)
+            break;
+        if (period >= 1 && !x.empty() && !out.empty()) {
+            windowMean(x.subspan(first), static_cast<int>(period), out.subspan(first));
+            first += period - 1;
+            if (first >= std::ssize(x)) {
+                first = std::ssize(x) - 1;
+                out[first] = undefinedFloat;
+            }
+        }
+        period += step;
+    }
+    return truncateToInt(static_cast<double>(period));
+}
+
+}  // namespace
+
+Status simpleAverage(Call& call, Reals x, int period, RealsOut out) {
+    return overWholePeriods(call, x, period, out, windowMean);
+}
+
+Status sum(Call& call, Reals x, int period, RealsOut out) {
+    return overWholePeriods(call, x, period, out, windowSum);
+}
+
+Status weightedSum(Call& call, Reals x, int period, RealsOut out) {
+    return overWholePeriods(call, x, period, out, windowWeightedSum);
+}
+
+Status weightedAverage(Reals x, int period, RealsOut out) {
+    if (period < 1)
+        return Status::BadParameter;
+    windowWeightedMean(x, period, out);
+    setLeadUndefined(out, period - 1);
+    return Status::Ok;
+}
+
+Status exponentialAverage(Reals x, int period, RealsOut out) {
+    if (period < 1)
+        return Status::BadParameter;
+    setLeadUndefined(out, period);
+    if (period >= std::ssize(x))
+        return Status::Ok;
+
+    CountedSum seed;
+    for (const float value : x.first(period))
+        if (isDefined(value))
+            seed = seed + CountedSum{1, value};
+
+    const double factor = 2 / (period + 1.0);
+    bool started = seed.count > 0;
+    double average = started ? seed.sum / seed.count : undefinedFloat;
+    for (Index i = period; i < std::ssize(x); ++i) {
+        if (isDefined(x[i])) {
+            average = started ? (1 - factor) * average + factor * x[i] : x[i];
+            started = true;
+        }
+        out[i] = static_cast<float>(average);
+    }
+    return Status::Ok;
+}
+
+Status centredAverage(Reals x, int period, RealsOut out) {
+    if (period < 1)
+        return Status::BadParameter;
+    const std::vector<float> trailing = meansOf(x, period);
+    shift(trailing, -((period - 1) / 2), out);
+    return Status::Ok;
+}
+
+void variableSimpleAverage(Reals x, Reals periods, RealsOut out) {
+    withVariablePeriod(x, periods, 1, 0, out, windowMean);
+}
+
+void variableWeightedAverage(Reals x, Reals periods, RealsOut out) {
+    withVariablePeriod(x, periods, 1, 0, out, windowWeightedMean);
+}
+
+void sumOfDefined(Reals x, int count, RealsOut out) {
+    if (count < 1)
+        return;
+    std::vector<float> sums;
+    std::ranges::copy_if(x, std::back_inserter(sums), isDefined<float>);
+    windowSum(sums, count, sums);
+
+    Index seen = 0;
+    for (Index i = 0; i < std::ssize(x); ++i)
+        if (isDefined(x[i]) && ++seen >= count)
+            out[i] = sums[seen - 1];
+}
+
+Status averageOscillator(Call& call, Reals x, int firstPeriod, int secondPeriod, RealsOut out) {
+    if (firstPeriod < 1 || secondPeriod < 1)
+        return Status::BadParameter;
+    const Index lead = std::max(firstPeriod, secondPeriod) - 1;
+    if (call.consume(lead, out)) {
+        const std::vector<float> first = meansOf(x, firstPeriod);
+        const std::vector<float> second = meansOf(x, secondPeriod);
+        subtract(Reals(first).subspan(lead), Reals(second).subspan(lead), out.subspan(lead));
+    }
+    return Status::Ok;
+}
+
+Status coppock(Call& call, Reals x, int averagePeriod, int lag, int sumPeriod, RealsOut out) {
+    if (averagePeriod < 1 || lag < 1 || sumPeriod < 1)
+        return Status::BadParameter;
+    const Index firstChange = Index{averagePeriod} - 1 + lag;
+    if (!call.consume(firstChange + sumPeriod - 1, out))
+        return Status::Ok;
+
+    const std::vector<float> means = meansOf(x, averagePeriod);
+    std::vector<float> changes = undefinedSeries(x.size() - firstChange);
+    for (Index i = firstChange; i < std::ssize(x); ++i) {
+        const float base = means[i - lag];
+        if (bothDefined(base, means[i]) && std::abs(base) > nearZero)
+            changes[i - firstChange] = static_cast<float>(double{means[i]} / std::max(base, nearZero) - 1);
+    }
+    windowWeightedSum(changes, sumPeriod, out.subspan(firstChange));
+    return Status::Ok;
+}
+
+void fishnet(Reals x, int from, int to, int step, RealsOut v1, RealsOut v2, RealsOut v3, RealsOut v4,
+             RealsOut v5, RealsOut v6, RealsOut v7, RealsOut v8, int& nextPeriod) {
+    nextPeriod = fillNet(x, from, to, step, {v1, v2, v3, v4, v5, v6, v7, v8});
+}
+
+void fishnetUpTo(Call& call, Reals x, int from, int to, int step, int lastIndex, RealsOut v1, RealsOut v2,
+                 RealsOut v3, RealsOut v4, RealsOut v5, RealsOut v6, RealsOut v7, int& nextPeriod) {
+    const Index size = std::clamp<Index>(lastIndex - call.first() + 1, 0, call.size());
+    nextPeriod = fillNet(x.first(size), from, to, step, {v1, v2, v3, v4, v5, v6, v7});
+}
+
+}  // namespace morvalen::builtins::bodies
