@@ -1,6 +1,5 @@
 #include "builtins/MovingWindow.h"
 
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -9,9 +8,9 @@
 namespace morvalen::builtins {
 namespace {
 
-/// Moves a window over the defined values; `term` summarises one of them and `result` reads a summary.
-template <class Term, class Result>
-void slideOverValues(Reals input, int length, RealsOut output, Term term, Result result) {
+/// The public kernels may work in place, while a sliding window reads each element twice.
+template <class Gapped, class Full>
+void runKernel(Reals input, int length, RealsOut output, Gapped gapped, Full full) {
     if (length < 1)
         return;
     std::vector<float> copy;
@@ -19,49 +18,60 @@ void slideOverValues(Reals input, int length, RealsOut output, Term term, Result
         copy.assign(input.begin(), input.end());
         input = copy;
     }
-    slideWindow(
-        output.first(input.size()), length, definedIn(input), [=](Index j, Index) { return term(input[j]); },
-        [=](auto summary, Index, Index) { return static_cast<float>(result(summary)); });
+    splitAtGaps(input, length, output.first(input.size()), gapped, full);
+}
+
+/// For a summary that is made from one value and converts back to the window's result.
+template <class Summary>
+void windowFold(Reals input, int length, RealsOut output) {
+    const auto termsOf = [](Reals x) { return [x](Index j, Index) { return Summary{x[j]}; }; };
+    const auto result = [](Summary summary, Index, Index) { return static_cast<float>(summary); };
+    runKernel(
+        input, length, output,
+        [=](Reals x, RealsOut out) { slideWindow(out, length, definedIn(x), termsOf(x), result); },
+        [=](Reals x, RealsOut out) { slideFullWindow(out, length, termsOf(x), result); });
 }
 
 struct Highest {
     float value = -std::numeric_limits<float>::infinity();
 
+    explicit operator float() const { return value; }
     friend Highest operator+(Highest a, Highest b) { return {std::max(a.value, b.value)}; }
 };
 
 struct Lowest {
     float value = std::numeric_limits<float>::infinity();
 
+    explicit operator float() const { return value; }
     friend Lowest operator+(Lowest a, Lowest b) { return {std::min(a.value, b.value)}; }
 };
-
-template <class Extreme>
-void windowExtreme(Reals input, int length, RealsOut output) {
-    slideOverValues(
-        input, length, output, [](float value) { return Extreme{value}; },
-        [](Extreme extreme) { return extreme.value; });
-}
 
 }  // namespace
 
 void windowSum(Reals input, int length, RealsOut output) {
-    slideOverValues(
-        input, length, output, [](double value) { return value; }, std::identity{});
+    windowFold<double>(input, length, output);
 }
 
 void windowMean(Reals input, int length, RealsOut output) {
-    slideOverValues(
-        input, length, output, [](double value) { return CountedSum{1, value}; },
-        [](CountedSum window) { return window.sum / window.count; });
+    const auto gapped = [length](Reals x, RealsOut out) {
+        slideWindow(
+            out, length, definedIn(x), [x](Index j, Index) { return CountedSum{1, x[j]}; },
+            [](CountedSum window, Index, Index) { return static_cast<float>(window.sum / window.count); });
+    };
+    const auto full = [length](Reals x, RealsOut out) {
+        slideFullWindow(
+            out, length, [x](Index j, Index) { return double{x[j]}; },
+            [length](double sum, Index, Index) { return static_cast<float>(sum / length); });
+    };
+    runKernel(input, length, output, gapped, full);
 }
 
 void windowMax(Reals input, int length, RealsOut output) {
-    windowExtreme<Highest>(input, length, output);
+    windowFold<Highest>(input, length, output);
 }
 
 void windowMin(Reals input, int length, RealsOut output) {
-    windowExtreme<Lowest>(input, length, output);
+    windowFold<Lowest>(input, length, output);
 }
 
 }  // namespace morvalen::builtins

@@ -1,4 +1,4 @@
-// The one way in which a window is moved over a series.
+// Moves a window over a series.
 //
 // A running sum that subtracts what leaves the window drifts, never returns to an exact zero, and is spoilt
 // for good by one infinity. So nothing is ever subtracted here. One element of the window is its anchor: the
@@ -64,13 +64,56 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
     }
 }
 
+/// The same when every element takes part. The anchors are then known beforehand, so the next round's
+/// backward sums are formed beside this round's forward ones, and neither waits for its own additions.
+template <class Value, class Term, class Result>
+void slideFullWindow(std::span<Value> out, Index length, Term term, Result result) {
+    using Summary = decltype(term(0, 0));
+    const Index size = std::ssize(out);
+    if (length > size)
+        return;
+
+    std::vector<Summary> storage(2 * length);
+    std::span before = std::span(storage).first(length);
+    std::span nextBefore = std::span(storage).last(length);
+    for (Index j = length - 2; j >= 0; --j)
+        before[j] = term(j, length - 1) + before[j + 1];
+
+    for (Index anchor = length - 1; anchor < size; anchor += length) {
+        const Index nextAnchor = std::min(anchor + length, size - 1);
+        const Index steps = std::min(length, size - anchor);
+        Summary forward = term(anchor, anchor);
+        Summary backward{};
+        out[anchor] = result(before[0] + forward, anchor, anchor);
+        for (Index k = 1; k < steps; ++k) {
+            forward = forward + term(anchor + k, anchor);
+            out[anchor + k] = result(before[k] + forward, anchor + k, anchor);
+            backward = term(nextAnchor - k, nextAnchor) + backward;
+            nextBefore[length - 1 - k] = backward;
+        }
+        std::swap(before, nextBefore);
+    }
+}
+
+/// Most series have no gap after their first value, and a window without gaps needs no counting. This calls
+/// full(x, out) for that part of such a series, and gapped(x, out) for whatever remains.
+template <class Gapped, class Full>
+void splitAtGaps(Reals x, Index length, RealsOut out, Gapped gapped, Full full) {
+    const Index lead = std::ranges::find_if(x, isDefined<float>) - x.begin();
+    int gaps = 0;
+    for (const float value : x.subspan(lead))
+        gaps += isUndefined(value);
+    if (gaps > 0 || lead + length > std::ssize(x)) {
+        gapped(x, out);
+        return;
+    }
+    gapped(x.first(lead + length - 1), out.first(lead + length - 1));
+    full(x.subspan(lead), out.subspan(lead));
+}
+
 /// The usual `has` of a window over one series.
 inline auto definedIn(Reals x) {
     return [x](Index j) { return isDefined(x[j]); };
-}
-
-inline bool everyElement(Index) {
-    return true;
 }
 
 /// The summary behind a mean.

@@ -25,8 +25,8 @@ std::vector<double> logReturns(Reals prices) {
 
 std::vector<double> trailingSums(const std::vector<double>& values, Index length) {
     std::vector<double> sums(values.size(), missing);
-    slideWindow(
-        std::span(sums), length, everyElement, [&](Index j, Index) { return values[j]; },
+    slideFullWindow(
+        std::span(sums), length, [&](Index j, Index) { return values[j]; },
         [](double sum, Index, Index) { return sum; });
     return sums;
 }

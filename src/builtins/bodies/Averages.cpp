@@ -20,28 +20,42 @@ struct Weighted {
 
 /// An element's weight is the anchor's plus its distance from the anchor, so only the first part changes as
 /// the window moves.
+template <class Total>
 struct RampSums {
-    Weighted flat;
-    Weighted byDistance;
+    Total flat{};
+    Total byDistance{};
 
+    static RampSums of(Total element, Index distance) {
+        return {element, static_cast<double>(distance) * element};
+    }
     friend RampSums operator+(const RampSums& a, const RampSums& b) {
         return {a.flat + b.flat, a.byDistance + b.byDistance};
+    }
+    [[nodiscard]] Total total(double period, Index pastAnchor) const {
+        return (period - static_cast<double>(pastAnchor)) * flat + byDistance;
     }
 };
 
 /// Weighs the defined values of each window 1 to `period`, the newest most.
 template <class Result>
-void slideRamp(Reals x, Index period, RealsOut out, Result result) {
-    slideWindow(
-        out, period, definedIn(x),
-        [x](Index j, Index anchor) {
-            const Weighted element{1, x[j]};
-            return RampSums{element, static_cast<double>(j - anchor) * element};
-        },
-        [=](const RampSums& sums, Index i, Index anchor) {
-            const auto anchorWeight = static_cast<double>(period - (i - anchor));
-            return static_cast<float>(result(anchorWeight * sums.flat + sums.byDistance));
-        });
+void slideRamp(Reals series, int period, RealsOut results, Result result) {
+    const auto gapped = [=](Reals x, RealsOut out) {
+        slideWindow(
+            out, period, definedIn(x),
+            [x](Index j, Index anchor) { return RampSums<Weighted>::of({1, x[j]}, j - anchor); },
+            [=](const RampSums<Weighted>& sums, Index i, Index anchor) {
+                return static_cast<float>(result(sums.total(period, i - anchor)));
+            });
+    };
+    const auto full = [=](Reals x, RealsOut out) {
+        const double allWeights = period * (period + 1.0) / 2;
+        slideFullWindow(
+            out, period, [x](Index j, Index anchor) { return RampSums<double>::of(x[j], j - anchor); },
+            [=](const RampSums<double>& sums, Index i, Index anchor) {
+                return static_cast<float>(result({allWeights, sums.total(period, i - anchor)}));
+            });
+    };
+    splitAtGaps(series, period, results, gapped, full);
 }
 
 void windowWeightedMean(Reals x, int period, RealsOut out) {

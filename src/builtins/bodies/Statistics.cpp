@@ -121,17 +121,22 @@ Status selectiveBeta(Call& call, Reals x, Reals y, int count, RealsOut out, Coun
     return Status::Ok;
 }
 
-void windowDeviation(Reals x, int period, RealsOut out) {
-    slideWindow(
-        out, period, definedIn(x), [x](Index j, Index anchor) { return Moments::of(double{x[j]} - x[anchor]); },
-        [](const Moments& moments, Index, Index) {
-            if (moments.count < 2)
-                return undefinedFloat;
-            const double variance = moments.variance();
-            if (variance > negligible)
-                return static_cast<float>(std::sqrt(variance));
-            return variance > -negligible ? 0.0f : undefinedFloat;
-        });
+void windowDeviation(Reals series, int period, RealsOut results) {
+    const auto termsOf = [](Reals x) {
+        return [x](Index j, Index anchor) { return Moments::of(double{x[j]} - x[anchor]); };
+    };
+    const auto deviation = [](const Moments& moments, Index, Index) {
+        if (moments.count < 2)
+            return undefinedFloat;
+        const double variance = moments.variance();
+        if (variance > negligible)
+            return std::sqrt(static_cast<float>(variance));
+        return variance > -negligible ? 0.0f : undefinedFloat;
+    };
+    splitAtGaps(
+        series, period, results,
+        [=](Reals x, RealsOut out) { slideWindow(out, period, definedIn(x), termsOf(x), deviation); },
+        [=](Reals x, RealsOut out) { slideFullWindow(out, period, termsOf(x), deviation); });
 }
 
 }  // namespace
