@@ -146,7 +146,7 @@ void setIntegers(Call& call, Integers x, int value, int from, int to, IntegersOu
 void splitBySign(Reals x, Reals y, RealsOut negative, RealsOut zero, RealsOut positive, int& result);
 void firstDefined(Call& call, Reals x, int from, int& result);
 
-// Strings.cpp
+// TextFunctions.cpp
 void realToText(float value, TextOut out);
 void compareTexts(std::string_view a, std::string_view b, int& result);
 void output(std::string_view destination, std::string_view text, int mode, int& result);

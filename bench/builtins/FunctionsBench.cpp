@@ -1,0 +1,84 @@
+// The standard functions against a plain running sum, and long windows against short ones.
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "bench/support/Ratio.h"
+#include "builtins/Functions.h"
+
+namespace morvalen::bench {
+namespace {
+
+constexpr int bars = 5000;
+
+/// A random walk, or with a `drift` of -1 prices that fall on every bar.
+std::vector<float> prices(unsigned seed, float drift = 0) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> move(-1, 1);
+    std::vector<float> series(bars);
+    float price = 10000;
+    for (float& value : series)
+        value = price += move(random) + drift;
+    return series;
+}
+
+/// Every integer parameter of the function gets the period.
+Body calling(const char* name, int period, float drift = 0) {
+    return [=](benchmark::State& state) mutable {
+        const builtins::Function& function = *builtins::findFunction(name);
+        std::vector<std::vector<float>> vectors;
+        std::vector<void*> args;
+        for (int i = 0; i < function.header.numPars; ++i) {
+            void* vector = vectors.emplace_back(prices(i, drift)).data();
+            args.push_back(function.header.parTypes[i] == PT_INTEGER ? &period : vector);
+        }
+        std::vector<float> out(bars);
+        for (auto _ : state) {
+            int start = 0;
+            if (function.run(start, bars - 1, args.data(), out.data()) != builtins::Status::Ok)
+                std::abort();
+        }
+    };
+}
+
+Body runningMean(int period) {
+    return [=](benchmark::State& state) {
+        const std::vector<float> x = prices(0);
+        std::vector<float> out(bars);
+        for (auto _ : state) {
+            double sum = 0;
+            for (int i = 0; i < bars; ++i) {
+                sum += x[i];
+                if (i >= period - 1) {
+                    out[i] = static_cast<float>(sum / period);
+                    sum -= x[i - period + 1];
+                }
+            }
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+    };
+}
+
+const bool registered = [] {
+    // An element-wise function beats the running sum by this much only when it is vectorised.
+    constexpr double vectorised = 0.4;
+    const std::pair<const char*, double> targets[] = {
+        {"MAVN", 1.5},       {"MAVW", 1.5},       {"Max", 1.5},       {"StDev", 3},        {"RSI1", 3},
+        {"ADD", vectorised}, {"DIV", vectorised}, {"GT", vectorised}, {"Sqrt", vectorised}, {"Alt", vectorised},
+        {"Truncate", vectorised}};
+    for (const auto& [name, target] : targets)
+        Ratio(std::string(name) + " against a running sum", target, calling(name, 20), runningMean(20));
+
+    for (const char* name : {"MAVN", "MAVW", "MAVC", "Sum", "WSum", "StDev", "Correl", "Beta", "RegC", "Regr",
+                             "Predict", "RKV", "StdErrXY", "RSI1", "RSI2", "RSI3", "Max", "Min", "MaxD", "MinD"})
+        Ratio(std::string(name) + " over 200 bars against 20", 1.3, calling(name, 200), calling(name, 20));
+    for (const char* name : {"Max", "Min", "MaxD", "MinD"})
+        Ratio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, -1),
+              calling(name, 20, -1));
+    return true;
+}();
+
+}  // namespace
+}  // namespace morvalen::bench
