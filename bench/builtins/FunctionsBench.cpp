@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "bench/support/Ratio.h"
 #include "builtins/Functions.h"
+#include "support/Ratio.h"
 
 namespace morvalen::bench {
 namespace {
@@ -64,15 +64,23 @@ Body runningMean(int period) {
 const bool registered = [] {
     // An element-wise function beats the running sum by this much only when it is vectorised.
     constexpr double vectorised = 0.4;
-    const std::pair<const char*, double> targets[] = {
-        {"MAVN", 1.5},       {"MAVW", 1.5},       {"Max", 1.5},       {"StDev", 3},        {"RSI1", 3},
-        {"ADD", vectorised}, {"DIV", vectorised}, {"GT", vectorised}, {"Sqrt", vectorised}, {"Alt", vectorised},
-        {"Truncate", vectorised}};
+    const std::pair<const char*, double> targets[] = {{"MAVN", 1.5},
+                                                      {"MAVW", 1.5},
+                                                      {"Max", 1.5},
+                                                      {"StDev", 3},
+                                                      {"RSI1", 3},
+                                                      {"ADD", vectorised},
+                                                      {"DIV", vectorised},
+                                                      {"GT", vectorised},
+                                                      {"Sqrt", vectorised},
+                                                      {"Alt", vectorised},
+                                                      {"Truncate", vectorised}};
     for (const auto& [name, target] : targets)
         Ratio(std::string(name) + " against a running sum", target, calling(name, 20), runningMean(20));
 
-    for (const char* name : {"MAVN", "MAVW", "MAVC", "Sum", "WSum", "StDev", "Correl", "Beta", "RegC", "Regr",
-                             "Predict", "RKV", "StdErrXY", "RSI1", "RSI2", "RSI3", "Max", "Min", "MaxD", "MinD"})
+    for (const char* name :
+         {"MAVN",    "MAVW", "MAVC",     "Sum",  "WSum", "StDev", "Correl", "Beta", "RegC", "Regr",
+          "Predict", "RKV",  "StdErrXY", "RSI1", "RSI2", "RSI3",  "Max",    "Min",  "MaxD", "MinD"})
         Ratio(std::string(name) + " over 200 bars against 20", 1.3, calling(name, 200), calling(name, 20));
     for (const char* name : {"Max", "Min", "MaxD", "MinD"})
         Ratio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, -1),

@@ -91,9 +91,10 @@ struct Signature {
     static Status run(Call& call) {
         return [&]<std::size_t... Position>(std::index_sequence<Position...>) {
             return invoke<Body>(
-                call, Passing<Types>::view(Position < parameterCount ? call.argument(Position) : call.result(),
-                                           call)...);
-        }(std::index_sequence_for<Types...>{});
+                call, Passing<Types>::view(
+                          Position < parameterCount ? call.argument(Position) : call.result(), call)...);
+        }
+        (std::index_sequence_for<Types...>{});
     }
 
 private:
@@ -121,7 +122,7 @@ Signature<Types...> signatureOf(Result (*)(Call&, Types...));
 
 template <auto Body>
 constexpr Function entry(int id, std::string_view name, Function::LookBackRule lookBack,
-                        Effect effect = Effect::None) {
+                         Effect effect = Effect::None) {
     using BodySignature = decltype(signatureOf(Body));
     return {BodySignature::header(id, name), &BodySignature::template run<Body>, lookBack, effect};
 }

@@ -55,7 +55,10 @@ void windowSum(Reals input, int length, RealsOut output) {
 void windowMean(Reals input, int length, RealsOut output) {
     const auto gapped = [length](Reals x, RealsOut out) {
         slideWindow(
-            out, length, definedIn(x), [x](Index j, Index) { return CountedSum{1, x[j]}; },
+            out, length, definedIn(x),
+            [x](Index j, Index) {
+                return CountedSum{1, x[j]};
+            },
             [](CountedSum window, Index, Index) { return static_cast<float>(window.sum / window.count); });
     };
     const auto full = [length](Reals x, RealsOut out) {

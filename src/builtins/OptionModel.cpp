@@ -39,7 +39,9 @@ double normal(double x) {
 class Valuation {
 public:
     explicit Valuation(const OptionTerms& option)
-        : option_(option), rootYears_(std::sqrt(option.years)), growth_(std::exp(option.rate * option.years)) {
+        : option_(option),
+          rootYears_(std::sqrt(option.years)),
+          growth_(std::exp(option.rate * option.years)) {
         constexpr double smallestPrice = 0.001;
         if (std::abs(option.underlying) > smallestPrice && std::abs(option.strike) > smallestPrice)
             logMoneyness_ = std::log(std::abs(option.underlying / option.strike));
@@ -48,8 +50,8 @@ public:
     [[nodiscard]] double delta(double volatility) const { return probability(volatility, +1); }
 
     [[nodiscard]] double price(double volatility) const {
-        const double call = option_.underlying * delta(volatility) -
-                            option_.strike * probability(volatility, -1) / growth_;
+        const double call =
+            option_.underlying * delta(volatility) - option_.strike * probability(volatility, -1) / growth_;
         if (option_.isCall)
             return call;
         return call + (1 - option_.rate * option_.years) * option_.strike - option_.underlying;

@@ -42,11 +42,19 @@ struct Window {
                 total += term(j);
         return total;
     }
-    double count() const { return sum([](int) { return 1; }); }
-    double total() const { return sum([&](int j) { return x[j]; }); }
+    double count() const {
+        return sum([](int) { return 1; });
+    }
+    double total() const {
+        return sum([&](int j) { return x[j]; });
+    }
     double mean() const { return count() > 0 ? total() / count() : U; }
-    double weights() const { return sum([&](int j) { return j - i + n; }); }
-    double weighted() const { return sum([&](int j) { return (j - i + n) * x[j]; }); }
+    double weights() const {
+        return sum([&](int j) { return j - i + n; });
+    }
+    double weighted() const {
+        return sum([&](int j) { return (j - i + n) * x[j]; });
+    }
     Window at(int end, int length) const { return {x, y, end, length}; }
 
     /// The latest position of the highest (side 1) or lowest (side -1) value; i if there is none.
@@ -154,7 +162,9 @@ void expectFormulasHold(const Series& x, const Series& y, int n, int from) {
 
     const Formula formulas[] = {
         {"MAVN", {x, n}, &Window::mean},
-        {"MAVC", {x, n}, [](W w) {
+        {"MAVC",
+         {x, n},
+         [](W w) {
              const int end = w.i + (w.n - 1) / 2;
              return end < std::ssize(w.x) ? w.at(end, w.n).mean() : U;
          }},
@@ -179,15 +189,21 @@ void expectFormulasHold(const Series& x, const Series& y, int n, int from) {
         {"Beta", {x, y, n}, [](W w) { return Fit(w).slope(); }},
         {"Regr", {x, y, n}, [](W w) { return Fit(w).at(w.x[w.i]); }},
         {"Predict", {150, y, x, n}, [](W w) { return Fit(w).at(150); }},
-        {"Correl", {x, y, n}, [](W w) {
+        {"Correl",
+         {x, y, n},
+         [](W w) {
              const Fit f(w);
              return f.dx * f.dy > 1e-6 * f.k * f.k ? f.g / std::sqrt(f.dx * f.dy) : U;
          }},
-        {"RKV", {y, x, n}, [](W w) {
+        {"RKV",
+         {y, x, n},
+         [](W w) {
              const Fit f(w);
              return f.dx * f.dy != 0 ? f.g * f.g / (f.dx * f.dy) : U;
          }},
-        {"StdErrXY", {y, x, n}, [](W w) {
+        {"StdErrXY",
+         {y, x, n},
+         [](W w) {
              const Fit f(w);
              return f.k > 2 && f.dx != 0 ? std::sqrt((f.dy - f.g * f.g / f.dx) / ((f.k - 2) * f.k)) : U;
          }},

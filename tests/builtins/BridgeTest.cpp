@@ -16,10 +16,11 @@ class Bridge : public testing::Test {
 protected:
     Bridge() {
         // A shell would make several commands of these folders' names.
-        const std::string script = world_.write("a b; c/gs.exe", "#!/bin/sh\n"
-                                                                 "cp \"$1\" request\n"
-                                                                 "[ -e answer ] && cp answer \"$2\"\n"
-                                                                 "[ ! -e fail ]\n");
+        const std::string script = world_.write("a b; c/gs.exe",
+                                                "#!/bin/sh\n"
+                                                "cp \"$1\" request\n"
+                                                "[ -e answer ] && cp answer \"$2\"\n"
+                                                "[ ! -e fail ]\n");
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         world_.write(profile_, "[Gainseek]\r\nDirectory=" + world_.path("a b; c") + "\r\n");
         files::createFolders(temporary_);

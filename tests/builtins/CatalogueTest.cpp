@@ -188,7 +188,7 @@ TEST(Dispatcher, RefusesMalformedCallsWithoutTouchingAnything) {
         int id, start, end, numArgs, numResults;
         Status status;
     } cases[] = {
-        {131, 0, 0, 2, 1, Status::UnknownFunction}, {-1, 0, 0, 2, 1, Status::UnknownFunction},
+        {131, 0, 0, 2, 1, Status::UnknownFunction},  {-1, 0, 0, 2, 1, Status::UnknownFunction},
         {4, 0, 0, 1, 1, Status::WrongArgumentCount}, {4, 0, 0, 2, 2, Status::WrongResultCount},
         {4, 5, 4, 2, 1, Status::BadWindow},          {4, -1, 4, 2, 1, Status::BadWindow},
     };
@@ -196,7 +196,8 @@ TEST(Dispatcher, RefusesMalformedCallsWithoutTouchingAnything) {
         EXPECT_EQ(Status{ExecuteFunction(id, start, end, nullptr, numArgs, nullptr, numResults, nullptr)},
                   status);
     int start = 0;
-    EXPECT_EQ(Status{ExecuteFunction("UMINUS", start, start, nullptr, 1, nullptr, 1)}, Status::UnknownFunction);
+    EXPECT_EQ(Status{ExecuteFunction("UMINUS", start, start, nullptr, 1, nullptr, 1)},
+              Status::UnknownFunction);
 }
 
 TEST(Dispatcher, ReportsLookBacks) {
@@ -208,8 +209,17 @@ TEST(Dispatcher, ReportsLookBacks) {
         return usage;
     };
     const std::pair<const char*, int> cases[] = {
-        {"Max", 9},  {"Beta", 4}, {"RSI2", 10},   {"TopD", 2}, {"Parab3", 1},           {"Eta", 49},
-        {"Osc", 9},  {"MAVN", 0}, {"FISHNET", 0}, {"Coppock", 16}, {"VShift", undefinedInt},
+        {"Max", 9},
+        {"Beta", 4},
+        {"RSI2", 10},
+        {"TopD", 2},
+        {"Parab3", 1},
+        {"Eta", 49},
+        {"Osc", 9},
+        {"MAVN", 0},
+        {"FISHNET", 0},
+        {"Coppock", 16},
+        {"VShift", undefinedInt},
     };
     for (const auto& [name, usage] : cases)
         EXPECT_EQ(usageOf(name), usage) << name;

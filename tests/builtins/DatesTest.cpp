@@ -43,8 +43,11 @@ TEST(Dates, SearchTheWindowOfAnAxis) {
 }
 
 TEST(Dates, TheUnitIsThatOfElementZero) {
-    for (const auto& [first, unit] : {std::pair{morning, 1.0}, {day(1), 2}, {Time::date(2024, 1, 1, 2), 4},
-                                      {Time::date(2024, 1, 1, 3), K}, {Time(), U}})
+    for (const auto& [first, unit] : {std::pair{morning, 1.0},
+                                      {day(1), 2},
+                                      {Time::date(2024, 1, 1, 2), 4},
+                                      {Time::date(2024, 1, 1, 3), K},
+                                      {Time(), U}})
         EXPECT_EQ(call("TimeUnit", {Axis{first, day(9)}}, 1).out, Series{unit});
 }
 

@@ -42,7 +42,9 @@ void slideRamp(Reals series, int period, RealsOut results, Result result) {
     const auto gapped = [=](Reals x, RealsOut out) {
         slideWindow(
             out, period, definedIn(x),
-            [x](Index j, Index anchor) { return RampSums<Weighted>::of({1, x[j]}, j - anchor); },
+            [x](Index j, Index anchor) {
+                return RampSums<Weighted>::of({1, x[j]}, j - anchor);
+            },
             [=](const RampSums<Weighted>& sums, Index i, Index anchor) {
                 return static_cast<float>(result(sums.total(period, i - anchor)));
             });

@@ -35,7 +35,9 @@ template <Side side>
 void windowExtremeAge(Reals x, int period, RealsOut out) {
     slideWindow(
         out, period, definedIn(x),
-        [x](Index j, Index) { return Point{height(side, x[j]), static_cast<int>(j)}; },
+        [x](Index j, Index) {
+            return Point{height(side, x[j]), static_cast<int>(j)};
+        },
         [](Point extreme, Index i, Index) { return static_cast<float>(i - extreme.position); }, 0.0f);
 }
 

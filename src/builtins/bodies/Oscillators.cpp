@@ -165,12 +165,15 @@ Status smoothedGrowth(Reals x, int period, int divisor, RealsOut out) {
     const int times = truncateToInt(period / (divisor + 0.5));
     // Each value is set against the window that ends just before it.
     slideWindow(
-        out.subspan(1), period, definedIn(x), [x](Index j, Index) { return CountedSum{1, x[j]}; },
+        out.subspan(1), period, definedIn(x),
+        [x](Index j, Index) {
+            return CountedSum{1, x[j]};
+        },
         [=](CountedSum before, Index last, Index) {
             const float value = x[last + 1];
             if (before.count < period || before.sum == 0 || isUndefined(value))
                 return undefinedFloat;
-            const double ratio = period / before.sum * value;
+            const double ratio = value / (before.sum / period);
             return ratio > 0 ? compoundedPercent(ratio, times) : undefinedFloat;
         });
     return Status::Ok;

@@ -44,7 +44,8 @@ public:
         }
         if (kind_ == Kind::Percent) {
             const double logStep = std::log(1 + box_ / 100.0);
-            return static_cast<float>(100 * std::exp(std::round(std::log(close / 100.0) / logStep) * logStep));
+            return static_cast<float>(100 *
+                                      std::exp(std::round(std::log(close / 100.0) / logStep) * logStep));
         }
         return close;
     }

@@ -53,7 +53,9 @@ template <class Result>
 void slidePairs(Reals x, Reals y, int period, RealsOut out, Result result) {
     slideWindow(
         out, period, [=](Index j) { return bothDefined(x[j], y[j]); },
-        [=](Index j, Index anchor) { return PairSums::of(double{x[j]} - x[anchor], double{y[j]} - y[anchor]); },
+        [=](Index j, Index anchor) {
+            return PairSums::of(double{x[j]} - x[anchor], double{y[j]} - y[anchor]);
+        },
         result);
 }
 
@@ -196,7 +198,8 @@ Status correlation(Call& call, Reals x, Reals y, int period, RealsOut out) {
             return static_cast<float>(sums.spreadXY() / std::sqrt(spreads));
         return undefinedFloat;
     };
-    return overWholePeriods(call, x, period, out, [&](auto...) { slidePairs(x, y, period, out, coefficient); });
+    return overWholePeriods(call, x, period, out,
+                            [&](auto...) { slidePairs(x, y, period, out, coefficient); });
 }
 
 Status regression(Reals x, Reals y, int period, RealsOut intercepts, RealsOut slopes, RealsOut out) {
@@ -225,7 +228,8 @@ Status prediction(float at, Reals y, Reals x, int period, RealsOut out) {
 Status determination(Reals y, Reals x, int period, RealsOut out) {
     return fitWindows(x, y, period, out, [](const PairSums& sums, Index, Index) {
         const double spreads = sums.spreadX() * sums.spreadY();
-        return spreads == 0 ? undefinedFloat : static_cast<float>(sums.spreadXY() * sums.spreadXY() / spreads);
+        return spreads == 0 ? undefinedFloat
+                            : static_cast<float>(sums.spreadXY() * sums.spreadXY() / spreads);
     });
 }
 

@@ -74,7 +74,8 @@ std::vector<float> smoothedInHalfBands(std::vector<float> excursions, const Tren
     return excursions;
 }
 
-Status trend(Call& call, Reals high, Reals low, const TrendSettings& settings, Measure measure, RealsOut out) {
+Status trend(Call& call, Reals high, Reals low, const TrendSettings& settings, Measure measure,
+             RealsOut out) {
     if (!settings.isValid())
         return Status::BadParameter;
     setUndefined(call.whole(out));

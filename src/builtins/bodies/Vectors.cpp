@@ -18,7 +18,8 @@ void copyWithRange(const Call& call, std::span<const Element> x, Element value, 
 }  // namespace
 
 void patch(Reals x, float replacement, RealsOut out) {
-    std::ranges::transform(x, out.begin(), [=](float value) { return isDefined(value) ? value : replacement; });
+    std::ranges::transform(x, out.begin(),
+                           [=](float value) { return isDefined(value) ? value : replacement; });
 }
 
 void fillGaps(Reals x, RealsOut out) {

@@ -64,7 +64,8 @@ std::string_view takeToken(std::string_view& line, std::string_view separators =
 bool namesSession(std::string_view line, const GSSession& session) {
     const std::string_view name = takeToken(line, line.starts_with('"') ? "\"" : blanks);
     const int kind = leadingInt(takeToken(line));
-    const bool sameText = equalNoCase(trimmed(line), session.text) || equalNoCase(takeToken(line), session.text);
+    const bool sameText =
+        equalNoCase(trimmed(line), session.text) || equalNoCase(takeToken(line), session.text);
     return equalNoCase(name, session.name) && kind == static_cast<int>(session.kind) && sameText;
 }
 

@@ -27,7 +27,8 @@ public:
     std::uint8_t byte() { return bytes_.empty() ? 0 : bytes_[position_++ % bytes_.size()]; }
 
     int integer() {
-        return pick({INT_MIN, INT_MIN + 1, INT_MAX, -1, 240131, 20240131}, [](int kind) { return kind % 12; });
+        return pick({INT_MIN, INT_MIN + 1, INT_MAX, -1, 240131, 20240131},
+                    [](int kind) { return kind % 12; });
     }
 
     float real() {
