@@ -1,0 +1,81 @@
+#include "platform/File.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/Path.h"
+#include "support/World.h"
+
+namespace morvalen {
+namespace {
+
+TEST(Path, FindsNamesWithoutRegardToCaseOrSeparator) {
+    test::World world;
+    world.write("QXDATA/ilist.qxi", "list");
+    EXPECT_EQ(path::toNative("QXDATA\\ILIST.QXI"), "QXDATA/ilist.qxi");
+    EXPECT_EQ(path::toNative("qxdata\\New\\"), "QXDATA/New/");
+
+    world.write("qxdata/Öre"_1252, "made just after the folder was listed");
+    EXPECT_EQ(path::toNative("qxdata/öRE"_1252), "QXDATA/Öre");
+    ASSERT_TRUE(files::rename("qxdata/ilist.qxi", "qxdata/IList.qxi"));
+    EXPECT_THAT(files::list("qxdata"), testing::ElementsAre("IList.qxi", "Öre"_1252));
+}
+
+TEST(Path, EveryNativeNameHasANarrowSpelling) {
+    for (const char* native : {"Börs/Łódź", "日本😀", "back\\slash", "not \xF6 UTF-8", "\xC2\x81" "C5"}) {
+        EXPECT_EQ(path::toNative(path::fromNative(native)), native);
+    }
+    EXPECT_EQ(path::nativeSpelling("\x81" "2F").find('/'), std::string::npos);
+}
+
+TEST(Path, TellsWhatStaysInsideAFolder) {
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "a\nb"})
+        EXPECT_FALSE(path::isPlainName(name)) << name;
+    EXPECT_TRUE(path::isInside("/a/B\\c", "/a/b"));
+    for (const char* outside : {"/a/b/../c", "/a/bc", "/a/b/"})
+        EXPECT_FALSE(path::isInside(outside, "/a/b")) << outside;
+    EXPECT_TRUE(path::matches("a.b.ZIP", "*.z?p"));
+    EXPECT_FALSE(path::matches("a.zip.txt", "*.zip"));
+}
+
+TEST(Save, LeavesTheOldFileWholeWhenItFailsOrIsKilled) {
+    test::World world;
+    world.write("prices", "old");
+    const auto saveBeyondLimit = [](sighandler_t onLimit) {
+        const rlimit noCore{0, 0}, small{1000, 1000};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, onLimit);
+        _exit(files::save("prices", std::string(5000, 'n')) ? 0 : 1);
+    };
+    EXPECT_EXIT(saveBeyondLimit(SIG_IGN), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(saveBeyondLimit(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(world.read("prices"), "old");
+}
+
+TEST(Save, RespectsReadOnlyFilesAndLinks) {
+    test::World world;
+    world.write("real", "old");
+    std::filesystem::create_symlink("real", "link");
+    ASSERT_TRUE(files::save("link", "new"));
+    EXPECT_FALSE(files::copy("morvalen.ini", "real", false));
+
+    ASSERT_TRUE(files::setReadOnly("real", true));
+    EXPECT_FALSE(files::save("real", "lost"));
+    EXPECT_FALSE(File("real", File::Mode::Create));
+    EXPECT_FALSE(files::remove("real"));
+    EXPECT_EQ(world.read("real"), "new");
+}
+
+TEST(Save, SettingAsideNeverReplacesAnEarlierFile) {
+    test::World world;
+    for (const char* content : {"first", "second"})
+        ASSERT_TRUE(files::setAside(world.write("a.pb", content)));
+    EXPECT_EQ(world.read("a.pb.bad") + world.read("a.pb.bad2"), "firstsecond");
+}
+
+}  // namespace
+}  // namespace morvalen
