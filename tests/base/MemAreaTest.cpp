@@ -31,9 +31,7 @@ TEST(MemArea, BlocksStayApartUnderThreadsAndCleanUp) {
             MemArea::ReleaseMemory(block);
     };
     MemoryHandler::StartCleanupThread();
-    {
-        const std::jthread a(churn, 'a'), b(churn, 'b'), c(churn, 'c');
-    }
+    { const std::jthread a(churn, 'a'), b(churn, 'b'), c(churn, 'c'); }
     MemoryHandler::StopCleanupThread(true);
 }
 

@@ -25,10 +25,15 @@ TEST(Path, FindsNamesWithoutRegardToCaseOrSeparator) {
 }
 
 TEST(Path, EveryNativeNameHasANarrowSpelling) {
-    for (const char* native : {"Börs/Łódź", "日本😀", "back\\slash", "not \xF6 UTF-8", "\xC2\x81" "C5"}) {
+    for (const char* native : {"Börs/Łódź", "日本😀", "back\\slash", "not \xF6 UTF-8",
+                               "\xC2\x81"
+                               "C5"}) {
         EXPECT_EQ(path::toNative(path::fromNative(native)), native);
     }
-    EXPECT_EQ(path::nativeSpelling("\x81" "2F").find('/'), std::string::npos);
+    EXPECT_EQ(path::nativeSpelling("\x81"
+                                   "2F")
+                  .find('/'),
+              std::string::npos);
 }
 
 TEST(Path, TellsWhatStaysInsideAFolder) {

@@ -16,9 +16,11 @@ TEST(IniFile, KeepsCommentsOrderAndSpelling) {
     EXPECT_EQ(ini.getInt("two", "N"), 12);
     EXPECT_FALSE(ini.find("One", ";Off"));
 
-    ASSERT_TRUE(ini.setString("one", "KEY", "b") && ini.setInt("One", "New", -1) && ini.setString("Three", "k", " v"));
+    ASSERT_TRUE(ini.setString("one", "KEY", "b") && ini.setInt("One", "New", -1) &&
+                ini.setString("Three", "k", " v"));
     ASSERT_TRUE(ini.removeKey("Two", "n"));
-    EXPECT_EQ(world.read("a.ini"), "; top\r\n[One]\r\nKey=b\r\nNew=-1\r\n;Off=1\r\n\r\n[Two]\r\n[Three]\r\nk=\" v\"\r\n");
+    EXPECT_EQ(world.read("a.ini"),
+              "; top\r\n[One]\r\nKey=b\r\nNew=-1\r\n;Off=1\r\n\r\n[Two]\r\n[Three]\r\nk=\" v\"\r\n");
 }
 
 TEST(IniFile, RefusesWhatWouldDamageOtherLines) {

@@ -23,7 +23,8 @@ TEST(CodePage, EveryByteSurvivesUnicode) {
 
 TEST(TextCase, FoldsAndSortsAsSwedish) {
     EXPECT_EQ(toUpper("åäö÷é"_1252), "ÅÄÖ÷É"_1252);
-    const std::vector<std::string> sorted = {"_x", "1", "abb", "ABC", "Élan"_1252, "Eos", "zeta", "Åre"_1252, "ägg"_1252, "Öre"_1252};
+    const std::vector<std::string> sorted = {"_x",  "1",    "abb",      "ABC",      "Élan"_1252,
+                                             "Eos", "zeta", "Åre"_1252, "ägg"_1252, "Öre"_1252};
     std::vector<std::string> names(sorted.rbegin(), sorted.rend());
     std::ranges::sort(names, CollatesBefore{});
     EXPECT_EQ(names, sorted);
@@ -51,7 +52,8 @@ TEST(Numbers, RefuseOrSaturateWhatDoesNotFit) {
 }
 
 TEST(Numbers, AFormatCannotMisreadItsArguments) {
-    EXPECT_EQ(formatText("%5s|%-5.2s|%03ld|%x|%c|%%", std::string("ab"), "xyz", 7, -1, 'q'), "   ab|xy   |007|ffffffff|q|%");
+    EXPECT_EQ(formatText("%5s|%-5.2s|%03ld|%x|%c|%%", std::string("ab"), "xyz", 7, -1, 'q'),
+              "   ab|xy   |007|ffffffff|q|%");
     EXPECT_EQ(formatText("%*.*f", 6, 2, 3), "  3.00");
     EXPECT_EQ(formatText("%s %d %n%s%", 5, "text"), "5 text %");
 }

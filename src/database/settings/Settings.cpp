@@ -53,7 +53,9 @@ bool Key::setString(std::u16string_view value) const {
 
 IniUser::IniUser(const Ini::File& file, std::u16string_view section, std::u16string_view userIdKey,
                  std::u16string_view passwordKey)
-    : section_(file.ownerOnly(), section), userId_(section_.key(userIdKey)), password_(section_.key(passwordKey)) {}
+    : section_(file.ownerOnly(), section),
+      userId_(section_.key(userIdKey)),
+      password_(section_.key(passwordKey)) {}
 
 int IniUser::offset() const {
     return section_.key(u"PassWordOffset").getInt(defaultPasswordOffset) % 256;

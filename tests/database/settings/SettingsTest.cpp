@@ -19,7 +19,8 @@ TEST(StoredUser, KeepsThePasswordShiftedInAPrivateFile) {
     ASSERT_TRUE(user.setUserId(u"Åsa") && user.setPassword(u"abö"));
     EXPECT_EQ(world.read(file), "[User]\r\nPassWordOffset=1\r\nId=Åsa\r\nPassWord=bc÷\r\n"_1252);
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(path::toNative(file)).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(path::toNative(file)).permissions(),
+              perms::owner_read | perms::owner_write);
 
     for (const char16_t* unstorable : {u"aÿ", u"a\t", u"a\f"})
         EXPECT_FALSE(user.setPassword(unstorable));
