@@ -6,6 +6,7 @@
 #pragma once
 
 #include "database/api/CompatibilityCalls.h"
+#include "database/api/FileApi.h"
 #include "database/api/FilterCalls.h"
 #include "database/api/InfoCalls.h"
 #include "database/api/InstrumentCalls.h"

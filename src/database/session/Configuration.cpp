@@ -59,6 +59,8 @@ std::string configuredFolder(DirectoryKind kind) {
 }
 
 std::string inDataFolder(std::string_view name) {
+    while (path::isAbsolute(name))
+        name.remove_prefix(1);
     return std::string(path::withoutSeparator(path::join(directoryPath(DirectoryKind::Data), name)));
 }
 

@@ -34,11 +34,11 @@ RecTable::Fields bestKey(std::string_view code, int timeScale, int parameterType
 /// The user's order of the parameter types. The settings count them from 1, and 0 ends the list.
 std::vector<int> preferredParameterTypes() {
     const struct {
-        const char* key;
+        const char16_t* key;
         int fallback;
-    } choices[] = {{"Opt1", 1}, {"Opt2", 3}, {"Opt3", 2}};
+    } choices[] = {{u"Opt1", 1}, {u"Opt2", 3}, {u"Opt3", 2}};
 
-    const auto section = Settings::morval40IniFile().section("Economic Settings");
+    const auto section = Settings::morval40IniFile().section(u"Economic Settings");
     std::vector<int> types;
     for (const auto& [key, fallback] : choices) {
         const int choice = section.key(key).getInt(fallback);

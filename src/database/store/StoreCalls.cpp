@@ -3,6 +3,7 @@
 #include "database/api/CallSupport.h"
 #include "database/store/ParameterStore.h"
 
+using namespace morvalen;
 using namespace morvalen::db;
 
 struct QXOptStore : ParameterStore {
