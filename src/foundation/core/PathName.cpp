@@ -29,7 +29,7 @@ std::u16string binaryToHexString(std::string_view bytes) {
 }
 
 int writeAndCloseStream(TextArg text, std::FILE* stream) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    const bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     return std::fclose(stream) == 0 && written ? 0 : EOF;
 }
 

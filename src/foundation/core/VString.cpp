@@ -22,8 +22,9 @@ bool isBlankOrControl(char character) {
 
 }  // namespace
 
-VString::VString(VString&& other) noexcept
-    : buffer_(std::move(other.buffer_)), length_(std::exchange(other.length_, 0)) {}
+VString::VString(VString&& other) noexcept {
+    *this = std::move(other);
+}
 
 VString& VString::operator=(const VString& other) {
     assignString(other);
@@ -31,6 +32,9 @@ VString& VString::operator=(const VString& other) {
 }
 
 VString& VString::operator=(VString&& other) noexcept {
+    // A subclass may know things about its buffer, as a stream does, and must keep it.
+    if (typeid(*this) != typeid(VString) || typeid(other) != typeid(VString))
+        return *this = other;
     buffer_ = std::move(other.buffer_);
     length_ = std::exchange(other.length_, 0);
     return *this;
@@ -46,12 +50,6 @@ bool VString::store(int offset, std::string_view text) {
     }
     endAt(static_cast<int>(end));
     return true;
-}
-
-void VString::endAt(int length) {
-    length_ = length;
-    if (buffer_.data())
-        buffer_.data()[length] = '\0';
 }
 
 char VString::charAt(int index) const {

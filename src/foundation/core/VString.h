@@ -93,7 +93,11 @@ protected:
     /// Replaces all from `offset` on; false when there is no memory.
     bool store(int offset, std::string_view text);
     /// Ends the text at `length`, for which there must be room.
-    void endAt(int length);
+    void endAt(int length) {
+        length_ = length;
+        if (buffer_.data())
+            buffer_.data()[length] = '\0';
+    }
 
     VBuffer buffer_;
     int length_ = 0;

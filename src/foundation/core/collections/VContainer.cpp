@@ -2,8 +2,6 @@
 #include "foundation/core/collections/VContainer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstring>
 #include <utility>
 
 namespace morvalen {

@@ -1,8 +1,10 @@
 // A growable block of elements of one size, the base of arrays and vectors.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "foundation/core/VMemory.h"
@@ -55,6 +57,18 @@ public:
     bool getElement(int index, void* destination) const { return getElements(index, destination, 1) == 1; }
     /// Grows to hold `index`.
     bool setElement(int index, const void* source);
+    /// The same, but quicker, since the element's size is known when compiling.
+    template <class Element>
+    bool setElement(int index, const Element* source) {
+        const std::size_t offset = static_cast<std::size_t>(index) * sizeof(Element);
+        const bool isAtHand = index >= 0 && index <= capacity_ && index < INT_MAX && offset + sizeof(Element) <= buffer_.room();
+        if (!isAtHand || elementSize_ != sizeof(Element))
+            return setElement(index, static_cast<const void*>(source));
+        if (index == capacity_)
+            ++capacity_;
+        std::memmove(buffer_.data() + offset, source, sizeof(Element));
+        return true;
+    }
 
     void reset() override;
     bool assign(const VObject& source) override;
