@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int consumed = 0, written = 0, readAgain = 0;
     if (block.readRecord(input, consumed) != 0)
         return 0;
-    if (block.writeRecord(written, output) != 0 || block.readRecord(output, readAgain) != 0 || readAgain != written)
+    if (block.writeRecord(written, output) != 0 || block.readRecord(output, readAgain) != 0 ||
+        readAgain != written)
         std::abort();
     return 0;
 }

@@ -61,7 +61,8 @@ public:
     template <class Element>
     bool setElement(int index, const Element* source) {
         const std::size_t offset = static_cast<std::size_t>(index) * sizeof(Element);
-        const bool isAtHand = index >= 0 && index <= capacity_ && index < INT_MAX && offset + sizeof(Element) <= buffer_.room();
+        const bool isAtHand =
+            index >= 0 && index <= capacity_ && index < INT_MAX && offset + sizeof(Element) <= buffer_.room();
         if (!isAtHand || elementSize_ != sizeof(Element))
             return setElement(index, static_cast<const void*>(source));
         if (index == capacity_)
