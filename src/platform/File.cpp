@@ -99,6 +99,11 @@ std::int64_t File::size() const {
     return fstat(descriptor_, &status) == 0 ? status.st_size : -1;
 }
 
+std::int64_t File::sizeUnlessRemoved() const {
+    struct stat status;
+    return fstat(descriptor_, &status) == 0 && status.st_nlink > 0 ? status.st_size : -1;
+}
+
 bool File::truncate(std::int64_t size) {
     return ftruncate(descriptor_, size) == 0;
 }

@@ -53,6 +53,8 @@ public:
     /// Both are -1 on an error.
     [[nodiscard]] std::int64_t position() const;
     [[nodiscard]] std::int64_t size() const;
+    /// As `size`, but also -1 when the file has been removed or replaced since it was opened.
+    [[nodiscard]] std::int64_t sizeUnlessRemoved() const;
     [[nodiscard]] bool truncate(std::int64_t size);
 
     /// Returns when the data is on the disk.

@@ -15,6 +15,7 @@ public:
     struct Entry {
         std::string name;  ///< as stored: check it before making a path of it
         std::uint64_t size = 0;
+        bool isEncrypted = false;  ///< such an entry cannot be read
 
         [[nodiscard]] bool isFolder() const { return name.ends_with('/') || name.ends_with('\\'); }
     };
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer);
 
 private:
+    enum class State { Reading, Ended, Failed };
+
     struct Position {
         std::uint64_t offset = 0;
         std::uint64_t number = 0;
@@ -46,7 +49,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Position> positions_;
     std::uint64_t remaining_ = 0;  ///< of the open entry
-    bool entryOpen_ = false;
+    State state_ = State::Failed;
 };
 
 }  // namespace morvalen

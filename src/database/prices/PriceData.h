@@ -7,6 +7,7 @@
 #include "database/prices/Splits.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,11 @@ namespace morvalen {
 
 namespace db {
 class PriceFile;
+struct PriceFileContents;
 }
 
 /// Why a record was not written. The numbers are session status codes.
-enum class PriceError { None = 0, BadRecord = 1, CannotOpen = 2, CannotRead = 3, CannotWrite = 4 };
+enum class PriceError { None = 0, BadRecord = 1, CannotOpen = 2, CannotWrite = 4 };
 
 /// Every call names its instrument and leaves no file open, so several programs can share the store.
 /// One object is used by one thread at a time.
@@ -52,10 +54,9 @@ public:
     /// True when there was a file.
     bool removeFile(std::string_view code);
 
-    /// The instruments whose files could not be written since the last call. Tells a failing disk or a
-    /// damaged file from a refusal, for the calls that answer false to both.
-    [[nodiscard]] std::vector<std::string> takeWriteFailures();
-    [[nodiscard]] bool hasWriteFailures() const { return !writeFailures_.empty(); }
+    /// Whether a file could not be written since the last call. Tells a failing disk or a damaged file from
+    /// a refusal, for the calls that answer false to both.
+    [[nodiscard]] bool takeWriteFailure();
 
     // Splits
 
@@ -94,14 +95,17 @@ public:
 
 private:
     enum class WhenMissing { Fail, Create };
+    /// Changes a whole file; false leaves it as it is.
+    using Edit = std::function<bool(db::PriceFileContents&)>;
 
     bool openFile(db::PriceFile& file, std::string_view code);
     bool openForUpdate(db::PriceFile& file, std::string_view code, WhenMissing whenMissing);
+    bool edit(std::string_view code, WhenMissing whenMissing, const Edit& change);
     std::vector<SplitRec> splitsToApply(db::PriceFile& file, bool raw) const;
     PriceError store(std::string_view code, std::span<QXRec> records);
     void storeQueued(std::string_view code);
     void storeAllQueued();
-    bool noteWrite(std::string_view code, bool succeeded);
+    bool noteWrite(bool succeeded);
     void emptyCache() const;
 
     HashDir folder_;
@@ -109,7 +113,7 @@ private:
     FetchCallback fetchCallback_;
     db::PriceQueue queue_;
     bool queuedRecordsLost_ = false;
-    std::vector<std::string> writeFailures_;
+    bool writeFailed_ = false;
 };
 
 }  // namespace morvalen

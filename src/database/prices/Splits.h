@@ -25,8 +25,29 @@ struct SplitFactors {
     float price = 1;
     float quantity = 1;
 
+    /// Takes the split's ratios in, when it is done.
     void include(const SplitRec& split);
     [[nodiscard]] SplitFactors inverse() const { return {1 / price, 1 / quantity}; }
+};
+
+/// Collects the factors of an instrument's splits while its records are read from the newest to the oldest.
+class SplitWalk {
+public:
+    /// `splits` are in date order and outlive the walk.
+    explicit SplitWalk(std::span<const SplitRec> splits) : ahead_(splits) {}
+
+    /// The factors for `date`, which is not later than the date of the call before.
+    SplitFactors advanceSplits(Time date) {
+        while (!ahead_.empty() && ahead_.back().date.dayKey() >= date.dayKey()) {
+            factors_.include(ahead_.back());
+            ahead_ = ahead_.first(ahead_.size() - 1);
+        }
+        return factors_;
+    }
+
+private:
+    std::span<const SplitRec> ahead_;
+    SplitFactors factors_;
 };
 
 /// The factors of the done splits dated on or after `date`.

@@ -33,7 +33,17 @@ struct FundReport {
     float cumulativeFactor = 1;  ///< the product of this and all later reports' factors
 };
 
+/// Between a float, which may be undefined, and the double that a report keeps.
+[[nodiscard]] double toStoredValue(float value);
+[[nodiscard]] float fromStoredValue(double value);
+
+/// Sorts the reports by period, and fills in their cumulative factors and any missing period date.
+void arrangeReports(std::vector<FundReport>& reports);
+
 struct ReportFileContents {
+    static constexpr std::size_t maxStoredCodeLength = 12;
+    static constexpr std::size_t maxReports = 0xFFFF;
+
     /// The descriptive tables before and after the reports, as stored. Nothing here interprets them.
     std::string leadingTables = std::string(6, '\0');
     std::string noteTable = std::string(2, '\0');

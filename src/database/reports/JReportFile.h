@@ -5,6 +5,7 @@
 #include "database/files/IReadTextFile.h"
 #include "database/reports/FundReport.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] bool save(std::string_view code);
     /// Deletes the instrument's file; true when there was one.
     bool removeFile(std::string_view code);
-    /// Whether the disk has refused a save since the last call.
+    /// Whether a save has failed since the last call.
     [[nodiscard]] bool takeWriteFailure();
 
     [[nodiscard]] int type() const { return contents_.type; }
@@ -50,9 +51,12 @@ public:
     bool importReportLine(std::string_view line, IReadTextFile& source, int& lineCount);
 
 private:
+    /// Loads the instrument at the end of the links and answers its code.
+    std::optional<std::string> followLinks(std::string_view code);
+
     HashDir folder_;
     ReportFileContents contents_;
-    std::string loadedCode_;
+    std::string editedCode_;  ///< whose added reports are not saved yet
     bool damaged_ = false;
     bool writeFailed_ = false;
 };

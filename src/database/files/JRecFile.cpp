@@ -1,0 +1,61 @@
+#include "database/files/JRecFile.h"
+
+#include <algorithm>
+
+#include "platform/Path.h"
+
+namespace morvalen::db {
+namespace {
+
+File openFile(const std::string& path, FileAccess access) {
+    if (access != FileAccess::Create)
+        return {path, access == FileAccess::Read ? File::Mode::Read : File::Mode::Update};
+    File file(path, File::Mode::OpenOrCreate);
+    if (!file && files::createFolders(path::folderOf(path)))
+        file = File(path, File::Mode::OpenOrCreate);
+    return file;
+}
+
+}  // namespace
+
+OpenResult JFile::open(const std::string& path, FileAccess access) {
+    // The writer that we waited for may have replaced or removed the file; then its successor is wanted.
+    constexpr int mostAttempts = 1000;
+    path_ = path;
+    length_ = 0;
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        file_ = openFile(path, access);
+        if (!file_)
+            return files::exists(path) ? OpenResult::Failed : OpenResult::Missing;
+        if (access != FileAccess::Read)
+            file_.lock();
+        const std::int64_t size = access == FileAccess::Read ? file_.size() : file_.sizeUnlessRemoved();
+        if (size >= 0) {
+            length_ = static_cast<std::size_t>(size);
+            return OpenResult::Opened;
+        }
+    }
+    return OpenResult::Failed;
+}
+
+bool JFile::read(std::size_t offset, std::span<char> buffer) const {
+    return file_.readAt(static_cast<std::int64_t>(offset), buffer) == buffer.size();
+}
+
+bool JFile::write(std::size_t offset, std::string_view bytes) {
+    if (file_.writeAt(static_cast<std::int64_t>(offset), bytes)) {
+        length_ = std::max(length_, offset + bytes.size());
+        return true;
+    }
+    // Should this fail too, what remains is whole records and at most one torn one.
+    static_cast<void>(file_.truncate(static_cast<std::int64_t>(length_)));
+    return false;
+}
+
+bool JFile::replace(std::string_view bytes) {
+    const bool saved = files::save(path_, bytes);
+    file_.close();
+    return saved;
+}
+
+}  // namespace morvalen::db

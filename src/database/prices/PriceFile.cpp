@@ -1,0 +1,124 @@
+#include "database/prices/PriceFile.h"
+
+#include <iterator>
+
+namespace morvalen::db {
+
+namespace {
+
+enum HeaderOffset { SplitSlotsAt = 0, SplitCountAt = 2 };
+
+std::uint32_t dayOf(const DiskRecord& record) {
+    return decodeDiskDate(record).dayKey();
+}
+
+std::vector<DiskRecord> mergeRecords(std::span<const DiskRecord> stored, std::span<const QXRec> added) {
+    std::vector<DiskRecord> merged;
+    merged.reserve(stored.size() + added.size());
+    auto next = stored.begin();
+    for (QXRec record : added) {
+        const std::uint32_t day = record.date.dayKey();
+        while (next != stored.end() && dayOf(*next) <= day)
+            merged.push_back(*next++);
+        if (!merged.empty() && dayOf(merged.back()) == day) {
+            fillUndefined(record, fromDisk(merged.back()));
+            merged.back() = toDisk(record);
+        } else {
+            orderPrices(record);
+            merged.push_back(toDisk(record));
+        }
+    }
+    merged.insert(merged.end(), next, stored.end());
+    return merged;
+}
+
+}  // namespace
+
+OpenResult PriceFile::open(const std::string& path, FileAccess access, std::size_t newSplitSlots) {
+    const OpenResult result = file_.open(path, access);
+    if (result != OpenResult::Opened)
+        return result;
+    splitSlots_ = newSplitSlots;
+    return isNew() || readHeader() ? OpenResult::Opened : OpenResult::Failed;
+}
+
+bool PriceFile::readHeader() {
+    if (!file_.readRecords(0, {&header_, 1}))
+        return false;
+    splitSlots_ = fieldAt<std::uint16_t>(header_, SplitSlotsAt);
+    splitCount_ = fieldAt<std::uint16_t>(header_, SplitCountAt);
+    return splitCount_ <= splitSlots_ && firstPrice() <= file_.count();
+}
+
+std::size_t PriceFile::priceCount() const {
+    return isNew() ? 0 : file_.count() - firstPrice();
+}
+
+bool PriceFile::readPrices(std::size_t first, std::span<DiskRecord> records) {
+    return file_.readRecords(firstPrice() + first, records);
+}
+
+std::size_t PriceFile::countBefore(std::uint32_t dayKey) {
+    if (priceCount() == 0)
+        return 0;
+    const auto isBefore = [dayKey](const DiskRecord& record) { return dayOf(record) < dayKey; };
+    return file_.search(firstPrice(), isBefore) - firstPrice();
+}
+
+std::optional<std::vector<SplitRec>> PriceFile::loadSplits() {
+    std::vector<DiskRecord> stored(splitCount_);
+    if (!file_.readRecords(1, stored))
+        return std::nullopt;
+    std::vector<SplitRec> splits;
+    std::ranges::transform(stored, std::back_inserter(splits), decodeSplit);
+    return splits;
+}
+
+std::optional<PriceFileContents> PriceFile::readAll() {
+    PriceFileContents contents{splitSlots_, std::vector<DiskRecord>(splitCount_), std::vector<DiskRecord>(priceCount())};
+    if (!file_.readRecords(1, contents.splits) || !readPrices(0, contents.prices))
+        return std::nullopt;
+    return contents;
+}
+
+std::vector<DiskRecord> PriceFile::layOut(const PriceFileContents& contents) const {
+    std::vector<DiskRecord> records(1 + contents.splitSlots);
+    records[0] = header_;
+    putField(records[0], SplitSlotsAt, static_cast<std::uint16_t>(contents.splitSlots));
+    putField(records[0], SplitCountAt, static_cast<std::uint16_t>(contents.splits.size()));
+    std::ranges::copy(contents.splits, records.begin() + 1);
+    records.insert(records.end(), contents.prices.begin(), contents.prices.end());
+    return records;
+}
+
+bool PriceFile::replaceAll(const PriceFileContents& contents) {
+    return file_.replaceAll(layOut(contents));
+}
+
+bool PriceFile::addRecords(std::span<const QXRec> records) {
+    if (records.empty())
+        return true;
+    if (isNew())
+        return file_.writeRecords(0, layOut({splitSlots_, {}, mergeRecords({}, records)}));
+
+    const std::size_t untouched = countBefore(records.front().date.dayKey());
+    std::vector<DiskRecord> tail(priceCount() - untouched);
+    if (!readPrices(untouched, tail))
+        return false;
+    const std::vector<DiskRecord> merged = mergeRecords(tail, records);
+
+    const bool nothingMoves = std::ranges::equal(tail, std::span(merged).first(tail.size()), {}, dayOf, dayOf);
+    if (nothingMoves) {
+        const auto unchanged = static_cast<std::size_t>(std::ranges::mismatch(tail, merged).in1 - tail.begin());
+        return file_.writeRecords(firstPrice() + untouched + unchanged, std::span(merged).subspan(unchanged));
+    }
+
+    std::optional<PriceFileContents> contents = readAll();
+    if (!contents)
+        return false;
+    contents->prices.resize(untouched);
+    contents->prices.insert(contents->prices.end(), merged.begin(), merged.end());
+    return replaceAll(*contents);
+}
+
+}  // namespace morvalen::db

@@ -1,0 +1,78 @@
+// One open price file: a header, the split area, and the price records in date order.
+#pragma once
+
+#include "database/files/JRecFile.h"
+#include "database/prices/DiskRecord.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace morvalen::db {
+
+struct PriceFileContents {
+    std::size_t splitSlots = 0;
+    std::vector<DiskRecord> splits;
+    std::vector<DiskRecord> prices;
+
+    bool operator==(const PriceFileContents&) const = default;
+};
+
+/// Records are only ever appended or overwritten in place. A change that would move any of them replaces the
+/// whole file, so neither a crash nor a reader in another program meets a half-moved history.
+class PriceFile {
+public:
+    /// The split area starts with this many slots and grows by as many.
+    static constexpr std::size_t splitSlotStep = 10;
+    static constexpr std::size_t maxSplitSlots = 0xFFFF;
+
+    /// Fails for a header that does not fit the file. An empty file gets `newSplitSlots` when first written.
+    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access, std::size_t newSplitSlots = 0);
+
+    [[nodiscard]] bool isNew() const { return file_.count() == 0; }
+    [[nodiscard]] std::size_t priceCount() const;
+    [[nodiscard]] std::optional<std::vector<SplitRec>> loadSplits();
+    [[nodiscard]] std::optional<PriceFileContents> readAll();
+    [[nodiscard]] bool replaceAll(const PriceFileContents& contents);
+
+    /// Stores records that are in date order; several of one date apply one after the other.
+    [[nodiscard]] bool addRecords(std::span<const QXRec> records);
+
+    /// The number of price records dated on or before `date`.
+    [[nodiscard]] std::size_t countUntil(Time date) { return countBefore(date.dayKey() + 1); }
+
+    /// Hands the first `count` price records, decoded and newest first, to `visit` until it answers false.
+    /// `expected` is a guess at how many it will want.
+    template <class Visitor>
+    void visitBackwards(std::size_t count, std::size_t expected, Visitor visit) {
+        std::vector<DiskRecord> block;
+        for (std::size_t wanted = expected; count > 0; wanted = blockRecords) {
+            block.resize(std::min({count, wanted, blockRecords}));
+            count -= block.size();
+            if (!readPrices(count, block))
+                return;
+            for (auto record = block.rbegin(); record != block.rend(); ++record) {
+                if (!visit(decodeDiskRecord(*record)))
+                    return;
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t blockRecords = 1170;
+
+    [[nodiscard]] std::size_t firstPrice() const { return 1 + splitSlots_; }
+    bool readHeader();
+    bool readPrices(std::size_t first, std::span<DiskRecord> records);
+    std::size_t countBefore(std::uint32_t dayKey);
+    [[nodiscard]] std::vector<DiskRecord> layOut(const PriceFileContents& contents) const;
+
+    JRecFile<DiskRecord> file_;
+    DiskRecord header_{};
+    std::size_t splitSlots_ = 0;
+    std::size_t splitCount_ = 0;
+};
+
+}  // namespace morvalen::db
