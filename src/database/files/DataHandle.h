@@ -27,7 +27,9 @@ public:
     explicit FileHandle(const std::string& path);
 
     [[nodiscard]] bool isOpen() const override { return file_.isOpen(); }
-    [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer) override { return file_.read(buffer); }
+    [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer) override {
+        return file_.read(buffer);
+    }
     [[nodiscard]] std::uint64_t size() const override { return size_; }
 
 private:
@@ -41,7 +43,9 @@ public:
     ZipHandle(TUnzip& archive, std::size_t entryIndex);
 
     [[nodiscard]] bool isOpen() const override { return isOpen_; }
-    [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer) override { return archive_.read(buffer); }
+    [[nodiscard]] std::optional<std::size_t> read(std::span<char> buffer) override {
+        return archive_.read(buffer);
+    }
     [[nodiscard]] std::uint64_t size() const override { return size_; }
 
 private:

@@ -54,7 +54,8 @@ bool HashDir::createTree() const {
     bool created = files::createFolders(cacheFolder());
     for (int outer = 0; outer < outerFolders; ++outer) {
         for (int inner = 0; inner < innerFolders; ++inner)
-            created &= files::createFolders(folder_ + '/' + std::to_string(outer) + '/' + std::to_string(inner));
+            created &=
+                files::createFolders(folder_ + '/' + std::to_string(outer) + '/' + std::to_string(inner));
     }
     return created;
 }

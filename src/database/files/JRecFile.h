@@ -50,7 +50,8 @@ public:
     [[nodiscard]] std::size_t count() const { return file_.length() / sizeof(Record); }
 
     [[nodiscard]] bool readRecords(std::size_t first, std::span<Record> records) const {
-        return file_.read(first * sizeof(Record), {reinterpret_cast<char*>(records.data()), records.size_bytes()});
+        return file_.read(first * sizeof(Record),
+                          {reinterpret_cast<char*>(records.data()), records.size_bytes()});
     }
     [[nodiscard]] bool writeRecords(std::size_t first, std::span<const Record> records) {
         return file_.write(first * sizeof(Record), bytesOf(records));

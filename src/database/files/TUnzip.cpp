@@ -2,8 +2,8 @@
 
 #include "platform/Path.h"
 
-#include <algorithm>
 #include <minizip/unzip.h>
+#include <algorithm>
 
 namespace morvalen {
 
@@ -43,7 +43,8 @@ bool TUnzip::readDirectory() {
             unzGetCurrentFileInfo64(archive_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return false;
         std::string name(info.size_filename, '\0');
-        if (unzGetCurrentFileInfo64(archive_, nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(archive_, nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
+            UNZ_OK)
             return false;
         entries_.push_back({std::move(name), info.uncompressed_size, (info.flag & encryptedFlag) != 0});
         positions_.push_back({position.pos_in_zip_directory, position.num_of_file});

@@ -34,7 +34,8 @@ int ZTConvStartFromFile(int session, const char* path, int noPrices) {
 }
 
 int ZTConvStartLineFeed(int session, int noPrices, ZTLineCallback callback) {
-    return guarded(0, [&] { return startConversion(session, noPrices, std::make_unique<ZTDelegateFile>(callback)); });
+    return guarded(
+        0, [&] { return startConversion(session, noPrices, std::make_unique<ZTDelegateFile>(callback)); });
 }
 
 int ZTConvRun(int session) {

@@ -25,9 +25,9 @@ constexpr KeyedFolder keyedFolders[] = {
 constexpr int programFolderIndex = 0;
 
 /// Update files come from outside, so they deliver nothing that runs or that steers the suite.
-constexpr std::string_view refusedNames[] = {
-    ".*",   "*.exe", "*.com",     "*.bat", "*.cmd",     "*.dll",        "*.so", "*.so.*",
-    "*.sh", "*.ini", "*.desktop", "*.conf", "allow.sys", "morvalen.db*"};
+constexpr std::string_view refusedNames[] = {".*",        "*.exe",  "*.com",     "*.bat",       "*.cmd",
+                                             "*.dll",     "*.so",   "*.so.*",    "*.sh",        "*.ini",
+                                             "*.desktop", "*.conf", "allow.sys", "morvalen.db*"};
 constexpr std::string_view programSignatures[] = {"\177ELF", "#!", "MZ"};
 
 bool isAllowedName(std::string_view name, int folderIndex) {
@@ -37,7 +37,8 @@ bool isAllowedName(std::string_view name, int folderIndex) {
 }
 
 bool isProgram(std::string_view bytes) {
-    return std::ranges::any_of(programSignatures, [&](auto signature) { return bytes.starts_with(signature); });
+    return std::ranges::any_of(programSignatures,
+                               [&](auto signature) { return bytes.starts_with(signature); });
 }
 
 /// Nothing when the user has not set the folder. A relative one lies in the data folder.
@@ -76,7 +77,8 @@ void ZTRecords::writeBinaryFile(const ZTLine& line) {
         if (bytes.size() <= maxFileSize)
             uudecodeLine(encoded, bytes);
     }
-    if (missingLines > 0 || bytes.size() > maxFileSize || !isAllowedName(name, folderIndex) || isProgram(bytes))
+    if (missingLines > 0 || bytes.size() > maxFileSize || !isAllowedName(name, folderIndex) ||
+        isProgram(bytes))
         return;
     const std::optional<std::string> folder = folderOf(folderIndex);
     if (folder && files::isFolder(*folder) && !files::save(path::join(*folder, name), bytes))

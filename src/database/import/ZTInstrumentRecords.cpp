@@ -22,7 +22,8 @@ std::string storedName(std::string_view field) {
 
 std::optional<std::string> optionNamed(const QXDatabase& session, std::string_view name) {
     return session.database().text(
-        "SELECT o.Code FROM SECUR2 AS s JOIN OPTION2 AS o ON o.Code = s.Itemcode WHERE s.ItemName = ?", {name});
+        "SELECT o.Code FROM SECUR2 AS s JOIN OPTION2 AS o ON o.Code = s.Itemcode WHERE s.ItemName = ?",
+        {name});
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ void ZTRecords::quoteOption(const ZTLine& line) {
     std::optional<std::string> code = optionNamed(session, name);
     if (!code && compact != name)
         code = optionNamed(session, compact);
-    session.updateOption(code.value_or(compact), {fields.nextFloat(), fields.nextFloat(), fields.nextFloat()});
+    session.updateOption(code.value_or(compact),
+                         {fields.nextFloat(), fields.nextFloat(), fields.nextFloat()});
 }
 
 void ZTRecords::addInfo(const ZTLine& line) {

@@ -79,7 +79,8 @@ Prefix prefixOf(std::string_view line) {
     // "%G" is another spelling of "%K", except before an L.
     if (line.starts_with("%G") && !line.starts_with("%GL"))
         return prefixOf("%K" + std::string(line.substr(2, 2)));
-    const auto found = std::ranges::find_if(prefixes, [&](const Prefix& p) { return line.starts_with(p.text); });
+    const auto found =
+        std::ranges::find_if(prefixes, [&](const Prefix& p) { return line.starts_with(p.text); });
     return found != std::end(prefixes) ? *found : none;
 }
 
@@ -93,8 +94,8 @@ ZTLine classify(std::string_view line, bool noPrices) {
 
 bool isValidCode(std::string_view code) {
     const auto isAllowed = [](char c) {
-        return c >= '!' && c <= '~' && c != ',' && c != '.' && c != '/' && c != ':' && c != ';' && c != '\\' &&
-               c != '|';
+        return c >= '!' && c <= '~' && c != ',' && c != '.' && c != '/' && c != ':' && c != ';' &&
+               c != '\\' && c != '|';
     };
     return !code.empty() && code.size() <= maxCodeLength && std::ranges::all_of(code, isAllowed);
 }

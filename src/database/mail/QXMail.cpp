@@ -103,7 +103,8 @@ bool QXMail::get(QXMailRec& mail, char* body, QXMailMode mode) {
     else if (mode == QXMailFirst || currentKey_.empty())
         found = database_.run(selectMails + firstInOrder);
     else
-        found = database_.run(selectMails + "WHERE (" + keyColumns + ") > (?, ?, ?, ?)" + firstInOrder, currentKey_);
+        found = database_.run(selectMails + "WHERE (" + keyColumns + ") > (?, ?, ?, ?)" + firstInOrder,
+                              currentKey_);
 
     if (found.rows.empty()) {
         if (mode == QXMailByKey)

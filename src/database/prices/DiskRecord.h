@@ -28,7 +28,9 @@ enum PriceOffset { LowAt = 4, HighAt = 8, CloseAt = 12, VolumeAt = 16, Quantity2
 
 /// The three date bytes, most significant first, are bits 4 to 27 of the date word.
 [[nodiscard]] inline Time decodeDiskDate(const DiskRecord& record) {
-    const auto byte = [&](std::size_t index) -> std::uint32_t { return static_cast<unsigned char>(record[index]); };
+    const auto byte = [&](std::size_t index) -> std::uint32_t {
+        return static_cast<unsigned char>(record[index]);
+    };
     return Time(byte(0) << 20 | byte(1) << 12 | byte(2) << 4);
 }
 
@@ -37,7 +39,8 @@ void encodeDiskDate(DiskRecord& record, Time date);
 /// The values exactly as stored.
 [[nodiscard]] inline QXRec fromDisk(const DiskRecord& record) {
     const auto at = [&](PriceOffset offset) { return fieldAt<float>(record, offset); };
-    return {decodeDiskDate(record), at(HighAt), at(LowAt), at(CloseAt), at(VolumeAt), at(Quantity2At), at(OpenAt)};
+    return {decodeDiskDate(record), at(HighAt),      at(LowAt), at(CloseAt),
+            at(VolumeAt),           at(Quantity2At), at(OpenAt)};
 }
 
 [[nodiscard]] DiskRecord toDisk(const QXRec& record);

@@ -38,8 +38,8 @@ int loadPrices(int session, int periodKind, const char* code, const PriceVectors
         return 0;
     return withPrices(session, [&](PriceData& prices) {
         int events = 0;
-        const int count =
-            prices.loadInto(PeriodKind(periodKind), viewOf(code), vectors, events, *first, *last, capacity, raw);
+        const int count = prices.loadInto(PeriodKind(periodKind), viewOf(code), vectors, events, *first,
+                                          *last, capacity, raw);
         setOutput(eventCount, events);
         return count;
     });
@@ -71,8 +71,8 @@ int KessaDBGetRecRaw(int session, const char* code, QXRec* record, QXTime* found
 }
 
 int KessaDBGetLastRec(int session, const char* code, QXRec* record) {
-    return withPrices(session,
-                      [&](PriceData& prices) { return record && prices.getLastRecord(viewOf(code), *record); });
+    return withPrices(
+        session, [&](PriceData& prices) { return record && prices.getLastRecord(viewOf(code), *record); });
 }
 
 int KessaDBGetLastDiff(int session, const char* code, QXRec* difference, QXRec* last) {
@@ -110,16 +110,18 @@ int KessaDBCorrectRec(int session, const char* code, const QXRec* record, int ad
 }
 
 int KessaDBDelRec(int session, const char* code, const QXTime* date) {
-    return withPrices(session, [&](PriceData& prices) { return date && prices.deleteRecord(viewOf(code), *date); });
+    return withPrices(session,
+                      [&](PriceData& prices) { return date && prices.deleteRecord(viewOf(code), *date); });
 }
 
 int KessaDBAddSplit(int session, const char* code, const SplitRec* split) {
-    return withPrices(session, [&](PriceData& prices) { return split && prices.addSplit(viewOf(code), *split); });
+    return withPrices(session,
+                      [&](PriceData& prices) { return split && prices.addSplit(viewOf(code), *split); });
 }
 
 int KessaDBAddSplitPas(int session, const char* code, const SplitEntry* split) {
-    return withPrices(session,
-                      [&](PriceData& prices) { return split && prices.addSplit(viewOf(code), splitOf(*split)); });
+    return withPrices(
+        session, [&](PriceData& prices) { return split && prices.addSplit(viewOf(code), splitOf(*split)); });
 }
 
 int KessaDBDelSplit(int session, const char* code, int year, int month, int day, int type) {

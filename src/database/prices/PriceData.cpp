@@ -9,7 +9,7 @@
 
 namespace morvalen {
 
-using db::PriceFile;
+using namespace db;
 
 namespace {
 
@@ -55,8 +55,9 @@ bool PriceData::openForUpdate(PriceFile& file, std::string_view code, WhenMissin
         return false;
     storeQueued(code);
     const bool create = whenMissing == WhenMissing::Create;
-    const OpenResult result = file.open(folder_.filePath(code), create ? FileAccess::Create : FileAccess::Update,
-                                        oldStyleSplits_ ? 0 : PriceFile::splitSlotStep);
+    const OpenResult result =
+        file.open(folder_.filePath(code), create ? FileAccess::Create : FileAccess::Update,
+                  oldStyleSplits_ ? 0 : PriceFile::splitSlotStep);
     if (result == OpenResult::Missing && !create)
         return false;
     return noteWrite(result == OpenResult::Opened);
@@ -75,10 +76,10 @@ bool PriceData::edit(std::string_view code, WhenMissing whenMissing, const Edit&
     PriceFile file;
     if (!openForUpdate(file, code, whenMissing))
         return false;
-    const std::optional<db::PriceFileContents> before = file.readAll();
+    const std::optional<PriceFileContents> before = file.readAll();
     if (!noteWrite(before.has_value()))
         return false;
-    db::PriceFileContents after = *before;
+    PriceFileContents after = *before;
     return change(after) && ((after == *before && !file.isNew()) || noteWrite(file.replaceAll(after)));
 }
 
@@ -134,8 +135,8 @@ bool PriceData::correctRecord(std::string_view code, QXRec record, bool adjusted
 }
 
 bool PriceData::deleteRecord(std::string_view code, Time date) {
-    return edit(code, WhenMissing::Fail, [date](db::PriceFileContents& contents) {
-        const auto hasDate = [date](const db::DiskRecord& record) { return db::decodeDiskDate(record) == date; };
+    return edit(code, WhenMissing::Fail, [date](PriceFileContents& contents) {
+        const auto hasDate = [date](const DiskRecord& record) { return decodeDiskDate(record) == date; };
         return std::erase_if(contents.prices, hasDate) > 0;
     });
 }

@@ -18,7 +18,7 @@ namespace morvalen {
 namespace db {
 class PriceFile;
 struct PriceFileContents;
-}
+}  // namespace db
 
 /// Why a record was not written. The numbers are session status codes.
 enum class PriceError { None = 0, BadRecord = 1, CannotOpen = 2, CannotWrite = 4 };

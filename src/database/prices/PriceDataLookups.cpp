@@ -11,7 +11,8 @@ using db::PriceFile;
 namespace {
 
 /// Fills `days` with the last trading days on or before `date`, newest first; answers how many there were.
-std::size_t readLastDays(PriceFile& file, std::span<const SplitRec> splits, Time date, std::span<QXRec> days) {
+std::size_t readLastDays(PriceFile& file, std::span<const SplitRec> splits, Time date,
+                         std::span<QXRec> days) {
     constexpr std::size_t roomForClosedDays = 8;
     SplitWalk walk(splits);
     std::size_t found = 0;

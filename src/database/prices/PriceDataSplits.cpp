@@ -28,17 +28,19 @@ auto findSplit(std::vector<DiskRecord>& splits, Time date, int type) {
 
 bool PriceData::addSplit(std::string_view code, const SplitRec& split) {
     return isStorable(split) && edit(code, WhenMissing::Create, [&](PriceFileContents& contents) {
-        auto& splits = contents.splits;
-        if (const auto same = findSplit(splits, split.date, splitType(split)); same != splits.end()) {
-            *same = encodeSplit(split);
-            return true;
-        }
-        if (splits.size() == contents.splitSlots)
-            contents.splitSlots += PriceFile::splitSlotStep;
-        const auto isLater = [&](const DiskRecord& stored) { return decodeDiskDate(stored) > split.date; };
-        splits.insert(std::ranges::find_if(splits, isLater), encodeSplit(split));
-        return contents.splitSlots <= PriceFile::maxSplitSlots;
-    });
+               auto& splits = contents.splits;
+               if (const auto same = findSplit(splits, split.date, splitType(split)); same != splits.end()) {
+                   *same = encodeSplit(split);
+                   return true;
+               }
+               if (splits.size() == contents.splitSlots)
+                   contents.splitSlots += PriceFile::splitSlotStep;
+               const auto isLater = [&](const DiskRecord& stored) {
+                   return decodeDiskDate(stored) > split.date;
+               };
+               splits.insert(std::ranges::find_if(splits, isLater), encodeSplit(split));
+               return contents.splitSlots <= PriceFile::maxSplitSlots;
+           });
 }
 
 bool PriceData::deleteSplit(std::string_view code, Time date, int type) {
@@ -66,7 +68,8 @@ bool PriceData::applySplit(std::string_view code, const SplitRec& split) {
     if (!isStorable(split))
         return false;
     const bool ownQuantityRatio = splitType(split) == QXSplitNewIssue || splitType(split) == QXSplitDividend;
-    const SplitFactors factors{split.priceRatio, ownQuantityRatio ? split.quantityRatio : 1 / split.priceRatio};
+    const SplitFactors factors{split.priceRatio,
+                               ownQuantityRatio ? split.quantityRatio : 1 / split.priceRatio};
     return edit(code, WhenMissing::Create, [&](PriceFileContents& contents) {
         for (DiskRecord& stored : contents.prices) {
             QXRec record = fromDisk(stored);

@@ -75,7 +75,8 @@ std::optional<std::vector<SplitRec>> PriceFile::loadSplits() {
 }
 
 std::optional<PriceFileContents> PriceFile::readAll() {
-    PriceFileContents contents{splitSlots_, std::vector<DiskRecord>(splitCount_), std::vector<DiskRecord>(priceCount())};
+    PriceFileContents contents{splitSlots_, std::vector<DiskRecord>(splitCount_),
+                               std::vector<DiskRecord>(priceCount())};
     if (!file_.readRecords(1, contents.splits) || !readPrices(0, contents.prices))
         return std::nullopt;
     return contents;
@@ -107,9 +108,11 @@ bool PriceFile::addRecords(std::span<const QXRec> records) {
         return false;
     const std::vector<DiskRecord> merged = mergeRecords(tail, records);
 
-    const bool nothingMoves = std::ranges::equal(tail, std::span(merged).first(tail.size()), {}, dayOf, dayOf);
+    const bool nothingMoves =
+        std::ranges::equal(tail, std::span(merged).first(tail.size()), {}, dayOf, dayOf);
     if (nothingMoves) {
-        const auto unchanged = static_cast<std::size_t>(std::ranges::mismatch(tail, merged).in1 - tail.begin());
+        const auto unchanged =
+            static_cast<std::size_t>(std::ranges::mismatch(tail, merged).in1 - tail.begin());
         return file_.writeRecords(firstPrice() + untouched + unchanged, std::span(merged).subspan(unchanged));
     }
 

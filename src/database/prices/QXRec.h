@@ -32,7 +32,8 @@ inline constexpr std::array recordValues{&QXRec::high,   &QXRec::low,       &QXR
 
 /// A record whose values are all undefined.
 [[nodiscard]] constexpr QXRec undefinedRecord(Time date = Time()) {
-    return {date, undefinedFloat, undefinedFloat, undefinedFloat, undefinedFloat, undefinedFloat, undefinedFloat};
+    return {date,           undefinedFloat, undefinedFloat, undefinedFloat,
+            undefinedFloat, undefinedFloat, undefinedFloat};
 }
 
 /// A copy in which infinities and NaNs have become undefined.

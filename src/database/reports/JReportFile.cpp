@@ -75,8 +75,8 @@ bool JReportFile::load(std::string_view code, std::string* storedCode) {
     db::DecodedReportFile decoded = bytes ? db::decodeReportFile(*bytes) : db::DecodedReportFile();
     damaged_ = !decoded.contents && !path.empty() && files::exists(path);
     if (decoded.excessValueCount != 0) {
-        showMessage("Error in funddata file:\n" + path + " (_nValueNum: " +
-                        std::to_string(decoded.excessValueCount) + ") ",
+        showMessage("Error in funddata file:\n" + path +
+                        " (_nValueNum: " + std::to_string(decoded.excessValueCount) + ") ",
                     "Quexal Error", {MessageIcon::Error});
     }
     if (decoded.contents)
@@ -110,8 +110,9 @@ bool JReportFile::save(std::string_view code) {
     arrangeReports(contents_.reports);
     const std::string bytes = db::encodeReportFile(contents_);
     // Update files repeat most reports, and a save waits for the disk.
-    const bool saved = !damaged_ && (files::read(path) == bytes ||
-                                     (files::createFolders(path::folderOf(path)) && files::save(path, bytes)));
+    const bool saved =
+        !damaged_ && (files::read(path) == bytes ||
+                      (files::createFolders(path::folderOf(path)) && files::save(path, bytes)));
     editedCode_.clear();
     writeFailed_ = writeFailed_ || !saved;
     return saved;
@@ -217,7 +218,8 @@ bool JReportFile::storeObjDef(std::string_view code, int type, std::string_view 
 
 bool JReportFile::importReportLine(std::string_view line, IReadTextFile& source, int& lineCount) {
     std::string text(line.substr(std::min(recordTagLength, line.size()), maxLineLength));
-    const bool hasAllFields = !text.empty() && std::count(text.begin(), text.end() - 1, ',') >= fieldSeparatorsNeeded;
+    const bool hasAllFields =
+        !text.empty() && std::count(text.begin(), text.end() - 1, ',') >= fieldSeparatorsNeeded;
     const bool continues = trimLineEnd(text);
 
     JTokenizer fields(text);

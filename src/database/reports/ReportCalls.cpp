@@ -23,12 +23,14 @@ std::unique_ptr<ShareFigureSources> shareFigureSources;
 
 int collectValues(int session, const FundQuery& query, Time* dates, FundVec* pairs, int capacity) {
     const std::size_t room = dates && pairs ? static_cast<std::size_t>(std::max(capacity, 0)) : 0;
-    return withSession(
-        session, [&](QXDatabase& database) { return database.getFundVec(query, {dates, room}, {pairs, room}); });
+    return withSession(session, [&](QXDatabase& database) {
+        return database.getFundVec(query, {dates, room}, {pairs, room});
+    });
 }
 
 /// Gives each year the range at its distance from the newest. False when the newest year has no prices.
-bool copyRanges(std::span<const YearlyRange> ranges, std::span<const TradvisYear> years, TradvisPrices* prices) {
+bool copyRanges(std::span<const YearlyRange> ranges, std::span<const TradvisYear> years,
+                TradvisPrices* prices) {
     const auto newest = std::ranges::find(ranges, years.back().year, &YearlyRange::year);
     if (newest == ranges.end())
         return false;
@@ -87,10 +89,12 @@ float KessaDBFundGetData(int session, int valueNumber) {
 }
 
 int KessaDBFundGetVec(int session, int branch, int accountType, const char* shortName, int periodKind,
-                      int periodCode, int firstYear, int lastYear, QXTime* dates, FundVec* pairs, int capacity) {
+                      int periodCode, int firstYear, int lastYear, QXTime* dates, FundVec* pairs,
+                      int capacity) {
     return guarded(0, [&] {
         const std::string name(viewOf(shortName));
-        return collectValues(session, {accountType, branch, name, 0, periodKind, periodCode, firstYear, lastYear},
+        return collectValues(session,
+                             {accountType, branch, name, 0, periodKind, periodCode, firstYear, lastYear},
                              dates, pairs, capacity);
     });
 }
@@ -98,7 +102,8 @@ int KessaDBFundGetVec(int session, int branch, int accountType, const char* shor
 int KessaDBFundGetVecByIdx(int session, int branch, int accountType, int columnIndex, int periodKind,
                            int periodCode, int firstYear, int lastYear, QXTime* dates, FundVec* pairs,
                            int capacity) {
-    return collectValues(session, {accountType, branch, "", columnIndex, periodKind, periodCode, firstYear, lastYear},
+    return collectValues(session,
+                         {accountType, branch, "", columnIndex, periodKind, periodCode, firstYear, lastYear},
                          dates, pairs, capacity);
 }
 

@@ -18,15 +18,11 @@ constexpr float smallestDivisor = 0.01F;
 std::optional<Mode> modeOf(const JReportFile& reports, int defaultMode) {
     const int type = reports.type();
     switch (reports.kind()) {
-    case 5:
-        return type == 5 || (type >= 7 && type <= 12) ? std::optional(Mode::Danish) : std::nullopt;
+    case 5: return type == 5 || (type >= 7 && type <= 12) ? std::optional(Mode::Danish) : std::nullopt;
     case 6:
-    case 22:
-        return Mode::Swedish;
-    case 17:
-        return Mode::Norwegian;
-    default:
-        return defaultMode >= 1 && defaultMode <= 3 ? std::optional(Mode(defaultMode)) : std::nullopt;
+    case 22: return Mode::Swedish;
+    case 17: return Mode::Norwegian;
+    default: return defaultMode >= 1 && defaultMode <= 3 ? std::optional(Mode(defaultMode)) : std::nullopt;
     }
 }
 
@@ -42,7 +38,8 @@ float percentage(float part, float whole) {
 /// The amounts of one report, under the names that the figures use.
 class Accounts {
 public:
-    Accounts(const JReportFile& reports, int index, Mode mode) : reports_(reports), index_(index), mode_(mode) {}
+    Accounts(const JReportFile& reports, int index, Mode mode)
+        : reports_(reports), index_(index), mode_(mode) {}
 
     [[nodiscard]] float factor() const {
         return mode_ == Mode::Norwegian ? at(41) : reports_.cumulativeFactor(index_);
@@ -118,8 +115,12 @@ private:
 
 TradvisYear figuresOfYear(const JReportFile& reports, int year, Mode mode) {
     const int index = reports.findAnnual(year);
-    TradvisYear figures{
-        static_cast<std::int16_t>(index), year, undefinedFloat, undefinedFloat, undefinedFloat, undefinedFloat};
+    TradvisYear figures{static_cast<std::int16_t>(index),
+                        year,
+                        undefinedFloat,
+                        undefinedFloat,
+                        undefinedFloat,
+                        undefinedFloat};
     if (index == 0)
         return figures;
     const Accounts accounts(reports, index, mode);
@@ -143,7 +144,8 @@ std::optional<float> shareFigures(const JReportFile& reports, int defaultMode, i
     const std::optional<Mode> mode = modeOf(reports, defaultMode);
     int newestYear = currentYear;
     Kind kind = Kind::Forecast;
-    while (newestYear >= earliestYear && (reports.findAnnual(newestYear, &kind) == 0 || kind == Kind::Forecast))
+    while (newestYear >= earliestYear &&
+           (reports.findAnnual(newestYear, &kind) == 0 || kind == Kind::Forecast))
         --newestYear;
     if (!mode || newestYear < earliestYear)
         return std::nullopt;
