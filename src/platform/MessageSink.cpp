@@ -51,6 +51,11 @@ Answer showMessage(std::string_view text, std::string_view caption, MessageStyle
     return sink ? sink->show(message) : printMessage(message);
 }
 
+void soundAlert() {
+    if (MessageSink* sink = currentSink)
+        sink->alert();
+}
+
 Answer printMessage(const UserMessage& message) {
     const std::string line = message.caption.empty() ? message.text : message.caption + ": " + message.text;
     std::fprintf(stderr, "%s\n", path::nativeSpelling(line).c_str());

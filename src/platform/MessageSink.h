@@ -37,12 +37,17 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual Answer show(const UserMessage& message) = 0;
+    /// Silent unless the sink has a way to make a sound.
+    virtual void alert() {}
 };
 
 /// Null restores standard error. Answers the sink that was set before.
 MessageSink* setMessageSink(MessageSink* sink);
 
 Answer showMessage(std::string_view text, std::string_view caption, MessageStyle style = {});
+
+/// Has the sink, if there is one, sound the system's beep.
+void soundAlert();
 
 /// What `showMessage` does with no sink.
 Answer printMessage(const UserMessage& message);

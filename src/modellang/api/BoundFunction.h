@@ -8,8 +8,10 @@
 
 namespace morvalen::modellang {
 
-/// A compiled function and everything it calls, as they were when it was bound. It never changes and is
-/// cheap to copy. Editing, releasing or deleting the function, and even logging out, leave it usable.
+class Program;
+
+/// A compiled function and everything it calls, as they were when it was bound. It never changes and can
+/// be copied. Editing, releasing or deleting the function, and even logging out, leave it usable.
 class BoundFunction {
 public:
     /// Binds the function behind a handle, on the thread that makes the `FX*` calls. It never compiles: a
@@ -30,11 +32,15 @@ public:
     /// values are only read, so runs on several threads may share their vectors.
     [[nodiscard]] RunResult run(std::span<FXParValue> values, const RunContext& context) const;
 
-    struct State;
-    explicit BoundFunction(std::shared_ptr<const State> state) : state_(std::move(state)) {}
-
 private:
-    std::shared_ptr<const State> state_;
+    BoundFunction(std::shared_ptr<const Program> program, std::int32_t language);
+
+    [[nodiscard]] std::optional<FXError> findFault(std::span<const FXParValue> values,
+                                                   const RunContext& context) const;
+
+    std::shared_ptr<const Program> program_;
+    std::vector<FXParDescriptor> parameters_;
+    std::int32_t language_;
 };
 
 }  // namespace morvalen::modellang

@@ -38,6 +38,9 @@ struct RunContext {
     std::int32_t minutes = 0;              ///< MINUTES
     DataProvider provider;                 ///< may be empty
     std::function<void()> beep;            ///< BEEP; silent when empty
+
+    /// Whether the axis begins and ends with valid times, in that order, and the numbers are not negative.
+    [[nodiscard]] bool isValid() const;
 };
 
 /// A drawing added by ADDGRAPHIC.
