@@ -25,16 +25,14 @@ bool fits(const FXParValue& value, const FXParDescriptor& parameter) {
     switch (value._iType) {
     case FX_VARTYPE_INTEGERVECTOR:
     case FX_VARTYPE_REALVECTOR:
-    case FX_VARTYPE_BOOLEANVECTOR:
-        return value._lpData != nullptr;
+    case FX_VARTYPE_BOOLEANVECTOR: return value._lpData != nullptr;
     case FX_VARTYPE_STRING:
         return value._lpszString && endsWithin(value._lpszString, FX_MIN_VAR_STRING_LENGTH);
     case FX_VARTYPE_INSTRUMENT:
         return value._lpInstrument && isUsable(*value._lpInstrument, parameter._iKind != FX_PAR_INPUT);
     case FX_VARTYPE_TIMEVECTOR:  // only standard functions take one, and a host has no way to give it
         return false;
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -21,8 +21,9 @@ void copyWhole(const std::string& text, char* buffer) {
 }  // namespace
 
 int32_t FXGetFun(const char* library, const char* function, FXError* error) {
-    const Handle handle = withMaster(
-        error, noFunction, [&](auto& master) { return master.GetFunction(nameOf(library, function)).detach(); });
+    const Handle handle = withMaster(error, noFunction, [&](auto& master) {
+        return master.GetFunction(nameOf(library, function)).detach();
+    });
     if (handle != noFunction)
         FXGetFunStatus(handle, error);
     return handle;
@@ -58,7 +59,8 @@ void FXSaveFun(int32_t handle, const char* source, FXError* error) {
 }
 
 void FXSetFunName(const char* library, const char* function, const char* newName, FXError* error) {
-    withMaster(error, [&](auto& master) { master.RenameFunction(nameOf(library, function), textOf(newName)); });
+    withMaster(error,
+               [&](auto& master) { master.RenameFunction(nameOf(library, function), textOf(newName)); });
 }
 
 void FXMoveFun(const char* library, const char* function, const char* targetLibrary, FXError* error) {
@@ -86,8 +88,9 @@ void FXGetFileName(char* path, const char* library, const char* function) {
 }
 
 bool FXIsFunReadOnly(const char* library, const char* function, FXError* error) {
-    return withMaster(error, false,
-                      [&](auto& master) { return master.GetExistingFunction(nameOf(library, function))->readOnly; });
+    return withMaster(error, false, [&](auto& master) {
+        return master.GetExistingFunction(nameOf(library, function))->readOnly;
+    });
 }
 
 bool FXIsFunSourceCodeSecret(const char* library, const char* function, FXError* error) {
@@ -102,8 +105,9 @@ bool FXFun1UsesFun2(int32_t handle1, int32_t handle2, FXError* error) {
 }
 
 int32_t FXGetParameterListLength(int32_t handle, FXError* error) {
-    return withMaster(error, -1,
-                      [&](auto& master) { return std::ssize(master.GetCompiled(handle).signature.descriptors()); });
+    return withMaster(error, -1, [&](auto& master) {
+        return std::ssize(master.GetCompiled(handle).signature.descriptors());
+    });
 }
 
 bool FXGetParameterList(int32_t handle, FXParDescriptor* descriptors, FXError* error) {

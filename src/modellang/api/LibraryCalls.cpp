@@ -94,8 +94,9 @@ int32_t FXGetNumberOfFunsByLibIndex(int32_t libraryIndex, FXError* error) {
 }
 
 void FXGetFunNameByLibName(const char* library, int32_t functionIndex, char* name, FXError* error) {
-    withMaster(error,
-               [&](auto& master) { copyFunctionName(master.GetLibrary(textOf(library)), functionIndex, name); });
+    withMaster(error, [&](auto& master) {
+        copyFunctionName(master.GetLibrary(textOf(library)), functionIndex, name);
+    });
 }
 
 void FXGetFunNameByLibIndex(int32_t libraryIndex, int32_t functionIndex, char* name, FXError* error) {
@@ -116,7 +117,8 @@ void FXDeleteLib(const char* library, FXError* error) {
 }
 
 bool FXIsLibReadOnly(const char* library, FXError* error) {
-    return withMaster(error, false, [&](auto& master) { return master.GetLibrary(textOf(library)).readOnly; });
+    return withMaster(error, false,
+                      [&](auto& master) { return master.GetLibrary(textOf(library)).readOnly; });
 }
 
 bool FXExport(const char* library, const char* const* functions, const char* path, int32_t mode,

@@ -42,8 +42,8 @@ RunOutputs handOver(RunResult result, std::span<FXParValue> values) {
     outputs.graphics = std::move(result.graphics);
     for (Graphic& graphic : outputs.graphics) {
         outputs.records.push_back({static_cast<std::int16_t>(graphic.kind),
-                                   static_cast<std::int16_t>(graphic.parameter), graphic.text.data(), graphic.x1,
-                                   graphic.x2, graphic.y1, graphic.y2});
+                                   static_cast<std::int16_t>(graphic.parameter), graphic.text.data(),
+                                   graphic.x1, graphic.x2, graphic.y1, graphic.y2});
     }
     for (ReturnedSet& set : result.sets)
         values[set.parameter]._lppszSet = outputs.sets.emplace_back(std::move(set.codes)).data();
@@ -59,7 +59,8 @@ std::span<Element> spanOf(Element* first, std::int32_t count) {
 
 void FXGetFunStatus(int32_t handle, FXError* error) {
     if (error)
-        withSession(error, false, [&](Session& session) { return binding(session, handle, *error) != nullptr; });
+        withSession(error, false,
+                    [&](Session& session) { return binding(session, handle, *error) != nullptr; });
 }
 
 int32_t FXCompileFun(int32_t handle, const char* source, FXError* errors, int32_t capacity) {
@@ -83,7 +84,8 @@ void FXExecuteFun(int32_t handle, FXParValue* values, int32_t valueCount, const 
     FXError& record = error ? *error : unread;
     withSession(&record, false, [&](Session& session) {
         session.master.members().requireValid(handle);
-        const RunContext context{spanOf(times, length), now, minutes, providerOf(session.dataCallback), soundAlert};
+        const RunContext context{spanOf(times, length), now, minutes, providerOf(session.dataCallback),
+                                 soundAlert};
         if (!graphics || !graphicCount || !context.isValid())
             throw invalidTimeVector();
         const auto function = binding(session, handle, record);

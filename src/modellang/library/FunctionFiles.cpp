@@ -64,7 +64,8 @@ StoredFunction FunctionFiles::read() const {
         throw XExcFile{Code::NotFound, "XFunNormal::IsFileReadOnly, File not found.", header_};
     StoredFunction function = parseHeader(XFile::Load(header_));
     if (const auto bytes = files::read(source_))
-        function.source = upToZero(function.secret ? XScrambler::forSourceFiles().unscramble(*bytes) : *bytes);
+        function.source =
+            upToZero(function.secret ? XScrambler::forSourceFiles().unscramble(*bytes) : *bytes);
     return function;
 }
 

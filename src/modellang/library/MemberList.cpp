@@ -8,7 +8,7 @@
 namespace morvalen::modellang {
 
 Handle MemberList::add(XFunction function) {
-    auto place = std::ranges::find(members_, nullptr);
+    auto place = std::find(members_.begin(), members_.end(), nullptr);
     if (place == members_.end())
         place = members_.emplace(place);
     *place = std::make_unique<Member>();
@@ -20,8 +20,7 @@ Handle MemberList::add(XFunction function) {
 std::optional<Handle> MemberList::find(const FunctionName& name) const {
     for (const Handle handle : handles()) {
         const FunctionName& candidate = (*this)[handle].name;
-        if (equalNoCase(candidate.function, name.function) &&
-            equalNoCase(candidate.library, name.library))
+        if (equalNoCase(candidate.function, name.function) && equalNoCase(candidate.library, name.library))
             return handle;
     }
     return std::nullopt;

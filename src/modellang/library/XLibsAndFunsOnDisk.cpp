@@ -72,8 +72,9 @@ std::optional<XLibsAndFunsOnDisk> XLibsAndFunsOnDisk::scan(const std::string& ro
 XLibraryOnDisk XLibsAndFunsOnDisk::readLibrary(const std::string& folder) const {
     const std::string location = path::join(root_, folder);
     XLibraryOnDisk library;
-    library.name =
-        IniFile(path::join(location, infoFile)).getString(infoSection, nameKey, folder).substr(0, FX_ID_LENGTH);
+    library.name = IniFile(path::join(location, infoFile))
+                       .getString(infoSection, nameKey, folder)
+                       .substr(0, FX_ID_LENGTH);
     library.folder = folder;
     library.readOnly = files::isReadOnly(location);
     for (const std::string& header : files::list(location, "*" + std::string(headerExtension))) {

@@ -33,8 +33,8 @@ public:
     [[nodiscard]] Hold GetExistingFunction(const FunctionName& name);
     [[nodiscard]] Hold NewFunction(const FunctionName& name);
     /// The function gets the name in its header file. Throws `XExcFile`.
-    Handle LoadFunctionFromFiles(const std::string& library, const std::string& path,
-                                 std::string_view header, std::string_view source);
+    Handle LoadFunctionFromFiles(const std::string& library, const std::string& path, std::string_view header,
+                                 std::string_view source);
     void ReleaseFunction(Handle handle);
     [[nodiscard]] bool FunctionExists(const FunctionName& name) const;
 
