@@ -20,10 +20,12 @@ struct Cell {
 template <class Element>
 Cell cellOf(const Series& values, Element undefined) {
     auto elements = std::make_shared<std::vector<Element>>();
+    elements->reserve(values.size());
     for (const double value : values)
         elements->push_back(value == U ? undefined : static_cast<Element>(value));
     return {elements, elements->data(), [=] {
                 Series series;
+                series.reserve(elements->size());
                 for (const Element element : *elements)
                     series.push_back(element == undefined ? U : element);
                 return series;

@@ -52,7 +52,9 @@ public:
 
     /// The whole boxes from `level` towards a price; nothing if they cannot be counted.
     [[nodiscard]] std::optional<Move> count(float level, bool upward, float price) const {
-        if (step(price, upward) == price)
+        const float distance = upward ? price - level : level - price;
+        const float largestBox = sizeAt(std::max(level, price), upward);
+        if (step(price, upward) == price || distance > mostBoxesPerBar * largestBox)
             return std::nullopt;
         for (Move move{0, level}; move.boxes < mostBoxesPerBar; ++move.boxes) {
             const float next = step(move.level, upward);

@@ -126,10 +126,17 @@ void readAnswers(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static test::World world(test::Defaults::None);
     static const test::ScopedVariable temporaryFolder("TEMP", world.root().c_str());
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (size == 0)
+        return 0;
+
+    // The first byte picks a function, or the reading of answers, or for the stored inputs all functions.
+    constexpr int everyFunction = 0xFF;
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
     for (const Function* function : functionsByName())
-        callFunction(*function, Draw(input));
-    readAnswers(input);
+        if (data[0] == function->header.id || data[0] == everyFunction)
+            callFunction(*function, Draw(input));
+    if (!findFunction(data[0]))
+        readAnswers(input);
     world.takeMessages();
     return 0;
 }
