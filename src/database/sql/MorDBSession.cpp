@@ -1,5 +1,6 @@
 #include "database/sql/MorDBSession.h"
 
+#include "platform/File.h"
 #include "platform/Path.h"
 
 #include <sqlite3.h>
@@ -37,14 +38,15 @@ std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
         return shared;
 
     std::shared_ptr<MorDBSession> session(new MorDBSession);
-    if (!session->OpenSession(file))
+    if (!session->OpenSession(path))
         return nullptr;
     sessionList[file] = session;
     return session;
 }
 
 bool MorDBSession::OpenSession(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &connection_) != SQLITE_OK)
+    const int access = files::isReadOnly(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path::toNative(path).c_str(), &connection_, access, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(connection_, busyTimeoutMilliseconds);
 

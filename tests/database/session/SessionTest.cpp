@@ -57,6 +57,15 @@ TEST_F(SessionTest, LeavesAFileThatIsNoDatabaseAlone) {
     EXPECT_EQ(world.read(RecTable::databasePath()), junk);
 }
 
+TEST_F(SessionTest, AReadOnlyFileIsReadButNotWritten) {
+    add("A", "Alpha");
+    KessaDBLogoff(session);
+    files::setReadOnly(RecTable::databasePath(), true);
+    session = logOn();
+    EXPECT_FALSE(KessaDBSetObjData(session, "A", "Changed", 0, 0, 0, 0) || KessaDBDelObject(session, "A"));
+    EXPECT_EQ(nameOf("A"), "Alpha");
+}
+
 TEST_F(SessionTest, ReinitKeepsUsersCodeModeFilterAndConversion) {
     struct Task : db::SessionTask {
         void rebind(QXDatabase& session) override { bound = &session; }
