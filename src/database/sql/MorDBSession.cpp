@@ -45,7 +45,8 @@ std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
 }
 
 bool MorDBSession::OpenSession(const std::string& path) {
-    const int access = files::isReadOnly(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int access =
+        files::isReadOnly(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path::toNative(path).c_str(), &connection_, access, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(connection_, busyTimeoutMilliseconds);

@@ -116,7 +116,8 @@ TEST_F(Info, DeletingOldItemsSparesNewerAndUndatedOnes) {
         store(item("B", date, "kept"));
     EXPECT_TRUE(infoDeleteBeforeDate(session, 2000, 1, 1));
     EXPECT_FALSE(infoDeleteBeforeDate(session, 2000, 1, 1));
-    EXPECT_THAT(otherProgram("SELECT RECID, Title FROM QXINFO ORDER BY 1"), ElementsAre("1|kept", "2|kept", "3|kept"));
+    EXPECT_THAT(otherProgram("SELECT RECID, Title FROM QXINFO ORDER BY 1"),
+                ElementsAre("1|kept", "2|kept", "3|kept"));
 
     EXPECT_FALSE(removeNote(session, "kept", "B", "2000011"));
     EXPECT_TRUE(removeNote(session, "kept", "B", "000101"));

@@ -76,7 +76,8 @@ TEST_F(Cursor, DeletingKeepsRecIdsDenseAndStepsBack) {
     table.firstRecord();
     ASSERT_TRUE(table.deleteRecord());
     EXPECT_EQ(code(), "B");
-    EXPECT_THAT(otherProgram("SELECT RECID, Itemcode FROM SECUR2 ORDER BY 1"), ElementsAre("1|E", "2|B", "3|G"));
+    EXPECT_THAT(otherProgram("SELECT RECID, Itemcode FROM SECUR2 ORDER BY 1"),
+                ElementsAre("1|E", "2|B", "3|G"));
 }
 
 TEST_F(Cursor, FollowsItsRowWhenOthersShiftTheTable) {
