@@ -24,6 +24,10 @@ enum class Keyword {
     return character >= '0' && character <= '9';
 }
 
+[[nodiscard]] inline bool isNameCharacter(char character) {
+    return isNameLetter(character) || isDecimalDigit(character);
+}
+
 namespace XMisc {
 
 [[nodiscard]] bool IsReservedWord(std::string_view text);
