@@ -37,7 +37,7 @@ void ExpressionBuilder::reportAboutCallee(Message message, const Expression& cal
 
 std::optional<std::size_t> ExpressionBuilder::bindCall(CalleeName name, XPosition position) {
     for (std::size_t i = 0; i < calls_.size(); ++i) {
-        if (equalsNoCase(calls_[i].name, name.function) && equalsNoCase(calls_[i].library, name.library))
+        if (equalNoCase(calls_[i].name, name.function) && equalNoCase(calls_[i].library, name.library))
             return i;
     }
     const std::optional<Callee> callee = resolveCall(resolver_, library_, name.library, name.function);
@@ -46,12 +46,13 @@ std::optional<std::size_t> ExpressionBuilder::bindCall(CalleeName name, XPositio
         return std::nullopt;
     }
     if (!callee->compiled) {
-        errors_.addFor(callee->library, name.function,
-                       {Message::CalleeNotCompiled, position, QualifiedFunctionName(callee->library, name.function)});
+        errors_.addFor(
+            callee->library, name.function,
+            {Message::CalleeNotCompiled, position, QualifiedFunctionName(callee->library, name.function)});
         return std::nullopt;
     }
-    calls_.push_back(
-        {std::string(name.library), std::string(name.function), callee->library, callee->compiled->signature});
+    calls_.push_back({std::string(name.library), std::string(name.function), callee->library,
+                      callee->compiled->signature});
     return calls_.size() - 1;
 }
 
@@ -75,7 +76,8 @@ void ExpressionBuilder::checkArguments(Expression& call, std::string_view functi
 
 // A scalar that is a VAR parameter may be an element of some vector; any other scalar variable stands alone.
 bool ExpressionBuilder::isPrivateScalar(const Expression& argument) const {
-    return argument.kind == Kind::Variable && isScalar(argument.type) && !symbols_[argument.variable.symbol].isVar;
+    return argument.kind == Kind::Variable && isScalar(argument.type) &&
+           !symbols_[argument.variable.symbol].isVar;
 }
 
 }  // namespace morvalen::modellang

@@ -30,7 +30,8 @@ XYacc::symbol_type yylex(XLex& lexer) {
     case Token::Kind::Integer: return XYacc::make_INTEGER(token, token.position);
     case Token::Kind::Real: return XYacc::make_REAL(token, token.position);
     case Token::Kind::String: return XYacc::make_STRING(token, token.position);
-    case Token::Kind::Keyword: return {TokenCode::TOKEN_AND + static_cast<int>(token.keyword), token, token.position};
+    case Token::Kind::Keyword:
+        return {TokenCode::TOKEN_AND + static_cast<int>(token.keyword), token, token.position};
     case Token::Kind::Punctuation: return {punctuationCode(token.text), token.position};
     case Token::Kind::End: break;
     }

@@ -30,7 +30,8 @@ Expression ExpressionBuilder::designator(const Token& name, std::vector<Selector
     return selectMember(std::move(variable), selectors, whole);
 }
 
-Expression ExpressionBuilder::selectMember(Expression variable, std::span<Selector> selectors, XPosition whole) {
+Expression ExpressionBuilder::selectMember(Expression variable, std::span<Selector> selectors,
+                                           XPosition whole) {
     if (variable.type != Type::Instrument) {
         errors_.addAboutType(Message::HasNoMembers, variable.type, variable.position);
         return faultyDesignator(whole);
@@ -52,7 +53,8 @@ Expression ExpressionBuilder::selectMember(Expression variable, std::span<Select
     return faultyDesignator(whole);
 }
 
-Expression ExpressionBuilder::selectElement(Expression variable, std::span<Selector> selectors, XPosition whole) {
+Expression ExpressionBuilder::selectElement(Expression variable, std::span<Selector> selectors,
+                                            XPosition whole) {
     Type type = elementType(variable.type);
     if (type == Type::None) {
         errors_.addAboutType(Message::NotIndexable, variable.type, variable.position);

@@ -14,6 +14,13 @@ using Kind = Expression::Kind;
 
 constexpr std::int32_t maxIntegerLiteral = std::numeric_limits<std::int32_t>::max() - 1;
 
+/// A literal beyond the range of numbers is no error: it is infinite, or zero with a negative exponent.
+float realValue(std::string_view text) {
+    const double outOfRange =
+        text.find('-') == std::string_view::npos ? std::numeric_limits<double>::infinity() : 0;
+    return static_cast<float>(parseDouble(text).value_or(outOfRange));
+}
+
 Expression keywordValue(const Token& token) {
     switch (token.keyword) {
     case Keyword::Now: return {Kind::Now, Type::Integer, token.position};
@@ -39,14 +46,17 @@ void reportIndicesAtOperation(Expression& operation) {
     if (operation.op == Operator::Multiply && isNumber) {
         right.indexRule.position = operation.position;
     } else if (isSum && isRealVectorElement(left)) {
-        left.indexRule = {.position = operation.position, .excusingSymbol = right.operands[0].variable.symbol};
-        right.indexRule = {.position = operation.position, .excusingSymbol = left.operands[0].variable.symbol};
+        left.indexRule = {.position = operation.position,
+                          .excusingSymbol = right.operands[0].variable.symbol};
+        right.indexRule = {.position = operation.position,
+                           .excusingSymbol = left.operands[0].variable.symbol};
     }
 }
 
 }  // namespace
 
-Expression ExpressionBuilder::node(Kind kind, Type type, XPosition position, std::vector<Expression> operands) {
+Expression ExpressionBuilder::node(Kind kind, Type type, XPosition position,
+                                   std::vector<Expression> operands) {
     Expression expression{kind, type, position, std::move(operands)};
     expression.changesStorage = std::ranges::any_of(expression.operands, &Expression::changesStorage);
     nest(errors_, expression, expression.operands);
@@ -61,7 +71,7 @@ Expression ExpressionBuilder::literal(const Token& token) {
         return {.kind = Kind::RealLiteral,
                 .type = Type::Real,
                 .position = token.position,
-                .real = static_cast<float>(leadingDouble(token.text))};
+                .real = realValue(token.text)};
     default: return keywordValue(token);
     }
 }
@@ -114,7 +124,8 @@ Expression ExpressionBuilder::minus(Expression operand, XPosition sign) {
 Expression ExpressionBuilder::logicalNot(Expression operand, XPosition keyword) {
     Type type = operand.type;
     if (type != Type::None && scalarOf(type) != Type::Boolean) {
-        const std::string allowed = std::string(typeName(Type::Boolean)) + '/' + std::string(typeName(Type::BooleanVector));
+        const std::string allowed =
+            std::string(typeName(Type::Boolean)) + '/' + std::string(typeName(Type::BooleanVector));
         errors_.add({Message::TypeRequired, operand.position, allowed, typeCode(Type::Boolean)});
         type = Type::None;
     }

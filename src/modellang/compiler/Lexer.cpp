@@ -61,7 +61,7 @@ Token XLex::scanToken() {
         return take(Token::Kind::End, 0);
     if (isNameLetter(rest_.front()))
         return scanWord();
-    if (isDecimalDigit(rest_.front()))
+    if (isDigit(rest_.front()))
         return scanNumber();
     return rest_.front() == '"' ? scanString() : scanPunctuation();
 }
@@ -76,18 +76,18 @@ Token XLex::scanWord() {
 }
 
 Token XLex::scanNumber() {
-    std::size_t end = endOfRun(1, isDecimalDigit);
-    if (peek(end) != '.' || !isDecimalDigit(peek(end + 1))) {
+    std::size_t end = endOfRun(1, isDigit);
+    if (peek(end) != '.' || !isDigit(peek(end + 1))) {
         const bool isOctal = rest_.front() == '0';
         if (isOctal && rest_.substr(0, end).find_first_of("89") != notFound)
             refuseCharacters(end);
         return take(Token::Kind::Integer, end);
     }
-    end = endOfRun(end + 1, isDecimalDigit);
+    end = endOfRun(end + 1, isDigit);
     if (peek(end) == 'e' || peek(end) == 'E') {
         const std::size_t exponent = peek(end + 1) == '+' || peek(end + 1) == '-' ? end + 2 : end + 1;
-        if (isDecimalDigit(peek(exponent)))
-            end = endOfRun(exponent, isDecimalDigit);
+        if (isDigit(peek(exponent)))
+            end = endOfRun(exponent, isDigit);
     }
     return take(Token::Kind::Real, end);
 }

@@ -32,8 +32,8 @@ Statement StatementBuilder::conditional(Kind kind, XPosition position, Expressio
     return plain(kind, position, operandList(std::move(condition)), std::move(body), std::move(alternative));
 }
 
-Statement StatementBuilder::forLoop(XPosition position, Expression variable, Expression first, Expression last,
-                                    Statements body) {
+Statement StatementBuilder::forLoop(XPosition position, Expression variable, Expression first,
+                                    Expression last, Statements body) {
     std::vector<Expression> operands = operandList(std::move(variable), std::move(first), std::move(last));
     for (const Expression& operand : operands)
         requireType(errors_, operand, Type::Integer);
@@ -104,7 +104,8 @@ Statement StatementBuilder::addGraphic(XPosition position, std::vector<Expressio
         std::ranges::rotate(arguments, arguments.begin() + 1);
         checkGraphicTarget(arguments[GraphicOperand::Parameter]);
     }
-    constexpr Type types[] = {Type::String, Type::String, Type::Integer, Type::Real, Type::Integer, Type::Real};
+    constexpr Type types[] = {Type::String, Type::String,  Type::Integer,
+                              Type::Real,   Type::Integer, Type::Real};
     for (std::size_t i = 0; i < std::size(types); ++i)
         allowTypes(errors_, arguments[i], {types[i]});
     return plain(Kind::AddGraphic, position, std::move(arguments));

@@ -21,7 +21,9 @@ public:
     /// The index of a declared name. An unknown one is reported.
     [[nodiscard]] std::optional<int> find(const Token& name) const;
 
-    [[nodiscard]] const Symbol& operator[](int index) const { return symbols_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const Symbol& operator[](int index) const {
+        return symbols_[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] const std::vector<Symbol>& symbols() const { return symbols_; }
     [[nodiscard]] const Signature& signature() const { return signature_; }
 

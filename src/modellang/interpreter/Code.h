@@ -11,8 +11,8 @@ template <class Result, class... Arguments>
 class Code {
 public:
     template <class Closure>
-        requires(!std::is_same_v<Closure, Code> && std::is_invocable_r_v<Result, const Closure&, Frame&, Arguments...>)
-    Code(Closure closure)
+    requires(!std::is_same_v<Closure, Code> &&
+             std::is_invocable_r_v<Result, const Closure&, Frame&, Arguments...>) Code(Closure closure)
         : call_(&call<Closure>), closure_(new Closure(std::move(closure)), &destroy<Closure>) {}
 
     Result operator()(Frame& frame, Arguments... arguments) const {

@@ -17,7 +17,9 @@ public:
     CodeSet& operator=(const CodeSet&) = delete;
 
     [[nodiscard]] std::int32_t size() const { return static_cast<std::int32_t>(size_); }
-    [[nodiscard]] char* operator[](std::int32_t index) { return cells_[static_cast<std::size_t>(index)].data(); }
+    [[nodiscard]] char* operator[](std::int32_t index) {
+        return cells_[static_cast<std::size_t>(index)].data();
+    }
 
     /// Skips a text that is too long to be a code.
     void add(std::string_view code) {

@@ -5,15 +5,17 @@
 namespace morvalen::modellang {
 namespace {
 
-// The machine's stack grows with the nesting of all functions under way. This much fits any thread's with room
-// to spare, and lets a function of ordinary shape call itself about a thousand times.
+// The machine's stack grows with the nesting of all functions under way. This much fits any thread's with
+// room to spare, and lets a function of ordinary shape call itself about a thousand times.
 constexpr int maxTotalNesting = 8 * maxNesting;
 constexpr int nestingOfCall = 2;
 
 }  // namespace
 
 Frame::Frame(Run& run, const LinkedUnit& unit)
-    : run_(run), unit_(unit), length_(std::ssize(run.context.times)),
+    : run_(run),
+      unit_(unit),
+      length_(std::ssize(run.context.times)),
       nesting_(unit.function->routine->nesting() + nestingOfCall) {}
 
 Frame& Frame::openFirst(Run& run, const LinkedUnit& unit) {

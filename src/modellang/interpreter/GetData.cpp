@@ -38,7 +38,8 @@ class GetData {
 public:
     /// `arguments` holds the code of each of the statement's operands.
     GetData(const Statement& statement, std::vector<ValueCode> arguments)
-        : arguments_(std::move(arguments)), targetType_(statement.operands[GetDataOperand::Target].type),
+        : arguments_(std::move(arguments)),
+          targetType_(statement.operands[GetDataOperand::Target].type),
           position_(statement.position) {
         for (const Expression& operand : statement.operands)
             positions_.push_back(operand.position);

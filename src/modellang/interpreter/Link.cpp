@@ -43,7 +43,8 @@ private:
         const LinkedUnit* unit = isCompiled && !hasChanged ? add(callee->compiled, error) : nullptr;
         if (!unit) {
             const std::string& library = callee ? callee->library : call.foundLibrary;
-            const Diagnostic diagnostic{hasChanged ? Message::CalleeChanged : Message::CalleeNotReady, {},
+            const Diagnostic diagnostic{hasChanged ? Message::CalleeChanged : Message::CalleeNotReady,
+                                        {},
                                         QualifiedFunctionName(library, call.name)};
             error = diagnostic.record(FX_OTHER_ERROR, library, call.name, program_.language_);
         }
@@ -60,7 +61,8 @@ Program::Program(std::int32_t language) : language_(language) {}
 Program::~Program() = default;
 
 std::shared_ptr<const Program> Program::link(std::shared_ptr<const CompiledFunction> function,
-                                             const Resolver& resolver, std::int32_t language, FXError& error) {
+                                             const Resolver& resolver, std::int32_t language,
+                                             FXError& error) {
     error._iKindOfError = FX_NO_ERROR;
     const std::shared_ptr<Program> program(new Program(language));
     return Linker(*program, resolver).add(std::move(function), error) ? program : nullptr;

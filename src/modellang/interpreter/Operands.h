@@ -22,7 +22,9 @@ struct InSlot {
 class IndexFault {
 public:
     IndexFault(const IndexRule& rule, std::optional<Code<std::int32_t>> excuse)
-        : position_(rule.position), skipsWhenUndefined_(rule.skipsWhenUndefined), excuse_(std::move(excuse)) {}
+        : position_(rule.position),
+          skipsWhenUndefined_(rule.skipsWhenUndefined),
+          excuse_(std::move(excuse)) {}
 
     [[gnu::cold]] void onRead(Frame& frame, std::int32_t index) const;
     [[gnu::cold]] void onWrite(Frame& frame, std::int32_t index) const;

@@ -30,7 +30,9 @@ template <class T>
 concept Number = std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>;
 
 struct ToReal {
-    float operator()(std::int32_t value) const { return isMissing(value) ? undefinedFloat : static_cast<float>(value); }
+    float operator()(std::int32_t value) const {
+        return isMissing(value) ? undefinedFloat : static_cast<float>(value);
+    }
 };
 
 struct Negate {
@@ -50,7 +52,8 @@ struct Arithmetic {
     T operator()(T left, T right) const {
         // Integers wrap around.
         using Computed = std::conditional_t<std::is_integral_v<T>, std::uint32_t, T>;
-        const auto result = static_cast<T>(Operation{}(static_cast<Computed>(left), static_cast<Computed>(right)));
+        const auto result =
+            static_cast<T>(Operation{}(static_cast<Computed>(left), static_cast<Computed>(right)));
         return isMissing(left) || isMissing(right) ? undefined<T> : result;
     }
 };
@@ -63,7 +66,9 @@ struct Divide {
 
 template <class Operation>
 struct Logic {
-    Truth operator()(std::same_as<Truth> auto left, Truth right) const { return Operation{}(left != 0, right != 0); }
+    Truth operator()(std::same_as<Truth> auto left, Truth right) const {
+        return Operation{}(left != 0, right != 0);
+    }
 };
 
 /// An undefined value is neither equal nor unequal to anything.
@@ -103,7 +108,9 @@ Made withOperation(const Expression& operation, Action&& action) {
     const Type operand = operandType(operation.op, operation.operands[0].type, operation.operands[1].type);
     return withOperator(operation.op, [&]<class Apply>(Apply apply) {
         return withScalarType(operand, [&]<class T>(T) -> Made {
-            if constexpr (requires(T value) { { apply(value, value) } -> std::same_as<Result>; })
+            if constexpr (requires(T value) {
+                              { apply(value, value) } -> std::same_as<Result>;
+                          })
                 return action(apply, T{});
             else
                 throw std::logic_error("an operator was given operands that the compiler refuses");

@@ -9,7 +9,9 @@ namespace {
 class AddGraphic {
 public:
     AddGraphic(const Statement& statement, std::vector<ValueCode> arguments, int parameter)
-        : arguments_(std::move(arguments)), parameter_(parameter), position_(statement.position),
+        : arguments_(std::move(arguments)),
+          parameter_(parameter),
+          position_(statement.position),
           kindPosition_(statement.operands[GraphicOperand::Kind].position),
           x1Position_(statement.operands[GraphicOperand::X1].position),
           x2Position_(statement.operands[GraphicOperand::X2].position) {}
@@ -17,23 +19,23 @@ public:
     Flow operator()(Frame& frame) const {
         const Arena::Scope scope(frame.storage());
         const auto argument = [&](std::size_t index) { return evaluate(arguments_[index], frame); };
-        Graphic graphic{kindNamed(argument(GraphicOperand::Kind).pointer<char>(), frame),
-                        parameter_,
+        Graphic graphic{kindNamed(argument(GraphicOperand::Kind).pointer<char>(), frame), parameter_,
                         argument(GraphicOperand::Text).pointer<char>()};
         graphic.x1 = argument(GraphicOperand::X1).integer;
         graphic.y1 = argument(GraphicOperand::Y1).real;
         graphic.x2 = argument(GraphicOperand::X2).integer;
         graphic.y2 = argument(GraphicOperand::Y2).real;
-        if (!isMissing(graphic.x1) && !isMissing(graphic.y1) && !isMissing(graphic.x2) && !isMissing(graphic.y2))
+        if (!isMissing(graphic.x1) && !isMissing(graphic.y1) && !isMissing(graphic.x2) &&
+            !isMissing(graphic.y2))
             add(std::move(graphic), frame);
         return Flow::Next;
     }
 
 private:
     FXGraphicKind kindNamed(std::string_view name, const Frame& frame) const {
-        if (equalsNoCase(name, "Text"))
+        if (equalNoCase(name, "Text"))
             return FX_GRAPHIC_TEXT;
-        if (equalsNoCase(name, "Line"))
+        if (equalNoCase(name, "Line"))
             return FX_GRAPHIC_LINE;
         frame.fail({Message::UnknownGraphicKind, kindPosition_, "'Text', 'Line'"});
     }
@@ -87,7 +89,8 @@ StatementCode Translator::addToSet(const Statement& statement) {
 }
 
 StatementCode Translator::removeFromSet(const Statement& statement) {
-    return [locate = reference(statement.operands[0]), readIndex = toCode(scalar<std::int32_t>(statement.operands[1])),
+    return [locate = reference(statement.operands[0]),
+            readIndex = toCode(scalar<std::int32_t>(statement.operands[1])),
             position = statement.operands[1].position](Frame& frame) {
         CodeSet& set = *evaluate(locate, frame).pointer<CodeSet>();
         if (const std::int32_t index = readIndex(frame); !isMissing(index)) {

@@ -10,7 +10,8 @@ namespace {
 /// The call that the host makes, with its values as the arguments.
 class HostCall {
 public:
-    HostCall(Run& run, const LinkedUnit& unit, std::span<FXParValue> values) : frame_(Frame::openFirst(run, unit)) {
+    HostCall(Run& run, const LinkedUnit& unit, std::span<FXParValue> values)
+        : frame_(Frame::openFirst(run, unit)) {
         const Signature& signature = unit.function->signature;
         if (signature.result)
             pass(values[0], *signature.result, true);
@@ -93,7 +94,8 @@ RunResult Program::run(std::span<FXParValue> values, const RunContext& context) 
     } catch (const RunFailure& failure) {
         return failed(failure, language_);
     } catch (const std::bad_alloc&) {
-        return failed({FX_RUNTIME_ERROR, {Message::OutOfMemory, XPosition::endOfText()}, &function()}, language_);
+        return failed({FX_RUNTIME_ERROR, {Message::OutOfMemory, XPosition::endOfText()}, &function()},
+                      language_);
     }
 }
 

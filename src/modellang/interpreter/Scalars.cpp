@@ -13,7 +13,9 @@ template <class Apply, class T>
 auto unary(Apply apply, Operand<T> operand) {
     using Result = decltype(apply(T{}));
     return std::visit(
-        [&](auto read) { return Code<Result>([apply, read = std::move(read)](Frame& frame) { return apply(read(frame)); }); },
+        [&](auto read) {
+            return Code<Result>([apply, read = std::move(read)](Frame& frame) { return apply(read(frame)); });
+        },
         std::move(operand));
 }
 
@@ -36,7 +38,9 @@ Operand<T> reading(Reader reader) {
 
 /// Only the case of A to Z is ignored.
 bool spelledAlike(std::string_view first, std::string_view second) {
-    const auto capital = [](char letter) { return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter; };
+    const auto capital = [](char letter) {
+        return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
+    };
     return std::ranges::equal(first, second, {}, capital, capital);
 }
 
@@ -82,7 +86,8 @@ Operand<T> Translator::number(const Expression& expression) {
     if constexpr (std::is_same_v<T, float>)
         return constant(expression.real);
     else
-        return expression.kind == Kind::IntegerLiteral ? constant(expression.integer) : runProperty(expression);
+        return expression.kind == Kind::IntegerLiteral ? constant(expression.integer)
+                                                       : runProperty(expression);
 }
 
 Operand<std::int32_t> Translator::runProperty(const Expression& expression) {
@@ -94,8 +99,9 @@ Operand<std::int32_t> Translator::runProperty(const Expression& expression) {
     const Expression& measured = expression.operands[0];
     if (measured.type != Type::Set)
         return IntegerCode([](Frame& frame) { return static_cast<std::int32_t>(frame.length()); });
-    return IntegerCode(
-        [slot = layout_.slotOf(measured.variable)](Frame& frame) { return frame[slot].pointer<CodeSet>()->size(); });
+    return IntegerCode([slot = layout_.slotOf(measured.variable)](Frame& frame) {
+        return frame[slot].pointer<CodeSet>()->size();
+    });
 }
 
 Operand<Truth> Translator::truth(const Expression& expression) {
@@ -141,13 +147,15 @@ Place<T> Translator::place(const Expression& designator) {
     const Expression& index = designator.operands[0];
     if (const std::optional<OffsetIndex> simple = offsetIndex(index))
         return InVector<T>{slot, *simple, indexFault(designator.indexRule)};
-    return InVector<T, ComputedIndex>{slot, {toCode(scalar<std::int32_t>(index))}, indexFault(designator.indexRule)};
+    return InVector<T, ComputedIndex>{
+        slot, {toCode(scalar<std::int32_t>(index))}, indexFault(designator.indexRule)};
 }
 
 std::optional<OffsetIndex> Translator::offsetIndex(const Expression& index) {
     if (index.kind == Kind::IntegerLiteral)
         return OffsetIndex{constant(index.integer).slot};
-    const bool isSum = index.kind == Kind::Binary && (index.op == Operator::Add || index.op == Operator::Subtract);
+    const bool isSum =
+        index.kind == Kind::Binary && (index.op == Operator::Add || index.op == Operator::Subtract);
     const Expression& base = isSum ? index.operands[0] : index;
     if (base.kind != Kind::Variable || isVar(base.variable))
         return std::nullopt;
@@ -156,13 +164,15 @@ std::optional<OffsetIndex> Translator::offsetIndex(const Expression& index) {
     const Expression& step = index.operands[1];
     if (step.kind != Kind::IntegerLiteral || step.integer > OffsetIndex::maxOffset)
         return std::nullopt;
-    return OffsetIndex{layout_.slotOf(base.variable), index.op == Operator::Add ? step.integer : -step.integer};
+    return OffsetIndex{layout_.slotOf(base.variable),
+                       index.op == Operator::Add ? step.integer : -step.integer};
 }
 
 std::unique_ptr<const IndexFault> Translator::indexFault(const IndexRule& rule) {
     std::optional<Code<std::int32_t>> excuse;
     if (rule.excusingSymbol) {
-        const Expression variable{.kind = Kind::Variable, .type = Type::Integer, .variable = {*rule.excusingSymbol}};
+        const Expression variable{
+            .kind = Kind::Variable, .type = Type::Integer, .variable = {*rule.excusingSymbol}};
         excuse.emplace(toCode(scalar<std::int32_t>(variable)));
     }
     return std::make_unique<const IndexFault>(rule, std::move(excuse));

@@ -1,4 +1,5 @@
-// How values are held while a function runs. All types are settled when it is compiled, so no value has a tag.
+// How values are held while a function runs. All types are settled when it is compiled, so no value has a
+// tag.
 #pragma once
 
 #include "foundation/core/Undefined.h"
@@ -90,7 +91,8 @@ struct Part {
     const bool isInstrument = type == Type::Instrument;
     std::vector<Part> parts;
     for (int i = 0; i < slotCount(type); ++i)
-        parts.push_back({firstSlot + i, isInstrument ? memberType(i) : type, isInstrument ? maxCodeLength : maxStringLength});
+        parts.push_back({firstSlot + i, isInstrument ? memberType(i) : type,
+                         isInstrument ? maxCodeLength : maxStringLength});
     return parts;
 }
 

@@ -79,7 +79,8 @@ public:
         const auto end = static_cast<int>(frame.length() - 1);
         const Status status = function_.run(start, end, arguments.data(), frame[resultSymbol].address);
         if (status != Status::Ok)
-            frame.failAtCall(messageFor(status), QualifiedFunctionName(standardLibraryName, frame.function().name));
+            frame.failAtCall(messageFor(status),
+                             QualifiedFunctionName(standardLibraryName, frame.function().name));
     }
 
 private:
@@ -91,7 +92,10 @@ private:
 std::shared_ptr<const CompiledFunction> standardFunction(const builtins::Function& function) {
     const Signature signature = signatureOf(function.header);
     return std::make_shared<const CompiledFunction>(
-        CompiledFunction{std::string(standardLibraryName), function.header.name, signature, {},
+        CompiledFunction{std::string(standardLibraryName),
+                         function.header.name,
+                         signature,
+                         {},
                          std::make_shared<const StandardRoutine>(function, signature)});
 }
 

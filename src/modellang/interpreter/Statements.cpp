@@ -60,7 +60,8 @@ Block Translator::block(const Statements& statements) {
 StatementCode Translator::statement(const Statement& statement) {
     switch (statement.kind) {
     case Kind::Assign: return assignment(statement, Flow::Next);
-    case Kind::Return: return statement.operands.empty() ? jump(Flow::Return) : assignment(statement, Flow::Return);
+    case Kind::Return:
+        return statement.operands.empty() ? jump(Flow::Return) : assignment(statement, Flow::Return);
     case Kind::Exit: return jump(Flow::Exit);
     case Kind::If: return ifStatement(statement);
     case Kind::For: return forLoop(statement);
@@ -77,9 +78,11 @@ StatementCode Translator::statement(const Statement& statement) {
             return Flow::Next;
         };
     case Kind::Terminate:
-        return [message = operand(statement.operands, 0), position = statement.position](Frame& frame) -> Flow {
-            frame.fail({Message::Terminated, position, evaluate(message, frame).pointer<char>()}, FX_TERMINATED);
-        };
+        return
+            [message = operand(statement.operands, 0), position = statement.position](Frame& frame) -> Flow {
+                frame.fail({Message::Terminated, position, evaluate(message, frame).pointer<char>()},
+                           FX_TERMINATED);
+            };
     case Kind::Beep: break;
     }
     return &beep;
@@ -95,7 +98,8 @@ StatementCode Translator::scalarAssignment(const Expression& target, const Expre
             return then;
         };
     };
-    return withScalarType(target.type, [&]<class T>(T) { return std::visit(assigning, place<T>(target), scalar<T>(source)); });
+    return withScalarType(
+        target.type, [&]<class T>(T) { return std::visit(assigning, place<T>(target), scalar<T>(source)); });
 }
 
 StatementCode Translator::assignment(const Statement& statement, Flow then) {
@@ -113,7 +117,8 @@ StatementCode Translator::assignment(const Statement& statement, Flow then) {
         for (const Part& part : parts) {
             const Slot to = targets[part.slot];
             const Slot from = values[part.slot];
-            if (part.type == Type::String && std::cmp_greater(std::strlen(from.pointer<char>()), to.maxLength))
+            if (part.type == Type::String &&
+                std::cmp_greater(std::strlen(from.pointer<char>()), to.maxLength))
                 frame.fail({Message::CodeTooLong, position, std::to_string(to.maxLength)});
             frame.storage().copy(part.type, to, from);
         }
@@ -132,8 +137,10 @@ StatementCode Translator::loop(const Statement& statement) {
     std::optional<Code<Truth>> whileTrue;
     std::optional<Code<Truth>> untilTrue;
     if (statement.kind != Kind::Loop)
-        (statement.kind == Kind::While ? whileTrue : untilTrue).emplace(toCode(scalar<Truth>(statement.operands[0])));
-    return [whileTrue = std::move(whileTrue), body = block(statement.body), untilTrue = std::move(untilTrue)](Frame& frame) {
+        (statement.kind == Kind::While ? whileTrue : untilTrue)
+            .emplace(toCode(scalar<Truth>(statement.operands[0])));
+    return [whileTrue = std::move(whileTrue), body = block(statement.body),
+            untilTrue = std::move(untilTrue)](Frame& frame) {
         while (!whileTrue || (*whileTrue)(frame)) {
             if (const Flow flow = body(frame); flow != Flow::Next)
                 return afterLoop(flow);
@@ -146,22 +153,24 @@ StatementCode Translator::loop(const Statement& statement) {
 
 StatementCode Translator::forLoop(const Statement& statement) {
     const std::vector<Expression>& operands = statement.operands;
-    return [locate = reference(operands[0]), readFirst = toCode(scalar<std::int32_t>(operands[1])),
-            readLast = toCode(scalar<std::int32_t>(operands[2])), body = block(statement.body)](Frame& frame) {
-        const std::int32_t first = readFirst(frame);
-        const std::int32_t last = readLast(frame);
-        if (first == undefinedInt || last == undefinedInt)
-            return Flow::Next;
-        // The body may change the variable. The step is taken in 64 bits, so that it passes any last value.
-        std::int32_t& variable = *evaluate(locate, frame).pointer<std::int32_t>();
-        for (std::int64_t next = first;; next = std::int64_t{variable} + 1) {
-            variable = static_cast<std::int32_t>(next);
-            if (next > last)
+    return
+        [locate = reference(operands[0]), readFirst = toCode(scalar<std::int32_t>(operands[1])),
+         readLast = toCode(scalar<std::int32_t>(operands[2])), body = block(statement.body)](Frame& frame) {
+            const std::int32_t first = readFirst(frame);
+            const std::int32_t last = readLast(frame);
+            if (first == undefinedInt || last == undefinedInt)
                 return Flow::Next;
-            if (const Flow flow = body(frame); flow != Flow::Next) [[unlikely]]
-                return afterLoop(flow);
-        }
-    };
+            // The body may change the variable. The step is taken in 64 bits, so that it passes any last
+            // value.
+            std::int32_t& variable = *evaluate(locate, frame).pointer<std::int32_t>();
+            for (std::int64_t next = first;; next = std::int64_t{variable} + 1) {
+                variable = static_cast<std::int32_t>(next);
+                if (next > last)
+                    return Flow::Next;
+                if (const Flow flow = body(frame); flow != Flow::Next) [[unlikely]]
+                    return afterLoop(flow);
+            }
+        };
 }
 
 }  // namespace morvalen::modellang

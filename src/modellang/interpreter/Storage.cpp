@@ -58,7 +58,8 @@ Slot Storage::duplicate(const Part& part, Slot source) {
 bool Storage::mayOverlap(const Part& first, Slot firstSlot, const Part& second, Slot secondSlot) const {
     if (first.type == Type::Set || second.type == Type::Set) {
         // Any string may be one of the set's codes.
-        return first.type == Type::String || second.type == Type::String || firstSlot.address == secondSlot.address;
+        return first.type == Type::String || second.type == Type::String ||
+               firstSlot.address == secondSlot.address;
     }
     const auto firstStart = reinterpret_cast<std::uintptr_t>(firstSlot.address);
     const auto secondStart = reinterpret_cast<std::uintptr_t>(secondSlot.address);

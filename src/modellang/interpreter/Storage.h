@@ -28,7 +28,8 @@ public:
     [[nodiscard]] Slot duplicate(const Part& part, Slot source);
 
     /// Whether writing through one slot can change what the other one shows.
-    [[nodiscard]] bool mayOverlap(const Part& first, Slot firstSlot, const Part& second, Slot secondSlot) const;
+    [[nodiscard]] bool mayOverlap(const Part& first, Slot firstSlot, const Part& second,
+                                  Slot secondSlot) const;
 
 private:
     [[nodiscard]] std::size_t byteSize(const Part& part) const;

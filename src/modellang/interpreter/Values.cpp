@@ -47,7 +47,8 @@ ValueCode Translator::value(const Expression& expression, Type type) {
 ValueCode Translator::operand(const std::vector<Expression>& operands, std::size_t index, Type type) {
     ValueCode code = value(operands[index], type);
     const bool showsVariable = operands[index].isDesignator() && !isScalar(type);
-    if (!showsVariable || std::ranges::none_of(std::span(operands).subspan(index + 1), &Expression::changesStorage))
+    if (!showsVariable ||
+        std::ranges::none_of(std::span(operands).subspan(index + 1), &Expression::changesStorage))
         return code;
     return snapshot(std::move(code), type);
 }
@@ -67,18 +68,21 @@ ValueCode Translator::reference(const Expression& designator) {
     const auto locating = [](auto place) -> ValueCode {
         return [place = std::move(place)](Frame& frame, Slot* out) { out->address = place.address(frame); };
     };
-    return withScalarType(designator.type, [&]<class T>(T) { return std::visit(locating, place<T>(designator)); });
+    return withScalarType(designator.type,
+                          [&]<class T>(T) { return std::visit(locating, place<T>(designator)); });
 }
 
 ValueCode Translator::variableSlots(const Expression& variable) {
     const int slot = layout_.slotOf(variable.variable);
     if (variable.type == Type::Instrument)
-        return [slot](Frame& frame, Slot* out) { std::copy_n(&frame[slot], slotCount(Type::Instrument), out); };
+        return
+            [slot](Frame& frame, Slot* out) { std::copy_n(&frame[slot], slotCount(Type::Instrument), out); };
     return [slot](Frame& frame, Slot* out) { *out = frame[slot]; };
 }
 
 ValueCode Translator::setElement(const Expression& element, bool isWritten) {
-    return [slot = layout_.slotOf(element.variable), readIndex = toCode(scalar<std::int32_t>(element.operands[0])),
+    return [slot = layout_.slotOf(element.variable),
+            readIndex = toCode(scalar<std::int32_t>(element.operands[0])),
             position = element.indexRule.position, isWritten](Frame& frame, Slot* out) {
         const std::int32_t index = readIndex(frame);
         if (index == undefinedInt && !isWritten) {
@@ -97,7 +101,9 @@ Code<void, const Slot*> Translator::call(const Expression& expression) {
     std::vector<Argument> arguments;
     int slot = resultSlots;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        arguments.push_back({parameters[i].isVar ? reference(expression.operands[i]) : operand(expression.operands, i), slot});
+        arguments.push_back(
+            {parameters[i].isVar ? reference(expression.operands[i]) : operand(expression.operands, i),
+             slot});
         slot += slotCount(parameters[i].type);
     }
     return [arguments = std::move(arguments), resultSlots, callIndex = expression.callIndex,

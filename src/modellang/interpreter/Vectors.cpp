@@ -68,7 +68,8 @@ ValueCode combined(const Expression& operation, ValueCode left, ValueCode right)
 
 ValueCode Translator::widenedVector(const Expression& expression, Type type) {
     if (isVector(expression.type))
-        return mapped<float, VectorElements<std::int32_t>>(operators::ToReal{}, value(expression, expression.type));
+        return mapped<float, VectorElements<std::int32_t>>(operators::ToReal{},
+                                                           value(expression, expression.type));
     return withScalarType(type, [&]<class T>(T) {
         return mapped<T, RepeatedScalar<T>>(std::identity{}, value(expression, scalarOf(type)));
     });
@@ -87,7 +88,8 @@ ValueCode Translator::vectorOperation(const Expression& operation) {
     const auto side = [&](std::size_t index) {
         return operand(operands, index, isVector(operands[index].type) ? vectorOf(element) : element);
     };
-    return withScalarType(operation.type, [&]<class Result>(Result) { return combined<Result>(operation, side(0), side(1)); });
+    return withScalarType(
+        operation.type, [&]<class Result>(Result) { return combined<Result>(operation, side(0), side(1)); });
 }
 
 }  // namespace morvalen::modellang

@@ -11,16 +11,17 @@ namespace {
 
 // In the order of `Keyword`.
 constexpr std::string_view keywords[] = {
-    "AND", "BEGIN", "BEEP", "DO", "ELSE", "END", "EXIT", "FOR", "IF", "LEN", "LOOP", "NOT", "OR", "PAR", "REPEAT",
-    "RETURN", "THEN", "TO", "UNTIL", "VAR", "OUT", "WHILE", "TRUE", "FALSE", "UNDEF", "TIMEVEC", "NOW", "MINUTES",
-    "ADDTOSET", "REMOVEFROMSET", "GETDATA", "ADDGRAPHIC", "TERMINATE"};
+    "AND",     "BEGIN",    "BEEP",          "DO",      "ELSE",       "END",      "EXIT",   "FOR",     "IF",
+    "LEN",     "LOOP",     "NOT",           "OR",      "PAR",        "REPEAT",   "RETURN", "THEN",    "TO",
+    "UNTIL",   "VAR",      "OUT",           "WHILE",   "TRUE",       "FALSE",    "UNDEF",  "TIMEVEC", "NOW",
+    "MINUTES", "ADDTOSET", "REMOVEFROMSET", "GETDATA", "ADDGRAPHIC", "TERMINATE"};
 static_assert(std::size(keywords) == static_cast<std::size_t>(Keyword::Terminate) + 1);
 
 }  // namespace
 
 std::optional<Keyword> findKeyword(std::string_view text) {
     for (std::size_t i = 0; i < std::size(keywords); ++i) {
-        if (equalsNoCase(text, keywords[i]))
+        if (equalNoCase(text, keywords[i]))
             return static_cast<Keyword>(i);
     }
     return std::nullopt;

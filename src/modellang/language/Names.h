@@ -1,6 +1,8 @@
 // What may be a name in the language.
 #pragma once
 
+#include "platform/TextCase.h"
+
 #include <optional>
 #include <string_view>
 
@@ -20,12 +22,8 @@ enum class Keyword {
 /// A to Z and Å, Ä and Ö, in both cases.
 [[nodiscard]] bool isNameLetter(char character);
 
-[[nodiscard]] constexpr bool isDecimalDigit(char character) {
-    return character >= '0' && character <= '9';
-}
-
 [[nodiscard]] inline bool isNameCharacter(char character) {
-    return isNameLetter(character) || isDecimalDigit(character);
+    return isNameLetter(character) || isDigit(character);
 }
 
 namespace XMisc {

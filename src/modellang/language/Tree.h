@@ -29,8 +29,8 @@ struct VariableId {
 
 /// What happens when an index selects no element.
 struct IndexRule {
-    XPosition position{};              ///< where the error is reported
-    bool skipsWhenUndefined = false;   ///< an assignment through an undefined index does nothing
+    XPosition position{};                 ///< where the error is reported
+    bool skipsWhenUndefined = false;      ///< an assignment through an undefined index does nothing
     std::optional<int> excusingSymbol{};  ///< no error while this integer variable is undefined
 };
 
@@ -88,7 +88,7 @@ struct Statement {
         Loop,
         For,  ///< variable, first value, last value
         Exit,
-        Return,  ///< none, or the result variable and its value
+        Return,     ///< none, or the result variable and its value
         Terminate,  ///< message
         Beep,
         AddToSet,       ///< set, code

@@ -28,8 +28,8 @@ constexpr struct {
     std::string_view name;
     int member;
 } members[] = {
-    {"open", 0}, {"close", 1}, {"high", 2}, {"low", 3}, {"vol", 4}, {"evol", 5}, {"code", codeMember},
-    {"last", 1}, {"ask", 2},   {"bid", 3},
+    {"open", 0}, {"close", 1},         {"high", 2}, {"low", 3}, {"vol", 4},
+    {"evol", 5}, {"code", codeMember}, {"last", 1}, {"ask", 2}, {"bid", 3},
 };
 
 FXParDescriptor describe(Type type, FXParKind kind, std::string_view name) {
@@ -42,7 +42,7 @@ FXParDescriptor describe(Type type, FXParKind kind, std::string_view name) {
 
 Type typeFromName(std::string_view name) {
     for (const auto& declared : declaredTypes) {
-        if (equalsNoCase(name, declared.name))
+        if (equalNoCase(name, declared.name))
             return declared.type;
     }
     return Type::None;
@@ -84,7 +84,7 @@ Type vectorOf(Type scalar) {
 
 std::optional<int> memberFromName(std::string_view name) {
     for (const auto& known : members) {
-        if (equalsNoCase(name, known.name))
+        if (equalNoCase(name, known.name))
             return known.member;
     }
     return std::nullopt;
