@@ -33,7 +33,8 @@ TEST_F(Execute, ACProgramGetsTheSignalsOfACrossing) {
     FXLogout();
     std::vector<std::uint8_t> buy(10, 1);
     std::vector<std::uint8_t> sell(10, 1);
-    ASSERT_EQ(runCrossingFromC("models", days(10).data(), buy.data(), sell.data(), &error), 0) << error._szText;
+    ASSERT_EQ(runCrossingFromC("models", days(10).data(), buy.data(), sell.data(), &error), 0)
+        << error._szText;
     EXPECT_THAT(buy, ElementsAre(0, 0, 0, 0, 0, 1, 0, 0, 0, 0));
     EXPECT_THAT(sell, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 1, 0));
 }
@@ -89,8 +90,10 @@ TEST_F(Execute, RefusesValuesThatDoNotFit) {
     EXPECT_EQ(execute(handle, good), 0);
 
     const std::pair<int, FXParValue> cases[] = {
-        {0, valueOf(FX_VARTYPE_INTEGERVECTOR, column)},  {0, valueOf(FX_VARTYPE_REALVECTOR)},
-        {1, valueOf(FX_VARTYPE_STRING, endless.data())}, {2, valueOf(FX_VARTYPE_INSTRUMENT, &partial)},
+        {0, valueOf(FX_VARTYPE_INTEGERVECTOR, column)},
+        {0, valueOf(FX_VARTYPE_REALVECTOR)},
+        {1, valueOf(FX_VARTYPE_STRING, endless.data())},
+        {2, valueOf(FX_VARTYPE_INSTRUMENT, &partial)},
         {2, valueOf(FX_VARTYPE_INSTRUMENT)},
     };
     for (const auto& [index, bad] : cases) {
@@ -100,7 +103,8 @@ TEST_F(Execute, RefusesValuesThatDoNotFit) {
         EXPECT_EQ(error._iParameterIndex, index);
         EXPECT_EQ(error._iDetail, good[index]._iType);
     }
-    EXPECT_STREQ(error._szText, "Parameter 2 of the function Lib.f must be a valid value of the type instrument.");
+    EXPECT_STREQ(error._szText,
+                 "Parameter 2 of the function Lib.f must be a valid value of the type instrument.");
 
     EXPECT_EQ(execute(handle, std::span(good).first(2)), 515);
     good.push_back(good[0]);
@@ -123,7 +127,8 @@ TEST_F(Execute, HandsOverSetsAndGraphicsAlsoWithoutACleanUpBetween) {
 
     EXPECT_THAT(codesOf(values[0]), ElementsAre("OLD", "NEW", "NEW"));
     ASSERT_EQ(graphicCount, 2);
-    EXPECT_THAT(graphics[0], testing::FieldsAre(FX_GRAPHIC_LINE, 1, testing::StrEq("short"), 0, 2, 1.5f, 2.5f));
+    EXPECT_THAT(graphics[0],
+                testing::FieldsAre(FX_GRAPHIC_LINE, 1, testing::StrEq("short"), 0, 2, 1.5f, 2.5f));
     EXPECT_EQ(graphics[1]._iParameter, -1);
     EXPECT_THAT(graphics[1]._lpszText, testing::StartsWith("a text too long"));
     FXCleanUpAfterExecuteFun();

@@ -194,11 +194,11 @@ TEST_F(Functions, RefusedChangesLeaveNoUseBehind) {
         const char* target;
         int message;
     } cases[] = {
-        {FXSetFunName, "Lib", "f", "1f", 512},    {FXSetFunName, "Lib", "none", "g", 500},
-        {FXSetFunName, "Std", "MAVN", "g", 504},  {FXSetFunName, "Lib", "f", "HELD", 501},
-        {FXSetFunName, "Lib", "held", "g", 510},  {FXMoveFun, "None", "f", "Lib", 500},
-        {FXMoveFun, "Lib", "f", "None", 506},     {FXMoveFun, "Lib", "f", "Std", 509},
-        {FXMoveFun, "Lib", "f", "Other", 501},    {FXMoveFun, "Lib", "held", "Other", 510},
+        {FXSetFunName, "Lib", "f", "1f", 512},   {FXSetFunName, "Lib", "none", "g", 500},
+        {FXSetFunName, "Std", "MAVN", "g", 504}, {FXSetFunName, "Lib", "f", "HELD", 501},
+        {FXSetFunName, "Lib", "held", "g", 510}, {FXMoveFun, "None", "f", "Lib", 500},
+        {FXMoveFun, "Lib", "f", "None", 506},    {FXMoveFun, "Lib", "f", "Std", 509},
+        {FXMoveFun, "Lib", "f", "Other", 501},   {FXMoveFun, "Lib", "held", "Other", 510},
     };
     for (const auto& [call, library, function, target, message] : cases) {
         call(library, function, target, &error);

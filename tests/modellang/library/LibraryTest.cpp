@@ -59,7 +59,8 @@ TEST_F(Login, LongNamesAndTextsAreCutToTheirFields) {
 }
 
 TEST(Messages, HaveBothLanguagesWithTheSameArguments) {
-    const std::pair<int, int> ranges[] = {{100, 140}, {300, 328}, {500, 521}, {523, 530}, {532, 532}, {534, 535}};
+    const std::pair<int, int> ranges[] = {{100, 140}, {300, 328}, {500, 521},
+                                          {523, 530}, {532, 532}, {534, 535}};
     for (const auto& [first, last] : ranges) {
         for (int id = first; id <= last; ++id) {
             const auto textIn = [id](int language) {
@@ -101,7 +102,8 @@ TEST_F(Libraries, AreFoundByTheScan) {
     EXPECT_NE(get("first", "twice"), FX_NO_FUNCTION);
     EXPECT_EQ(helpOf("MAVN", "Std"), "A moving average");
     EXPECT_EQ(helpOf("Shift", "Std"), "");
-    EXPECT_THAT(functions("Std"), testing::AllOf(testing::SizeIs(119), Contains("Shift"), Not(Contains("ADD"))));
+    EXPECT_THAT(functions("Std"),
+                testing::AllOf(testing::SizeIs(119), Contains("Shift"), Not(Contains("ADD"))));
 }
 
 TEST_F(Libraries, AreRenamedWithTheirFunctions) {

@@ -36,7 +36,8 @@ void LoggedIn::login(const std::string& root, int language, FXDataCallback callb
     ASSERT_EQ(id(), 0) << error._szText;
 }
 
-void LoggedIn::store(const std::string& name, const std::string& source, const char* help, const char* library) {
+void LoggedIn::store(const std::string& name, const std::string& source, const char* help,
+                     const char* library) {
     FXNewLib(library, &error);
     int handle = get(name.c_str(), library);
     if (handle == FX_NO_FUNCTION)
