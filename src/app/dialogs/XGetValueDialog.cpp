@@ -37,7 +37,9 @@ dlg::Item sizedFor(const dlg::Item& list, XGetValueDialog::Texts choices) {
     return list.chars(std::min(characters, WidestList)).lines(ListLines);
 }
 
-Label orElse(const Label& title, const Label& usual) { return title.str().empty() ? usual : title; }
+Label orElse(const Label& title, const Label& usual) {
+    return title.str().empty() ? usual : title;
+}
 
 struct ExportFile {
     const char* key;
@@ -57,8 +59,9 @@ constexpr ExportFile ExportFiles[] = {
 
 XGetValueDialog::XGetValueDialog(VWindow* owner, const Label& title, dlg::Item content,
                                  DialogTemplate::Sizing sizing)
-    : VDialog({orElse(title, Text::EnterValue), dlg::Column{std::move(content), dlg::okCancelButtons()}, sizing},
-              owner) {}
+    : VDialog(
+          {orElse(title, Text::EnterValue), dlg::Column{std::move(content), dlg::okCancelButtons()}, sizing},
+          owner) {}
 
 bool XGetValueDialog::ask(VControl& field, std::function<bool()> isValid) {
     field_ = &field;
@@ -121,8 +124,8 @@ std::optional<int> XGetValueDialog::askChoice(VWindow* owner, const Label& title
     return chosen ? std::optional(list.selectedIndex()) : std::nullopt;
 }
 
-std::optional<std::vector<int>> XGetValueDialog::askFromList(VWindow* owner, const Label& title, Texts choices,
-                                                             int preselected) {
+std::optional<std::vector<int>> XGetValueDialog::askFromList(VWindow* owner, const Label& title,
+                                                             Texts choices, int preselected) {
     XGetValueDialog dialog(owner, title, sizedFor(dlg::multiListBox(valueId), choices),
                            DialogTemplate::Resizable);
     VMultiListBox list(valueId, &dialog);
@@ -155,17 +158,17 @@ std::optional<std::uint32_t> XGetValueDialog::askFlags(VWindow* owner, const Lab
 
 std::optional<std::string> XGetValueDialog::askObjectListFile(VWindow* owner, const Label& title,
                                                               std::string_view start, bool mayBeNew) {
-    return VFileSelect::run(mayBeNew ? FileSelectKind::Save : FileSelectKind::Open,
-                            orElse(title, Text::EnterObjectList),
-                            path::join(directoryPath(DirectoryKind::Sets), start), text(Text::ObjectListFilter),
-                            owner);
+    return VFileSelect::run(
+        mayBeNew ? FileSelectKind::Save : FileSelectKind::Open, orElse(title, Text::EnterObjectList),
+        path::join(directoryPath(DirectoryKind::Sets), start), text(Text::ObjectListFilter), owner);
 }
 
 std::optional<std::string> XGetValueDialog::askExportFile(VWindow* owner, ExportKind kind) {
     const ExportFile& file = ExportFiles[static_cast<int>(kind)];
     const std::string last = db::getFromAllowSys(ExportSection, file.key).value_or(file.usualName);
-    auto chosen = VFileSelect::run(FileSelectKind::Save, "Ange exportfil",
-                                   path::join(directoryPath(DirectoryKind::Documents), last), file.filter, owner);
+    auto chosen =
+        VFileSelect::run(FileSelectKind::Save, "Ange exportfil",
+                         path::join(directoryPath(DirectoryKind::Documents), last), file.filter, owner);
     if (chosen)
         IniFile(db::getAllowSys()).setString(ExportSection, file.key, *chosen);
     return chosen;

@@ -43,8 +43,8 @@ public:
     [[nodiscard]] static std::optional<std::vector<int>> askFromList(VWindow* owner, const Label& title,
                                                                      Texts choices, int preselected = -1);
     /// A check box for each of the first 32 texts, bound to the bits from the lowest up. Other bits stay.
-    [[nodiscard]] static std::optional<std::uint32_t> askFlags(VWindow* owner, const Label& title, Texts texts,
-                                                               std::uint32_t flags);
+    [[nodiscard]] static std::optional<std::uint32_t> askFlags(VWindow* owner, const Label& title,
+                                                               Texts texts, std::uint32_t flags);
 
     // Files
 

@@ -101,13 +101,13 @@ bool SpinButton::paint() {
     VPort port;
     if (!port.attach(*this))
         return false;
-    port.usePen(VPen(systemColour(SystemColour::Line)));
+    port.usePen(VPen(systemColour(SystemColour::ButtonShadow)));
     for (const Direction direction : {Up, Down}) {
-        SystemColour face = SystemColour::Window;
+        Colour face = systemColour(SystemColour::Window);
         if (direction == underMouse_)
-            face = direction == held_ ? SystemColour::Pressed : SystemColour::Hover;
+            face = direction == held_ ? art::Sky : art::Mist;
         const VRectangle half = halfOf(direction);
-        port.useBrush(VBrush(systemColour(face)));
+        port.useBrush(VBrush(face));
         port.rectangle(half);
 
         const VIcon& arrow = arrowOf(direction);

@@ -129,8 +129,10 @@ bool VSash::paint() {
     if (!port.attach(*this))
         return false;
     const VRectangle own = asHorizontal(getClientRect());
-    const auto drawLine = [&](int y, Colour colour) { port.fill(asHorizontal({0, y, own.right, y + 1}), colour); };
-    const Colour dark = systemColour(SystemColour::Line);
+    const auto drawLine = [&](int y, Colour colour) {
+        port.fill(asHorizontal({0, y, own.right, y + 1}), colour);
+    };
+    const Colour dark = systemColour(SystemColour::ButtonShadow);
     if (look_ == Look::TwoLines) {
         drawLine(0, dark);
         drawLine(own.bottom - 1, dark);

@@ -53,4 +53,10 @@ inline constexpr std::array<Colour, 17> Standard = {
 inline constexpr Colour WhiteIndex = 16;
 
 }  // namespace colours
+
+enum class SystemColour { Window, WindowText, ButtonFace, ButtonShadow, GreyText, Highlight, HighlightText };
+
+/// A colour of the look that dialogs and controls have.
+[[nodiscard]] Colour systemColour(SystemColour which);
+
 }  // namespace morvalen

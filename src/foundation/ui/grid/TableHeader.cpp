@@ -31,8 +31,8 @@ void drawSortArrow(VPort& port, const VRectangle& box, bool descending) {
     constexpr int Side = 12;
     static const VIcon up{Side, {art::path("M1.5 9 H10.5 L6 3 Z").fill(TextColour)}};
     static const VIcon down{Side, {art::path("M1.5 3 H10.5 L6 9 Z").fill(TextColour)}};
-    const VRectangle room(VRectangle::Mode::CentreAndSize, box.right - ArrowRoom / 2, box.top + box.height() / 2,
-                          Side, Side);
+    const VRectangle room(VRectangle::Mode::CentreAndSize, box.right - ArrowRoom / 2,
+                          box.top + box.height() / 2, Side, Side);
     if (room.left >= box.left)
         port.drawIcon(descending ? down : up, room);
 }

@@ -10,7 +10,9 @@ namespace morvalen {
 namespace {
 
 /// Looks no further than the pane reaches, so that the cost does not grow with the table.
-TableAxis::Range inView(const TableAxis& axis, int extent) { return axis.between(0, extent + 1); }
+TableAxis::Range inView(const TableAxis& axis, int extent) {
+    return axis.between(0, extent + 1);
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ VTableSubView::VTableSubView(const VFrame& frame, VTableView& table, PaneKind ki
     create(frame, &table);
 }
 
-const TableAxis& VTableSubView::axis() const { return holdsRows() ? table_.rows() : table_.columns(); }
+const TableAxis& VTableSubView::axis() const {
+    return holdsRows() ? table_.rows() : table_.columns();
+}
 
 VRectangle VTableSubView::strip(int from, int to) const {
     const VSize size = getSize();
@@ -202,6 +206,8 @@ bool VTableSubView::mouseLeave(bool /*buttonDown*/) {
     return true;
 }
 
-bool VTableSubView::keyDown(KeyCode key, char character) { return table_.keyDown(key, character); }
+bool VTableSubView::keyDown(KeyCode key, char character) {
+    return table_.keyDown(key, character);
+}
 
 }  // namespace morvalen

@@ -92,8 +92,8 @@ void VTableSubView::paintGridLines(TableAxis::Range rows, TableAxis::Range colum
 }
 
 void VTableSubView::paintStrips(TableAxis::Range columns) {
-    const VShade shade{.shadow = systemColour(SystemColour::Line),
-                       .face = systemColour(SystemColour::Face),
+    const VShade shade{.shadow = systemColour(SystemColour::ButtonShadow),
+                       .face = systemColour(SystemColour::ButtonFace),
                        .bevelWidth = 1};
     const VSize size = getSize();
     for (int column = columns.begin; column <= columns.end; ++column) {

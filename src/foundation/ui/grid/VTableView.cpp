@@ -11,7 +11,9 @@ namespace {
 constexpr int RowsPerWheelNotch = 2;
 
 /// The callback is a copy, since it may destroy the view.
-bool ask(VTableView::CellCallback callback, int row, int column) { return !callback || callback(row, column); }
+bool ask(VTableView::CellCallback callback, int row, int column) {
+    return !callback || callback(row, column);
+}
 
 void showPosition(VScrollBar& bar, const TableAxis& axis, int extent) {
     bar.setRange(axis.lastFirst(extent), 0, 1, std::max(1, axis.visibleCount(extent)));
@@ -169,9 +171,13 @@ void VTableView::redrawSelection() {
     forEachPane([this](VTableSubView& pane) { pane.drawCell(selectedRow_, selectedColumn_); });
 }
 
-bool VTableView::cellSelected(int row, int column) { return ask(selected_, row, column); }
+bool VTableView::cellSelected(int row, int column) {
+    return ask(selected_, row, column);
+}
 
-bool VTableView::canLeaveCell(int row, int column) { return ask(mayLeave_, row, column); }
+bool VTableView::canLeaveCell(int row, int column) {
+    return ask(mayLeave_, row, column);
+}
 
 bool VTableView::cellActivated(int row, int column) {
     return hasCell(row, column) && ask(activated_, row, column);
@@ -186,7 +192,9 @@ bool VTableView::makeCellVisible(int row, int column) {
     return true;
 }
 
-void VTableView::scrollBy(int rows, int columns) { scrollTo(rows_.first() + rows, columns_.first() + columns); }
+void VTableView::scrollBy(int rows, int columns) {
+    scrollTo(rows_.first() + rows, columns_.first() + columns);
+}
 
 void VTableView::scrollTo(int firstRow, int firstColumn) {
     if (!cellPane_)

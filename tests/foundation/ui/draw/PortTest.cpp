@@ -32,6 +32,7 @@ TEST(Port, LinesLeaveOutTheirLastPixelInEveryDirection) {
         {{0, 0}, {3, 3}, "#... .#.. ..#. ...."}, {{3, 3}, {0, 0}, ".... .#.. ..#. ...#"},
         {{3, 0}, {0, 3}, "...# ..#. .#.. ...."}, {{0, 3}, {3, 0}, ".... ..#. .#.. #..."},
         {{0, 0}, {3, 1}, "##.. ..#. .... ...."}, {{1, 3}, {0, 0}, ".... #... .#.. .#.."},
+        {{0, 1}, {3, 0}, "..#. ##.. .... ...."}, {{1, 0}, {0, 3}, ".#.. .#.. #... ...."},
         {{1, 1}, {2, 2}, ".... .#.. .... ...."}, {{1, 1}, {1, 1}, ".... .... .... ...."},
     };
     for (const auto& line : cases) {
@@ -52,7 +53,9 @@ TEST(Port, DrawsShapesToThePixel) {
         {[&](VPort& port) { port.paintSolid(box); }, "bbbb. bbbb. bbbb. ....."},
         {[&](VPort& port) { port.invert(box); }, "####. ####. ####. ....."},
         {[&](VPort& port) { port.fillRegion(VRectangle(4, 3, 2, 1)); }, "..... ..rr. ..rr. ....."},
-        {[&](VPort& port) { port.fillRegion(VPolygon({{1, 1}, {3, 1}, {3, 3}, {1, 3}})); },
+        {[&](VPort& port) {
+             port.fillRegion(VPolygon({{1, 1}, {3, 1}, {3, 3}, {1, 3}}));
+         },
          "..... .rr.. .rr.. ....."},
         {[&](VPort& port) { port.line(INT_MIN, 2, INT_MAX, 2); }, "..... ..... ##### ....."},
         {[&](VPort& port) {
@@ -82,9 +85,8 @@ TEST(Port, DashesRunOnFromPieceToPiece) {
 
 TEST(Port, WhatIsDrawnTwiceWithNotXorIsGone) {
     VBitMap stamp = drawn({20, 20}, [](VPort& port) { port.textOut("Ab", 0, 0); });
-    VBitMap bitmap = drawn({60, 60}, [](VPort& port) {
-        port.fillGradient(port.area(), Argb(0xFF2040F0), Argb(0xFFF0A010));
-    });
+    VBitMap bitmap = drawn(
+        {60, 60}, [](VPort& port) { port.fillGradient(port.area(), Argb(0xFF2040F0), Argb(0xFFF0A010)); });
     const std::string before = bitmap.toDIB();
     const Drawing drawings[] = {
         [](VPort& port) { port.line(3, 50, 57, 7); },
@@ -217,7 +219,8 @@ TEST(Font, StoredNamesAreKeptAndDrawnWithTheNearestFace) {
 }
 
 TEST(Shade, BevelsBoxesAndLines) {
-    const VShade shade{.highlight = colours::Red, .shadow = colours::Blue, .face = colours::White, .bevelWidth = 1};
+    const VShade shade{
+        .highlight = colours::Red, .shadow = colours::Blue, .face = colours::White, .bevelWidth = 1};
     const auto box = [&](VShade::Box type, bool edge) {
         return sketchOf(drawn({5, 5}, [&](VPort& port) { shade.drawBox(type, port.area(), edge, port); }));
     };

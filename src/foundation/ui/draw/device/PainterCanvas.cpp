@@ -200,6 +200,11 @@ void PainterCanvas::line(const DrawState& state, VLocation from, VLocation to) {
         // Half a step back, so that the first pixel is covered and the last is not.
         const double steps = std::max(std::abs(course.dx()), std::abs(course.dy()));
         course.translate(course.dx() / (-2 * steps), course.dy() / (-2 * steps));
+        // Qt places the pixels of a hairline that rises to the right by their edges, not by their centres.
+        const double slope = course.dx() * course.dy() / (steps * steps);
+        if (slope < 0 && combinesPixels_ && !applied_.smooth && pixelRatio() == 1)
+            course.translate(std::abs(course.dx()) > std::abs(course.dy()) ? QPointF(0, slope / 2)
+                                                                           : QPointF(slope / 2, 0));
     }
     stroke(state, [&] { painter_.drawLine(course); });
 }

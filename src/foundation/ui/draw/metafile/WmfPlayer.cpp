@@ -175,7 +175,7 @@ bool playRecords(Fields file, VBitMap& bitmap) {
         if (size < wmf::RecordHeaderSize || size - wmf::RecordHeaderSize > file.remaining())
             return false;
         if (function == Function::End)
-            return true;
+            return file.ok();
         player.play(function, Fields(file.bytes(size - wmf::RecordHeaderSize)));
     }
 }
