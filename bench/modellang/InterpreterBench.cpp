@@ -61,7 +61,8 @@ void loopInModel(benchmark::State& state) {
         end;)");
     Market market(manyBars);
     std::vector<float> average(manyBars);
-    runRepeatedly(state, *program, market, {parValue(0), parValue(market.instrument), parValue(0.1f), parValue(average)});
+    runRepeatedly(state, *program, market,
+                  {parValue(0), parValue(market.instrument), parValue(0.1f), parValue(average)});
 }
 
 void loopInCpp(benchmark::State& state) {
@@ -92,10 +93,12 @@ void crossoverInModel(benchmark::State& state) {
     std::vector<std::uint8_t> buy(bars);
     std::vector<std::uint8_t> sell(bars);
     runRepeatedly(state, *test::Shelf().program(test::crossoverModel), market,
-                  {parValue(market.instrument), parValue(fastPeriod), parValue(slowPeriod), parValue(buy), parValue(sell)});
+                  {parValue(market.instrument), parValue(fastPeriod), parValue(slowPeriod), parValue(buy),
+                   parValue(sell)});
 }
 
-void callDirectly(const builtins::Function& function, std::vector<float>& input, int number, std::vector<float>& output) {
+void callDirectly(const builtins::Function& function, std::vector<float>& input, int number,
+                  std::vector<float>& output) {
     std::ranges::fill(output, undefinedFloat);
     void* const arguments[] = {input.data(), &number};
     int start = 0;
@@ -113,7 +116,8 @@ void crossoverInCpp(benchmark::State& state) {
         callDirectly(shift, fast, 1, fastBefore);
         callDirectly(shift, slow, 1, slowBefore);
         for (int i = 0; i < bars; ++i) {
-            const bool allDefined = isDefined(fast[i]) && isDefined(slow[i]) && isDefined(fastBefore[i]) && isDefined(slowBefore[i]);
+            const bool allDefined = isDefined(fast[i]) && isDefined(slow[i]) && isDefined(fastBefore[i]) &&
+                                    isDefined(slowBefore[i]);
             signals[i] = allDefined & relation(fast[i], slow[i]) & !relation(fastBefore[i], slowBefore[i]);
         }
     };
@@ -128,12 +132,15 @@ void crossoverInCpp(benchmark::State& state) {
 
 const Ratio crossover{"crossing averages on 5,000 bars", 2.0, crossoverInModel, crossoverInCpp};
 
-// A helper that is handed a vector on every bar. Were it copied, one long run would cost far more than many short.
+// A helper that is handed a vector on every bar. Were it copied, one long run would cost far more than many
+// short.
 
 Body helperOnEveryBar(int length, int runs) {
     return [=](benchmark::State& state) {
         test::Shelf shelf;
-        shelf.add("Change", "par(v : realvector; i : integer; out change : realvector); begin change[i] := v[i] - v[i - 1] end;");
+        shelf.add("Change",
+                  "par(v : realvector; i : integer; out change : realvector); begin change[i] := v[i] - v[i "
+                  "- 1] end;");
         const auto program = shelf.program(R"(
             par(main : instrument; out change : realvector); var i : integer;
             begin for i := 1 to len(change) - 1 do Change(main.close, i, change) end end;)");

@@ -17,8 +17,11 @@ const Shelf& helpers() {
     static const Shelf shelf = [] {
         Shelf made;
         made.addUncompiled("Later");
-        made.add("Swap", "par(var a, b : realvector) : realvector; var c : realvector; begin c := a; a := b; b := c; return c end;");
-        made.add("Bump", "par(var x : real; var i : integer) : integer; begin x := x + 1; i := i + 1; return i end;");
+        made.add("Swap",
+                 "par(var a, b : realvector) : realvector; var c : realvector; begin c := a; a := b; b := c; "
+                 "return c end;");
+        made.add("Bump",
+                 "par(var x : real; var i : integer) : integer; begin x := x + 1; i := i + 1; return i end;");
         made.add("Move", R"(par(var c : string; var z : set; p : instrument) : instrument;
                             begin addtoset(z, c); removefromset(z, 0); c := p.code; p.close := 1; return p end;)");
         return made;
@@ -77,7 +80,8 @@ void compileAndRun(std::string_view text) {
         return;
 
     FXError error{};
-    const auto program = Program::link(compilation.function, helpers().resolver(), FX_LANGUAGE_ENGLISH, error);
+    const auto program =
+        Program::link(compilation.function, helpers().resolver(), FX_LANGUAGE_ENGLISH, error);
     HostValues host;
     for (const FXParDescriptor& parameter : compilation.function->signature.descriptors())
         host.add(Type{parameter._iType});

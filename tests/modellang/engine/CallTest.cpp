@@ -1,5 +1,5 @@
-#include "modellang/engine/Snippets.h"
 #include "modellang/api/Messages.h"
+#include "modellang/engine/Snippets.h"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +11,8 @@ using Calls = Snippets;
 
 TEST_F(Calls, PassVariablesByReferenceAndValuesAsCopies) {
     shelf_.add("Bump", "par(var a, c : real); begin a := a + 1; c := c * 2 end;");
-    shelf_.add("Count", "par(var k : integer; var a : realvector); begin for k := 0 to 2 do a[k] := k * 1.0 end end;");
+    shelf_.add("Count",
+               "par(var k : integer; var a : realvector); begin for k := 0 to 2 do a[k] := k * 1.0 end end;");
     shelf_.add("Spoil", R"(par(a : realvector; p : instrument; z : set; c : string; k : real);
         begin Bump(a[0], k); p.close := 0; p.code := "X"; addtoset(z, "X"); c := "more than a code" end;)");
     shelf_.add("Rename", "par(var c : string; d : string); begin c := d end;");
@@ -20,7 +21,8 @@ TEST_F(Calls, PassVariablesByReferenceAndValuesAsCopies) {
         {"real", "x := 1; Bump(x, x); return x", "4"},
         {"", "Bump(v[i], x)", "103 at i"},
         {"realvector", "Count(i, w); return w + i", "3 4 5"},
-        {"realvector", "m.close := v; Spoil(v, m, codes, m.code, v[1]); return v + m.close + LEN(codes)", "2 4 6"},
+        {"realvector", "m.close := v; Spoil(v, m, codes, m.code, v[1]); return v + m.close + LEN(codes)",
+         "2 4 6"},
         {"string", R"(Rename(m.code, "ABB"); Spoil(v, m, codes, m.code, x); return m.code)", "ABB"},
     });
     (void)outcomeOf("", R"(Rename(m.code, "TWELVE CHARS"))");
@@ -29,7 +31,9 @@ TEST_F(Calls, PassVariablesByReferenceAndValuesAsCopies) {
 
 // Values are not copied unless they must be, and these are the cases where they must.
 TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
-    shelf_.add("Mirror", "par(a : realvector; var c : realvector); var k : integer; begin for k := 0 to 2 do c[k] := a[2 - k] end end;");
+    shelf_.add("Mirror",
+               "par(a : realvector; var c : realvector); var k : integer; begin for k := 0 to 2 do c[k] := "
+               "a[2 - k] end end;");
     shelf_.add("Peek", "par(p : instrument; var c : real) : real; begin c := 0; return p.close[1] end;");
     shelf_.add("Clear", "par(var a : realvector) : realvector; begin a := 0; return 10 end;");
     shelf_.add("Zero", "par(var c : real) : real; begin c := 0; return 10 end;");
@@ -51,8 +55,12 @@ TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
 }
 
 TEST_F(Calls, StartAfreshEachTimeAndReturnEveryType) {
-    shelf_.add("Mark", "par(k : integer) : realvector; var a : realvector; begin a[k] := 1.0; if k > 0 then return a end end;");
-    shelf_.add("Make", R"(par(a : realvector) : instrument; var p : instrument; begin p.vol := a; p.code := "NEW"; return p end;)");
+    shelf_.add("Mark",
+               "par(k : integer) : realvector; var a : realvector; begin a[k] := 1.0; if k > 0 then return a "
+               "end end;");
+    shelf_.add(
+        "Make",
+        R"(par(a : realvector) : instrument; var p : instrument; begin p.vol := a; p.code := "NEW"; return p end;)");
     shelf_.add("One", R"(par() : set; var z : set; begin addtoset(z, "A"); return z end;)");
     expectOutcomes({
         {"realvector", "w := Mark(1); return Mark(2)", "? ? 1"},
@@ -90,7 +98,8 @@ TEST_F(Calls, ReportAnErrorWhereItArises) {
 TEST_F(Calls, MayGoInCirclesButNotWithoutEnd) {
     shelf_.add("Down", "par(k : integer) : integer; begin end;");
     shelf_.add("Step", "par(k : integer) : integer; begin return Down(k - 1) end;");
-    shelf_.add("Down", "par(k : integer) : integer; begin if k = 0 then return 0 end; return 1 + Step(k) end;");
+    shelf_.add("Down",
+               "par(k : integer) : integer; begin if k = 0 then return 0 end; return 1 + Step(k) end;");
     EXPECT_EQ(outcomeOf("integer", "return Down(400)"), "400");
     (void)outcomeOf("integer", "return Down(-1)");
     EXPECT_TRUE(reports(latest_.error, Message::CallsTooDeep));
@@ -107,7 +116,8 @@ TEST_F(Calls, MayGoInCirclesButNotWithoutEnd) {
 TEST_F(Calls, AreLinkedToTheCalleesOfTheMoment) {
     const auto status = [&] {
         FXError error{};
-        return shelf_.link("Main", error) ? "ready" : std::to_string(error._iMessageId) + ' ' + error._szFunctionName;
+        return shelf_.link("Main", error) ? "ready"
+                                          : std::to_string(error._iMessageId) + ' ' + error._szFunctionName;
     };
     shelf_.add("Leaf", "par(a : real); begin end;");
     shelf_.add("Branch", "par(a : real); begin Leaf(a) end;");

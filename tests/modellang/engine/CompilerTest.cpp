@@ -26,9 +26,11 @@ std::string repeated(std::string_view text, int count) {
 }
 
 TEST(Names, AreLettersAndDigitsButNoReservedWords) {
-    for (const std::string_view name : std::initializer_list<std::string_view>{"x1", "Åtta"_1252, "öl2"_1252, "Begin2", "real"})
+    for (const std::string_view name :
+         std::initializer_list<std::string_view>{"x1", "Åtta"_1252, "öl2"_1252, "Begin2", "real"})
         EXPECT_TRUE(XMisc::ValidIdString(name)) << name;
-    for (const std::string_view name : std::initializer_list<std::string_view>{"", "1x", "x_1", "xé"_1252, "bEgIn", "out"})
+    for (const std::string_view name :
+         std::initializer_list<std::string_view>{"", "1x", "x_1", "xé"_1252, "bEgIn", "out"})
         EXPECT_FALSE(XMisc::ValidIdString(name)) << name;
     EXPECT_TRUE(XMisc::ValidIdString(std::string(150, 'a')));
     EXPECT_FALSE(XMisc::ValidIdString(std::string(151, 'a')));
@@ -54,7 +56,8 @@ TEST_F(Compiler, ChecksTheHeadingAndTheDeclarations) {
 }
 
 TEST_F(Compiler, DescribesTheParametersWithTheResultFirst) {
-    const auto function = shelf_.compile("par(var a : realvector; b, c : integer) : real; var d : set; begin end;").function;
+    const auto function =
+        shelf_.compile("par(var a : realvector; b, c : integer) : real; var d : set; begin end;").function;
     std::vector<std::tuple<int, int, std::string>> list;
     for (const FXParDescriptor& entry : function->signature.descriptors())
         list.emplace_back(entry._iType, entry._iKind, entry._szName);
@@ -84,10 +87,12 @@ TEST_F(Compiler, GivesOneErrorForEachMistakeOfType) {
     expectErrors({
         {"i := (1 + TRUE) * 2", "316 at TRUE"},
         {"i := TRUE + 1", "300 at TRUE"},
-        {"b := s < s; b := t + u; b := t < 1; b := i AND b; b := m = n", "300 at s; 300 at t; 316 at 1; 300 at i; 300 at m"},
+        {"b := s < s; b := t + u; b := t < 1; b := i AND b; b := m = n",
+         "300 at s; 300 at t; 316 at 1; 300 at i; 300 at m"},
         {"b := -TRUE; b := NOT 5; b := UNDEF(s)", "300 at TRUE; 321 at 5; 300 at s"},
         {"i := LEN(3); i := LEN(s); i := LEN(codes) + LEN(m.vol)", "325 at 3; 326 at s"},
-        {"i := 4 / 2; iv := iv + 1.0; x := v; b := v > 1; v := bv", "316 at 4 / 2; 316 at iv + 1.0; 316 at v; 316 at v > 1; 316 at bv"},
+        {"i := 4 / 2; iv := iv + 1.0; x := v; b := v > 1; v := bv",
+         "316 at 4 / 2; 316 at iv + 1.0; 316 at v; 316 at v > 1; 316 at bv"},
         {"x := 1; v := 1; v := iv; iv := iv * i; bv := b; bv := b OR bv; bv := b = bv", ""},
         {"if bv then end; while i do end; repeat until x", "321 at bv; 321 at i; 321 at x"},
         {"for x := 1.0 to y do end; for k := 1 to 2 do end", "321 at x; 321 at 1.0; 321 at y; 304 at k"},
@@ -98,18 +103,22 @@ TEST_F(Compiler, GivesOneErrorForEachMistakeOfType) {
 TEST_F(Compiler, ChecksMembersAndElements) {
     expectErrors({
         {"v := m.LAST + m.ask + m.bid + m.Open + m.evol; s := m.code; s := codes[i]", ""},
-        {"v := k.close; v := m.foo; v := x.close; v := m.close.open", "304 at k; 320 at foo; 323 at x; 323 at m.close.open"},
-        {"x := t[i]; x := m.code[1]; x := v[i][j]; x := m.low[i].x", "322 at t; 322 at m.code[1]; 324 at v[i][j]; 324 at m.low[i].x"},
+        {"v := k.close; v := m.foo; v := x.close; v := m.close.open",
+         "304 at k; 320 at foo; 323 at x; 323 at m.close.open"},
+        {"x := t[i]; x := m.code[1]; x := v[i][j]; x := m.low[i].x",
+         "322 at t; 322 at m.code[1]; 324 at v[i][j]; 324 at m.low[i].x"},
         {"b := v[1.5]; b := m.close[x]", "321 at 1.5; 321 at x; 316 at m.close[x]"},
     });
 }
 
 TEST_F(Compiler, ChecksTheArgumentsOfTheBuiltInStatements) {
     expectErrors({
-        {"addtoset(codes, 3); removefromset(codes, s); addtoset(LEN(v), s)", "300 at 3; 300 at s; 313 at LEN(v); 300 at LEN(v)"},
+        {"addtoset(codes, 3); removefromset(codes, s); addtoset(LEN(v), s)",
+         "300 at 3; 300 at s; 313 at LEN(v); 300 at LEN(v)"},
         {"getdata(b, s, s, s, s, 5, s, 2, 3, 4, 5, 6, 7)", "300 at b; 300 at 5; 300 at s; 313 at 7"},
         {"getdata(1, s, s, s, s, s, 1, 2, 3, 4, 5, 6, x)", "313 at 1; 300 at x"},
-        {"addgraphic(v, s, s, i, 1, i, x); addgraphic(v + v, s, s, i, x, i, x)", "319 at v; 300 at 1; 313 at v + v"},
+        {"addgraphic(v, s, s, i, 1, i, x); addgraphic(v + v, s, s, i, x, i, x)",
+         "319 at v; 300 at 1; 313 at v + v"},
     });
 }
 
@@ -118,8 +127,10 @@ TEST_F(Compiler, ChecksCalls) {
     shelf_.add("P", "par(); begin end;");
     expectErrors({
         {"x := f(x, iv[0]) + Own.F(1.0, i); p()", ""},
-        {"x := F(x); x := F(x, i, i); x := F(1, i + 1)", "309 at F(x); 308 at F(x, i, i); 316 at 1; 313 at i + 1"},
-        {"x := G(1); x := Std.F(x, i); v := Own.MAVN(v, 2)", "310 at G(1); 310 at Std.F(x, i); 310 at Own.MAVN(v, 2)"},
+        {"x := F(x); x := F(x, i, i); x := F(1, i + 1)",
+         "309 at F(x); 308 at F(x, i, i); 316 at 1; 313 at i + 1"},
+        {"x := G(1); x := Std.F(x, i); v := Own.MAVN(v, 2)",
+         "310 at G(1); 310 at Std.F(x, i); 310 at Own.MAVN(v, 2)"},
         {"x := P(); F(x, i)", "312 at P(); 327 at F(x, i)"},
     });
 }
@@ -143,8 +154,9 @@ TEST_F(Compiler, StopsWhenTheErrorListIsFull) {
 
 TEST_F(Compiler, BoundsNestingButNotLength) {
     constexpr int many = 100000;
-    for (const std::string& statements : {"i := 1" + repeated(" + 1", many), "b := " + repeated("not ", many) + "b",
-                                          repeated("loop ", many) + repeated(" end", many)})
+    for (const std::string& statements :
+         {"i := 1" + repeated(" + 1", many), "b := " + repeated("not ", many) + "b",
+          repeated("loop ", many) + repeated(" end", many)})
         EXPECT_EQ(errorsOf(statements).substr(0, 3), "328");
     EXPECT_EQ(outcomeOf("integer", "return 1" + repeated(" + 1", 989)), "990");
     EXPECT_EQ(outcomeOf("integer", "i := 0;" + repeated("i := i + 1;", 20000) + "return i"), "20000");

@@ -28,7 +28,8 @@ TEST_F(Host, SeesChangesToVarParametersOnly) {
     std::string code = "SKF";
     char* codes[] = {tooLong.data(), code.data(), nullptr};
     const FXParValue set{._iType = FX_VARTYPE_SET, ._lppszSet = codes};
-    FXParValue values[] = {parValue(2), parValue(0.5f), parValue(shared), parValue(shared), parValue(instrument), set, set};
+    FXParValue values[] = {
+        parValue(2), parValue(0.5f), parValue(shared), parValue(shared), parValue(instrument), set, set};
 
     const RunResult result = program->run(values, context_);
     EXPECT_EQ(values[0]._lInteger, 2);
@@ -59,7 +60,8 @@ TEST_F(Host, FillsEveryKindOfTarget) {
     };
     const auto get = [&](const char* type, const char* target, const char* result) {
         return outcomeOf(type, formatText(R"(addtoset(codes, "OLD");
-            getdata(%s, "a", "b", "c", "d", "e", 1, 2, 3, 4, 5, 6); return %s)", target, result));
+            getdata(%s, "a", "b", "c", "d", "e", 1, 2, 3, 4, 5, 6); return %s)",
+                                          target, result));
     };
     EXPECT_EQ(get("real", "x", "x"), "7");
     EXPECT_EQ(get("realvector", "v", "v"), "7 2 3");
@@ -89,10 +91,13 @@ TEST_F(Host, HasItsRefusalsReportedAtTheArgumentAtFault) {
 }
 
 TEST_F(Host, GetsDrawingsTiedToItsValueList) {
-    const std::string body = R"(begin addgraphic(a, "LINE", "up", 0, 1.5, 2, 2.5); addgraphic("text", "", 1, 1.0, 9, 0.0) end;)";
+    const std::string body =
+        R"(begin addgraphic(a, "LINE", "up", 0, 1.5, 2, 2.5); addgraphic("text", "", 1, 1.0, 9, 0.0) end;)";
     std::vector<float> line(3);
     FXParValue values[] = {parValue(0), parValue(0), parValue(line)};
-    const auto graphics = shelf_.program("par(k : integer; out a : realvector) : integer;" + body)->run(values, context_).graphics;
+    const auto graphics = shelf_.program("par(k : integer; out a : realvector) : integer;" + body)
+                              ->run(values, context_)
+                              .graphics;
     EXPECT_THAT(graphics, ElementsAre(testing::FieldsAre(FX_GRAPHIC_LINE, 2, "up", 0, 2, 1.5f, 2.5f),
                                       testing::FieldsAre(FX_GRAPHIC_TEXT, -1, "", 1, 9, 1.0f, 0.0f)));
 
@@ -105,11 +110,13 @@ TEST_F(Host, GetsOnlyDrawingsThatCanBeShown) {
         {"", R"(addgraphic("Arc", s, i, x, i, x))", R"(134 at "Arc")"},
         {"", R"(addgraphic("Text", s, 3, 1.0, 0, 1.0))", "103 at 3"},
         {"", R"(addgraphic("Line", s, 0, 1.0, -1, 1.0))", "103 at -1"},
-        {"", R"(for i := 0 to 1000 do addgraphic("Text", s, 0, 1.0, 0, 1.0) end)", R"(135 at addgraphic("Text", s, 0, 1.0, 0, 1.0))"},
+        {"", R"(for i := 0 to 1000 do addgraphic("Text", s, 0, 1.0, 0, 1.0) end)",
+         R"(135 at addgraphic("Text", s, 0, 1.0, 0, 1.0))"},
     });
     EXPECT_TRUE(latest_.graphics.empty());
     EXPECT_EQ(outcomeOf("", R"(for i := 1 to 1000 do addgraphic("Text", s, 0, 1.0, 0, 1.0) end;
-                               addgraphic("Text", s, 7, 1.0, 0, x))"), "done");
+                               addgraphic("Text", s, 7, 1.0, 0, x))"),
+              "done");
     EXPECT_EQ(latest_.graphics.size(), 1000u);
 }
 

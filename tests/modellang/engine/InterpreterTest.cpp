@@ -112,10 +112,12 @@ TEST_F(Interpreter, KeepsStringsInstrumentsAndSetsApart) {
         {"", R"(m.code := "TWELVE CHARS")", R"(102 at "TWELVE CHARS")"},
         {"string", R"(s := m.code; s := "longer than any code"; return s)", "longer than any code"},
         {"realvector", "m.ask := v; n := m; m.high[0] := 9; return n.high", "1 2 3"},
-        {"set", R"(addtoset(codes, "A"); addtoset(codes, "B"); addtoset(codes, codes[0]); return codes)", "A B A"},
+        {"set", R"(addtoset(codes, "A"); addtoset(codes, "B"); addtoset(codes, codes[0]); return codes)",
+         "A B A"},
         {"set", R"(addtoset(codes, "A"); addtoset(codes, "B"); others := codes; codes := codes;
                    removefromset(codes, i); removefromset(codes, 0); others[1] := "C";
-                   addtoset(others, codes[0]); return others)", "A C B"},
+                   addtoset(others, codes[0]); return others)",
+         "A C B"},
         {"", R"(addtoset(codes, "TWELVE CHARS"))", R"(102 at "TWELVE CHARS")"},
         {"", R"(addtoset(codes, "A"); s := "TWELVE CHARS"; codes[0] := s)", "102 at s"},
         {"", "removefromset(codes, 0)", "103 at 0"},

@@ -15,7 +15,8 @@ var i, j : integer; x, y : real; b : boolean; iv : integervector; v, w : realvec
     bv : booleanvector; t, u : time; s : string; m, n : instrument; codes, others : set;
 begin v[0] := 1; v[1] := 2; v[2] := 3;
 %s
-end;)", resultType.empty() ? "" : " : ", resultType, statements);
+end;)",
+                      resultType.empty() ? "" : " : ", resultType, statements);
 }
 
 std::string show(std::int32_t value) {
@@ -82,7 +83,8 @@ struct ResultStorage {
 std::string describe(const FXError& error, std::string_view source) {
     for (int line = 1; line < error._iStartLine && !source.empty(); ++line)
         source.remove_prefix(std::min(source.find('\n'), source.size() - 1) + 1);
-    if (error._iStartLine != error._iEndLine || error._iStartColumn < 1 || error._iEndColumn > std::ssize(source))
+    if (error._iStartLine != error._iEndLine || error._iStartColumn < 1 ||
+        error._iEndColumn > std::ssize(source))
         return formatText("%d at %d:%d", error._iMessageId, error._iStartLine, error._iStartColumn);
     const auto length = static_cast<std::size_t>(error._iEndColumn - error._iStartColumn + 1);
     return formatText("%d at %s", error._iMessageId, source.substr(error._iStartColumn - 1, length));

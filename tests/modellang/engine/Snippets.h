@@ -7,7 +7,8 @@
 
 namespace morvalen::test {
 
-/// "316 at TRUE": the message and the text that its position covers, or the line and column of any other place.
+/// "316 at TRUE": the message and the text that its position covers, or the line and column of any other
+/// place.
 [[nodiscard]] std::string describe(const FXError& error, std::string_view source);
 
 /// Three bars, with these variables:

@@ -38,7 +38,8 @@ Resolver Shelf::resolver() const {
         if (equalNoCase(libraryName, standardLibraryName)) {
             if (const builtins::Function* function = builtins::findFunction(name))
                 return Callee{std::string(standardLibraryName), standardFunction(*function)};
-        } else if (const auto found = functions_.find(name); found != functions_.end() && equalNoCase(libraryName, library)) {
+        } else if (const auto found = functions_.find(name);
+                   found != functions_.end() && equalNoCase(libraryName, library)) {
             return Callee{std::string(library), found->second};
         }
         return std::nullopt;

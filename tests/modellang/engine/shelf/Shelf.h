@@ -21,7 +21,8 @@ public:
     void addUncompiled(const std::string& name) { functions_[name] = nullptr; }
     void remove(const std::string& name) { functions_.erase(name); }
 
-    [[nodiscard]] std::shared_ptr<const modellang::Program> link(const std::string& name, FXError& error) const;
+    [[nodiscard]] std::shared_ptr<const modellang::Program> link(const std::string& name,
+                                                                 FXError& error) const;
 
     /// Adds a function as "Main" and links it. Throws on any error.
     [[nodiscard]] std::shared_ptr<const modellang::Program> program(std::string_view text);
