@@ -1,0 +1,44 @@
+// Unpacks update archives into a folder.
+#pragma once
+
+#include <string>
+
+#include "converter/run/RunView.h"
+
+namespace morvalen {
+class TUnzip;
+}
+
+namespace morvalen::converter {
+
+/// The user sees these numbers.
+enum class UnpackResult {
+    Done = 0,
+    BadArchive = 1,
+    BadEntry = 2,
+    UnsafePath = 3,  ///< an entry would land outside the destination
+    CannotWrite = 4,
+    Cancelled = 3000,
+    NoArchive = 3010,
+    NoLhaEngine = 3020,
+    NoMatch = 3030,
+};
+
+/// Whether the name ends as that of a zip or an LHA archive.
+[[nodiscard]] bool isArchiveName(std::string_view path);
+
+class TCompress {
+public:
+    explicit TCompress(RunView& view) : view_(view) {}
+
+    /// Unpacks every archive that the pattern matches, later ones over earlier ones. Answers the first failure.
+    [[nodiscard]] UnpackResult Unpack(std::string_view pattern, const std::string& destination);
+
+private:
+    UnpackResult unpackZip(const std::string& path, const std::string& destination);
+    UnpackResult extract(TUnzip& archive, std::size_t index, const std::string& destination);
+
+    RunView& view_;
+};
+
+}  // namespace morvalen::converter

@@ -1,0 +1,67 @@
+#include "dbmanager/common/Forms.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+#include "platform/Path.h"
+
+namespace morvalen::tools {
+namespace {
+
+QMessageBox::StandardButton buttonOf(Answer answer) {
+    constexpr QMessageBox::StandardButton buttons[] = {
+        QMessageBox::Ok,     QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::Retry,
+        QMessageBox::Ignore, QMessageBox::Yes,    QMessageBox::No};
+    return buttons[static_cast<int>(answer) - static_cast<int>(Answer::Ok)];
+}
+
+QMessageBox::Icon iconOf(MessageIcon icon) {
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
+                                           QMessageBox::Warning, QMessageBox::Information};
+    return icons[static_cast<int>(icon)];
+}
+
+}  // namespace
+
+QString displayText(std::string_view text) {
+    return QString::fromStdString(path::nativeSpelling(text));
+}
+
+void bringToFront(QWidget& window) {
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+PathLabel::PathLabel() {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void PathLabel::paintEvent(QPaintEvent*) {
+    QPainter(this).drawText(rect(), Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+}
+
+ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
+    : QApplication(argc, argv), previousSink_(setMessageSink(this)) {
+    setApplicationName(displayText(title));
+}
+
+ToolApplication::~ToolApplication() {
+    setMessageSink(previousSink_);
+}
+
+Answer ToolApplication::show(const UserMessage& message) {
+    QMessageBox box(iconOf(message.style.icon), displayText(message.caption), displayText(message.text),
+                    QMessageBox::NoButton, activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<Answer> answers = message.style.answers();
+    for (const Answer answer : answers)
+        box.addButton(buttonOf(answer));
+    box.setDefaultButton(buttonOf(message.style.defaultAnswer()));
+    const auto chosen = std::ranges::find(answers, box.exec(), buttonOf);
+    return chosen != answers.end() ? *chosen : answers.back();
+}
+
+}  // namespace morvalen::tools
