@@ -57,7 +57,8 @@ Outcome convert(int argc, char** argv) {
         showError("No handle");
         return Outcome::Failed;
     }
-    const Outcome outcome = application ? performInWindow(job, session, guard) : performOnTerminal(job, session);
+    const Outcome outcome =
+        application ? performInWindow(job, session, guard) : performOnTerminal(job, session);
     KessaDBLogoff(session);
     return outcome;
 }

@@ -15,7 +15,9 @@ void showError(std::string_view text) {
 }
 
 ConversionRun::ConversionRun(int session, RunView& view)
-    : session_(session), view_(view), unpackFolder_(tools::GetDirPath(DirectoryKind::Temporary) + "winztcnv") {}
+    : session_(session),
+      view_(view),
+      unpackFolder_(tools::GetDirPath(DirectoryKind::Temporary) + "winztcnv") {}
 
 Outcome ConversionRun::run(const Job& job) {
     noPrices_ = job.noPrices;

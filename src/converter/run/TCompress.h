@@ -31,7 +31,8 @@ class TCompress {
 public:
     explicit TCompress(RunView& view) : view_(view) {}
 
-    /// Unpacks every archive that the pattern matches, later ones over earlier ones. Answers the first failure.
+    /// Unpacks every archive that the pattern matches, later ones over earlier ones. Answers the first
+    /// failure.
     [[nodiscard]] UnpackResult Unpack(std::string_view pattern, const std::string& destination);
 
 private:

@@ -113,7 +113,8 @@ private:
         line("+%s,%s", indexCode, toCodePage850("Sagobörsens index"_1252));
         line("%%I%d", Share);
         for (const Company& company : companies) {
-            line("%%M%d\r\n%%S%d", company.turnover >= 100 ? LargeCompanies : MediumCompanies, company.sector);
+            line("%%M%d\r\n%%S%d", company.turnover >= 100 ? LargeCompanies : MediumCompanies,
+                 company.sector);
             line("+%s,%s", company.code, toCodePage850(company.name));
         }
     }
@@ -131,11 +132,12 @@ private:
             writeBar(indexCode, market_.index[day]);
             for (std::size_t company = 0; company < std::size(companies); ++company) {
                 const bool oldShare = company == splitCompany && market_.days[day] <= splitDay;
-                writeBar(companies[company].code, market_.shares[company][day], oldShare ? sharesPerOldShare : 1);
+                writeBar(companies[company].code, market_.shares[company][day],
+                         oldShare ? sharesPerOldShare : 1);
             }
         }
-        line("&S%s,%d,%g,0,%d,1", companies[splitCompany].code, splitDay.toYyyymmdd(), 1.0 / sharesPerOldShare,
-             sharesPerOldShare);
+        line("&S%s,%d,%g,0,%d,1", companies[splitCompany].code, splitDay.toYyyymmdd(),
+             1.0 / sharesPerOldShare, sharesPerOldShare);
     }
 
     void writeSets() {
@@ -153,8 +155,8 @@ private:
 
     void writeAccountNames() {
         const auto name = [&](const Account& account) {
-            line("%%KL,%d,%d,%d,%s,%s,%d", swedishAccounts, industrialAccounts, account.number, account.shortName,
-                 account.name, account.number);
+            line("%%KL,%d,%d,%d,%s,%s,%d", swedishAccounts, industrialAccounts, account.number,
+                 account.shortName, account.name, account.number);
         };
         std::ranges::for_each(accounts, name);
         name(shareCount);
@@ -169,7 +171,8 @@ private:
         line("%%B1%s,%d,,%d", company.code, industrialAccounts, swedishAccounts);
         const int lastYear = lastDay().subtract(TimeUnit::Months, 2).getYear();
         for (int year = lastYear - reportYears; year <= lastYear; ++year) {
-            const double price = (closeOn(index, Time::date(year, 1, 1)) + closeOn(index, Time::date(year, 12, 31))) / 2;
+            const double price =
+                (closeOn(index, Time::date(year, 1, 1)) + closeOn(index, Time::date(year, 12, 31))) / 2;
             const double turnover = price * shares / 1e6 / priceToSales;
             const double profit = random_.uniform(0.75, 1.25);
             const Time published = year == lastYear ? lastDay() : Time::date(year + 1, 2, 15);
@@ -178,8 +181,9 @@ private:
                  shares, dividend.number, 0.03 * price * profit);
             std::string values;
             for (const Account& account : accounts)
-                values += formatText("%d,%.0f,", account.number,
-                                     std::ceil(turnover * account.share * (account.followsProfit ? profit : 1)));
+                values +=
+                    formatText("%d,%.0f,", account.number,
+                               std::ceil(turnover * account.share * (account.followsProfit ? profit : 1)));
             line("%s", values);
         }
     }

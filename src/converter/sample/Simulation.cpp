@@ -22,7 +22,8 @@ bool isTradingDay(Time day) {
 
 std::vector<Time> tradingDays(Time lastDay, int years) {
     std::vector<Time> days;
-    for (Time day = lastDay.subtract(TimeUnit::Years, years); day <= lastDay; day = day.add(TimeUnit::Days, 1)) {
+    for (Time day = lastDay.subtract(TimeUnit::Years, years); day <= lastDay;
+         day = day.add(TimeUnit::Days, 1)) {
         if (isTradingDay(day))
             days.push_back(day);
     }
@@ -37,7 +38,7 @@ public:
 
     double step(Random& random) {
         constexpr double daysPerTrend = 110;
-        constexpr double daysToReturn = 700;
+        constexpr double daysToReturn = 400;
         if (random.uniform() < 1 / daysPerTrend)
             trend_ = 0.075 * volatility_ * random.normal();
         const double shock = random.shock();
@@ -66,7 +67,7 @@ Bar makeBar(double previousClose, double close, double volatility, Random& rando
 }
 
 History simulateShare(const Company& company, const std::vector<double>& marketLevels, Random& random) {
-    const double growth = marketGrowth + 0.2 * company.volatility * random.normal();
+    const double growth = marketGrowth + 0.1 * company.volatility * random.normal();
     Wander own(company.volatility);
     History history;
     double interest = 0;
@@ -95,7 +96,8 @@ History makeIndex(const std::vector<History>& shares, Random& random) {
         double change = 0;
         double volume = 0;
         for (const History& share : shares) {
-            change += share[day].close / share[day == 0 ? 0 : day - 1].close / static_cast<double>(shares.size());
+            change +=
+                share[day].close / share[day == 0 ? 0 : day - 1].close / static_cast<double>(shares.size());
             volume += share[day].volume;
         }
         const double previous = index.empty() ? firstIndexValue : index.back().close;
@@ -109,7 +111,8 @@ History makeIndex(const std::vector<History>& shares, Random& random) {
 
 double Random::uniform(double from, double to) {
     constexpr int fractionBits = 53;
-    return from + (to - from) * std::ldexp(static_cast<double>(engine_() >> (64 - fractionBits)), -fractionBits);
+    return from +
+           (to - from) * std::ldexp(static_cast<double>(engine_() >> (64 - fractionBits)), -fractionBits);
 }
 
 double Random::normal() {

@@ -40,7 +40,8 @@ PathLabel::PathLabel() {
 }
 
 void PathLabel::paintEvent(QPaintEvent*) {
-    QPainter(this).drawText(rect(), Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+    QPainter(this).drawText(rect(), Qt::AlignVCenter,
+                            fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
 }
 
 ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)

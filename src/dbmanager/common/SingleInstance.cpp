@@ -12,7 +12,8 @@
 namespace morvalen::tools {
 
 TSingleInstance::TSingleInstance(std::string_view programName, std::string_view title)
-    : socketPath_(path::toNative(runtimeFolder() + std::string(programName) + ".window")), lock_(programName) {
+    : socketPath_(path::toNative(runtimeFolder() + std::string(programName) + ".window")),
+      lock_(programName) {
     // Without a folder for locks no copy can hold one.
     anotherIsRunning_ = !lock_.tryLock() && !runtimeFolder().empty();
     if (!anotherIsRunning_)

@@ -78,9 +78,9 @@ Series MarketWorld::load(const char* code, QXDayKind period, bool raw) const {
     Time last = Time::date(2099, 12, 31);
     int events = 0;
     const int count = (raw ? KessaDBLoadPriceDataRaw : KessaDBLoadPriceData)(
-        session_, period, code, series.high.data(), series.low.data(), series.open.data(), series.close.data(),
-        series.volume.data(), series.quantity2.data(), series.events.data(), &events, series.dates.data(),
-        &first, &last, capacity);
+        session_, period, code, series.high.data(), series.low.data(), series.open.data(),
+        series.close.data(), series.volume.data(), series.quantity2.data(), series.events.data(), &events,
+        series.dates.data(), &first, &last, capacity);
     resize(count, events);
     return series;
 }
