@@ -8,6 +8,12 @@
 
 namespace morvalen {
 
+Colour onWhite(Argb colour) {
+    const QRgb ink = qPremultiply(colour.value);
+    const int paper = 255 - qAlpha(ink);
+    return rgb(qRed(ink) + paper, qGreen(ink) + paper, qBlue(ink) + paper);
+}
+
 Colour systemColour(SystemColour which) {
     ui::application();
     const QPalette palette = QGuiApplication::palette();

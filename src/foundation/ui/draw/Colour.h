@@ -29,6 +29,9 @@ struct Argb {
     std::uint32_t value;
 };
 
+/// The colour as it shows on white.
+[[nodiscard]] Colour onWhite(Argb colour);
+
 namespace colours {
 
 inline constexpr Colour Black = 0x000000;

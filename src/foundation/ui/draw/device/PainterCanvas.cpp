@@ -47,6 +47,15 @@ Qt::BrushStyle hatchOf(BrushStyle style) {
     }
 }
 
+/// As a picture, since Qt's own patterns do not grow with the resolution.
+QImage hatchTile(const VBrush& brush, bool opaque) {
+    constexpr int Side = 8;
+    QImage tile(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(opaque ? toQColor(brush.paper()) : Qt::transparent);
+    QPainter(&tile).fillRect(tile.rect(), QBrush(toQColor(brush.ink()), hatchOf(brush.style())));
+    return tile;
+}
+
 constexpr int WidestPen = 1000;
 
 int thicknessOf(const VPen& pen) {
@@ -171,12 +180,11 @@ void PainterCanvas::fillBox(const VRectangle& box, Colour colour) {
 }
 
 void PainterCanvas::fillPath(const DrawState& state, const QPainterPath& path) {
-    QBrush brush(toQColor(state.brush.ink()), hatchOf(state.brush.style()));
+    QBrush brush(toQColor(state.brush.ink()));
     if (state.brush.isHatched()) {
-        const double scale = pixelRatio() * dotsPerInch() / ScreenDotsPerInch;
+        const int scale = dotsPerInch() / ScreenDotsPerInch;
+        brush.setTextureImage(hatchTile(state.brush, state.opaque));
         brush.setTransform(QTransform::fromScale(scale, scale));
-        if (state.opaque)
-            painter_.fillPath(path, toQColor(state.brush.paper()));
     }
     painter_.fillPath(path, brush);
 }
@@ -290,7 +298,11 @@ void PainterCanvas::gradient(const DrawState& state, const VRectangle& box, Argb
     if (!prepare(state, DrawMode::Copy))
         return;
     QLinearGradient shades(0, box.top, 0, box.bottom);
-    shades.setStops({{0, toQColor(top)}, {1, toQColor(bottom)}});
+    // Not every printer can grade translucency.
+    const auto stop = [this](Argb colour) {
+        return combinesPixels_ ? toQColor(colour) : toQColor(onWhite(colour));
+    };
+    shades.setStops({{0, stop(top)}, {1, stop(bottom)}});
     painter_.fillRect(toQRect(box), shades);
 }
 

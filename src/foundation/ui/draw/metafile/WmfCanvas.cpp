@@ -238,12 +238,10 @@ void WmfCanvas::polygon(const DrawState& state, std::span<const VLocation> point
 // The format has no translucency. The colour as it shows on white, combined by `And`, comes close: it is
 // right on white and leaves what is darker to be seen.
 void WmfCanvas::blend(const DrawState& state, std::span<const VRectangle> boxes, Argb colour) {
-    const QColor ink = toQColor(colour);
-    const Argb onWhite = between(Argb(0xFFFFFFFF), Argb(ink.rgb()), ink.alphaF());
     DrawState solid;
     solid.clip = state.clip;
-    solid.brush = VBrush(fromQColor(toQColor(onWhite)));
-    solid.mode = ink.alpha() == 255 ? DrawMode::Copy : DrawMode::And;
+    solid.brush = VBrush(onWhite(colour));
+    solid.mode = qAlpha(colour.value) == 255 ? DrawMode::Copy : DrawMode::And;
     for (const VRectangle& box : boxes)
         rectangle(solid, box, ShapeParts::Inside);
 }
