@@ -1,4 +1,6 @@
 // The C interface: functions, their handles and their texts.
+#include <algorithm>
+
 #include "modellang/api/Formix.h"
 #include "modellang/api/Session.h"
 

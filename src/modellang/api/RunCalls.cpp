@@ -1,4 +1,6 @@
 // The C interface: compiling and running.
+#include <algorithm>
+
 #include "modellang/api/Formix.h"
 #include "modellang/api/Session.h"
 #include "platform/MessageSink.h"

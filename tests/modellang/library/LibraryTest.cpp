@@ -1,4 +1,7 @@
 // Login, messages, and libraries on disk.
+#include <algorithm>
+#include <cstring>
+
 #include "LoggedIn.h"
 #include "modellang/api/Messages.h"
 #include "platform/File.h"

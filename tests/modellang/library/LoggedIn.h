@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "modellang/api/Formix.h"
 #include "support/World.h"
 
