@@ -103,7 +103,8 @@ bool FXIsFunSourceCodeSecret(const char* library, const char* function, FXError*
 }
 
 bool FXFun1UsesFun2(int32_t handle1, int32_t handle2, FXError* error) {
-    return withMaster(error, false, [&](auto& master) { return master.members().calls(handle1, handle2); });
+    return withMaster(error, false,
+                      [&](auto& master) { return master.members().Fun1UsesFun2(handle1, handle2); });
 }
 
 int32_t FXGetParameterListLength(int32_t handle, FXError* error) {

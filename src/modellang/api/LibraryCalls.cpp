@@ -127,13 +127,13 @@ bool FXExport(const char* library, const char* const* functions, const char* pat
         std::vector<std::string> names;
         for (auto name = functions; name && *name; ++name)
             names.emplace_back(*name);
-        exportFunctions(master, textOf(library), names, textOf(path), mode == FX_EXPORT_WITH_CALLEES);
+        Export(master, textOf(library), names, textOf(path), mode == FX_EXPORT_WITH_CALLEES);
     });
 }
 
 bool FXImport(const char* path, char*** imported, const char* /*library*/, FXError* error) {
     return withSession(error, false, [&](Session& session) {
-        TextList& list = session.lastImport.emplace(importPackage(session.master, textOf(path)));
+        TextList& list = session.lastImport.emplace(Import(session.master, textOf(path)));
         if (imported)
             *imported = list.data();
         return true;
@@ -147,7 +147,7 @@ void FXCleanUpAfterImport() {
 
 void FXImportWrapper(const char* path, const char* /*library*/) {
     withMaster(nullptr, [&](auto& master) {
-        importPackage(master, textOf(path));
+        Import(master, textOf(path));
         files::remove(path);
     });
 }

@@ -7,7 +7,7 @@
 
 namespace morvalen::modellang {
 
-Handle MemberList::add(XFunction function) {
+Handle MemberList::AddFunction(XFunction function) {
     auto place = std::find(members_.begin(), members_.end(), nullptr);
     if (place == members_.end())
         place = members_.emplace(place);
@@ -83,7 +83,7 @@ bool MemberList::isShared(Handle handle) const {
     return member(handle).holds > 1 || reachedFrom(others)[handle];
 }
 
-bool MemberList::calls(Handle caller, Handle callee) const {
+bool MemberList::Fun1UsesFun2(Handle caller, Handle callee) const {
     requireValid(caller);
     requireValid(callee);
     return reachedFrom(member(caller).callees)[callee];

@@ -25,7 +25,7 @@ struct XFunction {
 class MemberList {
 public:
     /// The function stays until its first hold has been released.
-    Handle add(XFunction function);
+    Handle AddFunction(XFunction function);
     [[nodiscard]] std::optional<Handle> find(const FunctionName& name) const;
     [[nodiscard]] const XFunction* firstOfLibrary(std::string_view library) const;
 
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] std::int32_t usage(Handle handle) const;
     /// Whether the function would stay in memory if one hold were released.
     [[nodiscard]] bool isShared(Handle handle) const;
-    [[nodiscard]] bool calls(Handle caller, Handle callee) const;
+    [[nodiscard]] bool Fun1UsesFun2(Handle caller, Handle callee) const;
 
     /// Changes whenever a function is added, changed or dropped.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }

@@ -105,7 +105,7 @@ Hold XMasterOfFunctions::GetFunction(const FunctionName& name) {
     if (!disk_.findLibrary(name.library))
         throw Refusal(Message::NoSuchLibrary, name, name.library);
     const auto loaded = members_.find(name);
-    return {members_, loaded ? *loaded : members_.add(load(name))};
+    return {members_, loaded ? *loaded : members_.AddFunction(load(name))};
 }
 
 Hold XMasterOfFunctions::GetExistingFunction(const FunctionName& name) {
@@ -142,7 +142,7 @@ Hold XMasterOfFunctions::NewFunction(const FunctionName& name) {
         throw Refusal(Message::FunctionExists, name);
     XFunction function;
     function.name = {library.name, name.function};
-    return {members_, members_.add(std::move(function))};
+    return {members_, members_.AddFunction(std::move(function))};
 }
 
 Handle XMasterOfFunctions::LoadFunctionFromFiles(const std::string& library, const std::string& path,
@@ -155,7 +155,7 @@ Handle XMasterOfFunctions::LoadFunctionFromFiles(const std::string& library, con
     // A hold that comes and goes drops an earlier load that nobody has used, which would hide this one.
     if (const auto earlier = members_.find(function.name))
         const Hold passing(members_, *earlier);
-    return members_.add(std::move(function));
+    return members_.AddFunction(std::move(function));
 }
 
 void XMasterOfFunctions::ReleaseFunction(Handle handle) {

@@ -131,8 +131,8 @@ void Exporter::save() const {
 
 }  // namespace
 
-void exportFunctions(XMasterOfFunctions& master, const std::string& library,
-                     const std::vector<std::string>& functions, const std::string& path, bool withCallees) {
+void Export(XMasterOfFunctions& master, const std::string& library, const std::vector<std::string>& functions,
+            const std::string& path, bool withCallees) {
     Exporter exporter(master, library, path);
     try {
         for (const std::string& function : functions)

@@ -48,7 +48,7 @@ void importRecord(XMasterOfFunctions& master, const PackageRecord& record, const
 
 }  // namespace
 
-std::vector<std::string> importPackage(XMasterOfFunctions& master, const std::string& path) {
+std::vector<std::string> Import(XMasterOfFunctions& master, const std::string& path) {
     const Package package = readPackage(path);
     std::vector<std::string> imported;
     for (const PackageRecord& record : package.records) {
