@@ -34,6 +34,9 @@ XYacc::symbol_type yylex(XLex& lexer);
 %code {
 #include "modellang/compiler/Checks.h"
 
+// The skeleton counts syntax errors in a variable that nothing reads.
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+
 #define YYLLOC_DEFAULT(whole, parts, count) \
     (whole) = (count) ? XPosition::span(YYRHSLOC(parts, 1), YYRHSLOC(parts, count)) : YYRHSLOC(parts, 0)
 

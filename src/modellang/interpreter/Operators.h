@@ -77,7 +77,11 @@ struct Compare {
     template <class T>
     Truth operator()(T left, T right) const {
         using Compared = std::conditional_t<std::is_same_v<T, TimeWord>, Time, T>;
-        return !isMissing(left) & !isMissing(right) & Relation{}(Compared(left), Compared(right));
+        // All three are worked out in any case, so that prices cause no branch that must be predicted.
+        const bool hasLeft = !isMissing(left);
+        const bool hasRight = !isMissing(right);
+        const bool holds = Relation{}(Compared(left), Compared(right));
+        return hasLeft & hasRight & holds;
     }
 };
 

@@ -3,7 +3,9 @@
 #include "builtins/Functions.h"
 #include "modellang/engine/shelf/Shelf.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 namespace morvalen::test {
