@@ -21,7 +21,9 @@ Time weekdayOnOrBefore(Time day) {
 
 }  // namespace
 
-AppWorld::AppWorld(const AppSetup& setup) : World(setup.defaults) {
+AppWorld::AppWorld(const AppSetup& setup) : MarketWorld(setup.defaults) {
+    if (setup.sampleMarket)
+        require(importSampleMarket() == 0, "import the sample market");
     if (setup.feed)
         installScriptedFeed();
 }

@@ -8,9 +8,9 @@
 
 #include "app/host/AppContext.h"
 #include "database/prices/PriceTypes.h"
-#include "support/World.h"
 #include "support/app/RecordingFrame.h"
 #include "support/app/ScriptedFeed.h"
+#include "support/market/MarketWorld.h"
 
 namespace morvalen::test {
 
@@ -21,7 +21,7 @@ struct AppSetup {
 };
 
 /// The world, with what must be in it before the application starts.
-class AppWorld : public World {
+class AppWorld : public MarketWorld {
 public:
     explicit AppWorld(const AppSetup& setup = {});
 };

@@ -90,22 +90,23 @@ LatestQuote readQuote(const IntradayFeedLib& library, QXFeedData* data) {
 
 FeedVectors readVectors(const IntradayFeedLib& library, QXFeedContext& context, int minutes) {
     const int held = library.vectorSize ? library.vectorSize(context.handle) : context.count;
-    int count = std::clamp(held, 0, context.count);
+    const int room = std::clamp(held, 0, context.count);
     FeedVectors vectors;
-    vectors.times.resize(static_cast<std::size_t>(count));
+    vectors.times.resize(static_cast<std::size_t>(room));
     const auto read = [&](std::vector<float>& column, QXFeedField ofBar, QXFeedField ofTick, Time* times) {
-        column.assign(static_cast<std::size_t>(count), undefinedFloat);
+        column.assign(vectors.times.size(), undefinedFloat);
         return library.vector(context.handle, minutes != 0 ? ofBar : ofTick, minutes, &context, column.data(),
-                              times, count);
+                              times, room);
     };
     read(vectors.close, QXFeedClose, QXFeedTickPrice, vectors.times.data());
-    count = std::clamp(read(vectors.open, QXFeedOpen, QXFeedTickPrice, vectors.times.data()), 0, count);
+    const int count = read(vectors.open, QXFeedOpen, QXFeedTickPrice, vectors.times.data());
     read(vectors.high, QXFeedHigh, QXFeedTickSell, nullptr);
     read(vectors.low, QXFeedLow, QXFeedTickBuy, nullptr);
     read(vectors.volume, QXFeedVolume, QXFeedTickVolume, nullptr);
-    vectors.times.resize(vectors.volume.size());
-    vectors.close.resize(vectors.volume.size());
-    vectors.open.resize(vectors.volume.size());
+
+    vectors.times.resize(static_cast<std::size_t>(std::clamp(count, 0, room)));
+    for (auto* column : {&vectors.close, &vectors.open, &vectors.high, &vectors.low, &vectors.volume})
+        column->resize(vectors.times.size());
     return vectors;
 }
 

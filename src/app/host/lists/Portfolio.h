@@ -7,7 +7,7 @@
 
 namespace morvalen {
 
-inline constexpr std::string_view setExtension = ".qxs";
+inline constexpr std::string_view setFileExtension = ".qxs";
 
 /// Codes are compared exactly, and may occur more than once.
 class Portfolio {
