@@ -1,0 +1,136 @@
+#include "converter/run/ConversionRun.h"
+
+#include <gmock/gmock.h>
+
+#include "converter/run/TCompress.h"
+#include "platform/File.h"
+#include "support/market/MarketWorld.h"
+
+namespace morvalen::converter {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string closeOf(int close) {
+    return "#20240105\nA,0,0," + std::to_string(close);
+}
+
+class Run : public testing::Test, protected RunView {
+protected:
+    void SetUp() override { JSetLanguage(QXEnglish); }
+
+    Outcome run(std::vector<std::string> arguments) {
+        return ConversionRun(world.session(), *this).run(parseCommandLine(arguments));
+    }
+    std::vector<float> closes() { return world.load("A").close; }
+
+    void beginUnpacking(std::string_view, std::string_view) override {}
+    void showEntry(std::string_view name, int) override { cancelled |= name == cancelAt; }
+    void endUnpacking() override {}
+    void beginConverting(std::string_view status) override {
+        converted.emplace_back(status);
+        cancelled |= status == cancelAt;
+    }
+    void showProgress(int) override {}
+    void endConverting() override {}
+    bool askForDisk(int number) override { return number <= 2; }
+    bool isCancelled() const override { return cancelled; }
+
+    test::MarketWorld world;
+    std::string unpackFolder = directoryPath(DirectoryKind::Temporary) + "winztcnv/";
+    std::vector<std::string> converted;
+    std::string cancelAt;
+    bool cancelled = false;
+};
+
+TEST(CommandLine, NamesTheJob) {
+    using enum Job::Kind;
+    const std::tuple<std::vector<std::string>, Job::Kind, bool> cases[] = {
+        {{}, Idle, false},
+        {{"-noprice"}, Idle, false},
+        {{"a", "-NOPRICE"}, Files, false},
+        {{"a", "-noprice"}, Files, true},
+        {{"a", "-loadspec"}, List, false},
+        {{"-loadfile", "-loaddata"}, Disks, false},
+        {{"-loadfile"}, ChosenFile, false}};
+    for (const auto& [arguments, kind, noPrices] : cases) {
+        const Job job = parseCommandLine(arguments);
+        EXPECT_EQ(std::pair(job.kind, job.noPrices), std::pair(kind, noPrices))
+            << testing::PrintToString(arguments);
+    }
+}
+
+TEST_F(Run, TakesFilesAndArchivesInSortedOrder) {
+    world.write("in.zip/c.txt", closeOf(4));
+    world.write("in.zip/A.TXT", closeOf(1));
+    world.writeZip("in.zip/b.Zip",
+                   {{"2.txt", closeOf(3)}, {"1.TXT", closeOf(2)}, {"x.dat", ""}, {"sub/3.txt", ""}});
+    world.write(unpackFolder + "leftover.txt", closeOf(9));
+
+    EXPECT_EQ(run({"in.zip\\*"}), Outcome::Done);
+    EXPECT_THAT(converted, ElementsAre("A.TXT", "1.TXT 1 (2)", "2.txt 2 (2)", "c.txt"));
+    EXPECT_THAT(closes(), ElementsAre(4));
+    EXPECT_FALSE(files::exists(unpackFolder));
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
+    world.write("in/1.zip", "not an archive");
+    world.write("in/2.lzh", "");
+    int number = 3;
+    for (const std::string& name :
+         {std::string("../x.txt"), std::string("a\\..\\..\\x.txt"), world.path("x.txt")})
+        world.writeZip("in/" + std::to_string(number++) + ".zip",
+                       {{"a.txt", closeOf(9)}, {name, closeOf(9)}});
+    world.write("in/good.txt", closeOf(1));
+
+    EXPECT_EQ(run({"in/*"}), Outcome::Failed);
+    const std::string text = "Unable to decompress file ";
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre(text + "1", text + "3020", text + "3", text + "3", text + "3"));
+    EXPECT_THAT(converted, ElementsAre("good.txt"));
+    EXPECT_FALSE(files::exists(unpackFolder + "../x.txt") || files::exists(world.path("x.txt")));
+}
+
+TEST_F(Run, UnpackingAPatternKeepsTheFirstError) {
+    world.writeZip("1.zip", {{"a", "old"}});
+    world.write("2.zip", "");
+    world.writeZip("3.zip", {{"a", "new"}});
+    TCompress unpacker(*this);
+    EXPECT_EQ(unpacker.Unpack("*.zip", "out"), UnpackResult::BadArchive);
+    EXPECT_EQ(world.read("out/a"), "new");
+    EXPECT_EQ(unpacker.Unpack("4.zip", "out"), UnpackResult::NoMatch);
+    EXPECT_EQ(unpacker.Unpack("*.ini", "out"), UnpackResult::NoArchive);
+}
+
+TEST_F(Run, AListNamesTheOrderAndWhatIsMissing) {
+    world.write("a.txt", closeOf(1));
+    world.write("b.txt", closeOf(2));
+    EXPECT_EQ(run({world.write("list", "b.txt\r\n\r\nnone.txt\r\na.*\r\n"), "-loadspec"}), Outcome::Failed);
+    EXPECT_THAT(converted, ElementsAre("b.txt", "a.txt"));
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Unable to open file: none.txt"));
+}
+
+TEST_F(Run, DisksAreReadUntilTheUserHasNoMore) {
+    world.writeZip("disk/a.zip", {{"a.txt", closeOf(1)}});
+    EXPECT_EQ(run({"disk", "-loaddata"}), Outcome::Done);
+    EXPECT_EQ(converted.size(), 2);
+}
+
+TEST_F(Run, CancelKeepsWhatIsConvertedAndStopsTheRest) {
+    for (const int number : {1, 2, 3})
+        world.write("in/" + std::to_string(number) + ".txt", closeOf(number));
+    cancelAt = "2.txt";
+    EXPECT_EQ(run({"in/*.txt"}), Outcome::Cancelled);
+    EXPECT_THAT(closes(), ElementsAre(2));
+
+    cancelled = false;
+    EXPECT_EQ(run({world.writeZip("a.zip", {{"1.txt", closeOf(8)}, {"2.txt", closeOf(9)}})}),
+              Outcome::Cancelled);
+    EXPECT_THAT(closes(), ElementsAre(2));
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvalen::converter

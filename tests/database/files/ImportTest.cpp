@@ -1,0 +1,295 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "Fixture.h"
+#include "database/files/TUnzip.h"
+#include "database/import/IZTConv.h"
+#include "database/session/Configuration.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+
+extern "C" int loadClosesFromC(const char* code, int raw, float* closes, int capacity);
+
+namespace morvalen::test {
+namespace {
+
+/// As far as a writer can tell, the disk is full once a file reaches this size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t fileSize) : previousHandler_(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limit{fileSize, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    sighandler_t previousHandler_;
+    rlimit previous_{};
+};
+
+class Import : public MarketTest {
+protected:
+    QXDatabase& database() { return world.database(); }
+    std::string nameOf(const char* code) { return database().getItemNameSQL(code).value_or(""); }
+    std::string setFile(const std::string& name) { return world.read(database().getSetPath() + '/' + name); }
+    void configure(const char* section, const char* key, const std::string& value) {
+        IniFile(db::getAllowSys()).setString(section, key, value);
+    }
+
+    bool importEntry(const std::string& archivePath) {
+        TUnzip archive;
+        EXPECT_TRUE(archive.open(archivePath));
+        IZTConv conversion(&database(), false, archive, 0);
+        EXPECT_TRUE(conversion.start());
+        while (conversion.run()) {
+        }
+        return conversion.end();
+    }
+
+    void expectAlfa() {
+        EXPECT_EQ(world.read(database().getPDBAPath() + "/4/1/ALFA").size(), 392);
+        float loaded[3];
+        ASSERT_EQ(loadClosesFromC("ALFA", false, loaded, 3), 3);
+        EXPECT_THAT(loaded, ElementsAre(100, 103, 104));
+        ASSERT_EQ(loadClosesFromC("ALFA", true, loaded, 3), 3);
+        EXPECT_THAT(loaded, ElementsAre(200, 206, 104));
+        EXPECT_EQ(setFile("DEMO.qxs"), "+ALFA\r\n");
+        EXPECT_EQ(nameOf("ALFA"), "ALFA INDUSTRI");
+    }
+};
+
+TEST_F(Import, APlainFileAndThenAgainWithoutChange) {
+    ASSERT_EQ(world.import(alfaUpdate), 0);
+    expectAlfa();
+    const auto before = files::info(world.priceFile("ALFA"));
+    ASSERT_EQ(world.import(alfaUpdate), 0);
+    expectAlfa();
+    EXPECT_EQ(files::info(world.priceFile("ALFA")), before);
+    EXPECT_EQ(database().getInstrumentDB().countRecords(), 1);
+}
+
+TEST_F(Import, AnArchiveEntryUnlessItsChecksumIsWrong) {
+    const std::string archive = world.writeZip("a.zip", {{"a.txt", std::string(alfaUpdate)}});
+    std::string damaged = world.read(archive);
+    constexpr std::size_t localChecksumAt = 14;
+    constexpr std::size_t directoryChecksumAt = 16;
+    ++damaged[localChecksumAt];
+    ++damaged[damaged.find("PK\1\2") + directoryChecksumAt];
+    EXPECT_FALSE(importEntry(world.write("bad.zip", damaged)));
+    EXPECT_THAT(closes("ALFA"), IsEmpty());
+
+    EXPECT_TRUE(importEntry(archive));
+    expectAlfa();
+}
+
+TEST_F(Import, PriceLines) {
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"#20240105\r\nA,100,98,99,12000  \r\n", {100, 98, 99, 12000, none, none}},
+        {"#240105\nA,0,0,99,,7,98.5", {99, 99, 99, none, 7, 98.5F}},
+        {"A,3,1,2", {3, 1, 2, none, none, none}},  // today
+        {"#20240105\nA,3,2", {}},
+        {"#20240105\nA,3,1,2,4,5,6,7", {}},
+        {"#2024015\nA,3,1,2", {}},
+        {"#20240105\n A,3,1,2", {}},
+        {"**\nA,3,1,2\n**", {}},
+        {"**\n%L\\\n**\nA,3,1,2", {3, 1, 2, none, none, none}},
+        {"%L\\\nA,3,1,2\\\nA,3,1,2", {}},
+        {"#NEWSSTART\nt\nd\nt\ns\nA,3,1,2\n#NEWSSTOP", {}},
+        {"%KA2M,1,1,1\\\nA,3,1,2", {}},
+        {"%Z1S,2000000000\nA,3,1,2", {}},
+        {"%KI1B,bad,Title\\\nA,3,1,2", {}},
+        {"#20240105\n%KR,0,A,9,7,8\nA,3,1,2", {9, 7, 8, none, none, none}},
+        {"#20240105\n%GR,0,A,9,7,8", {9, 7, 8, none, none, none}},
+        {"#20240105\nA,3,1,2\n%KD,A,20240105", {}},
+        {"#20240105\nA,8,4,6,10\n&FA,20240105,0.5,0", {4, 2, 3, 20, none, none}},
+        {"#20240105\nA,8,4,6,10\n&NA,20240105,0.5,3,0", {4, 2, 3, 30, none, none}},
+        {"#20240105\nA,8,4,6,10\n&SA,20240105,0.5,1", {8, 4, 6, 10, none, none}},
+        {"#20240105\nA,8,4,6,10\n&SA,20240105,0.5,1\n%KS,A,1,1,20240105", {4, 2, 3, 20, none, none}},
+        {"#20240105\nA,8,4,6,10\n&SA,2024015,0.5,0", {8, 4, 6, 10, none, none}},
+        {"#20240105\nA,3,1,2\n%DA", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        prices().removeFile("A");
+        EXPECT_EQ(world.import(text), 0) << text;
+        EXPECT_EQ(lastValues(), expected) << text;
+    }
+}
+
+TEST_F(Import, Instruments) {
+    world.import(
+        "%I1\n%S2\n%C3\n%M4\n+OHARA,O'Hara\n+SKOG,Skog \x86t "
+        "\x94st\n+OLD,Old\n%AOLD,New\n+GONE,Gone\n%DGONE\n"
+        "+ABCDEFGHIJKL,Long code\n+A/B,Slash\n+LONG,1234567890123456789012345678901\n%NOHARA,5,OH.ST,1\n"
+        "%Z1Mine,3\\\nOHARA\\\nnot valid\\\n+SKOG");
+    EXPECT_EQ(database().getInstrumentDB().countRecords(), 3);
+    EXPECT_EQ(database().getItemCodeSQL("O'HARA"), "OHARA");
+    EXPECT_EQ(nameOf("SKOG"), "SKOG ÅT ÖST"_1252);
+    EXPECT_EQ(nameOf("OLD"), "NEW");
+    EXPECT_EQ(database().getItemAttr("OHARA"), (ItemAttributes{1, 2, 3, 4}));
+    EXPECT_EQ(database().getItemCodeFromAux("OH.ST", 5, true), "OHARA");
+    EXPECT_EQ(setFile("MINE.qxs"), "+OHARA\r\n++SKOG\r\n");
+}
+
+TEST_F(Import, WithoutPricesOnlyTheRegisterChanges) {
+    world.import(std::string(alfaUpdate) + "%FALFA,1,2010,-1,20101231,1,*,39,5\n%B1ALFA,1,,22", true);
+    EXPECT_EQ(nameOf("ALFA"), "ALFA INDUSTRI");
+    EXPECT_FALSE(files::exists(world.priceFile("ALFA")));
+    EXPECT_FALSE(database().getFund().load("ALFA"));
+}
+
+TEST_F(Import, OptionsAndTheirQuotes) {
+    world.import(
+        "%OAbb4c100,O1,ABB,2024-03-15,100,1\n%KOAbb4o100,O2,ABB,20240315,90,2\n"
+        "%KQABB4C100,1,2,3\n%QABB-4O-100,4,5,6");
+    const StoredOption call = database().getOption("O1").value();
+    EXPECT_THAT(call.terms, testing::FieldsAre("ABB", day(20240315), 100, 1));
+    EXPECT_THAT(call.prices, testing::FieldsAre(1, 2, 3));
+    EXPECT_THAT(database().getOption("O2").value().prices, testing::FieldsAre(4, 5, 6));
+}
+
+TEST_F(Import, InformationItems) {
+    world.import(
+        "%KI1A,20240105,News,7,Desk,09:30\\\nF\x94rsta\\\nAndra\n%KI1A,20240106,Gone\n%KI2A,20240106,Gone\n"
+        "%YA,,,About\\\nthe company");
+    EXPECT_EQ(database().infoCount(), 2);
+    InfoDataRec record;
+    ASSERT_TRUE(database().infoQuickLocate("A", "2024-01-05", "News") && database().infoGet(record));
+    EXPECT_EQ(record.tag, 7);
+    EXPECT_STREQ(record.clock, "09:30");
+    EXPECT_EQ(database().infoGetMemo(), "Första\r\nAndra"_1252);
+    ASSERT_TRUE(database().infoQuickLocate("A", "1980-01-01", "COMPDESCR"));
+    EXPECT_EQ(database().infoGetMemo(), "About\r\nthe company");
+}
+
+TEST_F(Import, OptimisedParameters) {
+    ASSERT_EQ(
+        world.import("%KA0Trend,2\n%KA0Gone,1\n%KA3Gone\n%KA1A,Trend,1,2,2,20200101,20240101\\\n5\\\n20\n"
+                     "%KA1A,Gone,1,2,1,20200101,20240101\\\nA,3,1,2\n%KA4A,1,Trend,12.5"),
+        0);
+    EXPECT_THAT(closes(), IsEmpty());
+    QXOptStore* store = QXOptInit(world.root().c_str());
+    QXOptParamRecord record{"A", 1, 1, 2};
+    char text[16];
+    EXPECT_TRUE(QXOptGetParam(store, &record, text, sizeof text));
+    EXPECT_STREQ(text, "5,20");
+    EXPECT_EQ(record.StopDate, day(20240101));
+    QXOptBestParamRecord best{"A", 1, 0, 2};
+    EXPECT_TRUE(QXOptGetBestParamOfParamType(store, &best));
+    EXPECT_EQ(best.PercentualEarning, 12.5F);
+    EXPECT_FALSE(QXOptGetModelName(store, 2, text, sizeof text));
+    QXOptExit(store);
+}
+
+TEST_F(Import, OldStyleSplitsRewriteThePricesOnce) {
+    configure("KessaDB", "DosMorSplits", "1");
+    ASSERT_TRUE(KessaDBReinit(session, nullptr, nullptr, 0, nullptr));
+    world.import("#20240105\nA,8,8,8\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0");
+    EXPECT_THAT(world.load("A", QXKindDay, true).close, ElementsAre(4));
+}
+
+TEST_F(Import, ABinaryFileLandsOnlyAsPlainDataInAFolderThatTheUserSet) {
+    const std::string folder = world.path("Documents/Delivered");
+    files::createFolders(folder);
+    configure("Quexal", "ModelDir", folder);
+    configure("Quexal", "BinDir", folder);
+    const std::string hello = ",1\\\n%2&5L;&\\ \n";
+    for (const char* target : {"../x.dat,4", "/tmp/x.dat,4", "x.dat,3", "X.EXE,4", "libx.so.1,4", "a.Ini,4",
+                               "Allow.sys,4", ".profile,4", "winztcnv,0", "morvalen.db,4"})
+        EXPECT_EQ(world.import("%KB," + (target + hello)), 0);
+    world.import("%KB,script.dat,4,1\n\"(R$ \n%KB,short.dat,4,2\n%2&5L;&\\ \n");
+    world.import("%KB,x.dat,3,1\nA,3,1,2\n%KB,hello.dat,4" + hello);
+
+    EXPECT_THAT(files::list(folder), ElementsAre("hello.dat"));
+    EXPECT_EQ(world.read(folder + "/hello.dat"), "Hello");
+    for (const char* stray : {"x.dat", "Documents/x.dat", "Documents/Delivered/.profile"})
+        EXPECT_FALSE(files::exists(world.path(stray))) << stray;
+    EXPECT_THAT(closes(), IsEmpty()) << "a refused record's lines are skipped";
+}
+
+TEST_F(Import, RunsInPortionsAndOutlivesAReinit) {
+    EXPECT_EQ(ZTConvGetProc(session), -1);
+    EXPECT_FALSE(ZTConvStartFromFile(session, "missing.txt", 0));
+    EXPECT_FALSE(ZTConvStartLineFeed(5, 0, [](void*, char*, int, int*) { return 0; }));
+
+    std::string text = std::string(600, ' ') + '\n';
+    for (int count = 0; count < 1000; ++count)
+        text += formatText("#%d\nA,1,1,1\n", day(20000101).add(TimeUnit::Days, count).toYyyymmdd());
+    ASSERT_TRUE(ZTConvStartFromFile(session, world.write("a.txt", text).c_str(), 0));
+    ASSERT_TRUE(ZTConvRun(session));
+    EXPECT_STREQ(ZTConvGetProcStr(session), "44%");
+    ASSERT_TRUE(KessaDBReinit(session, nullptr, nullptr, 0, nullptr));
+    while (ZTConvRun(session)) {
+    }
+    EXPECT_EQ(ZTConvGetCurrRow(session), 3 + 2000) << "a line of 600 bytes counts as three";
+    EXPECT_EQ(ZTConvEnd(session), 0);
+    EXPECT_EQ(closes().size(), 1000);
+    EXPECT_EQ(ZTConvGetInfoStr(session), nullptr);
+}
+
+TEST_F(Import, TakesLinesFromACallback) {
+    static std::vector<std::string> lines;
+    lines = {"A,3,1,2\r\n", "#20240105"};
+    ASSERT_TRUE(ZTConvStartLineFeed(session, 0, [](void*, char* buffer, int size, int* delivered) {
+        if (lines.empty())
+            return 0;
+        *delivered = static_cast<int>(lines.back().copy(buffer, size));
+        lines.pop_back();
+        return 1;
+    }));
+    EXPECT_FALSE(ZTConvRun(session));
+    EXPECT_EQ(ZTConvEnd(session), 0);
+    EXPECT_THAT(world.load("A").dates, ElementsAre(day(20240105)));
+}
+
+TEST_F(Import, AFullDiskIsAnErrorAndLosesNothing) {
+    world.import(std::string(alfaUpdate) + "%FALFA,1,2010,-1,20101231,1,*,39,5");
+    const std::string stored = world.read(world.priceFile("ALFA"));
+    const std::pair<const char*, rlim_t> updates[] = {{"#20240105\nALFA,1,1,1", stored.size() + 10},
+                                                      {"#20231229\nALFA,1,1,1", stored.size() + 10},
+                                                      {"&SALFA,20240104,0.5,0", 100},
+                                                      {"#20240105\nBETA,1,1,1", 100},
+                                                      {"%FALFA,1,2011,-1,20111231,1,*,39,6", 100},
+                                                      {"%Z1Demo,1\nBETA", 3},
+                                                      {"%AALFA,Renamed", 100}};
+    for (const auto& [text, room] : updates) {
+        const std::string file = world.write("update.txt", text);
+        const int result = (FullDisk(room), world.importFile(file));
+        EXPECT_EQ(result, ZTConvWriteFailed) << text;
+        EXPECT_EQ(world.read(world.priceFile("ALFA")), stored) << text;
+    }
+    expectAlfa();
+    EXPECT_TRUE(database().getFund().load("ALFA"));
+    for (const auto& [text, room] : updates)
+        EXPECT_EQ(world.import(text), 0) << text;
+    EXPECT_THAT(closes("BETA"), ElementsAre(1));
+}
+
+TEST_F(Import, TheSampleMarketIsWholeAndBelievable) {
+    ASSERT_EQ(world.importSampleMarket(), 0);
+    ASSERT_TRUE(KessaDBFilterStartFile(session, (database().getSetPath() + '/' + sample::setFile).c_str()));
+    EXPECT_EQ(KessaDBFilterSize(session), 31);
+    for (bool more = KessaDBFilterFirst(session); more; more = KessaDBFilterNext(session)) {
+        char code[QXCodeSize];
+        KessaDBFilterGetCode(session, code, sizeof code);
+        const Series series = world.load(code);
+        ASSERT_GT(series.close.size(), 15 * 250) << code;
+        EXPECT_EQ(series.dates.back(), sample::lastDay);
+        for (std::size_t at = 1; at < series.close.size(); ++at) {
+            ASSERT_NEAR(series.close[at] / series.close[at - 1], 1, 0.45) << code << " " << series.dates[at];
+            ASSERT_TRUE(series.low[at] <= series.open[at] && series.open[at] <= series.high[at]) << code;
+        }
+    }
+    EXPECT_EQ(nameOf(sample::shareCode), sample::shareName);
+    EXPECT_EQ(KessaDBLoadSplits(session, sample::shareCode, nullptr, 0), 1);
+    EXPECT_TRUE(database().getFund().load(sample::shareCode));
+    EXPECT_EQ(database().getFund().reportCount(), 9);
+    EXPECT_EQ(database().getAllOptionsFromObject(sample::shareCode)->rowCount(), 12);
+    EXPECT_EQ(database().getAllNotes()->rowCount(), 4);
+}
+
+}  // namespace
+}  // namespace morvalen::test
