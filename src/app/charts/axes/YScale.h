@@ -82,7 +82,8 @@ public:
     /// The strip of labels, and the grid and level lines.
     void paint(VPort& port) override;
 
-    // Volume at price. Style 1 has bars from the right edge, 2 stripes across the pane and 3 stripes beside it.
+    // Volume at price. Style 1 has bars from the right edge, 2 stripes across the pane and 3 stripes beside
+    // it.
 
     void paintVolume(VPort& port, const VolumeProfile& profile) const;
     /// A style outside 0 to 3 is ignored.

@@ -19,7 +19,9 @@ public:
     /// The columns when they are an item's volume; else null.
     [[nodiscard]] const FloatVec* volume() const;
 
-    [[nodiscard]] const AttachedVector<FloatVec>& mainSeries() const override { return last_ ? last_ : high_; }
+    [[nodiscard]] const AttachedVector<FloatVec>& mainSeries() const override {
+        return last_ ? last_ : high_;
+    }
     void refresh() override;
     void updateValueRange() override;
     /// The soft grid behind price bars.

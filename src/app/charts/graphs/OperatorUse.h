@@ -40,7 +40,8 @@ class AttachedVector {
 public:
     AttachedVector(OperatorBag& bag, const ParameterBlock* spec, const TimeVec& dates)
         : name_(spec ? spec->textOr("vecName") : ""),
-          source_(bag, name_.empty() ? nullptr : spec->block("OprSpec")), attached_(source_ && align(dates)) {}
+          source_(bag, name_.empty() ? nullptr : spec->block("OprSpec")),
+          attached_(source_ && align(dates)) {}
 
     /// False, and the values are empty, when the block, the operator or the output is missing.
     explicit operator bool() const { return attached_; }

@@ -47,14 +47,16 @@ public:
     void saveSettings(ParameterBlock& block) const;
 
     /// With `signalColour`, it takes the place of the red and green of a buy-and-sell box.
-    void draw(VPort& port, const VRectangle& area, bool printing, std::optional<GraphColour> signalColour = {});
+    void draw(VPort& port, const VRectangle& area, bool printing,
+              std::optional<GraphColour> signalColour = {});
     /// The row below the last line of the latest `draw`.
     [[nodiscard]] int blockBottom() const { return blockBottom_; }
     /// The colour tag of the graph whose box on the screen holds the point, or 0.
     [[nodiscard]] int hitTest(int x, int y) const;
 
 private:
-    bool addLegend(const ParameterBlock& legendSpec, const ParameterBlock& paneSpec, const AppContext& context);
+    bool addLegend(const ParameterBlock& legendSpec, const ParameterBlock& paneSpec,
+                   const AppContext& context);
     [[nodiscard]] bool showsBoxes() const;
 
     LegendSettings settings_;
