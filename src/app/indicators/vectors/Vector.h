@@ -55,6 +55,7 @@ public:
     /// Sets the length and makes every element undefined.
     void reset(int length = 0) { elements_.assign(asSize(length), Self::undefined); }
     void reserve(int length) { elements_.reserve(asSize(length)); }
+    void shrinkToFit() { elements_.shrink_to_fit(); }
     void copyFrom(std::span<const Element> source) { elements_.assign(source.begin(), source.end()); }
 
     /// The extremes of the defined elements from `first` to `last`, which may reach outside the vector.
