@@ -35,8 +35,9 @@ bool IndicatorOperator::takeInputs(OperatorBag& bag) {
     inputs_ = std::move(*inputs);
     for (int number = 1; number <= indicator_.inputs; ++number)
         settings_.remove(inputKey(number));
-    return std::ranges::all_of(
-        inputs_, [&](const VectorEntry& input) { return !indicator_.inputType || input.is(*indicator_.inputType); });
+    return std::ranges::all_of(inputs_, [&](const VectorEntry& input) {
+        return !indicator_.inputType || input.is(*indicator_.inputType);
+    });
 }
 
 bool IndicatorOperator::recompute() {

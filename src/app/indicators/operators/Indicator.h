@@ -6,8 +6,8 @@
 //     }
 //     const RegisterIndicators registration{{.name = "MOM", .compute = momentum}};
 //
-// The mechanism builds and aligns the inputs, fills their gaps, sizes the outputs and clears what the function
-// gave no value. A recompute takes the same path, so it gives what a fresh build gives.
+// The mechanism builds and aligns the inputs, fills their gaps, sizes the outputs and clears what the
+// function gave no value. A recompute takes the same path, so it gives what a fresh build gives.
 #pragma once
 
 #include <initializer_list>
@@ -34,8 +34,8 @@ struct Indicator {
     bool recomputes = true;
     /// May rewrite the parameters before the inputs are built; false refuses them.
     bool (*prepare)(ParameterBlock& parameters) = nullptr;
-    /// After Ok the outputs are cleared before `valid.first`, after anything else all through. The operator is
-    /// built either way.
+    /// After Ok the outputs are cleared before `valid.first`, after anything else all through. The operator
+    /// is built either way.
     KernelStatus (*compute)(Computation&) = nullptr;
 };
 
@@ -125,7 +125,8 @@ KernelStatus combineInputs(Computation& c, Combine combine) {
         std::ranges::transform(c.input(0), c.input(1), c.output().begin(), ifDefined);
     } else {
         const float operand = c.settings().floatOr("Param #1", 10);
-        std::ranges::transform(c.input(0), c.output().begin(), [&](float a) { return ifDefined(a, operand); });
+        std::ranges::transform(c.input(0), c.output().begin(),
+                               [&](float a) { return ifDefined(a, operand); });
     }
     return KernelStatus::Ok;
 }

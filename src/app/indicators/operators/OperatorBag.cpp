@@ -119,7 +119,8 @@ void OperatorBag::purge(bool detach) {
         operators_.clear();
     // Deleting an operator can leave its inputs unused.
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
-    while (std::erase_if(operators_, isUnused) > 0) {}
+    while (std::erase_if(operators_, isUnused) > 0) {
+    }
 }
 
 std::optional<std::vector<VectorEntry>> parseInputs(OperatorBag& bag, const ParameterBlock& parameters,

@@ -56,7 +56,8 @@ struct VectorEntry {
 /// Builds and aligns the inputs "VecSpec #1" onwards, at most `count`, until one is missing. Nothing when one
 /// of them is faulty, or when the first is missing or has no dates.
 [[nodiscard]] std::optional<std::vector<VectorEntry>> parseInputs(OperatorBag& bag,
-                                                                  const ParameterBlock& parameters, int count);
+                                                                  const ParameterBlock& parameters,
+                                                                  int count);
 
 /// Builds an operator from its "OprPB" block. One that is not ready afterwards is discarded.
 using OperatorFactory = std::function<OperatorRef(OperatorBag& bag, const ParameterBlock& parameters)>;

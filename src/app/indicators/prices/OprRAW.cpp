@@ -73,13 +73,14 @@ int OprRAW::loadPrices(Time last, TimeVec& eventDates) {
     resize(capacity);
     eventDates.reset(capacity / 3);
 
-    const auto read = context_.settings().loadDataRaw() ? KessaDBLoadPriceDataRaw : KessaDBLoadPriceData;
+    const auto read =
+        context_.settings().analysis.loadDataRaw ? KessaDBLoadPriceDataRaw : KessaDBLoadPriceData;
     Time first = startDate_;
     int eventCount = 0;
-    const int count = read(context_.session(), *kind, itemCode_.c_str(), column(High).data(),
-                           column(Low).data(), column(Open).data(), column(Close).data(), column(Vol).data(),
-                           column(Evol).data(), eventDates.data(), &eventCount, axis().data(), &first, &last,
-                           capacity);
+    const int count =
+        read(context_.session(), *kind, itemCode_.c_str(), column(High).data(), column(Low).data(),
+             column(Open).data(), column(Close).data(), column(Vol).data(), column(Evol).data(),
+             eventDates.data(), &eventCount, axis().data(), &first, &last, capacity);
     resize(count);
     eventDates.resize(eventCount);
     return count > 0 ? ready : noPrices;
@@ -90,7 +91,8 @@ void OprRAW::makeRandomSeries(Time last) {
     const int tag = storedKindOf(period_.dateType).value_or(QXKindDay);
     const Time first = Time::date(startDate_.getYear(), startDate_.getMonth(), startDate_.getDay(), tag);
     const TimeVec calendar(first, last, period_.periodStep().unit);
-    axis().copyFrom(std::span(calendar).last(static_cast<std::size_t>(std::min(calendar.length(), mostBars))));
+    axis().copyFrom(
+        std::span(calendar).last(static_cast<std::size_t>(std::min(calendar.length(), mostBars))));
     resize(dates().length());
 
     std::mt19937 generator(Time::now().word());

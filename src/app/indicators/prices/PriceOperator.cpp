@@ -1,9 +1,8 @@
 // What the two leaves of the indicator graph share: an instrument's price columns along their dates.
 #include "app/indicators/prices/PriceOperator.h"
 
-#include "app/host/AppContext.h"
+#include "app/host/Instruments.h"
 #include "base/Texts.h"
-#include "database/api/InstrumentCalls.h"
 
 namespace morvalen {
 
@@ -12,12 +11,6 @@ std::string_view getPriceFieldName(PriceField field) {
                                                                          "Low",  "Vol",   "Evol"};
     const auto index = static_cast<std::size_t>(field);
     return index < names.size() ? names[index] : std::string_view();
-}
-
-std::string nameOfItem(const AppContext& context, const std::string& code) {
-    char name[31] = "";
-    KessaDBGetObjName(context.session(), code.c_str(), name, sizeof name);
-    return *name ? name : code;
 }
 
 PriceOperator::PriceOperator(AppContext& context, const ParameterBlock& parameters, int columnCount)
@@ -53,7 +46,7 @@ void PriceOperator::appendPlaceholder(Time date) {
 }
 
 void PriceOperator::reportMissingData(const TextId& format) const {
-    context_.chartErrorText = formatText(text(format), nameOfItem(context_, itemCode_));
+    context_.chartErrorText = formatText(text(format), getObjectNameOrCode(itemCode_, context_));
 }
 
 }  // namespace morvalen

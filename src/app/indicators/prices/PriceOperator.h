@@ -47,7 +47,4 @@ private:
     std::vector<FloatVec*> columns_;
 };
 
-/// The instrument's name, or its code when it has none.
-[[nodiscard]] std::string nameOfItem(const AppContext& context, const std::string& code);
-
 }  // namespace morvalen

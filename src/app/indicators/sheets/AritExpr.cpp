@@ -18,20 +18,13 @@ struct Spelling {
 };
 
 constexpr Spelling operators[] = {
-    {{"UND", 0, ValueType::Unknown}},
-    {{"and", 1, ValueType::Boolean}, "&"},
-    {{"or", 1, ValueType::Boolean}, "|"},
-    {{"xor", 1, ValueType::Boolean}},
-    {{"eq", 2, ValueType::Real}, "="},
-    {{"neq", 2, ValueType::Real}, "<>", "!="},
-    {{"gt", 2, ValueType::Real}, ">"},
-    {{"lt", 2, ValueType::Real}, "<"},
-    {{"ge", 2, ValueType::Real}, ">=", "=>"},
-    {{"le", 2, ValueType::Real}, "<=", "=<"},
-    {{"add", 3, ValueType::Real}, "+"},
-    {{"sub", 3, ValueType::Real}, "-"},
-    {{"mul", 4, ValueType::Real}, "*"},
-    {{"div", 4, ValueType::Real}, "/"},
+    {{"UND", 0, ValueType::Unknown}},         {{"and", 1, ValueType::Boolean}, "&"},
+    {{"or", 1, ValueType::Boolean}, "|"},     {{"xor", 1, ValueType::Boolean}},
+    {{"eq", 2, ValueType::Real}, "="},        {{"neq", 2, ValueType::Real}, "<>", "!="},
+    {{"gt", 2, ValueType::Real}, ">"},        {{"lt", 2, ValueType::Real}, "<"},
+    {{"ge", 2, ValueType::Real}, ">=", "=>"}, {{"le", 2, ValueType::Real}, "<=", "=<"},
+    {{"add", 3, ValueType::Real}, "+"},       {{"sub", 3, ValueType::Real}, "-"},
+    {{"mul", 4, ValueType::Real}, "*"},       {{"div", 4, ValueType::Real}, "/"},
 };
 
 struct PriceKeyword {
@@ -53,8 +46,9 @@ struct FieldName {
 };
 
 constexpr FieldName fieldNames[] = {
-    {"HIGH", CodeField::High}, {"LOW", CodeField::Low}, {"CLOSE", CodeField::Close}, {"LAST", CodeField::Close},
-    {"OPEN", CodeField::Open}, {"VOL", CodeField::Vol}, {"EVOL", CodeField::Evol},
+    {"HIGH", CodeField::High},  {"LOW", CodeField::Low},   {"CLOSE", CodeField::Close},
+    {"LAST", CodeField::Close}, {"OPEN", CodeField::Open}, {"VOL", CodeField::Vol},
+    {"EVOL", CodeField::Evol},
 };
 
 /// A sheet's own name for a standard function, and the prices that it passes first.
@@ -113,7 +107,8 @@ const AritOper* AritOper::find(std::string_view spelling) {
 }
 
 AritExpr AritExpr::identifier(std::string_view name, Symbols& symbols) {
-    if (const VectorSpec* vector = symbols.vectors.find(name); vector && vector->number != VectorSpec::unassigned)
+    if (const VectorSpec* vector = symbols.vectors.find(name);
+        vector && vector->number != VectorSpec::unassigned)
         return AritExpr(instruction(Opcode::PushVector, byte(vector->number)), typeByName(name));
     if (isDigit(name.front()))
         return AritExpr(leadingDouble(name));
@@ -187,7 +182,9 @@ AritExpr AritExpr::price(const AritExpr& item, std::string_view field, Symbols& 
 
 AritExpr AritExpr::fundamental(std::span<const AritExpr> arguments) {
     const auto number = arguments[0].numberAfter("IP");
-    const auto isNumber = [](const AritExpr& node) { return !node.isCode() && !node.name_.starts_with("IP"); };
+    const auto isNumber = [](const AritExpr& node) {
+        return !node.isCode() && !node.name_.starts_with("IP");
+    };
     if (!number || !isNumber(arguments[1]) || !isNumber(arguments[2]))
         return AritExpr(Error::WrongParameterType);
     return AritExpr(instruction(Opcode::PushFundamental, byte(*number), truncateToInt(arguments[1].value_),
@@ -248,7 +245,8 @@ std::optional<std::string> AritExpr::takeAsArgument(int parameterType, Symbols& 
     if (!number)
         return std::nullopt;
     symbols.parameters.mention(name_);
-    return instruction(wantsInteger ? Opcode::PushIntegerParameter : Opcode::PushRealParameter, byte(*number));
+    return instruction(wantsInteger ? Opcode::PushIntegerParameter : Opcode::PushRealParameter,
+                       byte(*number));
 }
 
 }  // namespace morvalen::sheets

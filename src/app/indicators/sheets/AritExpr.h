@@ -37,7 +37,8 @@ public:
     /// A constant stays a constant.
     [[nodiscard]] static AritExpr negation(AritExpr operand, Symbols& symbols);
     [[nodiscard]] static AritExpr unary(std::string_view function, AritExpr operand, Symbols& symbols);
-    [[nodiscard]] static AritExpr binary(AritExpr left, const AritOper& oper, AritExpr right, Symbols& symbols);
+    [[nodiscard]] static AritExpr binary(AritExpr left, const AritOper& oper, AritExpr right,
+                                         Symbols& symbols);
 
     [[nodiscard]] Error error() const { return error_; }
     [[nodiscard]] ValueType type() const { return type_; }
@@ -51,7 +52,8 @@ private:
 
     explicit AritExpr(Error error) : error_(error) {}
     explicit AritExpr(double constant) : kind_(Kind::Constant), value_(constant) {}
-    explicit AritExpr(std::string code, ValueType type = ValueType::Real) : type_(type), code_(std::move(code)) {}
+    explicit AritExpr(std::string code, ValueType type = ValueType::Real)
+        : type_(type), code_(std::move(code)) {}
 
     [[nodiscard]] static AritExpr parameter(std::string_view name);
     [[nodiscard]] static AritExpr price(const AritExpr& item, std::string_view field, Symbols& symbols);

@@ -97,7 +97,8 @@ AritExpr AritParser::parseNestedOperand(std::string_view missing) {
     if (take('['))
         return parseCall(name);
     if (name == "NOT")
-        return checked(AritExpr::unary(name, parseOperand("missing expr"), symbols_), "type error in NOT expression");
+        return checked(AritExpr::unary(name, parseOperand("missing expr"), symbols_),
+                       "type error in NOT expression");
     return checked(AritExpr::identifier(name, symbols_), {});
 }
 

@@ -151,7 +151,8 @@ private:
         if (status != builtins::Status::Ok) {
             char reason[MODF_ERROR_TEXT_SIZE];
             ErrorString(static_cast<int>(status), reason, sizeof reason);
-            throw ExecFailure{ExecStatus::FunctionFailed, formatText("Error in %s: %s", name, viewOf(reason))};
+            throw ExecFailure{ExecStatus::FunctionFailed,
+                              formatText("Error in %s: %s", name, viewOf(reason))};
         }
         stack_.erase(arguments, stack_.end());
         pushValue(std::move(*result));
@@ -171,7 +172,8 @@ SheetVectors runCode(std::string_view code, const ExecInputs& inputs) {
     return Interpreter(code, inputs).run();
 }
 
-const ParameterBlock::Node* findParameter(const ParameterBlock& values, ParameterBlock::Type type, int number) {
+const ParameterBlock::Node* findParameter(const ParameterBlock& values, ParameterBlock::Type type,
+                                          int number) {
     const ParameterBlock::Node* found = nullptr;
     for (const ParameterBlock::Node& node : values) {
         if (node.type() == type && parameterNumber(node.name) == number)

@@ -44,7 +44,7 @@ using SheetVectors = std::map<int, ExecData>;
 [[nodiscard]] SheetVectors runCode(std::string_view code, const ExecInputs& inputs);
 
 /// The last node of "PVals" that has this type and number, or null.
-[[nodiscard]] const ParameterBlock::Node* findParameter(const ParameterBlock& values, ParameterBlock::Type type,
-                                                        int number);
+[[nodiscard]] const ParameterBlock::Node* findParameter(const ParameterBlock& values,
+                                                        ParameterBlock::Type type, int number);
 
 }  // namespace morvalen::sheets

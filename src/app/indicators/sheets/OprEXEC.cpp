@@ -40,7 +40,8 @@ std::string readCode(const ParameterBlock& parameters) {
 ParameterBlock makePriceSpec(std::string_view itemCode, const ParameterBlock& parameters) {
     ParameterBlock prices;
     prices.setText("ItemCode", itemCode, specTag::itemCode);
-    prices.setTime("StartDate", validDateOr(parameters, "StartDate", Time::date(1960, 1, 1)), specTag::startDate);
+    prices.setTime("StartDate", validDateOr(parameters, "StartDate", Time::date(1960, 1, 1)),
+                   specTag::startDate);
     prices.setTime("StopDate", validDateOr(parameters, "StopDate", latestStopDate), specTag::stopDate);
     prices.setText("DateType", parameters.textOr("DateType", "Day"), specTag::dateType);
     prices.setInt("Forward", parameters.intOr("Forward"), specTag::forward);

@@ -24,6 +24,7 @@ template <class Self, class Element>
 class Vector {
 public:
     using value_type = Element;
+    using const_iterator = typename std::vector<Element>::const_iterator;
 
     Vector() = default;
     /// That many undefined elements.
@@ -73,6 +74,7 @@ public:
         return range;
     }
 
+    [[nodiscard]] std::size_t size() const { return elements_.size(); }
     [[nodiscard]] Element* data() { return elements_.data(); }
     [[nodiscard]] const Element* data() const { return elements_.data(); }
     [[nodiscard]] auto begin() { return elements_.begin(); }
