@@ -45,6 +45,11 @@ void encodeDiskDate(DiskRecord& record, Time date);
 
 [[nodiscard]] DiskRecord toDisk(const QXRec& record);
 
+/// Sources that lack the open give 0.
+[[nodiscard]] constexpr float decodeOpen(float stored) {
+    return stored == 0 ? undefinedFloat : stored;
+}
+
 /// The record as readers get it: no NaN, and on a plain day the close in place of a missing high or low.
 [[nodiscard]] inline QXRec decodeDiskRecord(const DiskRecord& stored) {
     const auto clean = [](float value) { return std::isnan(value) ? undefinedFloat : value; };
@@ -54,7 +59,7 @@ void encodeDiskDate(DiskRecord& record, Time date);
     if (record.date.getTag() == QXKindDay) {
         record.high = isUsable(raw.high) ? raw.high : record.close;
         record.low = isUsable(raw.low) ? raw.low : record.close;
-        record.open = raw.open == 0 ? undefinedFloat : record.open;
+        record.open = decodeOpen(record.open);
     }
     return record;
 }

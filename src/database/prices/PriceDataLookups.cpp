@@ -16,13 +16,15 @@ std::size_t readLastDays(PriceFile& file, std::span<const SplitRec> splits, Time
     constexpr std::size_t roomForClosedDays = 8;
     SplitWalk walk(splits);
     std::size_t found = 0;
-    file.visitBackwards(file.countUntil(date), days.size() + roomForClosedDays, [&](QXRec record) {
-        if (isTradingDay(record) && record.date <= date) {
-            applySplitFactors(record, walk.advanceSplits(record.date));
-            days[found++] = record;
-        }
-        return found < days.size();
-    });
+    file.visitBackwards(file.countUntil(date), days.size() + roomForClosedDays,
+                        [&](const db::DiskRecord& stored) {
+                            QXRec record = db::decodeDiskRecord(stored);
+                            if (isTradingDay(record) && record.date <= date) {
+                                applySplitFactors(record, walk.advanceSplits(record.date));
+                                days[found++] = record;
+                            }
+                            return found < days.size();
+                        });
     return found;
 }
 

@@ -43,7 +43,7 @@ public:
     /// The number of price records dated on or before `date`.
     [[nodiscard]] std::size_t countUntil(Time date) { return countBefore(date.dayKey() + 1); }
 
-    /// Hands the first `count` price records, decoded and newest first, to `visit` until it answers false.
+    /// Hands the first `count` price records, newest first, to `visit` until it answers false.
     /// `expected` is a guess at how many it will want.
     template <class Visitor>
     void visitBackwards(std::size_t count, std::size_t expected, Visitor visit) {
@@ -54,14 +54,14 @@ public:
             if (!readPrices(count, block))
                 return;
             for (auto record = block.rbegin(); record != block.rend(); ++record) {
-                if (!visit(decodeDiskRecord(*record)))
+                if (!visit(*record))
                     return;
             }
         }
     }
 
 private:
-    static constexpr std::size_t blockRecords = 1170;
+    static constexpr std::size_t blockRecords = 65536 / sizeof(DiskRecord);
 
     [[nodiscard]] std::size_t firstPrice() const { return 1 + splitSlots_; }
     bool readHeader();

@@ -128,34 +128,55 @@ private:
     bool isOpen_ = false;
 };
 
-void readSeries(db::PriceFile& file, std::span<const SplitRec> splits, PriceLoad& load) {
+/// Hands the range's trading days to `addDay`, newest first and with their split factors, until the writer is
+/// full. Loads spend their time here, so the usual record meets as few tests as can be.
+template <class AddDay>
+void readDays(db::PriceFile& file, std::span<const SplitRec> splits, const PriceLoad& load,
+              SeriesWriter& writer, AddDay addDay) {
     constexpr std::size_t daysPerMonth = 23;
     const bool asStored = load.periodKind == PeriodKind::Stored;
     const std::size_t expected = (static_cast<std::size_t>(load.count) + 1) * (asStored ? 1 : daysPerMonth);
-    const std::uint32_t from = load.from.dayKey();
-    const std::uint32_t to = load.to.dayKey();
+    const std::uint32_t from = std::max(load.from, Time::date(firstPriceYear, 1, 1)).dayKey();
+    const std::uint32_t to = std::min(load.to, Time::date(lastPriceYear, 12, 31)).dayKey();
 
-    SeriesWriter writer(load);
-    PeriodSummary summary(load.periodKind);
     SplitWalk walk(splits);
     bool started = false;  // a series ends with a plain day; events after that are not part of it
-    file.visitBackwards(file.countUntil(load.to), expected, [&](QXRec record) {
-        const int kind = record.date.getTag();
-        if (!isPriceDate(record.date) || record.date.dayKey() > to)
+    file.visitBackwards(file.countUntil(load.to), expected, [&](const db::DiskRecord& stored) {
+        const Time date = db::decodeDiskDate(stored);
+        if (date.dayKey() < from)
+            return !isPriceDate(date);
+        if (date.dayKey() > to || !date.isValid())
             return true;
-        if (record.date.dayKey() < from)
-            return false;
-        started = started || kind == QXKindDay;
-        if (kind == QXKindDay && isUsable(record.close)) {
-            applySplitFactors(record, walk.advanceSplits(record.date));
-            if (asStored)
-                writer.add(record);
-            else
-                summary.add(record, writer);
-        } else if (kind == QXKindEvent && asStored && started) {
-            writer.addEvent(record.date);
+        if (date.getTag() == QXKindDay) [[likely]] {
+            started = true;
+            if (isUsable(db::fieldAt<float>(stored, db::CloseAt)))
+                addDay(stored, walk.advanceSplits(date));
+        } else if (date.getTag() == QXKindEvent && asStored && started) {
+            writer.addEvent(date);
         }
         return !writer.isFull();
+    });
+}
+
+void readAsStored(db::PriceFile& file, std::span<const SplitRec> splits, PriceLoad& load) {
+    SeriesWriter writer(load);
+    readDays(file, splits, load, writer, [&](const db::DiskRecord& stored, SplitFactors factors) {
+        // Of what decoding does, the factors and the writer see to all but the open.
+        QXRec day = db::fromDisk(stored);
+        day.open = db::decodeOpen(day.open);
+        applySplitFactors(day, factors);
+        writer.add(day);
+    });
+    writer.finish(load);
+}
+
+void readSummaries(db::PriceFile& file, std::span<const SplitRec> splits, PriceLoad& load) {
+    SeriesWriter writer(load);
+    PeriodSummary summary(load.periodKind);
+    readDays(file, splits, load, writer, [&](const db::DiskRecord& stored, SplitFactors factors) {
+        QXRec day = db::decodeDiskRecord(stored);
+        applySplitFactors(day, factors);
+        summary.add(day, writer);
     });
     summary.flush(writer);
     writer.finish(load);
@@ -179,7 +200,10 @@ int PriceData::load(PriceLoad& load, bool raw) {
         return 0;
     }
     const std::vector<SplitRec> splits = splitsToApply(file, raw);
-    readSeries(file, splits, load);
+    if (load.periodKind == PeriodKind::Stored)
+        readAsStored(file, splits, load);
+    else
+        readSummaries(file, splits, load);
     if (load.splitCopy != nullptr)
         *load.splitCopy = splits;
     return load.count;

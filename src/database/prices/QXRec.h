@@ -48,10 +48,11 @@ void fillUndefined(QXRec& record, const QXRec& previous);
 /// Extends the summary of a week or a month by an older record of that period.
 void merge(QXRec& summary, const QXRec& older);
 
+/// Leaves undefined values undefined, and makes a NaN so.
 inline void applySplitFactors(QXRec& record, SplitFactors factors) {
+    // This one comparison fails for both.
     const auto scale = [](float& value, float factor) {
-        if (isDefined(value))
-            value *= factor;
+        value = std::islessgreater(value, undefinedFloat) ? value * factor : undefinedFloat;
     };
     scale(record.high, factors.price);
     scale(record.low, factors.price);

@@ -34,19 +34,26 @@ struct SplitFactors {
 class SplitWalk {
 public:
     /// `splits` are in date order and outlive the walk.
-    explicit SplitWalk(std::span<const SplitRec> splits) : ahead_(splits) {}
+    explicit SplitWalk(std::span<const SplitRec> splits) : ahead_(splits), nextDay_(dayOfNext()) {}
 
     /// The factors for `date`, which is not later than the date of the call before.
     SplitFactors advanceSplits(Time date) {
-        while (!ahead_.empty() && ahead_.back().date.dayKey() >= date.dayKey()) {
-            factors_.include(ahead_.back());
-            ahead_ = ahead_.first(ahead_.size() - 1);
-        }
+        while (nextDay_ >= date.dayKey())
+            [[unlikely]] {
+                factors_.include(ahead_.back());
+                ahead_ = ahead_.first(ahead_.size() - 1);
+                nextDay_ = dayOfNext();
+            }
         return factors_;
     }
 
 private:
+    [[nodiscard]] std::int64_t dayOfNext() const {
+        return ahead_.empty() ? -1 : std::int64_t{ahead_.back().date.dayKey()};
+    }
+
     std::span<const SplitRec> ahead_;
+    std::int64_t nextDay_;
     SplitFactors factors_;
 };
 
