@@ -66,7 +66,7 @@ public:
     void copy();
     void paste();
     /// Deletes the selection.
-    void clear() { replaceSelection({}); }
+    void clear();
     [[nodiscard]] std::unique_ptr<VPopupMenu> createEditMenu();
 
     /// Of the keys that it does not use, only Escape is offered to the parent.

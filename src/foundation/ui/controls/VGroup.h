@@ -56,6 +56,8 @@ public:
     /// Takes over a button's callback.
     void addMember(VControl& control) override;
     bool select(int index) override { return focusMember(index); }
+    bool focusChildAfter(VWindow& /*child*/) override { return focusNext(); }
+    bool focusChildBefore(VWindow& /*child*/) override { return focusPrevious(); }
 
 protected:
     virtual void buttonClicked(int index) { clicked_.call(index); }

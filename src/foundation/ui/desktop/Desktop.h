@@ -18,6 +18,8 @@ enum class Metric {
     ControlHeight,  ///< of an edit line or a push button
 };
 
+/// False when windows are only painted in memory, as in tests.
+[[nodiscard]] bool hasDisplay();
 [[nodiscard]] int systemMetric(Metric metric);
 [[nodiscard]] VSize screenSize();
 /// The screen without the desktop's own panels.

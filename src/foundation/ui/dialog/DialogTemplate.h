@@ -39,7 +39,7 @@ struct Item {
     [[nodiscard]] Item lines(int count) const;
     /// Keeps the width that `chars` gives, where it would otherwise fill its column.
     [[nodiscard]] Item fixedWidth() const;
-    /// Its share of the spare room of its row or column. Lists, edit boxes and panels have 1 from the start.
+    /// Its share of the spare room of its row or column. Without shares, fields and lists divide it.
     [[nodiscard]] Item grow(int share = 1) const;
     /// In a grid, covers so many columns.
     [[nodiscard]] Item span(int count) const;

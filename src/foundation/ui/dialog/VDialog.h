@@ -55,7 +55,8 @@ public:
     bool keyDown(KeyCode key, char character) override;
     /// Clicks the default button; without one, `endModal`.
     bool defaultAction() override;
-    bool gotFocus() override;
+    /// Gives it to the control that last had it, or else to the first.
+    bool takeFocus() override;
     bool focusChildAfter(VWindow& child) override;
     bool focusChildBefore(VWindow& child) override;
     /// Ends the dialog with `accepted` false.

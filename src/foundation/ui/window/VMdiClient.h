@@ -46,6 +46,8 @@ public:
 
     /// The "Fönster" menu, for `addMenu`. It ends in a list of the open windows.
     [[nodiscard]] std::unique_ptr<VPopupMenu> makeWindowMenu();
+    /// That menu's opening routine, which renews the list. Call it from one that takes its place.
+    void listWindows(VPopupMenu& menu);
 
     bool refuseClose() override;
     bool takeFocus() override;
@@ -60,14 +62,13 @@ private:
     friend class VMdiView;
 
     void enter(VMdiView& view);
-    void leave(VMdiView& view);
     void activate(VMdiView* view);
+    void passOnMaximizing(VMdiView* from, VMdiView* to);
     void applyState(VMdiView& view, WindowState state);
     [[nodiscard]] VMdiView* frontmostBut(const VWindow* view) const;
     [[nodiscard]] VRectangle cascadePlace(int index) const;
     [[nodiscard]] VRectangle freeIconPlace(const VMdiView& view) const;
     void arrange(const std::function<VRectangle(int index, int count)>& placeOf);
-    void listWindows(VPopupMenu& menu);
     void updateScrollBars();
     void scrollTo(VLocation origin);
     void showMaximizedChild();
@@ -75,6 +76,7 @@ private:
     std::vector<VMdiView*> stack_;
     VMdiView* active_ = nullptr;
     VLocation origin_;  ///< how far the children have been scrolled
+    bool maximized_ = false;  ///< whether the active child is
     bool arranging_ = false;
 };
 

@@ -30,6 +30,7 @@ public:
     virtual void activated(VMdiView* /*gainer*/) {}
 
     void show(bool visible = true) override;
+    void bringToTop() override { activate(); }
     bool closeRequested() override { return refuseClose(); }
 
 protected:

@@ -76,7 +76,7 @@ public:
     /// Runs the accelerator that is in force for the key; false when there is none.
     bool translateAccelerator(KeyCode key);
 
-    // The busy state: the wait cursor, shown everywhere but during a modal view. Prefer `BusyScope`.
+    // The busy state: the wait cursor. It rests during a modal run. Prefer `BusyScope`.
 
     void beginWait();
     /// Ends the state however many times it was begun.

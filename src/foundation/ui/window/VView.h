@@ -52,6 +52,7 @@ public:
     [[nodiscard]] VScrollBar* hScrollBar() const { return hScrollBar_.get(); }
     [[nodiscard]] VScrollBar* vScrollBar() const { return vScrollBar_.get(); }
 
+    void teardown() override;
     /// Hides the view.
     bool closeRequested() override;
 

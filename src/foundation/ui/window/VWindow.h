@@ -49,6 +49,9 @@ public:
 
     /// Creates the window of an object that was constructed without one.
     bool create(const VFrame& frame, VWindow* parent, StyleWord style = 0);
+    /// Deletes the owned children and takes the window off the screen. A class whose children reach into it
+    /// while they are destroyed calls this first in its destructor.
+    virtual void teardown();
     [[nodiscard]] WindowHandle handle() const { return handle_; }
     [[nodiscard]] StyleWord style() const { return style_; }
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -91,7 +94,6 @@ public:
     /// In the frame's units.
     void setGeometry(int x, int y, int width, int height);
     void setPosition(int x, int y);
-    /// Keeps the place where the window now lies.
     void setSize(int width, int height);
     void setClientSize(int width, int height);
     void setRectangle(const VRectangle& pixels) { setFrame(pixels); }
@@ -108,7 +110,7 @@ public:
     [[nodiscard]] VRectangle clientRectOnScreen() const { return {clientToScreen({}), getSize()}; }
     [[nodiscard]] VLocation clientToScreen(VLocation point) const;
     [[nodiscard]] VLocation screenToClient(VLocation point) const;
-    void bringToTop();
+    virtual void bringToTop();
 
     void attach(VWindow& child, Edge edge, AttachTo kind, int offset = 0, const VWindow* sibling = nullptr);
     void detachSibling(const VWindow& sibling);
@@ -216,10 +218,6 @@ public:
     [[nodiscard]] ui::Peer* peer() const { return peer_.get(); }
 
 protected:
-    /// Deletes the owned children and takes the window off the screen. A class whose children reach into it
-    /// while they are destroyed calls this first in its destructor.
-    void teardown();
-
     /// Gives the peer its widgets.
     virtual void makeWidgets(ui::Peer& peer);
     /// The last step of creation.

@@ -1,0 +1,135 @@
+#include "foundation/ui/desktop/Choosers.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/native/OwnedDialog.h"
+#include "foundation/ui/window/QtText.h"
+#include "platform/Path.h"
+
+namespace morvalen {
+namespace {
+
+/// From "Text (*.txt)|*.txt;*.asc|..." to Qt's "Text (*.txt *.asc)".
+QStringList nameFilters(std::string_view filter) {
+    const QStringList parts = ui::toQString(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ');
+        const QString description = parts[i].section('(', 0, 0).trimmed();
+        filters << description + " (" + patterns + ')';
+    }
+    return filters;
+}
+
+/// "txt" for "Text (*.txt *.asc)"; empty when the first pattern names no extension.
+QString suffixOf(const QString& nameFilter) {
+    const QString pattern = nameFilter.section('(', -1).chopped(1).section(' ', 0, 0);
+    const QString suffix = pattern.section('.', 1);
+    return suffix.contains('*') || suffix.contains('?') ? QString() : suffix;
+}
+
+void startAt(QFileDialog& dialog, std::string_view start) {
+    if (start.empty())
+        return;
+    const QFileInfo place(QString::fromStdString(path::toNative(start)));
+    dialog.setDirectory(place.isDir() ? place.absoluteFilePath() : place.absolutePath());
+    if (!place.isDir() && !place.fileName().contains('*'))
+        dialog.selectFile(place.fileName());
+}
+
+/// With no display there is nobody to answer, so every question is cancelled.
+class DesktopChoosers : public Choosers {
+public:
+    bool file(FileRequest& request, VWindow* owner) override {
+        const ui::OwnedDialog<QFileDialog> dialog(owner);
+        dialog->setWindowTitle(ui::toQString(request.title).remove('&').remove("..."));
+        const bool saving = request.kind == FileSelectKind::Save;
+        dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (request.kind == FileSelectKind::Folder) {
+            dialog->setFileMode(QFileDialog::Directory);
+            dialog->setOption(QFileDialog::ShowDirsOnly);
+        }
+
+        const QStringList filters = nameFilters(request.filter);
+        if (!filters.isEmpty()) {
+            const auto useSuffix = [&](const QString& filter) { dialog->setDefaultSuffix(suffixOf(filter)); };
+            const QString first = filters.value(request.filterIndex - 1, filters.front());
+            dialog->setNameFilters(filters);
+            dialog->selectNameFilter(first);
+            if (saving) {
+                useSuffix(first);
+                QObject::connect(&*dialog, &QFileDialog::filterSelected, useSuffix);
+            }
+        }
+        startAt(*dialog, request.path);
+
+        if (!hasDisplay() || !dialog.run() || dialog->selectedFiles().isEmpty())
+            return false;
+        request.path = path::fromNative(dialog->selectedFiles().front().toStdString());
+        request.filterIndex = static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) + 1;
+        return true;
+    }
+
+    bool font(VFont& font, VWindow* owner) override {
+        QFont start = ui::toQFont(font);
+        start.setPointSize(font.getPointSize());
+        const ui::OwnedDialog<QFontDialog> dialog(owner);
+        dialog->setCurrentFont(start);
+        if (!hasDisplay() || !dialog.run())
+            return false;
+        // A stored name stays, unless the user has left the face that stands for it.
+        VFont chosen = ui::fromQFont(dialog->selectedFont());
+        if (dialog->selectedFont().family() == start.family())
+            chosen.setFaceName(font.faceName());
+        font = chosen;
+        return true;
+    }
+
+    bool colour(Colour& colour, VWindow* owner) override {
+        const ui::OwnedDialog<QColorDialog> dialog(owner);
+        dialog->setCurrentColor(ui::toQColor(colour));
+        if (!hasDisplay() || !dialog.run())
+            return false;
+        colour = ui::fromQColor(dialog->selectedColor());
+        return true;
+    }
+};
+
+Choosers* replacement = nullptr;
+
+Choosers& choosers() {
+    static DesktopChoosers desktop;
+    return replacement ? *replacement : desktop;
+}
+
+}  // namespace
+
+Choosers* setChoosers(Choosers* choosers) {
+    return std::exchange(replacement, choosers);
+}
+
+std::optional<std::string> VFileSelect::run(FileSelectKind kind, const Label& title, std::string_view startPath,
+                                            std::string_view filter, VWindow* owner, int* filterIndex) {
+    FileRequest request{kind, title.str(), std::string(startPath), std::string(filter),
+                        filterIndex ? *filterIndex : 0};
+    if (!choosers().file(request, owner))
+        return std::nullopt;
+    if (filterIndex)
+        *filterIndex = request.filterIndex;
+    return request.path;
+}
+
+bool chooseFont(VFont& font, VWindow* owner) {
+    return choosers().font(font, owner);
+}
+
+bool chooseColour(Colour& colour, VWindow* owner) {
+    return choosers().colour(colour, owner);
+}
+
+}  // namespace morvalen

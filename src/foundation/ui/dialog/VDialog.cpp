@@ -1,0 +1,231 @@
+#include "foundation/ui/dialog/VDialog.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "foundation/ui/controls/VButton.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/native/ControlWidgets.h"
+#include "foundation/ui/native/Dispatcher.h"
+#include "foundation/ui/native/PaintedWidgets.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/native/TemplateBuilder.h"
+#include "foundation/ui/native/ViewFrame.h"
+#include "foundation/ui/window/QtText.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen {
+namespace {
+
+constexpr StyleWord dialogStyle = Style::Hidden | Style::Caption | Style::SystemMenu;
+
+QWidget* itemOf(const VDialog& dialog, ControlId id) {
+    return dialog.peer() ? ui::findControl(*dialog.peer()->outer(), id) : nullptr;
+}
+
+/// Of a set of radio buttons only the checked one is a stop.
+bool isTabStop(const QWidget& widget, const QWidget& dialog) {
+    const auto* radio = qobject_cast<const QRadioButton*>(&widget);
+    return widget.window() == &dialog && (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() &&
+           widget.isVisibleTo(&dialog) && !widget.focusProxy() && (!radio || radio->isChecked());
+}
+
+bool focusFirstItem(QWidget& dialog) {
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
+        if (isTabStop(*widget, dialog)) {
+            if (auto* line = qobject_cast<QLineEdit*>(widget))
+                line->selectAll();
+            ui::giveFocus(*widget);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool followTabOrder(ui::ClientWidget& dialog, bool forward) {
+    dialog.moveFocus(forward);
+    ui::noteFocus(dialog.focusWidget());
+    return true;
+}
+
+}  // namespace
+
+VDialog::VDialog(const DialogTemplate& layout, VWindow* parent) {
+    if (layout.content.kind == dlg::Item::Kind::Nothing) {
+        reportError("dialog resource %s not found\n", layout.title.str().c_str());
+        return;
+    }
+    ui::Peer& peer = beginCreation(parent, dialogStyle);
+    auto* widget = new ui::ClientWidget(peer.container(), Qt::Dialog);
+    peer.setWidgets(widget);
+    ui::buildTemplate(layout, *widget);
+    frame() = getBounds();
+    setTitle(layout.title.str());
+    connectStandardButtons();
+    finishCreation();
+}
+
+VDialog::VDialog(const VFrame& frame, VWindow* parent, StyleWord style) {
+    create(frame, parent, style | dialogStyle);
+}
+
+void VDialog::makeWidgets(ui::Peer& peer) {
+    auto* frame = new ui::ViewFrame(*this, peer.container(), Qt::Dialog, style());
+    peer.setWidgets(frame, frame->client());
+}
+
+Colour VDialog::defaultBackground() const {
+    return systemColour(SystemColour::ButtonFace);
+}
+
+void VDialog::connectStandardButtons() {
+    const std::pair<ControlId, void (VDialog::*)()> buttons[] = {
+        {okId, &VDialog::endModal}, {cancelId, &VDialog::cancelModal}, {helpId, &VDialog::help}};
+    for (const auto& [id, operation] : buttons) {
+        auto* button = qobject_cast<QPushButton*>(itemOf(*this, id));
+        if (!button)
+            continue;
+        QObject::connect(button, &QPushButton::clicked, peer(), [this, button, run = operation] {
+            const ui::Peer* bound = ui::Peer::of(button);
+            const auto* object = bound ? dynamic_cast<const VButton*>(&bound->window()) : nullptr;
+            if (!object || !object->hasCallback())
+                (this->*run)();
+        });
+    }
+}
+
+bool VDialog::runModal() {
+    accepted_ = false;
+    const WindowPointer alive(this);
+    VNotifier::instance().runModal(*this);
+    return alive && accepted_;
+}
+
+void VDialog::end(bool accept) {
+    accepted_ = accept;
+    if (!VNotifier::instance().endModal(*this))
+        hide();
+}
+
+void VDialog::endModal() {
+    end(true);
+}
+
+void VDialog::cancelModal() {
+    end(false);
+}
+
+bool VDialog::closeRequested() {
+    end(false);
+    return true;
+}
+
+void VDialog::help() {
+    VNotifier::instance().requestHelp(helpContext());
+}
+
+void VDialog::setDefaultButton(VPushButton* button) {
+    if (button)
+        button->setDefault(true);
+    else if (QPushButton* present = peer() ? ui::defaultButtonOf(*peer()->outer()) : nullptr)
+        ui::chooseDefaultButton(*present, false);
+}
+
+void VDialog::enableItem(ControlId id, bool enabled) {
+    if (QWidget* item = itemOf(*this, id))
+        item->setEnabled(enabled);
+}
+
+void VDialog::showItem(ControlId id, bool visible) {
+    if (QWidget* item = itemOf(*this, id))
+        item->setVisible(visible);
+}
+
+void VDialog::setItemText(ControlId id, const Label& text) {
+    if (QWidget* item = itemOf(*this, id))
+        ui::setTextOf(*item, ui::toQLines(text.str()));
+}
+
+void VDialog::setSizeLimits(const SizeLimits& limits) {
+    limits_ = limits;
+    if (peer())
+        ui::applySizeLimits(*peer()->outer(), limits);
+}
+
+void VDialog::show(bool visible) {
+    const WindowPointer alive(this);
+    if (alive && visible && !std::exchange(everShown_, true))
+        centreOverParent();
+    VPopupWindow::show(visible);
+    if (alive && visible && !peer()->outer()->focusWidget())
+        takeFocus();
+}
+
+void VDialog::centreOverParent() {
+    QWidget& widget = *peer()->outer();
+    if (QLayout* layout = widget.layout())
+        layout->activate();
+    if (widget.geometry().topLeft() != QPoint(0, 0))
+        return;
+    const QRect screen = ui::toQRect(workArea());
+    const QWidget* owner = widget.parentWidget();
+    QRect place = widget.geometry();
+    place.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : screen.center());
+    place.moveRight(std::min(place.right(), screen.right()));
+    place.moveBottom(std::min(place.bottom(), screen.bottom()));
+    place.moveLeft(std::max(place.left(), screen.left()));
+    place.moveTop(std::max(place.top(), screen.top() + systemMetric(Metric::CaptionHeight)));
+    widget.setGeometry(place);
+}
+
+bool VDialog::keyDown(KeyCode key, char character) {
+    if (plainKey(key) == Key::Escape) {
+        closeView(this);
+        return true;
+    }
+    // Items that have no object of their own send their keys straight here, and Qt moves their focus.
+    const QWidget* focus = peer() ? peer()->outer()->focusWidget() : nullptr;
+    if (plainKey(key) != Key::Enter || !hasFocus() || (focus && focus->inherits("QPlainTextEdit")))
+        return false;
+    return VPopupWindow::keyDown(key, character);
+}
+
+bool VDialog::defaultAction() {
+    if (QPushButton* button = peer() ? ui::defaultButtonOf(*peer()->outer()) : nullptr)
+        button->click();
+    else
+        endModal();
+    return true;
+}
+
+bool VDialog::takeFocus() {
+    if (isHidden() || !isEnabled())
+        return false;
+    QWidget& widget = *peer()->outer();
+    if (QWidget* last = widget.focusWidget(); last && last != peer()->client() && last->isVisible()) {
+        ui::giveFocus(*last);
+        return true;
+    }
+    const bool found = isFromTemplate() ? focusFirstItem(widget)
+                                        : !children().empty() && VWindow::focusChildAfter(*children().back());
+    return found || VPopupWindow::takeFocus();
+}
+
+bool VDialog::isFromTemplate() const {
+    return ui::widgetOf<ui::ClientWidget>(*this) != nullptr;
+}
+
+bool VDialog::focusChildAfter(VWindow& child) {
+    auto* widget = ui::widgetOf<ui::ClientWidget>(*this);
+    return widget ? followTabOrder(*widget, true) : VWindow::focusChildAfter(child);
+}
+
+bool VDialog::focusChildBefore(VWindow& child) {
+    auto* widget = ui::widgetOf<ui::ClientWidget>(*this);
+    return widget ? followTabOrder(*widget, false) : VWindow::focusChildBefore(child);
+}
+
+}  // namespace morvalen

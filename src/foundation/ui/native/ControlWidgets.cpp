@@ -1,0 +1,202 @@
+#include "foundation/ui/native/ControlWidgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace morvalen::ui {
+namespace {
+
+constexpr const char* idProperty = "controlId";
+constexpr const char* defaultProperty = "chosenDefault";
+constexpr const char* keepsLookProperty = "keepsDefaultLook";
+
+Qt::Alignment alignmentOf(StyleWord style) {
+    switch (style & Style::AlignLeft) {
+    case Style::AlignRight: return Qt::AlignRight;
+    case Style::AlignCentre: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+/// Draws the parts between an item's tabs in columns, each cut off where the next begins.
+class ListItemDelegate : public QStyledItemDelegate {
+public:
+    explicit ListItemDelegate(ListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
+        return {std::max(1, list_.columnWidth), option.fontMetrics.height() + 4};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStringList parts = std::exchange(item.text, {}).split('\t');
+        list_.style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, &list_);
+
+        const bool selected = item.state.testFlag(QStyle::State_Selected);
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(list_.isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect inside = item.rect.adjusted(margin, 0, -margin, 0);
+        for (int column = 0; column < parts.size(); ++column) {
+            QRect cell = inside.adjusted(stopOf(column), 0, 0, 0);
+            if (column + 1 < parts.size())
+                cell.setRight(inside.left() + stopOf(column + 1) - margin);
+            painter->drawText(cell, Qt::AlignVCenter | Qt::TextSingleLine,
+                              item.fontMetrics.elidedText(parts[column], Qt::ElideRight, cell.width()));
+        }
+    }
+
+private:
+    static constexpr int margin = 4;
+    static constexpr int usualStop = 64;
+
+    /// Past the last stop they go on at the distance of the first.
+    [[nodiscard]] int stopOf(int column) const {
+        const std::vector<int>& stops = list_.tabStops;
+        const int given = std::min(column, static_cast<int>(stops.size()));
+        const int quarters =
+            (given > 0 ? stops[given - 1] : 0) + (column - given) * (stops.empty() ? usualStop : stops.front());
+        return quarters * list_.fontMetrics().horizontalAdvance('0') / 4;
+    }
+
+    const ListWidget& list_;
+};
+
+/// Those that belong to the window itself, not to a dialog of its.
+template <class Widget>
+QList<Widget*> widgetsOf(const QWidget& window) {
+    QList<Widget*> found = window.findChildren<Widget*>();
+    found.removeIf([&](const Widget* widget) { return widget->window() != &window; });
+    return found;
+}
+
+}  // namespace
+
+QLabel* makeLabel(QWidget* parent, StyleWord style) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignmentOf(style) | (style & Style::WordWrap ? Qt::AlignTop : Qt::AlignVCenter));
+    label->setWordWrap(style & Style::WordWrap);
+    if (style & Style::Border) {
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setIndent(4);
+    }
+    if (!(style & Style::NoMnemonic))
+        label->setBuddy(label);  // without a buddy Qt shows the ampersand
+    return label;
+}
+
+QLineEdit* makeEditLine(QWidget* parent, StyleWord style) {
+    auto* line = new QLineEdit(parent);
+    line->setAlignment(alignmentOf(style) | Qt::AlignVCenter);
+    line->setFrame(style & Style::Border);
+    line->setReadOnly(style & Style::ReadOnly);
+    return line;
+}
+
+QPlainTextEdit* makeEditBox(QWidget* parent, StyleWord style) {
+    auto* box = new QPlainTextEdit(parent);
+    const bool wraps = (style & Style::WordWrap) || !(style & Style::HScroll);
+    box->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    box->setFrameShape(style & Style::Border ? QFrame::StyledPanel : QFrame::NoFrame);
+    box->setReadOnly(style & Style::ReadOnly);
+    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    return box;
+}
+
+QPushButton* makePushButton(QWidget* parent, StyleWord style) {
+    auto* button = new QPushButton(parent);
+    button->setProperty(keepsLookProperty, (style & Style::KeepDefaultLook) != 0);
+    if (style & Style::DefaultButton)
+        chooseDefaultButton(*button, true);
+    return button;
+}
+
+QComboBox* makeComboBox(QWidget* parent, StyleWord style) {
+    auto* box = new QComboBox(parent);
+    box->setModel(new ListItems(box, style & Style::Sorted));
+    box->setEditable(!(style & Style::DropDownList));
+    box->setInsertPolicy(QComboBox::NoInsert);
+    if (box->isEditable())
+        box->setCompleter(nullptr);
+    box->setMaxVisibleItems(20);
+    box->setItemDelegate(new QStyledItemDelegate(box));
+    return box;
+}
+
+ListWidget::ListWidget(QWidget* parent, StyleWord style, bool multiple) : QListView(parent) {
+    setModel(new ListItems(this, style & Style::Sorted));
+    setItemDelegate(new ListItemDelegate(*this));
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(multiple ? ExtendedSelection : SingleSelection);
+    setFrameShape(style & Style::Border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+QString textOf(const QWidget& widget) {
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget))
+        return box->document()->toRawText();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return group->title();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return combo->currentText();
+    return widget.property("text").toString();
+}
+
+void setTextOf(QWidget& widget, const QString& text) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&widget))
+        box->setPlainText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(&widget))
+        group->setTitle(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(&widget))
+        combo->setCurrentText(text);
+    else
+        widget.setProperty("text", text);
+}
+
+void setControlId(QWidget& widget, ControlId id) {
+    widget.setProperty(idProperty, id.value);
+}
+
+QWidget* findControl(const QWidget& inside, ControlId id) {
+    for (QWidget* widget : widgetsOf<QWidget>(*inside.window()))
+        if (id.value != 0 && widget->property(idProperty).toInt() == id.value)
+            return widget;
+    return nullptr;
+}
+
+void chooseDefaultButton(QPushButton& button, bool chosen) {
+    if (chosen)
+        for (QPushButton* other : widgetsOf<QPushButton>(*button.window()))
+            other->setProperty(defaultProperty, false);
+    button.setProperty(defaultProperty, chosen);
+    showDefaultButton(*button.window());
+}
+
+QPushButton* defaultButtonOf(const QWidget& window) {
+    auto* focused = qobject_cast<QPushButton*>(window.focusWidget());
+    if (focused && !focused->property(keepsLookProperty).toBool())
+        return focused;
+    for (QPushButton* button : widgetsOf<QPushButton>(window))
+        if (button->property(defaultProperty).toBool())
+            return button;
+    return nullptr;
+}
+
+void showDefaultButton(const QWidget& window) {
+    if (window.inherits("QDialog"))  // Qt's own dialogs see to this themselves
+        return;
+    const QPushButton* chosen = defaultButtonOf(window);
+    for (QPushButton* button : widgetsOf<QPushButton>(window))
+        button->setDefault(button == chosen);
+}
+
+}  // namespace morvalen::ui

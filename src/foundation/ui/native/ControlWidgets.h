@@ -1,0 +1,58 @@
+// Makes Qt's controls, for frames and for templates alike. Private to the window library.
+#pragma once
+
+#include <QListView>
+#include <QStringListModel>
+#include <vector>
+
+#include "foundation/ui/controls/ControlId.h"
+#include "foundation/ui/window/Style.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace morvalen::ui {
+
+[[nodiscard]] QLabel* makeLabel(QWidget* parent, StyleWord style);
+/// Left-aligned unless the style says otherwise.
+[[nodiscard]] QLineEdit* makeEditLine(QWidget* parent, StyleWord style);
+[[nodiscard]] QPlainTextEdit* makeEditBox(QWidget* parent, StyleWord style);
+[[nodiscard]] QPushButton* makePushButton(QWidget* parent, StyleWord style);
+[[nodiscard]] QComboBox* makeComboBox(QWidget* parent, StyleWord style);
+
+/// The items of a list box or a combo box.
+class ListItems : public QStringListModel {
+public:
+    ListItems(QObject* parent, bool keptSorted) : QStringListModel(parent), sorted(keptSorted) {}
+
+    const bool sorted;
+    int quiet = 0;  ///< above 0 while the program changes the list, which then runs no callbacks
+};
+
+class ListWidget : public QListView {
+public:
+    ListWidget(QWidget* parent, StyleWord style, bool multiple);
+
+    std::vector<int> tabStops;  ///< in quarters of a character
+    int columnWidth = 0;
+};
+
+/// The caption or the contents, of whatever kind of control.
+[[nodiscard]] QString textOf(const QWidget& widget);
+void setTextOf(QWidget& widget, const QString& text);
+
+void setControlId(QWidget& widget, ControlId id);
+/// Searches the top-level window that `inside` belongs to.
+[[nodiscard]] QWidget* findControl(const QWidget& inside, ControlId id);
+
+/// Makes the button the default one of its top-level window, or takes that from it.
+void chooseDefaultButton(QPushButton& button, bool chosen);
+/// The one that Enter clicks: the push button that has the focus, else the chosen one, else null.
+[[nodiscard]] QPushButton* defaultButtonOf(const QWidget& window);
+/// Gives that button, and no other, the default look.
+void showDefaultButton(const QWidget& window);
+
+}  // namespace morvalen::ui

@@ -1,0 +1,144 @@
+#include "foundation/ui/native/Dispatcher.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "foundation/ui/native/ControlWidgets.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/VAppView.h"
+#include "foundation/ui/window/VMdiView.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen::ui {
+namespace {
+
+int focusChanges = 0;
+
+void closeByUser(Peer& peer) {
+    auto* view = dynamic_cast<VView*>(&peer.window());
+    if (view && !isShielded(*view) && !inputState().discarding)
+        VView::closeView(view);
+}
+
+void stateChanged(Peer& peer) {
+    auto* view = dynamic_cast<VAppView*>(&peer.window());
+    if (view && view->isIconic())
+        view->iconized();
+}
+
+/// The events that concern only a window's own widgets.
+bool dispatchToPeer(Peer& peer, QWidget& widget, QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Move:
+        if (widget.isWindow() || peer.isBound())
+            peer.reportGeometry();
+        return false;
+    case QEvent::Resize:
+        if (!peer.frame()) {  // a frame does this itself, once it has placed its parts
+            peer.reportGeometry();
+            if (event.spontaneous())
+                Peer::paintPending();
+        }
+        return false;
+    case QEvent::Close:
+        event.ignore();
+        closeByUser(peer);
+        return true;
+    case QEvent::WindowStateChange: stateChanged(peer); return false;
+    case QEvent::WindowActivate:
+        if (widget.isWindow() && !widget.focusWidget())
+            peer.window().takeFocus();
+        return false;
+    default: return false;
+    }
+}
+
+bool dispatchToWidget(QWidget& widget, QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return dispatchKey(widget, static_cast<QKeyEvent&>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return dispatchMouse(widget, static_cast<QMouseEvent&>(event));
+    case QEvent::Wheel: return dispatchWheel(widget, static_cast<QWheelEvent&>(event));
+    case QEvent::Leave: dispatchLeave(widget); return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // An open menu or list only borrows the keys.
+        if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason &&
+            !QApplication::activePopupWidget())
+            noteFocus(QApplication::focusWidget());
+        return false;
+    case QEvent::UpdateRequest: Peer::paintPending(); return false;
+    default: {
+        Peer* peer = Peer::of(&widget);
+        return peer && dispatchToPeer(*peer, widget, event);
+    }
+    }
+}
+
+class Dispatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose: Peer::paintPending(); return false;
+        case QEvent::Shortcut: return inputState().discarding;
+        case QEvent::ApplicationDeactivate: inputState().heldKeys.reset(); return false;
+        default: return receiver->isWidgetType() && dispatchToWidget(*static_cast<QWidget*>(receiver), *event);
+        }
+    }
+};
+
+}  // namespace
+
+InputState& inputState() {
+    static InputState state;
+    return state;
+}
+
+void installDispatcher() {
+    qApp->installEventFilter(new Dispatcher(qApp));
+}
+
+bool isShielded(const VWindow& window) {
+    const VNotifier& notifier = VNotifier::instance();
+    return notifier.modalView() && !notifier.isInModalView(window);
+}
+
+void giveFocus(QWidget& widget) {
+    const int before = focusChanges;
+    if (QApplication::activeWindow() && !widget.isActiveWindow() && widget.isVisible())
+        widget.activateWindow();
+    widget.setFocus(Qt::OtherFocusReason);
+    if (focusChanges == before)
+        noteFocus(&widget);
+}
+
+void noteFocus(QWidget* widget) {
+    const int change = ++focusChanges;
+    if (widget)
+        showDefaultButton(*widget->window());
+    const Peer* peer = Peer::around(widget);
+    const WindowPointer gainer(peer ? &peer->window() : nullptr);
+    VWindow* const loser = inputState().focus;
+    if (gainer == loser)
+        return;
+
+    // Each handler may move the focus on, which settles the matter.
+    inputState().focus = nullptr;
+    if (loser)
+        loser->lostFocus();
+    if (change != focusChanges)
+        return;
+    inputState().focus = gainer;
+    if (auto* document = enclosing<VMdiView>(gainer); document && !document->isActive())
+        document->activate();
+    if (gainer && change == focusChanges)
+        gainer->gotFocus();
+}
+
+}  // namespace morvalen::ui

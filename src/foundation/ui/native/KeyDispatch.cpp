@@ -1,0 +1,97 @@
+#include <QApplication>
+
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/native/Dispatcher.h"
+#include "foundation/ui/native/KeyEvents.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/VMdiAppView.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen::ui {
+namespace {
+
+KeyCode modifierOfKey(KeyCode key) {
+    switch (key) {
+    case Key::ShiftKey: return Key::Shift;
+    case Key::CtrlKey: return Key::Ctrl;
+    case Key::AltKey: return Key::Alt;
+    case Key::CapsLockKey: return Key::CapsLock;
+    default: return 0;
+    }
+}
+
+/// Updates the input state and returns the whole key code, in which a modifier key does not modify itself.
+KeyCode record(const QKeyEvent& event) {
+    InputState& state = inputState();
+    const KeyCode key = keyOf(event);
+    const bool pressed = event.type() == QEvent::KeyPress;
+    state.heldKeys[key] = pressed;
+    state.modifiers = modifierBits(event.modifiers()) & ~modifierOfKey(key);
+    if (pressed)
+        state.modifiers |= modifierOfKey(key) & ~Key::CapsLock;
+    return key | (heldModifiers() & ~modifierOfKey(key));
+}
+
+bool helpKey(const VWindow& window, KeyCode shortcut) {
+    VNotifier& notifier = VNotifier::instance();
+    if (shortcut == Key::F1)
+        notifier.requestHelp(window.helpContext());
+    else if (shortcut == (Key::Shift | Key::F1))
+        notifier.setHelpMode(notifier.mainWindow() && notifier.mainWindow()->isHelpAvailable());
+    else if (shortcut == Key::Escape && notifier.isHelpMode())
+        notifier.setHelpMode(false);
+    else
+        return false;
+    return true;
+}
+
+bool documentKey(VWindow& window, KeyCode shortcut) {
+    auto* frame = enclosing<VMdiAppView>(&window);
+    if (!frame || !frame->activeChild())
+        return false;
+    switch (shortcut) {
+    case Key::Ctrl | Key::F4: VView::closeView(frame->activeChild()); return true;
+    case Key::Ctrl | Key::F6:
+    case Key::Ctrl | Key::Tab: frame->client().activateNext(); return true;
+    case Key::Ctrl | Key::Shift | Key::F6:
+    case Key::Ctrl | Key::Shift | Key::Tab: frame->client().activatePrevious(); return true;
+    default: return false;
+    }
+}
+
+bool keyPressed(VWindow& window, KeyCode code, char character) {
+    const KeyCode shortcut = shortcutOf(code);
+    if (documentKey(window, shortcut) || VNotifier::instance().translateAccelerator(shortcut) ||
+        helpKey(window, shortcut))
+        return true;
+    if ((code & Key::Alt) || plainKey(code) == Key::AltKey)  // these belong to menus and mnemonics
+        return false;
+    const WindowPointer alive(&window);
+    return window.keyDown(code, character) || !alive;
+}
+
+}  // namespace
+
+bool dispatchKey(QWidget& receiver, QKeyEvent& event) {
+    const KeyCode code = record(event);
+    const bool pressed = event.type() == QEvent::KeyPress;
+    if (InputState& state = inputState(); state.discarding) {
+        state.abortSeen |= pressed && (plainKey(code) == Key::Escape || shortcutOf(code) == (Key::Ctrl | 'C'));
+        return true;
+    }
+
+    // Qt offers an unused key to each ancestor in turn; the handlers get it only once.
+    const QWidget* focus = receiver.window()->focusWidget();
+    const bool first = &receiver == (focus && focus->isVisible() ? focus : receiver.window());
+    const Peer* peer = Peer::around(&receiver);
+    if (!first || !peer || QApplication::activePopupWidget() || receiver.inherits("QMenuBar"))
+        return false;
+    VWindow& window = peer->window();
+    if (isShielded(window))
+        return true;
+    if (pressed)
+        return keyPressed(window, code, characterOf(event));
+    return !event.isAutoRepeat() && window.keyHook(code) && plainKey(code) != Key::AltKey;
+}
+
+}  // namespace morvalen::ui

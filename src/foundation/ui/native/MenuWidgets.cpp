@@ -1,0 +1,146 @@
+#include "foundation/ui/native/MenuWidgets.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/native/Loop.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/Application.h"
+#include "foundation/ui/window/QtText.h"
+#include "foundation/ui/window/VAppView.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen::ui {
+namespace {
+
+/// What the menus of one bar, or of one context menu, have in common.
+struct MenuHost {
+    WindowPointer<VAppView> view;  ///< null for a context menu
+    std::function<void(int serial)> chosen;
+};
+
+VMenuNode* nodeOf(const QAction* action) {
+    return action ? VMenuNode::withSerial(action->data().toInt()) : nullptr;
+}
+
+void runCommand(int serial) {
+    auto* item = dynamic_cast<VMenuItem*>(VMenuNode::withSerial(serial));
+    if (!item)
+        return;
+    if (VNotifier& notifier = VNotifier::instance(); notifier.isHelpMode())
+        notifier.requestHelp(item->commandId());
+    else
+        item->invoke();
+}
+
+void describe(QAction& action, const VMenuNode& node) {
+    action.setText(toQString(node.getText()));
+    action.setEnabled(node.isEnabled());
+}
+
+QAction* makeAction(QWidget& parent, const VMenuNode& node, const MenuHost& host);
+
+class MenuWidget : public QMenu {
+public:
+    MenuWidget(QWidget* parent, int serial, MenuHost host) : QMenu(parent), serial_(serial), host_(std::move(host)) {
+        connect(this, &QMenu::aboutToShow, this, [this] { fill(); });
+        connect(this, &QMenu::aboutToHide, this, [this] { highlight(nullptr); });
+        connect(this, &QMenu::hovered, this, [this](const QAction* action) { highlight(nodeOf(action)); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const VMenuNode* node = nodeOf(activeAction());
+        if (event->key() == Qt::Key_F1)
+            postCall([context = node ? node->commandId() : 0] { VNotifier::instance().requestHelp(context); });
+        else
+            QMenu::keyPressEvent(event);
+    }
+
+private:
+    [[nodiscard]] VPopupMenu* menu() const { return dynamic_cast<VPopupMenu*>(VMenuNode::withSerial(serial_)); }
+
+    void highlight(const VMenuNode* node) const {
+        if (host_.view)
+            host_.view->menuSelected(node);
+    }
+
+    void fill() {
+        if (menu() && host_.view)
+            host_.view->menuOpening(*menu());
+        else if (menu())
+            menu()->callOpening();
+
+        for (QMenu* subMenu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            subMenu->deleteLater();
+        clear();
+        if (menu())
+            for (const auto& entry : menu()->entries())
+                addAction(makeAction(*this, *entry, host_));
+    }
+
+    int serial_;
+    MenuHost host_;
+};
+
+QAction* makeAction(QWidget& parent, const VMenuNode& node, const MenuHost& host) {
+    const int serial = node.serial();
+    QAction* action = nullptr;
+    if (const auto* item = dynamic_cast<const VMenuItem*>(&node)) {
+        action = new QAction(&parent);
+        action->setSeparator(item->isSeparator());
+        action->setCheckable(item->isChecked());
+        action->setChecked(item->isChecked());
+        QObject::connect(action, &QAction::triggered, [chosen = host.chosen, serial] { chosen(serial); });
+    } else {
+        action = (new MenuWidget(&parent, serial, host))->menuAction();
+    }
+    action->setData(serial);
+    describe(*action, node);
+    return action;
+}
+
+}  // namespace
+
+void fillMenuBar(QMenuBar& bar, const VMenu& menu, VAppView& view) {
+    // The actions that stay are kept, since one of their menus may be open.
+    for (QAction* action : bar.actions()) {
+        if (const VMenuNode* node = nodeOf(action); !node || node->menu() != &menu) {
+            bar.removeAction(action);
+            (action->menu() ? static_cast<QObject*>(action->menu()) : action)->deleteLater();
+        }
+    }
+    const MenuHost host{&view, [](int serial) { postCall([serial] { runCommand(serial); }); }};
+    for (int position = 0; position < menu.count(); ++position) {
+        const VMenuNode& node = *menu.entries()[position];
+        QAction* present = bar.actions().value(position);
+        if (nodeOf(present) == &node)
+            describe(*present, node);
+        else
+            bar.insertAction(present, makeAction(bar, node, host));
+    }
+}
+
+void trackMenu(VPopupMenu& menu, VLocation onScreen) {
+    application();
+    VNotifier::instance().releaseMouse();
+    const auto chosen = std::make_shared<int>(0);
+    const QPointer<QMenu> widget =
+        new MenuWidget(ownerWidget(nullptr), menu.serial(), {nullptr, [chosen](int serial) { *chosen = serial; }});
+    {
+        Loop loop;
+        const QObject connections;
+        QObject::connect(widget, &QMenu::aboutToHide, &connections, [&] { loop.end(); });
+        QObject::connect(widget, &QObject::destroyed, &connections, [&] { loop.end(); });
+        widget->popup(toQPoint(onScreen));
+        if (widget && widget->isVisible())
+            loop.run();
+    }
+    delete widget;
+    runCommand(*chosen);
+}
+
+}  // namespace morvalen::ui

@@ -1,0 +1,36 @@
+// One of Qt's own dialogs, run modally over one of our windows. Private to the window library.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/Application.h"
+
+namespace morvalen::ui {
+
+/// False when the dialog is rejected or destroyed, or the application quits.
+bool runDialog(QDialog& dialog);
+
+/// Qt deletes a dialog with its owner, which may be closed while the dialog runs, so it cannot be a local.
+template <class Dialog>
+class OwnedDialog {
+public:
+    explicit OwnedDialog(const VWindow* owner) {
+        application();
+        dialog_ = new Dialog(ownerWidget(owner));
+    }
+    OwnedDialog(const OwnedDialog&) = delete;
+    OwnedDialog& operator=(const OwnedDialog&) = delete;
+    ~OwnedDialog() { delete dialog_; }
+
+    Dialog* operator->() const { return dialog_; }
+    Dialog& operator*() const { return *dialog_; }
+    [[nodiscard]] bool exists() const { return !dialog_.isNull(); }
+    bool run() const { return runDialog(*dialog_); }
+
+private:
+    QPointer<Dialog> dialog_;
+};
+
+}  // namespace morvalen::ui

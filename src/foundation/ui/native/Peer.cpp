@@ -1,0 +1,225 @@
+#include "foundation/ui/native/Peer.h"
+
+#include <QApplication>
+#include <QMultiHash>
+#include <QPainter>
+#include <set>
+#include <unordered_map>
+
+#include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/draw/Surface.h"
+#include "foundation/ui/draw/VPort.h"
+#include "foundation/ui/native/PaintedWidgets.h"
+#include "foundation/ui/native/ViewFrame.h"
+
+namespace morvalen {
+namespace {
+
+struct WindowTable {
+    std::unordered_map<WindowHandle, VWindow*> byHandle;
+    QMultiHash<const QObject*, ui::Peer*> byWidget;  // several objects can be bound to one template item
+    std::set<WindowHandle> invalid;
+};
+
+/// Never destroyed, since windows with static lifetime leave it last of all.
+WindowTable& table() {
+    static auto* const windows = new WindowTable;
+    return *windows;
+}
+
+}  // namespace
+
+VWindow* findWindow(WindowHandle handle) {
+    const auto found = table().byHandle.find(handle);
+    return found == table().byHandle.end() ? nullptr : found->second;
+}
+
+namespace ui {
+
+Peer::Peer(VWindow& window, WindowHandle handle) : window_(window), handle_(handle) {
+    table().byHandle[handle_] = &window;
+}
+
+Peer::~Peer() {
+    table().byHandle.erase(handle_);
+    table().invalid.erase(handle_);
+    table().byWidget.removeIf([this](const auto& entry) { return entry.value() == this; });
+    if (surface_)
+        surface_->setChangedCallback({});
+    hideCaret();
+    if (outer_ && !bound_) {
+        // One of the widget's own events may be under way.
+        outer_->hide();
+        outer_->deleteLater();
+    }
+}
+
+Peer* Peer::of(const QObject* widget) {
+    return table().byWidget.value(widget);
+}
+
+Peer* Peer::around(const QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (Peer* peer = of(widget))
+            return peer;
+    return nullptr;
+}
+
+void Peer::setWidgets(QWidget* outer, QWidget* client) {
+    outer_ = outer;
+    client_ = client ? client : outer;
+    table().byWidget.insert(outer_, this);
+    if (client_ != outer_)
+        table().byWidget.insert(client_, this);
+    floating_ = outer->isWindow();
+}
+
+void Peer::bind(QWidget* widget) {
+    setWidgets(widget);
+    bound_ = true;
+}
+
+ViewFrame* Peer::frame() const {
+    return dynamic_cast<ViewFrame*>(outer_.data());
+}
+
+QWidget* Peer::container() const {
+    const VWindow* parent = window_.parent();
+    if (!parent || !parent->peer())
+        return nullptr;
+    return window_.isPopup() ? parent->peer()->outer()->window() : parent->peer()->client();
+}
+
+void Peer::place(const QRect& bounds) {
+    const WindowPointer alive(&window_);
+    const QRect sound(bounds.topLeft(), bounds.size().expandedTo({0, 0}));
+    if (ViewFrame* viewFrame = frame())
+        viewFrame->setNormalBounds(sound);
+    else
+        outer_->setGeometry(sound);
+    if (alive)
+        reportGeometry();
+}
+
+void Peer::reportGeometry() {
+    if (!reporting_ || (frame() && frame()->state() == WindowState::Minimized))
+        return;
+    const WindowPointer alive(&window_);
+    if (floating_)
+        window_.frame() = fromQRect(frame() ? frame()->normalBounds() : outer_->geometry());
+
+    const QPoint position = outer_->geometry().topLeft();
+    if (std::exchange(reportedPosition_, position) != position)
+        window_.moved(position.x(), position.y());
+    if (!alive)
+        return;
+
+    const QSize size = client_->size();
+    if (std::exchange(reportedSize_, size) != size) {
+        invalidate();
+        window_.resized(size.width(), size.height());
+    }
+}
+
+bool Peer::isPainted() const {
+    return dynamic_cast<PaintedWidget*>(client_.data()) != nullptr;
+}
+
+const std::shared_ptr<Surface>& Peer::surface() {
+    if (!surface_) {
+        surface_ = std::make_shared<Surface>();
+        surface_->setChangedCallback([this] {
+            if (isPainted() && !painting_)
+                client_->update();
+        });
+    }
+    surface_->resize(fromQSize(client_->size()), client_->devicePixelRatio(), window_.backgroundColour());
+    return surface_;
+}
+
+void Peer::invalidate(const QRect& area) {
+    if (isPainted()) {
+        invalid_ |= area & client_->rect();
+        table().invalid.insert(handle_);
+    }
+    client_->update(area);
+}
+
+void Peer::scroll(int dx, int dy) {
+    const QRect all = client_->rect();
+    if (!isPainted() || (dx != 0 && dy != 0) || !surface()->scroll(dx, dy)) {
+        invalidate();
+        return;
+    }
+    invalid_.translate(dx, dy);
+    invalidate(QRegion(all).subtracted(all.translated(dx, dy)).boundingRect());
+    client_->update();
+}
+
+void Peer::paintNow() {
+    const WindowPointer alive(&window_);
+    reportGeometry();
+    if (!alive || painting_ || !reporting_)
+        return;
+    table().invalid.erase(handle_);
+    const QRect area = std::exchange(invalid_, {}) & client_->rect();
+    if (area.isEmpty())
+        return;
+
+    const std::shared_ptr<Surface> picture = surface();
+    picture->setPaintArea(fromQRect(area));
+    painting_ = true;
+    window_.eraseNow();
+    if (alive)
+        window_.paint();
+    picture->setPaintArea(std::nullopt);
+    if (alive) {
+        painting_ = false;
+        if (!PaintedWidget::isPresenting())
+            client_->update(area);
+    }
+}
+
+void Peer::flush() {
+    if (!PaintedWidget::isPresenting())
+        outer_->repaint();
+}
+
+void Peer::paintPending() {
+    // Parents are older than their children, and so are painted first.
+    const std::vector<WindowHandle> handles(table().invalid.begin(), table().invalid.end());
+    for (const WindowHandle handle : handles)
+        if (const VWindow* window = findWindow(handle); window && window->peer()->client_->isVisible())
+            window->peer()->paintNow();
+}
+
+void Peer::present(const QRect& area) {
+    const bool stale = !surface_ || surface_->pixelRatio() != client_->devicePixelRatio();
+    if (!painting_ && (stale || !invalid_.isEmpty())) {
+        const QRect again = stale ? client_->rect() : invalid_;
+        QMetaObject::invokeMethod(
+            this, [this, again] { invalidate(again); }, Qt::QueuedConnection);
+    }
+    QPainter painter(client_);
+    surface()->present(painter, area);
+}
+
+void Peer::showCaret(const QRect& place) {
+    hideCaret();
+    caret_ = new CaretWidget(client_);
+    caret_->setGeometry(place);
+    caret_->show();
+}
+
+void Peer::hideCaret() {
+    delete caret_;
+}
+
+QWidget* ownerWidget(const VWindow* owner) {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return owner && owner->peer() ? owner->peer()->outer()->window() : QApplication::activeWindow();
+}
+
+}  // namespace ui
+}  // namespace morvalen

@@ -1,0 +1,50 @@
+#include "foundation/ui/window/Application.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <clocale>
+
+#include "foundation/ui/native/Dispatcher.h"
+#include "foundation/ui/native/Look.h"
+#include "foundation/ui/window/VAppView.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen::ui {
+namespace {
+
+/// It is never destroyed, since windows and fonts with static lifetime may outlast any owner.
+void createQtApplication() {
+    static char name[] = "Morvalen";
+    static char option[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* arguments[] = {name, option, offscreen, nullptr};
+    const bool told = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                      !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    static int count = told ? 1 : 3;
+    new QApplication(count, arguments);
+    std::setlocale(LC_NUMERIC, "C");  // Qt has just adopted the user's
+}
+
+void askBeforeLogout(QSessionManager& session) {
+    VAppView* window = VNotifier::instance().mainWindow();
+    if (window && session.allowsInteraction() && window->refuseClose())
+        session.cancel();
+}
+
+}  // namespace
+
+void application() {
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    if (!QCoreApplication::instance())
+        createQtApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
+    look::apply();
+    look::translate();
+    installDispatcher();
+    QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLogout);
+}
+
+}  // namespace morvalen::ui

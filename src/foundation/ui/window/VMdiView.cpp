@@ -1,0 +1,71 @@
+#include "foundation/ui/window/VMdiView.h"
+
+#include "foundation/ui/window/VMdiAppView.h"
+
+namespace morvalen {
+
+VMdiView::VMdiView(const VFrame& frame, VMdiAppView& application, StyleWord style, std::string_view title) {
+    createIn(frame, application, style, title);
+}
+
+VMdiView::~VMdiView() {
+    teardown();
+}
+
+bool VMdiView::createIn(const VFrame& frame, VMdiAppView& application, StyleWord style, std::string_view title) {
+    constexpr StyleWord document =
+        Style::Caption | Style::SystemMenu | Style::Sizable | Style::MinimizeBox | Style::MaximizeBox;
+    VMdiClient& area = application.client();
+    if (!title.empty())
+        setTitle(title);
+    const bool unsized = frame.resolve(area.getSize(), getCharSize()).size() == VSize{};
+    return create(unsized ? area.cascadePlace(static_cast<int>(area.stack_.size())) : frame, &area,
+                  style | document);
+}
+
+void VMdiView::finishCreation() {
+    const WindowPointer alive(this);
+    VView::finishCreation();
+    if (alive && client())
+        client()->enter(*this);
+}
+
+VMdiClient* VMdiView::client() const {
+    return dynamic_cast<VMdiClient*>(parent());
+}
+
+void VMdiView::activate() {
+    if (client() && isShown())
+        client()->activate(this);
+}
+
+bool VMdiView::isActive() const {
+    return client() && client()->activeChild() == this;
+}
+
+void VMdiView::show(bool visible) {
+    const WindowPointer alive(this);
+    VView::show(visible);
+    if (!alive || !client())
+        return;
+    const WindowPointer area(client());
+    if (visible)
+        activate();
+    else if (isActive())
+        area->activate(area->frontmostBut(this));
+    if (area)
+        area->updateScrollBars();
+}
+
+void VMdiView::setState(WindowState state) {
+    if (client())
+        client()->applyState(*this, state);
+}
+
+void VMdiView::titleChanged() {
+    VView::titleChanged();
+    if (isActive())
+        client()->showMaximizedChild();
+}
+
+}  // namespace morvalen

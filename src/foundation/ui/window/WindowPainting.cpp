@@ -1,0 +1,169 @@
+// A window's state, look and picture.
+#include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/draw/Surface.h"
+#include "foundation/ui/draw/VPort.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/native/ViewFrame.h"
+#include "foundation/ui/window/VWindow.h"
+
+namespace morvalen {
+namespace {
+
+/// Only the roles named are set, so that the rest, and the look when disabled, follow the application's.
+void recolour(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, Colour colour) {
+    QPalette palette = widget.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : roles)
+            palette.setColor(group, role, ui::toQColor(colour));
+    widget.setPalette(palette);
+}
+
+void paintTree(VWindow& window) {
+    const WindowPointer alive(&window);
+    window.peer()->invalidate();
+    window.peer()->paintNow();
+    if (!alive)
+        return;
+    const std::vector<WindowPointer<>> children(window.children().begin(), window.children().end());
+    for (VWindow* child : children)
+        if (child && child->isShown())
+            child->repaintAll();
+}
+
+}  // namespace
+
+void VWindow::show(bool visible) {
+    if (!peer_)
+        return;
+    if (ui::ViewFrame* frame = peer_->frame(); frame && visible)
+        frame->applySizeLimits();
+    if (peer_)
+        peer_->outer()->setVisible(visible);
+}
+
+bool VWindow::isHidden() const {
+    return !peer_ || !peer_->outer()->isVisible();
+}
+
+bool VWindow::isShown() const {
+    return peer_ && !peer_->outer()->isHidden();
+}
+
+void VWindow::enable(bool enabled) {
+    if (peer_)
+        peer_->outer()->setEnabled(enabled);
+}
+
+bool VWindow::isEnabled() const {
+    return peer_ && peer_->outer()->isEnabled();
+}
+
+void VWindow::setCursor(const VMouseCursor& cursor, bool all) {
+    if (peer_)
+        peer_->client()->setCursor(ui::toQCursor(cursor));
+    if (all)
+        for (VWindow* child : children_)
+            child->setCursor(cursor, true);
+}
+
+void VWindow::setTextColor(Colour colour, bool all) {
+    if (peer_ && !peer_->isPainted())
+        recolour(*peer_->client(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);
+    if (all)
+        for (VWindow* child : children_)
+            child->setTextColor(colour, true);
+}
+
+void VWindow::setBackground(const VBrush& brush, bool all) {
+    background_ = brush;
+    if (peer_ && !peer_->isPainted()) {
+        recolour(*peer_->client(), {QPalette::Window, QPalette::Base}, backgroundColour());
+        peer_->client()->setAutoFillBackground(true);
+    }
+    invalidate();
+    if (all)
+        for (VWindow* child : children_)
+            child->setBackground(brush, true);
+}
+
+Colour VWindow::backgroundColour() const {
+    if (!background_)
+        return defaultBackground();
+    return background_->isHatched() ? background_->paper() : background_->ink();
+}
+
+Colour VWindow::defaultBackground() const {
+    return parent_ ? parent_->backgroundColour() : systemColour(SystemColour::Window);
+}
+
+void VWindow::invalidate(std::optional<VRectangle> area, bool update) {
+    if (!peer_)
+        return;
+    peer_->invalidate(ui::toQRect(area.value_or(getClientRect())));
+    if (!update)
+        return;
+    const WindowPointer alive(this);
+    peer_->paintNow();
+    if (alive)
+        peer_->flush();
+}
+
+void VWindow::repaintAll() {
+    if (!peer_)
+        return;
+    // The screen is brought up to date once, when the whole tree has been painted.
+    static int depth = 0;
+    const WindowPointer alive(this);
+    ++depth;
+    paintTree(*this);
+    if (--depth == 0 && alive)
+        peer_->flush();
+}
+
+bool VWindow::eraseBackground() {
+    VPort port;
+    if (!background_ || !port.attach(*this))
+        return false;
+    port.useBrush(*background_);
+    port.fillRegion(getClientRect());
+    return true;
+}
+
+void VWindow::eraseNow() {
+    const WindowPointer alive(this);
+    VPort port;
+    if (!eraseBackground() && alive && port.attach(*this))
+        port.fill(getClientRect(), backgroundColour());
+}
+
+void VWindow::scroll(int dx, int dy) {
+    if (peer_)
+        peer_->scroll(dx, dy);
+}
+
+std::optional<VRectangle> VWindow::paintRectangle() const {
+    return peer_ ? peer_->surface()->paintArea() : std::nullopt;
+}
+
+std::shared_ptr<ui::Canvas> VWindow::canvas() {
+    return peer_ ? peer_->surface() : nullptr;
+}
+
+void VWindow::showCaret(VLocation top, int height) {
+    if (peer_)
+        peer_->showCaret({top.x, top.y, 1, height});
+}
+
+void VWindow::hideCaret() {
+    if (peer_)
+        peer_->hideCaret();
+}
+
+bool VTransparentWindow::eraseBackground() {
+    VPort port;
+    if (parent() && port.attach(*this))
+        port.blit(*parent(), getBounds(), 0, 0);
+    return true;
+}
+
+}  // namespace morvalen
