@@ -22,7 +22,8 @@ QAbstractButton* buttonOf(const VWindow& window) {
 
 }  // namespace
 
-VButton::VButton(ControlId id, VWindow* parent, VCallback<VButton&> callback) : clicked_(std::move(callback)) {
+VButton::VButton(ControlId id, VWindow* parent, VCallback<VButton&> callback)
+    : clicked_(std::move(callback)) {
     bindDialogItem(id, parent);
 }
 
@@ -101,7 +102,8 @@ bool VPushButton::defaultAction() {
 
 VSize VPushButton::textSize(int columns, int rows) const {
     const VSize character = getCharSize();
-    return {columns * character.width + character.width * 14 / 4, rows * character.height + character.height / 2};
+    return {columns * character.width + character.width * 14 / 4,
+            rows * character.height + character.height / 2};
 }
 
 void VPicButton::makeWidgets(ui::Peer& peer) {

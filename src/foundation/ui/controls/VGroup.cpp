@@ -47,7 +47,8 @@ bool VGroup::keyDown(KeyCode key, char character) {
 
     if (plainKey(key) == Key::Home || plainKey(key) == Key::End)
         index = plainKey(key) == Key::Home ? count - 1 : 0;  // one step short, counting round
-    const bool forward = plainKey(key) == Key::Home || plainKey(key) == Key::Right || plainKey(key) == Key::Down;
+    const bool forward =
+        plainKey(key) == Key::Home || plainKey(key) == Key::Right || plainKey(key) == Key::Down;
     for (int tried = 0; tried < count; ++tried) {
         index = (index + (forward ? 1 : count - 1)) % count;
         if (member(index) && member(index)->isEnabled())
@@ -84,7 +85,8 @@ void VInclusiveGroup::addMember(VControl& control) {
         });
     }
     // The group is one tab stop. Qt sees to that for radio buttons.
-    if (auto* widget = ui::widgetOf<QAbstractButton>(control); widget && index > 0 && !widget->autoExclusive())
+    if (auto* widget = ui::widgetOf<QAbstractButton>(control);
+        widget && index > 0 && !widget->autoExclusive())
         widget->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -97,7 +99,8 @@ VExclusiveGroup::VExclusiveGroup(ControlId group, ControlId firstButton, int cou
 void VExclusiveGroup::addMember(VControl& control) {
     VInclusiveGroup::addMember(control);
     if (auto* button = ui::widgetOf<QAbstractButton>(control); button && peer())
-        QObject::connect(button, &QAbstractButton::pressed, peer(), [this] { selectedBeforeClick_ = selectedIndex(); });
+        QObject::connect(button, &QAbstractButton::pressed, peer(),
+                         [this] { selectedBeforeClick_ = selectedIndex(); });
 }
 
 int VExclusiveGroup::selectedIndex() const {

@@ -258,8 +258,8 @@ bool VMultiListBox::isSelected(int index) const {
 void VMultiListBox::setSelected(int index, bool selected) {
     quietly(*this, [&](ui::ListItems& items) {
         if (ui::ListWidget* list = listOf(*this))
-            list->selectionModel()->select(items.index(index),
-                                           selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+            list->selectionModel()->select(
+                items.index(index), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
     });
 }
 

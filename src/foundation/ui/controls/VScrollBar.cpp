@@ -29,7 +29,8 @@ VScrollBar::VScrollBar(bool vertical, VView& view) : view_(&view) {
 }
 
 void VScrollBar::makeWidgets(ui::Peer& peer) {
-    peer.setWidgets(new QScrollBar(style() & Style::HScroll ? Qt::Horizontal : Qt::Vertical, peer.container()));
+    peer.setWidgets(
+        new QScrollBar(style() & Style::HScroll ? Qt::Horizontal : Qt::Vertical, peer.container()));
 }
 
 void VScrollBar::finishCreation() {
@@ -92,7 +93,8 @@ void VScrollBar::setPositionNotify(int position) {
 }
 
 void VScrollBar::moveBy(long long distance) {
-    setPositionNotify(static_cast<int>(std::clamp<long long>(getPosition() + distance, minimum(), maximum())));
+    setPositionNotify(
+        static_cast<int>(std::clamp<long long>(getPosition() + distance, minimum(), maximum())));
 }
 
 void VScrollBar::show(bool visible) {

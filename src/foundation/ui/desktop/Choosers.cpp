@@ -113,8 +113,9 @@ Choosers* setChoosers(Choosers* choosers) {
     return std::exchange(replacement, choosers);
 }
 
-std::optional<std::string> VFileSelect::run(FileSelectKind kind, const Label& title, std::string_view startPath,
-                                            std::string_view filter, VWindow* owner, int* filterIndex) {
+std::optional<std::string> VFileSelect::run(FileSelectKind kind, const Label& title,
+                                            std::string_view startPath, std::string_view filter,
+                                            VWindow* owner, int* filterIndex) {
     FileRequest request{kind, title.str(), std::string(startPath), std::string(filter),
                         filterIndex ? *filterIndex : 0};
     if (!choosers().file(request, owner))

@@ -81,7 +81,8 @@ void beep() {
 
 bool openWebPage(std::string_view address) {
     const QUrl url = QUrl::fromUserInput(ui::toQString(address));
-    return hasDisplay() && (url.scheme() == "http" || url.scheme() == "https") && QDesktopServices::openUrl(url);
+    return hasDisplay() && (url.scheme() == "http" || url.scheme() == "https") &&
+           QDesktopServices::openUrl(url);
 }
 
 HelpHook setHelpHook(HelpHook hook) {

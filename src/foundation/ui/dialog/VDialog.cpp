@@ -34,7 +34,8 @@ bool isTabStop(const QWidget& widget, const QWidget& dialog) {
 }
 
 bool focusFirstItem(QWidget& dialog) {
-    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
         if (isTabStop(*widget, dialog)) {
             if (auto* line = qobject_cast<QLineEdit*>(widget))
                 line->selectAll();

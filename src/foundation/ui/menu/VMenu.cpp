@@ -33,8 +33,8 @@ VMenuItem& VMenu::addItem(const Label& label, VMenuItem::Action action, int comm
 VMenuItem& VMenu::addEntry(const VMenuEntry& entry) {
     if (entry.label.str().empty())
         return insertItem(std::make_unique<VMenuItem>());
-    auto item =
-        std::make_unique<XResMenuItem>(entry.label, entry.help, entry.action, entry.commandId, entry.accelerator);
+    auto item = std::make_unique<XResMenuItem>(entry.label, entry.help, entry.action, entry.commandId,
+                                               entry.accelerator);
     item->enable(entry.enabled);
     item->check(entry.checked);
     return insertItem(std::move(item));
@@ -111,7 +111,9 @@ void VPopupMenu::addEditItems(VEditBox& editor) {
         };
     };
     addEntries({
-        {.label = "&Undo\tAlt+BkSp", .action = run(&VEditBox::undo), .accelerator = Key::Alt | Key::Backspace},
+        {.label = "&Undo\tAlt+BkSp",
+         .action = run(&VEditBox::undo),
+         .accelerator = Key::Alt | Key::Backspace},
         menuSeparator,
         {.label = "Cu&t\tShift+Del", .action = run(&VEditBox::cut)},
         {.label = "&Copy\tCtrl+Ins", .action = run(&VEditBox::copy)},

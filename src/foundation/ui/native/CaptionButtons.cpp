@@ -32,7 +32,8 @@ bool isOffered(CaptionCommand command, StyleWord style, WindowState state) {
 
 }  // namespace
 
-CaptionButtons::CaptionButtons(QWidget* parent, std::function<void(CaptionCommand)> chosen) : QWidget(parent) {
+CaptionButtons::CaptionButtons(QWidget* parent, std::function<void(CaptionCommand)> chosen)
+    : QWidget(parent) {
     setCursor(Qt::ArrowCursor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

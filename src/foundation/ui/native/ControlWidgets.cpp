@@ -34,7 +34,8 @@ public:
         return {std::max(1, list_.columnWidth), option.fontMetrics.height() + 4};
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QStringList parts = std::exchange(item.text, {}).split('\t');
@@ -62,8 +63,8 @@ private:
     [[nodiscard]] int stopOf(int column) const {
         const std::vector<int>& stops = list_.tabStops;
         const int given = std::min(column, static_cast<int>(stops.size()));
-        const int quarters =
-            (given > 0 ? stops[given - 1] : 0) + (column - given) * (stops.empty() ? usualStop : stops.front());
+        const int quarters = (given > 0 ? stops[given - 1] : 0) +
+                             (column - given) * (stops.empty() ? usualStop : stops.front());
         return quarters * list_.fontMetrics().horizontalAdvance('0') / 4;
     }
 

@@ -88,7 +88,8 @@ public:
         case QEvent::Expose: Peer::paintPending(); return false;
         case QEvent::Shortcut: return inputState().discarding;
         case QEvent::ApplicationDeactivate: inputState().heldKeys.reset(); return false;
-        default: return receiver->isWidgetType() && dispatchToWidget(*static_cast<QWidget*>(receiver), *event);
+        default:
+            return receiver->isWidgetType() && dispatchToWidget(*static_cast<QWidget*>(receiver), *event);
         }
     }
 };

@@ -92,11 +92,12 @@ QKeyCombination toQtKey(KeyCode code) {
         modifiers.setFlag(qt, (code & ours) != 0);
     const KeyCode key = plainKey(code);
     if (key == Key::Tab && (code & Key::Shift))
-        return {modifiers, Qt::Key_Backtab};
+        return QKeyCombination(modifiers, Qt::Key_Backtab);
     for (const KeyRun& run : keyRuns)
         if (key >= run.ours && key < run.ours + run.count)
-            return {modifiers.setFlag(Qt::KeypadModifier, run.onKeypad), Qt::Key(run.qt + key - run.ours)};
-    return {modifiers, Qt::Key_unknown};
+            return QKeyCombination(modifiers.setFlag(Qt::KeypadModifier, run.onKeypad),
+                                   Qt::Key(run.qt + key - run.ours));
+    return QKeyCombination(modifiers, Qt::Key_unknown);
 }
 
 }  // namespace morvalen::ui

@@ -39,7 +39,10 @@ void drawButton(const QStyleOption& option, QPainter& painter) {
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
     const bool isDefault = button && button->features.testFlag(QStyleOptionButton::DefaultButton);
     const bool marked = isDefault || isHot(option) || option.state.testFlag(QStyle::State_HasFocus);
-    drawPlate(painter, option.rect, isDown(option) ? pressed : isHot(option) ? hover : paper,
+    drawPlate(painter, option.rect,
+              isDown(option)  ? pressed
+              : isHot(option) ? hover
+                              : paper,
               marked ? accent : outline);
 }
 
@@ -95,7 +98,8 @@ public:
         }
     }
 
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
         using namespace art;
         const auto disc = [](Colour colour, Shape sign) {
             return toQIcon(VIcon(32, {circle(16, 16, 15).fill(colour), std::move(sign)}));
@@ -103,7 +107,8 @@ public:
         switch (which) {
         case SP_MessageBoxInformation: return disc(Accent, path("M16 9 V9.1 M16 15 V23").stroke(Paper, 3.5));
         case SP_MessageBoxQuestion: return disc(Accent, label("?", 16, 16, 22).fill(Paper));
-        case SP_MessageBoxCritical: return disc(Falling, path("M11 11 L21 21 M21 11 L11 21").stroke(Paper, 3));
+        case SP_MessageBoxCritical:
+            return disc(Falling, path("M11 11 L21 21 M21 11 L11 21").stroke(Paper, 3));
         case SP_MessageBoxWarning:
             return toQIcon(VIcon(32, {path("M16 4 L30 28 H2 Z").fill(Amber).stroke(Amber, 3),
                                       path("M16 12 V19 M16 24.5 V24.6").stroke(Paper, 3)}));
@@ -118,7 +123,8 @@ public:
         case PE_FrameGroupBox: drawPlate(*painter, option->rect, Qt::transparent, divider); break;
         case PE_PanelButtonTool:
             if (isDown(*option) || isHot(*option))
-                drawPlate(*painter, option->rect, QColor(0, 0, 0, isDown(*option) ? 50 : 25), Qt::transparent);
+                drawPlate(*painter, option->rect, QColor(0, 0, 0, isDown(*option) ? 50 : 25),
+                          Qt::transparent);
             break;
         default: QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
@@ -126,7 +132,8 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); control == CC_ScrollBar && bar)
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            control == CC_ScrollBar && bar)
             drawScrollBar(*bar, *painter, widget);
         else
             QProxyStyle::drawComplexControl(control, option, painter, widget);

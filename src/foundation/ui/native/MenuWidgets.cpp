@@ -45,7 +45,8 @@ QAction* makeAction(QWidget& parent, const VMenuNode& node, const MenuHost& host
 
 class MenuWidget : public QMenu {
 public:
-    MenuWidget(QWidget* parent, int serial, MenuHost host) : QMenu(parent), serial_(serial), host_(std::move(host)) {
+    MenuWidget(QWidget* parent, int serial, MenuHost host)
+        : QMenu(parent), serial_(serial), host_(std::move(host)) {
         connect(this, &QMenu::aboutToShow, this, [this] { fill(); });
         connect(this, &QMenu::aboutToHide, this, [this] { highlight(nullptr); });
         connect(this, &QMenu::hovered, this, [this](const QAction* action) { highlight(nodeOf(action)); });
@@ -55,13 +56,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const VMenuNode* node = nodeOf(activeAction());
         if (event->key() == Qt::Key_F1)
-            postCall([context = node ? node->commandId() : 0] { VNotifier::instance().requestHelp(context); });
+            postCall(
+                [context = node ? node->commandId() : 0] { VNotifier::instance().requestHelp(context); });
         else
             QMenu::keyPressEvent(event);
     }
 
 private:
-    [[nodiscard]] VPopupMenu* menu() const { return dynamic_cast<VPopupMenu*>(VMenuNode::withSerial(serial_)); }
+    [[nodiscard]] VPopupMenu* menu() const {
+        return dynamic_cast<VPopupMenu*>(VMenuNode::withSerial(serial_));
+    }
 
     void highlight(const VMenuNode* node) const {
         if (host_.view)
@@ -128,8 +132,8 @@ void trackMenu(VPopupMenu& menu, VLocation onScreen) {
     application();
     VNotifier::instance().releaseMouse();
     const auto chosen = std::make_shared<int>(0);
-    const QPointer<QMenu> widget =
-        new MenuWidget(ownerWidget(nullptr), menu.serial(), {nullptr, [chosen](int serial) { *chosen = serial; }});
+    const QPointer<QMenu> widget = new MenuWidget(ownerWidget(nullptr), menu.serial(),
+                                                  {nullptr, [chosen](int serial) { *chosen = serial; }});
     {
         Loop loop;
         const QObject connections;

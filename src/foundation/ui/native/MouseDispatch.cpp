@@ -19,7 +19,8 @@ namespace {
 /// The window whose client area the widget is. The mouse sees through texts and group boxes.
 VWindow* windowAt(const QWidget& widget) {
     const QWidget* client = &widget;
-    if (const auto* area = qobject_cast<QAbstractScrollArea*>(widget.parent()); area && area->viewport() == client)
+    if (const auto* area = qobject_cast<QAbstractScrollArea*>(widget.parent());
+        area && area->viewport() == client)
         client = area;
     const Peer* peer = Peer::of(client);
     if (!peer || peer->client() != client || !client->isEnabled() || qobject_cast<const QLabel*>(client) ||
@@ -82,7 +83,8 @@ bool dispatchMouse(QWidget& receiver, QMouseEvent& event) {
     state.pointer = event.globalPosition().toPoint();
     state.modifiers = modifierBits(event.modifiers());
     state.leftButton = event.buttons().testFlag(Qt::LeftButton);
-    const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    const bool press =
+        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
     if (ViewFrame::continueDrag(event) || (press && state.discarding))
         return true;
 

@@ -53,7 +53,8 @@ QSize paddingOf(Kind kind) {
 
 void setRoom(QWidget& widget, const Item& item) {
     const bool list = item.kind == Kind::ListBox || item.kind == Kind::MultiListBox;
-    const QSize cell(widget.fontMetrics().horizontalAdvance('0'), widget.fontMetrics().height() + (list ? 4 : 1));
+    const QSize cell(widget.fontMetrics().horizontalAdvance('0'),
+                     widget.fontMetrics().height() + (list ? 4 : 1));
     if (item.characters.width > 0)
         widget.setMinimumWidth(item.characters.width * cell.width() + paddingOf(item.kind).width());
     if (item.characters.height > 0)
@@ -81,7 +82,8 @@ void settle(QLayout& layout, const Item& item) {
     const auto grows = [&](Qt::Orientation way) {
         const bool along = (item.kind == Kind::Row) == (way == Qt::Horizontal);
         return layout.expandingDirections().testFlag(way) ||
-               (along && std::ranges::any_of(item.children, [](const Item& child) { return child.share > 0; }));
+               (along &&
+                std::ranges::any_of(item.children, [](const Item& child) { return child.share > 0; }));
     };
     const bool fillsAcross = item.kind == Kind::Column || item.kind == Kind::Group ||
                              std::ranges::count(item.children, Kind::Group, &Item::kind) > 0;
@@ -147,7 +149,8 @@ private:
         if (cell.share > 0)
             grid.setColumnStretch(at.x, cell.share);
         if (cell.kind == Kind::Nothing || cell.kind == Kind::Gap || cell.kind == Kind::Stretch) {
-            grid.addItem(new QSpacerItem(cell.pixels.width, cell.pixels.width, QSizePolicy::Minimum), at.y, at.x);
+            grid.addItem(new QSpacerItem(cell.pixels.width, cell.pixels.width, QSizePolicy::Minimum), at.y,
+                         at.x);
         } else if (!needsWidget(cell)) {
             grid.addLayout(makeLayout(cell, parent), at.y, at.x, 1, cell.columns);
         } else {
@@ -197,7 +200,8 @@ private:
         case Kind::MultiListBox:
             return new ListWidget(&parent, item.style | Style::Border, item.kind == Kind::MultiListBox);
         case Kind::ComboBox: return makeComboBox(&parent, item.style);
-        case Kind::ScrollBar: return new QScrollBar(item.has(Style::VScroll) ? Qt::Vertical : Qt::Horizontal, &parent);
+        case Kind::ScrollBar:
+            return new QScrollBar(item.has(Style::VScroll) ? Qt::Vertical : Qt::Horizontal, &parent);
         case Kind::DrawnButton: {
             auto* button = new DrawnButtonWidget(&parent);
             button->setFixedSize(toQSize(item.pixels));

@@ -101,7 +101,8 @@ QRect ViewFrame::captionRect() const {
 void ViewFrame::arrange() {
     const QRect caption = captionRect();
     if (!caption.isEmpty() && !buttons_)
-        buttons_ = new CaptionButtons(this, [this](CaptionCommand command) { runCaptionCommand(view_, command); });
+        buttons_ =
+            new CaptionButtons(this, [this](CaptionCommand command) { runCaptionCommand(view_, command); });
     if (buttons_) {
         buttons_->showFor(style_, state_);
         buttons_->move(caption.right() + 1 - buttons_->width(), caption.top());
@@ -118,7 +119,9 @@ void ViewFrame::arrange() {
     if (state_ == WindowState::Minimized)  // the client area keeps its size, out of sight
         inside = QRect(QPoint(0, height()), normal_.size());
 
-    const auto thickness = [](const QScrollBar* bar) { return bar && !bar->isHidden() ? look::scrollBarWidth : 0; };
+    const auto thickness = [](const QScrollBar* bar) {
+        return bar && !bar->isHidden() ? look::scrollBarWidth : 0;
+    };
     inside.adjust(0, 0, -thickness(vertical_), -thickness(horizontal_));
     inside.setSize(inside.size().expandedTo({0, 0}));
     if (vertical_)
@@ -153,7 +156,9 @@ void ViewFrame::setActive(bool active) {
 WindowState ViewFrame::state() const {
     if (!isWindow())
         return state_;
-    return isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
+    return isMinimized()   ? WindowState::Minimized
+           : isMaximized() ? WindowState::Maximized
+                           : WindowState::Normal;
 }
 
 void ViewFrame::setState(WindowState state, const QRect& bounds) {

@@ -18,7 +18,8 @@ void createQtApplication() {
     static char option[] = "-platform";
     static char offscreen[] = "offscreen";
     static char* arguments[] = {name, option, offscreen, nullptr};
-    const bool told = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    const bool told = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     static int count = told ? 1 : 3;
     new QApplication(count, arguments);

@@ -59,13 +59,16 @@ VRectangle tilePlace(int index, int count, VSize area, Tiling tiling) {
     const auto share = [](int part, int parts, int length) {
         return std::pair{length * part / parts, length * (part + 1) / parts};
     };
-    const auto [left, right] = stacked ? share(line, lines, area.width) : share(index, tilesIn(line), area.width);
-    const auto [top, bottom] = stacked ? share(index, tilesIn(line), area.height) : share(line, lines, area.height);
+    const auto [left, right] =
+        stacked ? share(line, lines, area.width) : share(index, tilesIn(line), area.width);
+    const auto [top, bottom] =
+        stacked ? share(index, tilesIn(line), area.height) : share(line, lines, area.height);
     return {left, top, right, bottom};
 }
 
 int scaled(int length, int whole, int target) {
-    return static_cast<int>(static_cast<float>(target) * (static_cast<float>(length) / static_cast<float>(whole)));
+    return static_cast<int>(static_cast<float>(target) *
+                            (static_cast<float>(length) / static_cast<float>(whole)));
 }
 
 /// Lets the bar reach from `first` to `last`, which are relative to what is in view.
@@ -114,7 +117,8 @@ VRectangle VMdiClient::cascadePlace(int index) const {
     const VSize area = getFullClientRect().size();
     const int steps = std::max(1, std::min(area.width, area.height) / 3 / cascadeStep);
     const int offset = index % (steps + 1) * cascadeStep;
-    return VRectangle::fromSize(offset, offset, area.width - steps * cascadeStep, area.height - steps * cascadeStep);
+    return VRectangle::fromSize(offset, offset, area.width - steps * cascadeStep,
+                                area.height - steps * cascadeStep);
 }
 
 void VMdiClient::arrange(const std::function<VRectangle(int, int)>& placeOf) {
@@ -156,7 +160,8 @@ VRectangle VMdiClient::freeIconPlace(const VMdiView& view) const {
     const Views icons = shownViews(stack_, isMinimized);
     for (int index = 0;; ++index) {
         const VRectangle place = iconPlace(index, getSize());
-        if (std::ranges::none_of(icons, [&](VMdiView* icon) { return icon != &view && icon->getBounds() == place; }))
+        if (std::ranges::none_of(icons,
+                                 [&](VMdiView* icon) { return icon != &view && icon->getBounds() == place; }))
             return place;
     }
 }
@@ -212,10 +217,12 @@ std::unique_ptr<VPopupMenu> VMdiClient::makeWindowMenu() {
     using enum WindowCommand;
     auto menu = std::make_unique<VPopupMenu>(Text::WindowMenu, Text::WindowMenuHelp);
     menu->addEntries({
-        entry(Text::Cascade, Text::CascadeHelp, Cascade, [this] { cascade(); }, Key::Shift | Key::F5),
+        entry(
+            Text::Cascade, Text::CascadeHelp, Cascade, [this] { cascade(); }, Key::Shift | Key::F5),
         entry(Text::TileAbove, Text::TileAboveHelp, TileAbove, [this] { tile(Tiling::OneAboveAnother); }),
-        entry(Text::TileBeside, Text::TileBesideHelp, TileBeside, [this] { tile(Tiling::SideBySide); },
-              Key::Shift | Key::F4),
+        entry(
+            Text::TileBeside, Text::TileBesideHelp, TileBeside, [this] { tile(Tiling::SideBySide); },
+            Key::Shift | Key::F4),
         // The hindmost window is the one that was opened next after the front one, counting round.
         entry(Text::NextWindow, Text::NextWindowHelp, Next, [this] { activatePrevious(); }),
         entry(Text::PreviousWindow, Text::PreviousWindowHelp, Previous, [this] { activateNext(); }),

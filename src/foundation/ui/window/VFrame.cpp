@@ -9,8 +9,8 @@ constexpr int unitsPerCharacter = 16;
 int toPixels(int coordinate, int extent) {
     if (!VFrame::isFraction(coordinate))
         return coordinate;
-    return static_cast<int>(static_cast<float>(VFrame::fraction(0) - coordinate) * static_cast<float>(extent) /
-                            wholeExtent);
+    return static_cast<int>(static_cast<float>(VFrame::fraction(0) - coordinate) *
+                            static_cast<float>(extent) / wholeExtent);
 }
 
 /// Aims at the middle of the pixel, so that the way back gives the same one.

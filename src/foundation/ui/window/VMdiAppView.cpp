@@ -30,7 +30,8 @@ void showDocumentButtons(QMenuBar& bar, VMdiAppView& frame, bool shown) {
 }  // namespace
 
 VMdiAppView::VMdiAppView()
-    : VMdiAppView({VFrame::fraction(500), VFrame::fraction(500), VFrame::fraction(8500), VFrame::fraction(8500)}) {}
+    : VMdiAppView(
+          {VFrame::fraction(500), VFrame::fraction(500), VFrame::fraction(8500), VFrame::fraction(8500)}) {}
 
 VMdiAppView::VMdiAppView(const VFrame& frame) : VAppView(frame) {
     client_.create(VFrame::whole(), this, Style::HScroll | Style::VScroll);

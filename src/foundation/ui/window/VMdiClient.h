@@ -75,7 +75,7 @@ private:
 
     std::vector<VMdiView*> stack_;
     VMdiView* active_ = nullptr;
-    VLocation origin_;  ///< how far the children have been scrolled
+    VLocation origin_;        ///< how far the children have been scrolled
     bool maximized_ = false;  ///< whether the active child is
     bool arranging_ = false;
 };

@@ -12,7 +12,8 @@ VMdiView::~VMdiView() {
     teardown();
 }
 
-bool VMdiView::createIn(const VFrame& frame, VMdiAppView& application, StyleWord style, std::string_view title) {
+bool VMdiView::createIn(const VFrame& frame, VMdiAppView& application, StyleWord style,
+                        std::string_view title) {
     constexpr StyleWord document =
         Style::Caption | Style::SystemMenu | Style::Sizable | Style::MinimizeBox | Style::MaximizeBox;
     VMdiClient& area = application.client();

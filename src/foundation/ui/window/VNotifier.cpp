@@ -101,7 +101,8 @@ void VNotifier::endModal() {
 }
 
 bool VNotifier::endModal(VWindow& view) {
-    const auto found = std::ranges::find_if(modalRuns_, [&](const ModalRun* run) { return run->view == &view; });
+    const auto found =
+        std::ranges::find_if(modalRuns_, [&](const ModalRun* run) { return run->view == &view; });
     if (found == modalRuns_.end())
         return false;
     (*found)->loop.end();

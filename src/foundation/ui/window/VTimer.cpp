@@ -14,7 +14,8 @@ struct VTimer::Source {
     bool tickWaiting = false;
 };
 
-VTimer::VTimer(VCallback<VTimer&> callback) : source_(std::make_shared<Source>()), callback_(std::move(callback)) {
+VTimer::VTimer(VCallback<VTimer&> callback)
+    : source_(std::make_shared<Source>()), callback_(std::move(callback)) {
     QObject::connect(&source_->clock, &QTimer::timeout, [this] {
         // A tick is posted, so that it waits with the other messages and Qt's timer is free to be deleted.
         if (std::exchange(source_->tickWaiting, true))

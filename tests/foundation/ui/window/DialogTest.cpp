@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "foundation/ui/controls/VGroup.h"
+#include "foundation/ui/controls/VListBox.h"
+#include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/dialog/VInput.h"
+#include "foundation/ui/window/VAppView.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "support/World.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum class Id { Name = 100, Code, Period, Day, Week, Month, Log, Notes, Shares, Market, More };
+
+DialogTemplate sampleTemplate() {
+    using namespace dlg;
+    return {"Prov",
+            Column{Form{{"&Namn:", editLine(Id::Name)}, {"&Kod:", editLine(Id::Code)}},
+                   Group{Id::Period,
+                         "Period",
+                         {radioButton(Id::Day, "Dag"), radioButton(Id::Week, "Vecka"),
+                          radioButton(Id::Month, "Mer")}},
+                   checkBox(Id::Log, "&Log"), editBox(Id::Notes), multiListBox(Id::Shares).sorted(),
+                   dropDownList(Id::Market).sorted(), pushButton(Id::More, "Fler"), okCancelHelpButtons()}};
+}
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs() { top.show(); }
+
+    test::World world{test::Defaults::None};
+    test::User user;
+    VAppView top{VFrame(0, 0, 600, 600)};
+    VDialog dialog{sampleTemplate(), &top};
+    VEditLine name{Id::Name, &dialog};
+};
+
+TEST_F(Dialogs, EachWayOfEndingGivesItsResult) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+        bool accepted;
+    } cases[] = {
+        {"Enter", [&] { user.press(Key::Enter); }, true},
+        {"Escape", [&] { user.press(Key::Escape); }, false},
+        {"Enter in an unbound field", [&] { user.enter(dialog, Id::Code, "A\r"); }, true},
+        {"close box", [&] { user.close(dialog); }, false},
+        {"OK", [&] { user.click(dialog, okId); }, true},
+        {"Enter on Avbryt", [&] { user.type("\t\r"); }, false},
+    };
+    for (const auto& test : cases) {
+        user.whenDialog([&](VDialog&) { test.end(); });
+        EXPECT_EQ(dialog.runModal(), test.accepted) << test.way;
+        EXPECT_TRUE(dialog.isHidden());
+    }
+}
+
+TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
+    VEditBox notes(Id::Notes, &dialog);
+    VPushButton ok(okId, &dialog), more(Id::More, &dialog);
+    name.setText("Gammal");
+    user.whenDialog([&](VDialog&) {
+        user.type("Åkerö\tab"_1252);
+        EXPECT_EQ(name.getText(), "Åkerö"_1252);
+        EXPECT_EQ(user.textOf(dialog, Id::Code), "ab");
+        user.press(Key::Alt | 'N');
+        EXPECT_TRUE(name.hasFocus());
+
+        more.takeFocus();
+        EXPECT_FALSE(ok.isDefault());
+        notes.takeFocus();
+        EXPECT_TRUE(ok.isDefault());
+        user.type("a\tb\rc");
+        EXPECT_EQ(notes.getText(), "a\tb\r\nc");
+        user.press(Key::Escape);
+    });
+    EXPECT_FALSE(dialog.runModal());
+}
+
+TEST_F(Dialogs, AModalDialogShieldsTheOtherWindowsAndTheirAccelerators) {
+    int fired = 0;
+    VPushButton outside({0, 0, 80, 24}, &top, 0, "Ute");
+    outside.setCallback([&] { ++fired; });
+    VNotifier::instance().addAccelerator(Key::F9, [&] { ++fired; });
+    dialog.accelerators().add(Key::F8, [&] { dialog.endModal(); });
+    dialog.setHelpId(9);
+    user.whenDialog([&](VDialog&) {
+        user.click(outside);
+        user.close(top);
+        user.click(dialog, helpId);
+        user.press(Key::F9);
+        user.press(Key::F8);
+    });
+    EXPECT_TRUE(dialog.runModal());
+    VNotifier::instance().removeAccelerator(Key::F9);
+    EXPECT_EQ(fired, 0);
+    EXPECT_THAT(user.helpRequests(), ElementsAre(9));
+}
+
+TEST_F(Dialogs, NestedDialogsEndOneByOneOrAllAtQuit) {
+    std::optional<std::string> answer;
+    VPushButton more(Id::More, &dialog, [&] { answer = VInput::ask("Förval"_1252, "Namn?", &dialog); });
+    user.whenDialog([&](VDialog&) {
+        user.whenDialog([&](VDialog&) { user.type("Nytt\r"); });
+        user.click(more);
+        EXPECT_EQ(answer, "Nytt");
+
+        user.whenDialog([&](VDialog&) { VNotifier::instance().quit(3); });
+        user.click(more);
+    });
+    EXPECT_FALSE(dialog.runModal());
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_FALSE(dialog.runModal());
+    EXPECT_EQ(VNotifier::instance().run(), 3);
+}
+
+TEST_F(Dialogs, ADialogThatLosesItsOwnerOrHasNoWindowReturns) {
+    auto owner = std::make_unique<VView>(VFrame::whole(), &top);
+    VDialog orphan(sampleTemplate(), owner.get());
+    user.whenDialog([&](VDialog&) { owner.reset(); });
+    EXPECT_FALSE(orphan.runModal());
+
+    EXPECT_FALSE(VDialog(DialogTemplate{"TOM"}, &top).runModal());
+    EXPECT_EQ(VEditLine(999, &dialog).getText(), "");
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("dialog resource TOM not found\n", "cannot locate resource control 999"));
+}
+
+TEST_F(Dialogs, OnlyTheUserAndAnEditLinesTextRunCallbacks) {
+    std::vector<std::string> heard;
+    VCheckBox log(Id::Log, &dialog, [&] { heard.push_back("log"); });
+    VExclusiveGroup period(Id::Period, Id::Day, 3, &dialog);
+    VEditBox notes(Id::Notes, &dialog);
+    VComboBox market(Id::Market, &dialog);
+    period.setCallback([&](int index) { heard.push_back("period " + std::to_string(index)); });
+    market.setCallbacks([&](int index) { heard.push_back("market " + std::to_string(index)); });
+    name.setChangeCallback([&] { heard.push_back("name"); });
+    notes.setChangeCallback([&] { heard.push_back("notes"); });
+
+    log.setChecked(true);
+    period.setSelectedIndex(1);
+    notes.setText("text");
+    market.addText("Oslo");
+    EXPECT_EQ(market.selectedIndex(), -1);
+    market.selectIndex(0);
+    market.addText("Helsingfors");
+    EXPECT_EQ(market.selectedText(), "Oslo");
+    name.setText("x");
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("name"));
+
+    dialog.show();
+    user.click(log);
+    user.click(dialog, Id::Week);
+    user.press(Key::Down);
+    user.press(Key::Right);
+    user.choose(dialog, Id::Market, "Helsingfors");
+    EXPECT_THAT(heard, ElementsAre("log", "period 2", "period 0", "market 0"));
+    EXPECT_FALSE(log.isChecked());
+    EXPECT_EQ(period.selectedIndex(), 0);
+}
+
+TEST_F(Dialogs, ListsSortInSwedishAndKeepTheirSelection) {
+    VMultiListBox shares(Id::Shares, &dialog);
+    std::vector<int> opened;
+    shares.setCallbacks({}, [&](int index) { opened.push_back(index); });
+    const std::string longName(300, 'x');
+    for (const char* item : {"Öresund"_1252, "abb", "Ångpanne"_1252, "Zeta", longName.c_str()})
+        shares.addText(item);
+    EXPECT_THAT(user.itemsOf(dialog, Id::Shares),
+                ElementsAre("abb", longName, "Zeta", "Ångpanne"_1252, "Öresund"_1252));
+    EXPECT_EQ(shares.findExact("ZETA"), 2);
+
+    shares.selectIndex(3);
+    shares.selectIndex(1);
+    EXPECT_EQ(shares.selectedText(), longName);
+    EXPECT_EQ(shares.selectedIndex(2), -1);
+    shares.deleteItem(1);
+    EXPECT_THAT(shares.selectedIndexes(), ElementsAre(2));
+
+    dialog.show();
+    user.choose(dialog, Id::Shares, "abb", Key::Ctrl);
+    EXPECT_THAT(shares.selectedIndexes(), ElementsAre(0, 2));
+    user.doubleClickItem(dialog, Id::Shares, "Zeta");
+    EXPECT_THAT(opened, ElementsAre(1));
+
+    VListBox files({0, 0, 100, 100}, &top);
+    world.write("sets/b.qxs", "");
+    world.write("sets/A.QXS", "");
+    world.write("sets/old/c.qxs", "");
+    EXPECT_EQ(files.fillFromDirectory("sets/*.qxs", VListBox::Files | VListBox::Folders), 3);
+    files.selectIndex(1);
+    files.deleteItem(1);
+    EXPECT_EQ(files.selectedIndex(), -1);
+    EXPECT_EQ(files.itemText(1), "[old]");
+}
+
+TEST_F(Dialogs, AnEditorCountsPositionsAsItsTextDoes) {
+    VTextEditor editor(VFrame::whole(), &top, Style::HScroll | Style::VScroll);
+    editor.setText("ett\r\ntvå ett\nett"_1252);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_EQ(editor.lineStart(2), 14);
+    EXPECT_EQ(editor.lineText(1), "två ett"_1252);
+
+    EXPECT_EQ(editor.findText("ett"), 0);
+    EXPECT_EQ(editor.findText("ett"), 9);
+    EXPECT_EQ(editor.selection(), (TextRange{9, 12}));
+    EXPECT_EQ(editor.lineFromPosition(9), 1);
+    EXPECT_EQ(editor.findText("Ett"), -1);
+
+    editor.undo();
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Warning: Cannot undo last change"));
+    editor.setSelection(1, 1);
+    user.whenDialog([&](VDialog&) { user.type("ett\r"); });
+    user.whenDialog([&](VDialog&) { user.type("ett ett\r"); });
+    editor.replaceAll();
+    EXPECT_EQ(editor.getText(), "ett\r\ntvå ett ett\r\nett ett"_1252);
+    EXPECT_TRUE(editor.isModified());
+}
+
+TEST_F(Dialogs, TheTextLimitStopsTheUser) {
+    VEditBox box({0, 0, 200, 100}, &top);
+    VEditLine line({0, 100, 200, 24}, &top);
+    for (VEditBox* field : std::initializer_list<VEditBox*>{&box, &line}) {
+        int refusals = 0;
+        field->setTextLimit(3);
+        field->setNoSpaceCallback([&] { ++refusals; });
+        field->takeFocus();
+        user.type("abcd");
+        EXPECT_EQ(field->getText(), "abc");
+        EXPECT_EQ(refusals, 1);
+    }
+}
+
+TEST_F(Dialogs, ADialogFromAFrameHasTheSameKeys) {
+    VDialog plain(VFrame(0, 0, 300, 100), &top);
+    const VTextBox prompt({8, 8, 80, 24}, &plain, 0, "Antal");
+    VEditLine first({90, 8, 80, 24}, &plain), second({180, 8, 80, 24}, &plain);
+    VPushButton ok({90, 50, 80, 24}, &plain, Style::DefaultButton, "OK");
+    ok.setCallback([&] { plain.endModal(); });
+    user.whenDialog([&](VDialog&) { user.type("1\t2\r"); });
+    EXPECT_TRUE(plain.runModal());
+    EXPECT_EQ(first.getText() + second.getText(), "12");
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/window/VMdiAppView.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "foundation/ui/window/VTimer.h"
+#include "platform/CodePage.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Document : VMdiView {
+    using VMdiView::VMdiView;
+
+    bool refuseClose() override { return refuses; }
+    bool keyDown(KeyCode, char character) override {
+        typed += character;
+        return onKey.call(*this);
+    }
+    bool leftButtonDown(int, int) override { return onClick.call(*this); }
+    void activated(VMdiView* gainer) override { activations += gainer == this; }
+
+    VCallback<Document&> onKey;
+    VCallback<Document&> onClick;
+    std::string typed;
+    int activations = 0;
+    bool refuses = false;
+};
+
+class Mdi : public testing::Test {
+protected:
+    Mdi() {
+        frame.addMenu(client.makeWindowMenu());
+        client.setRectangle({0, 0, 400, 300});
+        frame.show();
+        user.settle();
+    }
+
+    Document& open(VFrame place = {}, StyleWord style = 0, std::string_view title = "A & B") {
+        return *new Document(place, frame, style, title);
+    }
+
+    test::User user;
+    VMdiAppView frame{VFrame(20, 20, 640, 480)};
+    VMdiClient& client = frame.client();
+};
+
+TEST_F(Mdi, FittingScalesTheNormalChildrenOnly) {
+    Document& icon = open({300, 200, 50, 50}, Style::Minimized);
+    Document& left = open({0, 0, 100, 100});
+    Document& right = open({100, 0, 100, 100});
+    frame.fitChildren();
+    EXPECT_EQ(left.getBounds(), VRectangle(0, 0, 200, 300));
+    EXPECT_EQ(right.getBounds(), VRectangle(200, 0, 400, 300));
+    EXPECT_EQ(icon.placement().normal, VRectangle(300, 200, 350, 250));
+}
+
+TEST_F(Mdi, TheWindowMenuArrangesListsAndCloses) {
+    Document& back = open();
+    Document& front = open({}, 0, "Sista");
+    back.showCaption(false);
+
+    user.chooseMenu("Fönster/Över och under"_1252);
+    EXPECT_EQ(front.getBounds(), VRectangle(0, 0, 400, 150));
+    EXPECT_EQ(back.getBounds(), VRectangle(0, 150, 400, 300));
+    EXPECT_EQ(back.typed, "/*");
+    user.press(Key::Shift | Key::F4);
+    EXPECT_EQ(back.getBounds(), VRectangle(200, 0, 400, 300));
+
+    EXPECT_TRUE(user.readMenu("Fönster"_1252).back().checked);
+    user.chooseMenu("Fönster/1 A & B"_1252);
+    EXPECT_TRUE(back.isActive());
+    EXPECT_EQ(user.readMenu("Fönster"_1252).size(), 10U);
+
+    back.refuses = true;
+    user.chooseMenu("Fönster/Stäng alla"_1252);
+    EXPECT_THAT(client.views(), ElementsAre(&back));
+}
+
+TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
+    Document& a = open({0, 0, 100, 100});
+    VTextEditor& editor = a.make<VTextEditor>(VFrame::whole(), &a);
+    Document& b = open({100, 0, 100, 100});
+    Document& c = open({200, 0, 100, 100});
+    open({}, Style::Hidden);
+    EXPECT_TRUE(c.isActive());
+
+    user.click(editor);
+    EXPECT_TRUE(a.isActive());
+    EXPECT_EQ(a.activations, 1);
+    user.press(Key::Ctrl | Key::F6);
+    EXPECT_TRUE(c.hasFocus());
+    user.clickButton(c, "Stäng"_1252);
+    EXPECT_TRUE(b.isActive());
+    user.press(Key::Ctrl | Key::F4);
+    EXPECT_TRUE(editor.hasFocus());
+}
+
+TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
+    Document& first = open({10, 10, 150, 100});
+    first.maximize();
+    EXPECT_EQ(first.getSize(), (VSize{400, 300}));
+    Document& second = open({20, 20, 150, 100});
+    EXPECT_TRUE(second.isZoomed());
+    EXPECT_EQ(first.getBounds(), VRectangle(10, 10, 160, 110));
+
+    client.setSize(500, 350);
+    EXPECT_EQ(second.getSize(), (VSize{500, 350}));
+    EXPECT_TRUE(VView::closeView(&second));
+    EXPECT_TRUE(first.isZoomed());
+    user.clickButton(frame, "Återställ"_1252);
+    EXPECT_EQ(first.getBounds(), VRectangle(10, 10, 160, 110));
+}
+
+TEST_F(Mdi, ChildrenAreDraggedSizedAndScrolledTo) {
+    Document& view = open({10, 10, 200, 100});
+    user.drag(client, {60, 22}, {90, 42});
+    EXPECT_EQ(view.getBounds(), VRectangle(40, 30, 240, 130));
+    user.drag(client, {239, 129}, {0, 149});
+    EXPECT_EQ(view.getBounds(), VRectangle(40, 30, 40 + view.minimumSize().width, 150));
+
+    view.onClick = [&] { view.beginCaptionDrag(); };
+    user.drag(view, {5, 5}, {305, 5});
+    EXPECT_EQ(view.getBounds().left, 340);
+    EXPECT_LT(client.getSize().height, 300) << "a scroll bar has come";
+    user.click(client, {370, 292});
+    EXPECT_EQ(view.getBounds().right, 400);
+}
+
+TEST_F(Mdi, AChildMayDeleteItselfInAnyHandler) {
+    const auto destroy = [](Document& self) { delete &self; };
+    open().onKey = destroy;
+    user.press('X');
+    EXPECT_THAT(client.views(), IsEmpty());
+
+    Document& clicked = open();
+    clicked.onClick = destroy;
+    user.click(clicked, {5, 5});
+    EXPECT_THAT(client.views(), IsEmpty());
+
+    struct Owner : Document {
+        explicit Owner(VMdiAppView& application) : Document({}, application) {
+            menu.addItem("Bort", [this] { delete this; });
+        }
+        VPopupMenu menu;
+        VTimer timer{[this] { delete this; }};
+    };
+    user.whenContextMenu([&] { user.chooseMenu("Bort"); });
+    (new Owner(frame))->menu.track(100, 100);
+    EXPECT_THAT(client.views(), IsEmpty());
+
+    (new Owner(frame))->timer.start(1);
+    EXPECT_TRUE(user.waitUntil([&] { return client.views().empty(); }));
+}
+
+TEST_F(Mdi, ClosingTheFrameQuitsUnlessAChildRefuses) {
+    Document& view = open();
+    view.refuses = true;
+    user.close(frame);
+    EXPECT_FALSE(VNotifier::instance().isQuitting());
+    view.refuses = false;
+    user.close(frame);
+    EXPECT_TRUE(VNotifier::instance().isQuitting());
+    EXPECT_THAT(client.views(), IsEmpty());
+}
+
+TEST_F(Mdi, MenusAreBuiltAsTheyOpenAndMayBeDeletedByTheirCommands) {
+    int saved = 0;
+    VPopupMenu& file = frame.menuBar().addSubMenu("&Arkiv");
+    file.addEntries({{.label = "&Spara\tCtrl+S",
+                      .action = [&] { ++saved; },
+                      .commandId = 7,
+                      .accelerator = Key::Ctrl | 'S'},
+                     {.label = "Dubblett", .action = [&] { saved += 100; }, .accelerator = Key::Ctrl | 'S'}});
+    file.addSubMenu("Senaste").setOpening([&](VPopupMenu& recent) {
+        recent.clear();
+        recent.addItem("Bort", [&] { frame.menuBar().removeItem(file); });
+    });
+
+    user.press(Key::Ctrl | 'S');
+    user.chooseMenu("Arkiv/Spara");
+    file.setItemEnabled(7, false);
+    user.press(Key::Ctrl | 'S');
+    EXPECT_FALSE(user.readMenu("Arkiv").front().enabled);
+
+    file.enableAll(true);
+    user.chooseMenu("Arkiv/Senaste/Bort");
+    user.press(Key::Ctrl | 'S');
+    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(user.readMenu().size(), 1U);
+}
+
+}  // namespace
+}  // namespace morvalen
