@@ -1,0 +1,224 @@
+#include "app/indicators/simulation/TradeAccount.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvalen::simulation {
+namespace {
+
+constexpr double lowestBuyPrice = 0.00001;
+
+}  // namespace
+
+InterestCurve::InterestCurve(double percent) : yearlyGrowth_(std::max(1 + percent / 100, 0.0)) {}
+
+double InterestCurve::calculate(float days) {
+    const double factor = std::pow(yearlyGrowth_, days / daysPerYear);
+    if (days >= 0 && days < cachedDays && days == std::trunc(days))
+        factors_[static_cast<int>(days)] = factor;
+    return factor;
+}
+
+TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inputs)
+    : inputs_(inputs),
+      mode_(static_cast<TradeMode>(settings.mode)),
+      courtageBuy_(settings.courtageBuy / 100.0),
+      courtageSell_(settings.courtageSell / 100.0),
+      shortShare_(settings.shortAmount / 100.0),
+      spread_(settings.spread),
+      buyPrice_(settings.buyPrice, inputs),
+      sellPrice_(settings.sellPrice, inputs),
+      interest_(settings.interest),
+      finalPeriod_(inputs.lastIndex - (buyPrice_.isOfNextPeriod() || sellPrice_.isOfNextPeriod() ? 1 : 0)),
+      period_(inputs.startIndex),
+      interestBase_(inputs.startIndex),
+      bestValue_(tradesShares() ? startingCash : 0),
+      worstValue_(bestValue_) {}
+
+std::optional<Transaction> TradeAccount::enterLong() {
+    creditInterest();
+    const double price = buyPrice();
+    if (cash_ < negligible || price < lowestBuyPrice)
+        return std::nullopt;
+    open(long_, price, cash_ / ((1 + courtageBuy_) * price));
+    cash_ = 0;
+    return charge({price, long_.units * price * courtageBuy_, std::nullopt});
+}
+
+Transaction TradeAccount::exitLong() {
+    interestBase_ = period_;
+    const double price = sellPrice();
+    const double proceeds = (price - spread_) * long_.units;
+    const double courtage = courtageSell_ * proceeds;
+    const double result = longResult();
+    cash_ += proceeds - courtage;
+    close(long_, result);
+    return charge({price, courtage, result});
+}
+
+std::optional<Transaction> TradeAccount::enterShort() {
+    creditInterest();
+    const double price = sellPrice();
+    if (std::abs(price) < negligible)
+        return std::nullopt;
+    // The sale brings no cash: the position is carried as units against its entry price.
+    const double amount = shortShare_ * cash_;
+    const double courtage = amount * courtageSell_;
+    open(short_, price, (1 - courtageSell_) * amount / price);
+    cash_ -= courtage;
+    return charge({price, courtage, std::nullopt});
+}
+
+Transaction TradeAccount::exitShort() {
+    creditInterest();
+    const double price = buyPrice();
+    const double courtage = short_.units * price * courtageBuy_;
+    const double result = shortResult();
+    cash_ += short_.units * result;
+    close(short_, result);
+    return charge({price, courtage, result});
+}
+
+void TradeAccount::open(Position& side, double price, double units) const {
+    side.isOpen = true;
+    side.units = units;
+    side.entryPrice = price;
+    side.entryPeriod = period_;
+}
+
+void TradeAccount::close(Position& side, double result) const {
+    const double days = inputs_.days[period_] - inputs_.days[side.entryPeriod];
+    if (mode_ == TradeMode::Rates || side.entryPrice > 0) {
+        const Deal deal{mode_ == TradeMode::Rates ? result : result * 100 / side.entryPrice, days};
+        if (!side.best || deal.figure >= side.best->figure)
+            side.best = deal;
+        if (!side.worst || deal.figure <= side.worst->figure)
+            side.worst = deal;
+    }
+    side.isOpen = false;
+    side.units = 0;
+    ++side.deals;
+    side.profitableDeals += result > 0 ? 1 : 0;
+    side.resultSum += result;
+    side.days += days;
+}
+
+Transaction TradeAccount::charge(const Transaction& transaction) {
+    totalCourtage_ += transaction.courtage;
+    noteValue();
+    return transaction;
+}
+
+double TradeAccount::longResult() const {
+    if (mode_ == TradeMode::Rates)  // a long position gains when the rate falls
+        return long_.entryPrice - sellPrice() - spread_;
+    return sellPrice() * (1 - courtageSell_) - (1 + courtageBuy_) * long_.entryPrice - spread_;
+}
+
+double TradeAccount::shortResult() const {
+    if (mode_ == TradeMode::Rates)
+        return buyPrice() - short_.entryPrice - spread_;
+    // The two rates stand the other way round than in `shortGain`, which is how the profit test is defined.
+    return (1 - courtageBuy_) * short_.entryPrice - (1 + courtageSell_) * buyPrice() - spread_;
+}
+
+double TradeAccount::shortGain(double price) const {
+    return (1 - courtageSell_) * short_.entryPrice - (1 + courtageBuy_) * price - spread_;
+}
+
+double TradeAccount::portfolioValue() const {
+    if (!tradesShares())
+        return mode_ == TradeMode::Rates ? long_.resultSum + short_.resultSum : 0;
+    double value = cash_;
+    if (long_.isOpen)
+        value += long_.units * sellPrice();
+    if (short_.isOpen)
+        value += short_.units * shortGain(buyPrice());
+    return value;
+}
+
+void TradeAccount::noteValue() {
+    const double value = portfolioValue();
+    bestValue_ = std::max(bestValue_, value);
+    worstValue_ = std::min(worstValue_, value);
+}
+
+void TradeAccount::creditInterest() {
+    if (period_ <= inputs_.firstIndex)
+        return;
+    noteValue();
+    if (mode_ == TradeMode::Rates) {
+        cash_ = startingCash;
+    } else if (std::abs(cash_) >= negligible) {
+        const double before = cash_;
+        cash_ *= interest_.growthOver(inputs_.days[period_] - inputs_.days[interestBase_]);
+        interestIncome_ += cash_ - before;
+        interestBase_ = period_;
+    }
+}
+
+void TradeAccount::holdUntil(int last) {
+    while (true) {
+        if (!long_.isOpen)
+            creditInterest();
+        noteValue();
+        inputs_.output[period_] = static_cast<float>(portfolioValue());
+        if (period_ == last)
+            return;
+        // Nearly all periods are of these two kinds, which get loops of their own.
+        if (tradesShares() && long_.isOpen && !short_.isOpen)
+            return holdShares(last);
+        if (tradesShares() && !long_.isOpen && interestBase_ == period_)
+            return holdCash(last);
+        ++period_;
+    }
+}
+
+void TradeAccount::holdShares(int last) {
+    double best = bestValue_;
+    double worst = worstValue_;
+    for (int period = period_ + 1; period <= last; ++period) {
+        const double value = cash_ + long_.units * sellPrice_.at(period);
+        best = std::max(best, value);
+        worst = std::min(worst, value);
+        inputs_.output[period] = static_cast<float>(value);
+    }
+    bestValue_ = best;
+    worstValue_ = worst;
+    period_ = last;
+}
+
+void TradeAccount::holdCash(int last) {
+    double best = bestValue_;
+    double worst = worstValue_;
+    double cash = cash_;
+    for (int period = period_ + 1; period <= last; ++period) {
+        const double gain = short_.isOpen ? short_.units * shortGain(buyPrice_.at(period)) : 0;
+        const double beforeInterest = cash + gain;
+        cash *= interest_.growthOver(inputs_.days[period] - inputs_.days[period - 1]);
+        const double value = cash + gain;
+        best = std::max(best, std::max(beforeInterest, value));
+        worst = std::min(worst, std::min(beforeInterest, value));
+        inputs_.output[period] = static_cast<float>(value);
+    }
+    bestValue_ = best;
+    worstValue_ = worst;
+    interestIncome_ += cash - cash_;
+    cash_ = cash;
+    interestBase_ = period_ = last;
+}
+
+double TradeAccount::daysSince(int period) const {
+    return inputs_.days[inputs_.lastIndex] - inputs_.days[period];
+}
+
+double TradeAccount::timeInMarket(const Position& side) const {
+    const double whole = daysSince(inputs_.startIndex);
+    return whole > 0 ? (side.days + (side.isOpen ? daysSince(side.entryPeriod) : 0)) * 100 / whole : 0;
+}
+
+double yearlyPercent(double growth, double days) {
+    return std::pow(growth, daysPerYear / days) * 100 - 100;
+}
+
+}  // namespace morvalen::simulation

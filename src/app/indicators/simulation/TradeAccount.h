@@ -1,0 +1,141 @@
+// The account of one simulation run: its cash, positions and the record of its deals.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/indicators/simulation/TradedPrices.h"
+
+namespace morvalen::simulation {
+
+inline constexpr double startingCash = 100;
+inline constexpr double daysPerYear = 365.25;
+/// An amount or a price below this counts as nothing.
+inline constexpr double negligible = 0.001;
+
+struct Deal {
+    double figure = 0;  ///< percent of the entry price for shares, points for rates
+    double days = 0;
+};
+
+/// The long or the short side of the account.
+struct Position {
+    bool isOpen = false;
+    double units = 0;
+    double entryPrice = 0;
+    int entryPeriod = 0;
+
+    // The closed deals
+    int deals = 0;
+    int profitableDeals = 0;
+    double resultSum = 0;
+    double days = 0;
+    std::optional<Deal> best;
+    std::optional<Deal> worst;
+};
+
+struct Transaction {
+    double price = 0;
+    double courtage = 0;
+    std::optional<double> result;  ///< for each unit, of the deal that it closed
+};
+
+/// Growth by compound interest. The factors of whole days up to a month are calculated only once.
+class InterestCurve {
+public:
+    explicit InterestCurve(double percent);
+
+    [[nodiscard]] double growthOver(float days) {
+        const int whole = days >= 0 && days < cachedDays ? static_cast<int>(days) : 0;
+        return static_cast<float>(whole) == days && factors_[whole] != 0 ? factors_[whole] : calculate(days);
+    }
+
+private:
+    static constexpr int cachedDays = 32;
+
+    double calculate(float days);
+
+    double yearlyGrowth_ = 1;
+    std::array<double, cachedDays> factors_{};
+};
+
+class TradeAccount {
+public:
+    /// Both must outlive the account. The settings have no undefined value, and the inputs are checked.
+    TradeAccount(const TradeSettings& settings, const TradeInputs& inputs);
+
+    /// The last period that can be traded: a price of the next period needs one more.
+    [[nodiscard]] int finalPeriod() const { return finalPeriod_; }
+    [[nodiscard]] int period() const { return period_; }
+    void moveTo(int period) { period_ = period; }
+
+    // Transactions in the current period. An entry gives nothing when money or price is lacking.
+    std::optional<Transaction> enterLong();
+    Transaction exitLong();
+    std::optional<Transaction> enterShort();
+    Transaction exitShort();
+
+    /// Ends the periods from the current one to `last` without a further transaction: credits the interest
+    /// of each, and writes its value to the output.
+    void holdUntil(int last);
+
+    [[nodiscard]] double portfolioValue() const;
+
+    [[nodiscard]] bool tradesShares() const { return mode_ == TradeMode::Shares; }
+    [[nodiscard]] double cash() const { return cash_; }
+    [[nodiscard]] const Position& longSide() const { return long_; }
+    [[nodiscard]] const Position& shortSide() const { return short_; }
+    [[nodiscard]] double bestValue() const { return bestValue_; }
+    [[nodiscard]] double worstValue() const { return worstValue_; }
+    [[nodiscard]] double interestIncome() const { return interestIncome_; }
+    [[nodiscard]] double totalCourtage() const { return totalCourtage_; }
+
+    /// For each unit, if the open position were closed now.
+    [[nodiscard]] double longResult() const;
+    [[nodiscard]] double shortResult() const;
+
+    /// From that period to the last of the inputs.
+    [[nodiscard]] double daysSince(int period) const;
+    /// Percent of the whole run, an open position included.
+    [[nodiscard]] double timeInMarket(const Position& side) const;
+
+private:
+    [[nodiscard]] double buyPrice() const { return buyPrice_.at(period_); }
+    [[nodiscard]] double sellPrice() const { return sellPrice_.at(period_); }
+    /// What a unit of the short position would gain if covered at that price, as the value counts it.
+    [[nodiscard]] double shortGain(double price) const;
+    /// Counts the current value among the best and the worst.
+    void noteValue();
+    void creditInterest();
+    void holdShares(int last);
+    void holdCash(int last);
+    void open(Position& side, double price, double units) const;
+    void close(Position& side, double result) const;
+    Transaction charge(const Transaction& transaction);
+
+    const TradeInputs& inputs_;
+    TradeMode mode_ = TradeMode::Shares;
+    double courtageBuy_ = 0;  ///< fractions, these three
+    double courtageSell_ = 0;
+    double shortShare_ = 0;
+    double spread_ = 0;
+    TradedPrice buyPrice_;
+    TradedPrice sellPrice_;
+    InterestCurve interest_;
+    int finalPeriod_ = 0;
+
+    int period_ = 0;
+    int interestBase_ = 0;  ///< the period up to which interest is credited
+    double cash_ = startingCash;
+    Position long_;
+    Position short_;
+    double bestValue_ = 0;
+    double worstValue_ = 0;
+    double interestIncome_ = 0;
+    double totalCourtage_ = 0;
+};
+
+/// The yearly growth in percent that multiplies by `growth` in that many days.
+[[nodiscard]] double yearlyPercent(double growth, double days);
+
+}  // namespace morvalen::simulation
