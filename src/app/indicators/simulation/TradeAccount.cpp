@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace morvalen::simulation {
 namespace {
@@ -19,8 +20,9 @@ double InterestCurve::calculate(float days) {
     return factor;
 }
 
-TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inputs)
+TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes)
     : inputs_(inputs),
+      keepsExtremes_(keepsExtremes),
       mode_(static_cast<TradeMode>(settings.mode)),
       courtageBuy_(settings.courtageBuy / 100.0),
       courtageSell_(settings.courtageSell / 100.0),
@@ -138,6 +140,8 @@ double TradeAccount::portfolioValue() const {
 }
 
 void TradeAccount::noteValue() {
+    if (!keepsExtremes_)
+        return;
     const double value = portfolioValue();
     bestValue_ = std::max(bestValue_, value);
     worstValue_ = std::min(worstValue_, value);
@@ -158,51 +162,40 @@ void TradeAccount::creditInterest() {
 }
 
 void TradeAccount::holdUntil(int last) {
-    while (true) {
+    // Nearly all periods are of two kinds, which have loops of their own when only the values are wanted.
+    const bool plain = tradesShares() && !keepsExtremes_;
+    if (plain && long_.isOpen && !short_.isOpen)
+        return holdShares(last);
+    for (;; ++period_) {
+        if (plain && !long_.isOpen && interestBase_ == period_)
+            return holdCash(last);
         if (!long_.isOpen)
             creditInterest();
         noteValue();
         inputs_.output[period_] = static_cast<float>(portfolioValue());
         if (period_ == last)
             return;
-        // Nearly all periods are of these two kinds, which get loops of their own.
-        if (tradesShares() && long_.isOpen && !short_.isOpen)
-            return holdShares(last);
-        if (tradesShares() && !long_.isOpen && interestBase_ == period_)
-            return holdCash(last);
-        ++period_;
     }
 }
 
 void TradeAccount::holdShares(int last) {
-    double best = bestValue_;
-    double worst = worstValue_;
-    for (int period = period_ + 1; period <= last; ++period) {
-        const double value = cash_ + long_.units * sellPrice_.at(period);
-        best = std::max(best, value);
-        worst = std::min(worst, value);
-        inputs_.output[period] = static_cast<float>(value);
-    }
-    bestValue_ = best;
-    worstValue_ = worst;
+    sellPrice_.forEach(
+        period_, last,
+        [cash = cash_, units = long_.units, output = inputs_.output](int period, double price) {
+            output[period] = static_cast<float>(cash + units * price);
+        });
     period_ = last;
 }
 
 void TradeAccount::holdCash(int last) {
-    double best = bestValue_;
-    double worst = worstValue_;
     double cash = cash_;
-    for (int period = period_ + 1; period <= last; ++period) {
-        const double gain = short_.isOpen ? short_.units * shortGain(buyPrice_.at(period)) : 0;
-        const double beforeInterest = cash + gain;
-        cash *= interest_.growthOver(inputs_.days[period] - inputs_.days[period - 1]);
-        const double value = cash + gain;
-        best = std::max(best, std::max(beforeInterest, value));
-        worst = std::min(worst, std::min(beforeInterest, value));
-        inputs_.output[period] = static_cast<float>(value);
-    }
-    bestValue_ = best;
-    worstValue_ = worst;
+    float day = inputs_.days[period_];
+    const double units = short_.units;
+    buyPrice_.forEach(period_, last, [&](int period, double price) {
+        const float previousDay = std::exchange(day, inputs_.days[period]);
+        cash *= interest_.growthOver(day - previousDay);
+        inputs_.output[period] = static_cast<float>(units != 0 ? cash + units * shortGain(price) : cash);
+    });
     interestIncome_ += cash - cash_;
     cash_ = cash;
     interestBase_ = period_ = last;

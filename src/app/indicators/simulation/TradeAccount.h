@@ -61,8 +61,9 @@ private:
 
 class TradeAccount {
 public:
-    /// Both must outlive the account. The settings have no undefined value, and the inputs are checked.
-    TradeAccount(const TradeSettings& settings, const TradeInputs& inputs);
+    /// The settings have no undefined value. The inputs are checked, and outlive the account. The best and
+    /// the worst value, which only a report needs, are followed with `keepsExtremes`.
+    TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes);
 
     /// The last period that can be traded: a price of the next period needs one more.
     [[nodiscard]] int finalPeriod() const { return finalPeriod_; }
@@ -114,6 +115,7 @@ private:
     Transaction charge(const Transaction& transaction);
 
     const TradeInputs& inputs_;
+    bool keepsExtremes_ = false;
     TradeMode mode_ = TradeMode::Shares;
     double courtageBuy_ = 0;  ///< fractions, these three
     double courtageSell_ = 0;

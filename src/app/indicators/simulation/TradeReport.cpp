@@ -74,8 +74,9 @@ void TradeReport::writeSettings(const TradeSettings& settings) const {
 void TradeReport::writeStartLine(const TradeAccount& account, const TradeInputs& inputs) const {
     const float price = FilledSeries(inputs.close, inputs.close).at(inputs.startIndex);
     writeGap();
-    writeEventLine(inputs.startIndex, formatText("%s\t%s\t%s", text(Text::ReportStart), formatReportNumber(price),
-                                                 account.tradesShares() ? formatReportNumber(account.cash()) : ""));
+    writeEventLine(inputs.startIndex,
+                   formatText("%s\t%s\t%s", text(Text::ReportStart), formatReportNumber(price),
+                              account.tradesShares() ? formatReportNumber(account.cash()) : ""));
 }
 
 void TradeReport::writeTransaction(const TradeAccount& account, const Position& side,
@@ -169,7 +170,8 @@ void TradeReport::writeFigure(const TextId& label, double value) const {
     writeReportLine(padReportLabel(label.text) + formatReportNumber(value));
 }
 
-void TradeReport::writeFigure(const TextId& label, std::optional<double> value, std::string_view otherwise) const {
+void TradeReport::writeFigure(const TextId& label, std::optional<double> value,
+                              std::string_view otherwise) const {
     if (value)
         writeFigure(label, *value);
     else

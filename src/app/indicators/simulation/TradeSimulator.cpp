@@ -50,8 +50,8 @@ private:
         if (nextLong_ < from)
             nextLong_ = findFlag(awaited(inputs_.longSide, account_.longSide()), from, last);
         if (nextShort_ < from)
-            nextShort_ =
-                sellsShort_ ? findFlag(awaited(inputs_.shortSide, account_.shortSide()), from, last) : last + 1;
+            nextShort_ = sellsShort_ ? findFlag(awaited(inputs_.shortSide, account_.shortSide()), from, last)
+                                     : last + 1;
         return std::min(nextLong_, nextShort_);
     }
 
@@ -147,7 +147,7 @@ TradeStatus TradeSimulator::simulate(Finish finish) {
     prepareSignals(inputs_.longSide, settings_.useStopLoss);
     prepareSignals(inputs_.shortSide, false);
 
-    TradeAccount account(settings_, inputs_);
+    TradeAccount account(settings_, inputs_, report_ != nullptr);
     std::optional<TradeReport> report;
     if (report_)
         report.emplace(*report_).writeStartLine(account, inputs_);

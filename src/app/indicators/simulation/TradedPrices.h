@@ -12,15 +12,18 @@ namespace morvalen::simulation {
 /// before it, and 0 when there is none.
 class FilledSeries {
 public:
-    FilledSeries(std::span<const float> prices, std::span<const float> close) : prices_(prices), close_(close) {}
+    FilledSeries(std::span<const float> prices, std::span<const float> close)
+        : prices_(prices), close_(close) {}
 
     [[nodiscard]] float at(int period) const {
         const float price = prices_[period];
         return isPrice(price) ? price : lastKnown(period);
     }
 
+    [[nodiscard]] std::span<const float> given() const { return prices_; }
+    [[nodiscard]] static bool isPrice(float value) { return isDefined(value) && !isGap(value); }
+
 private:
-    static bool isPrice(float value) { return isDefined(value) && !isGap(value); }
     float lastKnown(int period) const;
 
     std::span<const float> prices_;
@@ -40,6 +43,19 @@ public:
     [[nodiscard]] double at(int period) const {
         const double price = main_.at(period + delay_);
         return isMean_ ? (price + high_.at(period + delay_)) / 2 : price;
+    }
+
+    /// Calls `visit(period, price)` from `first` to `last`, faster than a loop over `at` would.
+    template <class Visit>
+    void forEach(int first, int last, Visit visit) const {
+        int period = first;
+        if (!isMean_) {
+            const float* const prices = main_.given().data() + delay_;
+            for (; period <= last && FilledSeries::isPrice(prices[period]); ++period)
+                visit(period, prices[period]);
+        }
+        for (; period <= last; ++period)
+            visit(period, at(period));
     }
 
 private:
