@@ -11,7 +11,7 @@ namespace morvalen {
 
 struct PresentationEntry {
     std::string name;
-    std::string file;  ///< a plain name in the presentation folder
+    std::string file;  ///< relative to the presentation folder, and inside it
 
     bool operator==(const PresentationEntry&) const = default;
 };
@@ -34,6 +34,8 @@ using PresentationIndex = std::vector<XPresentationCategory>;
 
 /// The rule for new names of presentations and categories.
 [[nodiscard]] bool isValidPresentationName(std::string_view name, Feedback feedback = Feedback::Silent);
+[[nodiscard]] std::string invalidNameMessage(std::string_view name);
+
 /// Whether the index can hold it as the name of a file in the folder.
 [[nodiscard]] bool isValidPresentationFileName(std::string_view file);
 

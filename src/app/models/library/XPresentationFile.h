@@ -17,8 +17,8 @@ class XPresentationFile {
 public:
     /// The library of the user's presentation folder.
     XPresentationFile();
-    /// The library of another folder, with its own PRES.INF.
-    explicit XPresentationFile(std::string_view folder);
+    /// The library of any folder. An empty name means PRES.INF.
+    explicit XPresentationFile(std::string_view folder, std::string_view indexName = "");
 
     /// The program's own library, which is read on first use.
     [[nodiscard]] static XPresentationFile& instance();
@@ -101,6 +101,7 @@ public:
     bool importPack(std::string_view packPath, std::vector<std::string>& imported);
 
 private:
+    [[nodiscard]] const PresentationEntry* findEntry(std::string_view category, std::string_view name) const;
     [[nodiscard]] std::string pathOf(std::string_view file) const;
     [[nodiscard]] std::optional<std::string> helpPath(std::string_view category, std::string_view name) const;
     [[nodiscard]] std::string freeFileName(std::string_view name) const;

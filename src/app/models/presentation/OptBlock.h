@@ -14,7 +14,9 @@ struct OptParameter {
     int tag = 0;
     bool isInteger = false;
 
-    /// Sets the parameter's number nodes, and its texts in the form, anywhere in `spec`.
+    // These set the parameter's nodes anywhere in `spec`: its numbers, its texts in the form, or both.
+    void setNumber(ParameterBlock& spec, std::string_view value) const;
+    void setText(ParameterBlock& spec, std::string_view value) const;
     void setValue(ParameterBlock& spec, std::string_view value) const;
 };
 

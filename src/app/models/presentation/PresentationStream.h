@@ -1,6 +1,7 @@
 // The fields of a presentation file: terminated texts, one-byte counts and positions, and its version.
 #pragma once
 
+#include "modellang/api/FXTypes.h"
 #include "platform/Bytes.h"
 
 namespace morvalen {
@@ -30,6 +31,14 @@ public:
         while (const char c = read<char>())
             result += c;
         return result;
+    }
+
+    FXVarType variableType() {
+        const int code = byte();
+        if (code <= FX_VARTYPE_TIMEVECTOR)
+            return static_cast<FXVarType>(code);
+        fail();
+        return FX_VARTYPE_INTEGER;
     }
 
     [[nodiscard]] bool has(int firstVersion) const { return version >= firstVersion; }

@@ -17,7 +17,7 @@ public:
 
     std::string name;
 
-    [[nodiscard]] ParameterBlock makeSpec(XPresentation& owner) const;
+    [[nodiscard]] ParameterBlock makeSpec(const XPresentation& owner) const;
 
     void write(PresentationWriter& out, const XPresentation& owner) const;
     void read(PresentationReader& in, const XPresentation& owner);

@@ -29,6 +29,11 @@ public:
     int identifier = 0;
 };
 
+template <class... Pointees>
+void clearPointersTo(const XElement& element, Pointees*&... pointers) {
+    ((pointers = pointers == &element ? nullptr : pointers), ...);
+}
+
 /// Hands out identifiers.
 struct IdentifierCounter {
     int next = 0;

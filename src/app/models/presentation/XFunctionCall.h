@@ -56,6 +56,9 @@ public:
 
 private:
     void insertArgument(std::size_t position, const FunctionParameter& parameter);
+    void removeArguments(const std::vector<bool>& stays);
+    /// Whether the variable, or one of its series, is an argument.
+    [[nodiscard]] bool isBoundWithin(const XVariable& variable) const;
     bool followRenames(std::span<const FunctionParameter> parameters);
 
     XPresentation& owner_;

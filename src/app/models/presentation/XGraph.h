@@ -49,7 +49,7 @@ protected:
     /// Writes "active" when a check box of the form switches it.
     void addActive(ParameterBlock& spec, const XPresentation& owner) const;
     /// Writes "OprSpec" and "vecName"; `series` says which of an instrument's vectors is meant.
-    void addVector(ParameterBlock& spec, XPresentation& owner, MemberIndex series) const;
+    void addVector(ParameterBlock& spec, MemberIndex series = MemberIndex::Close) const;
     void readSubject(PresentationReader& in, const XPresentation& owner);
 };
 

@@ -87,6 +87,8 @@ public:
     [[nodiscard]] PresentationKind kind() const;
 
     [[nodiscard]] XProfitTest* profitTest() const { return profitTest_.get(); }
+    /// Whether a graph or a column shows the profit test. Only then is it saved.
+    [[nodiscard]] bool showsProfitTest() const;
     /// The profit test, created without object and signals if there is none.
     XProfitTest& ensureProfitTest();
     /// Also deletes its graphs, columns and form rows.

@@ -82,6 +82,8 @@ public:
 
     [[nodiscard]] PropertyKind kind() const { return kind_; }
     [[nodiscard]] XElement* object() const { return object_; }
+    /// The object, if it is a boolean variable: the check box is then its value.
+    [[nodiscard]] XVariable* booleanVariable() const;
     void addAlternative(std::string_view text) { alternatives.emplace_back(text); }
 
     /// The row's text in the editor's list.

@@ -24,6 +24,10 @@ enum class MemberIndex : std::uint8_t {
     Argument,  ///< also the function's result, and the settings of channels and profit tests
 };
 
+/// The series that every instrument variable has.
+constexpr MemberIndex instrumentSeries[] = {MemberIndex::Open, MemberIndex::Close,  MemberIndex::High,
+                                            MemberIndex::Low,  MemberIndex::Volume, MemberIndex::ExtraVolume};
+
 /// The name of a price series among a data-input operator's vectors; empty for the other kinds.
 [[nodiscard]] std::string_view seriesKey(MemberIndex member);
 
@@ -86,6 +90,10 @@ public:
     void writeSpec(ParameterBlock& row) const;
     /// Writes the value as a typed and tagged node, by default under the placeholder name.
     void addToBlock(ParameterBlock& block, std::optional<std::string_view> key = {}) const;
+    /// Writes "OprSpec" and "vecName" for a vector of the presentation, or for that series of an instrument.
+    void addVectorSpec(ParameterBlock& block, MemberIndex series = MemberIndex::Close) const;
+    /// A boolean's value; the check box that switches it, if there is one, decides.
+    [[nodiscard]] int switchState() const;
 
     void write(PresentationWriter& out) const;
     void read(PresentationReader& in);
@@ -94,7 +102,7 @@ private:
     friend class XVariableList;
 
     [[nodiscard]] bool leadsTo(const XVariable& other) const;
-    [[nodiscard]] bool isInputArgument() const;
+    [[nodiscard]] bool belongsToInput() const;
 
     std::string name_;
     std::string value_;
