@@ -27,6 +27,19 @@ inline constexpr int forward = 706;
 inline constexpr int forwardOn = 707;
 inline constexpr int priceOperator = 710;
 inline constexpr int parameterValues = 31876;
+
+// Those that presentations add
+inline constexpr int deltaX = 5;
+inline constexpr int itemConnected = 72;
+inline constexpr int operatorId = 498;
+inline constexpr int unusedRow = 599;  ///< the "FPNum" of a form row whose value changes no node
+inline constexpr int intraday = 711;
+inline constexpr int intervalRow = 712;
+inline constexpr int dateRow = 713;
+inline constexpr int firstProfitSetting = 750;
+inline constexpr int functionHandle = 800;
+inline constexpr int profitReport = 1308;
+inline constexpr int firstIdentifier = 2000;  ///< a presentation's elements are numbered from here
 }  // namespace specTag
 
 /// The stop date that leaves no price out.

@@ -1,5 +1,8 @@
 // Storing, renaming, moving and removing presentations. Each change is made to a copy of the index, which
 // takes its place once it is on disk; files and optimisation results are deleted only after that.
+#include <tuple>
+#include <utility>
+
 #include "app/models/PresentationTexts.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/StoredModels.h"
@@ -33,13 +36,14 @@ PresentationEntry takeEntry(PresentationIndex& index, std::string_view category,
 
 bool listsFile(const PresentationIndex& index, std::string_view file) {
     return std::ranges::any_of(index, [&](const XPresentationCategory& category) {
-        return std::ranges::any_of(category.entries, [&](auto& entry) { return equalNoCase(entry.file, file); });
+        return std::ranges::any_of(category.entries,
+                                   [&](auto& entry) { return equalNoCase(entry.file, file); });
     });
 }
 
 /// Saves the presentation under the optimisation name that it has been given, and has its results follow.
 bool saveOptName(XPresentation& presentation, const std::string& oldOwnName, const std::string& oldModel) {
-    const OptStore store = presentationHost().optStore();
+    const OptStore store = programOptStore();
     if (!presentation.save(presentation.filePath))
         return false;
     if (!optModelNumber(store, oldModel) || optRenameModel(store, oldModel, presentation.getOptName()))
@@ -139,7 +143,8 @@ bool XPresentationFile::addCategory(std::string_view name, Feedback feedback) {
     return commit(std::move(changed), feedback);
 }
 
-bool XPresentationFile::renameCategory(std::string_view oldName, std::string_view newName, Feedback feedback) {
+bool XPresentationFile::renameCategory(std::string_view oldName, std::string_view newName,
+                                       Feedback feedback) {
     if (!isValidPresentationName(newName, feedback) || !findCategory(oldName))
         return false;
     if (findCategory(newName))
@@ -165,7 +170,7 @@ bool XPresentationFile::renamePresentation(std::string_view category, std::strin
     if (!commit(std::move(changed), feedback))
         return false;
     if (before)
-        optRenamePresentationModel(presentationHost().optStore(), *before, before->category, newName);
+        optRenamePresentationModel(programOptStore(), *before, before->category, newName);
     return true;
 }
 
@@ -229,7 +234,7 @@ bool XPresentationFile::setOptName(std::string_view category, std::string_view n
         return false;
     if (answer->size() > longestOptName || answer->find(',') != std::string::npos)
         return refuse(feedback, invalidNameMessage(*answer));
-    if (optModelNumber(presentationHost().optStore(), presentation->getOptName()))
+    if (optModelNumber(programOptStore(), presentation->getOptName()))
         return refuse(feedback, text(Text::NameExists));
     return saveOptName(*presentation, oldOwnName, oldModel) || refuse(feedback, text(Text::RenameFailed));
 }

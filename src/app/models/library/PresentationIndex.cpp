@@ -1,6 +1,7 @@
 #include "app/models/library/PresentationIndex.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/PresentationTexts.h"
 #include "platform/Numbers.h"
@@ -54,7 +55,8 @@ std::string formatPresentationIndex(const PresentationIndex& index) {
 
 int findPresentationInCategory(std::string_view name, const XPresentationCategory& category) {
     const auto& entries = category.entries;
-    const auto found = std::ranges::find_if(entries, [&](auto& entry) { return equalNoCase(entry.name, name); });
+    const auto found =
+        std::ranges::find_if(entries, [&](auto& entry) { return equalNoCase(entry.name, name); });
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

@@ -1,4 +1,6 @@
 // Export packs: any number of presentation files with their help texts (docs/formats/presentations.md).
+#include "app/host/AppContext.h"
+#include "app/host/Messages.h"
 #include "app/models/PresentationTexts.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/PresentationFormat.h"
@@ -86,7 +88,8 @@ bool XPresentationFile::exportPack(std::string_view category, std::span<const st
         if (!stored || !XPresentation::fromBytes(*stored))
             continue;
         // The file still has the names that it was last saved under.
-        const std::string presentation = withPresentationNames(*stored, entry->name, findCategory(category)->name);
+        const std::string presentation =
+            withPresentationNames(*stored, entry->name, findCategory(category)->name);
         const std::string help = loadHelpText(category, name).text;
         out.write<std::uint32_t>(static_cast<std::uint32_t>(presentation.size()));
         out.write<std::uint32_t>(static_cast<std::uint32_t>(help.size()));
@@ -106,15 +109,17 @@ bool XPresentationFile::importPack(std::string_view packPath, std::vector<std::s
             (!record.help.empty() && !saveHelpText(read->category, read->name, record.help)))
             return false;
         imported.push_back(read->title());
-        presentationHost().presentationListChanged(read->category);
+        if (const AppContext* context = AppContext::running())
+            context->frame().presentationListChanged(read->category, false);
         return true;
     };
 
     const auto bytes = files::read(packPath);
     const Pack pack = parsePack(bytes);
-    const PackFault fault = std::ranges::all_of(pack.records, importRecord) ? pack.fault : PackFault::WrongFormat;
+    const PackFault fault =
+        std::ranges::all_of(pack.records, importRecord) ? pack.fault : PackFault::WrongFormat;
     if (fault != PackFault::None)
-        presentationHost().inform(faultMessage(fault, packPath), text(Text::ImportOfPresentations));
+        showMessageText(faultMessage(fault, packPath), text(Text::ImportOfPresentations));
     return fault == PackFault::None && !pack.records.empty();
 }
 

@@ -26,7 +26,8 @@ XPresentationFile::XPresentationFile()
                         db::getFromAllowSys("Quexal", "PresentationFile").value_or("")) {}
 
 XPresentationFile::XPresentationFile(std::string_view folder, std::string_view indexName)
-    : folder_(path::withSeparator(folder)), indexPath_(pathOf(indexName.empty() ? defaultIndexName : indexName)) {
+    : folder_(path::withSeparator(folder)),
+      indexPath_(pathOf(indexName.empty() ? defaultIndexName : indexName)) {
     readIndex();
 }
 
@@ -59,11 +60,13 @@ bool XPresentationFile::writeIndex() const {
 }
 
 const XPresentationCategory* XPresentationFile::findCategory(std::string_view name) const {
-    const auto found = std::ranges::find_if(index_, [&](auto& known) { return equalNoCase(known.name, name); });
+    const auto found =
+        std::ranges::find_if(index_, [&](auto& known) { return equalNoCase(known.name, name); });
     return found == index_.end() ? nullptr : &*found;
 }
 
-const PresentationEntry* XPresentationFile::findEntry(std::string_view category, std::string_view name) const {
+const PresentationEntry* XPresentationFile::findEntry(std::string_view category,
+                                                      std::string_view name) const {
     const XPresentationCategory* found = findCategory(category);
     const int position = found ? findPresentationInCategory(name, *found) : -1;
     return position < 0 ? nullptr : &found->entries[position];
@@ -128,8 +131,8 @@ std::unique_ptr<XPresentation> XPresentationFile::read(std::string_view category
     return XPresentation::readFile(pathOf(entry->file), options);
 }
 
-std::vector<std::unique_ptr<XPresentation>>
-XPresentationFile::readAll(const PresentationReadOptions& options) const {
+std::vector<std::unique_ptr<XPresentation>> XPresentationFile::readAll(
+    const PresentationReadOptions& options) const {
     std::vector<std::unique_ptr<XPresentation>> all;
     for (const XPresentationCategory& category : index_)
         for (const PresentationEntry& entry : category.entries)
@@ -158,12 +161,13 @@ std::unique_ptr<XPresentation> XPresentationFile::findByOptName(std::string_view
     return found.empty() ? nullptr : std::move(found.front());
 }
 
-std::vector<std::unique_ptr<XPresentation>>
-XPresentationFile::loadBestCollection(std::span<const std::string> optNames) const {
+std::vector<std::unique_ptr<XPresentation>> XPresentationFile::loadBestCollection(
+    std::span<const std::string> optNames) const {
     std::vector<std::unique_ptr<XPresentation>> places(optNames.size());
     for (auto& presentation : readAll({.minimumKind = PresentationKind::Optimisable, .optNames = optNames})) {
-        const auto name = std::ranges::find_if(
-            optNames, [&](std::string_view wanted) { return equalNoCase(wanted, presentation->getOptName()); });
+        const auto name = std::ranges::find_if(optNames, [&](std::string_view wanted) {
+            return equalNoCase(wanted, presentation->getOptName());
+        });
         if (auto& place = places[name - optNames.begin()]; !place)
             place = std::move(presentation);
     }
@@ -172,7 +176,8 @@ XPresentationFile::loadBestCollection(std::span<const std::string> optNames) con
 
 // Help texts
 
-std::optional<std::string> XPresentationFile::helpPath(std::string_view category, std::string_view name) const {
+std::optional<std::string> XPresentationFile::helpPath(std::string_view category,
+                                                       std::string_view name) const {
     const PresentationEntry* entry = findEntry(category, name);
     return entry ? std::optional(path::withExtension(pathOf(entry->file), helpExtension)) : std::nullopt;
 }

@@ -1,7 +1,8 @@
 // The blocks that a presentation makes: the operator that runs its function, and the whole window.
+#include "app/host/Instruments.h"
+#include "app/indicators/operators/Specification.h"
 #include "app/models/PresentationTexts.h"
 #include "app/models/presentation/OptBlock.h"
-#include "app/models/presentation/SpecTags.h"
 #include "app/models/presentation/XPresentation.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -42,9 +43,9 @@ ParameterBlock operatorSpecOf(const XPresentation& presentation) {
     ParameterBlock spec;
     spec.setText("OprName", "NEWEXEC");
     ParameterBlock& block = spec.addBlock("OprPB");
-    block.setInt("ID", 0, spectag::operatorId);
-    block.setInt("Handle", 0, spectag::functionHandle);
-    block.setInt("INTRADAY", presentation.periodType == PeriodType::Intraday, spectag::intraday);
+    block.setInt("ID", 0, specTag::operatorId);
+    block.setInt("Handle", 0, specTag::functionHandle);
+    block.setInt("INTRADAY", presentation.periodType == ChartPeriod::Intraday, specTag::intraday);
     block.setInt("Upd", presentation.update);
     block.setInt("NumPar", static_cast<int>(arguments.size()));
 
@@ -55,7 +56,7 @@ ParameterBlock operatorSpecOf(const XPresentation& presentation) {
         if (arguments[i].parameter.kind != FX_PAR_INPUT)
             addOutputNames(outputs, *arguments[i].variable, i);
     }
-    presentation.period.addPeriodKeys(block, spectag::mainItem, presentation.period.itemCode);
+    presentation.period.addPeriodKeys(block, specTag::itemCode, presentation.period.itemCode);
     return spec;
 }
 
@@ -76,23 +77,21 @@ ParameterBlock optBlockOf(const XPresentation& presentation) {
     return opt;
 }
 
-PeriodType chosenPeriod(PeriodType own, std::string_view title) {
-    const auto choice = presentationHost().timeScaleChoice();
-    if (!choice)
+ChartPeriod chosenPeriod(ChartPeriod own, std::string_view title, const ChartPeriodOverride& choice) {
+    if (!choice.active)
         return own;
     if (equalNoCase(title, text(Text::IntradayChart)))
-        return PeriodType::Intraday;
-    return !choice->held || own == PeriodType::Day ? choice->scale : own;
+        return ChartPeriod::Intraday;
+    return !choice.useModelStandard || own == ChartPeriod::Day ? choice.period : own;
 }
 
 /// For its lifetime, the set variables that are empty name the current object list.
 class BorrowedObjectList {
 public:
-    explicit BorrowedObjectList(const XVariableList& variables) {
-        const auto list = presentationHost().currentObjectList();
+    BorrowedObjectList(const XVariableList& variables, std::string_view list) {
         for (XVariable& variable : variables) {
-            if (list && variable.type() == FX_VARTYPE_SET && variable.getValueString().empty()) {
-                variable.setValueText(*list, true);
+            if (!list.empty() && variable.type() == FX_VARTYPE_SET && variable.getValueString().empty()) {
+                variable.setValueText(list, true);
                 borrowers_.push_back(&variable);
             }
         }
@@ -119,7 +118,7 @@ void XPresentation::renumber() {
     columns.clearIdentifiers();
     panes.clearIdentifiers();
     variables.clearIdentifiers();
-    IdentifierCounter counter{spectag::firstIdentifier};
+    IdentifierCounter counter{specTag::firstIdentifier};
     variables.renumber(counter);
     columns.renumber(counter);
     panes.renumber(counter);
@@ -129,13 +128,12 @@ ParameterBlock XPresentation::createModelSpec(bool followTimeScale, std::optiona
     operatorSpec_.reset();
     renumber();
     const std::string& windowTitle = name.empty() ? call.functionName : name;
-    if (followTimeScale)
-        periodType = chosenPeriod(periodType, windowTitle);
-    if (profitTest_) {
-        const TradingCosts costs = presentationHost().tradingCosts();
-        setProfitTestDefaults(*profitTest_, costs.courtage, costs.interest);
-    }
-    const BorrowedObjectList objectList(variables);
+    AppContext* const context = AppContext::running();
+    if (context && followTimeScale)
+        periodType = chosenPeriod(periodType, windowTitle, context->chartPeriodOverride());
+    if (context && profitTest_)
+        setProfitTestDefaults(*profitTest_, context->economicSettings().courtage, getInterestRate(*context));
+    const BorrowedObjectList objectList(variables, context ? context->frame().objectList().getName() : "");
 
     ParameterBlock spec;
     spec.setText("title", windowTitle);
@@ -154,7 +152,7 @@ ParameterBlock XPresentation::createModelSpec(bool followTimeScale, std::optiona
     if (!tableItems)
         spec.setBlock("multiChartSpec", panes.buildMultiChartSpec());
     spec.setInt("itemConnected", 0);
-    spec.setText("mainItem", period.itemCode, spectag::mainItem);
+    spec.setText("mainItem", period.itemCode, specTag::itemCode);
     return spec;
 }
 

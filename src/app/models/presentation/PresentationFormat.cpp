@@ -26,7 +26,9 @@ bool passesFilters(const XPresentation& header, PresentationKind storedKind,
                    const PresentationReadOptions& options) {
     if (storedKind != PresentationKind::Any && storedKind < options.minimumKind)
         return false;
-    const auto isOwnName = [own = header.getOptName()](std::string_view name) { return equalNoCase(name, own); };
+    const auto isOwnName = [own = header.getOptName()](std::string_view name) {
+        return equalNoCase(name, own);
+    };
     return !options.optNames || std::ranges::any_of(*options.optNames, isOwnName);
 }
 
@@ -139,7 +141,7 @@ std::unique_ptr<XPresentation> XPresentation::fromBytes(std::string_view bytes,
     read->filePath = path;
     read->name = options.name.value_or(in.string());
     read->category = options.category.value_or(in.string());
-    read->periodType = static_cast<PeriodType>(in.byte());
+    read->periodType = static_cast<ChartPeriod>(in.byte());
     read->update = in.flag();
     const bool hasProfitTest = in.flag();
     read->optName = in.string();

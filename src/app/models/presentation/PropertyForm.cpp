@@ -1,5 +1,5 @@
 // The parameter form: the block that describes each row, and taking it back filled in.
-#include "app/models/presentation/SpecTags.h"
+#include "app/indicators/operators/Specification.h"
 #include "app/models/presentation/XPresentation.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -71,7 +71,7 @@ bool switchesSomething(const XPropertyLine& line) {
 struct FormValue {
     std::string value;
     std::string standard;
-    int number = spectag::unused;
+    int number = specTag::unusedRow;
 };
 
 FormValue formValue(const XPropertyLine& line, const XAnalysisPeriod& period) {
@@ -84,10 +84,10 @@ FormValue formValue(const XPropertyLine& line, const XAnalysisPeriod& period) {
     const auto* graph = dynamic_cast<const XGraph*>(line.object());
 
     switch (line.kind()) {
-    case PropertyKind::Forward: return fixed(decimal(period.forward), spectag::forward);
-    case PropertyKind::IntervalLength: return fixed(decimal(period.intervalLength), spectag::intervalLength);
-    case PropertyKind::StartDate: return fixed(period.startDate.formatDate(), spectag::startDate);
-    case PropertyKind::StopDate: return fixed(period.stopDate.formatDate(), spectag::stopDate);
+    case PropertyKind::Forward: return fixed(decimal(period.forward), specTag::forward);
+    case PropertyKind::IntervalLength: return fixed(decimal(period.intervalLength), specTag::intervalLength);
+    case PropertyKind::StartDate: return fixed(period.startDate.formatDate(), specTag::startDate);
+    case PropertyKind::StopDate: return fixed(period.stopDate.formatDate(), specTag::stopDate);
     case PropertyKind::Colour: return both(graph->colour, decimal, graph->colourIdentifier);
     case PropertyKind::GraphType: return both(graph->graphType, graphTypeName, graph->graphTypeIdentifier);
     case PropertyKind::LineType: return both(graph->lineType, decimal, graph->lineTypeIdentifier);
@@ -97,7 +97,7 @@ FormValue formValue(const XPropertyLine& line, const XAnalysisPeriod& period) {
         const auto& level = objectOf<XLevelLine>(line);
         return {level.text(false), level.text(true), level.identifier};
     }
-    default: return fixed("1", spectag::unused);
+    default: return fixed("1", specTag::unusedRow);
     }
 }
 
@@ -125,10 +125,10 @@ void addCheckBox(ParameterBlock& row, const XPropertyLine& line, const XPresenta
         row.setInt("EnFPNum", number);
     };
     if (line.kind() == PropertyKind::Forward) {
-        add(owner.period.forwardOn, owner.period.forwardOn, spectag::forwardOn);
+        add(owner.period.forwardOn, owner.period.forwardOn, specTag::forwardOn);
     } else if (const XVariable* variable = line.booleanVariable()) {
         add(variable->getValueString() != "0", variable->getDefaultText() != "0", variable->getParamIndex());
-        row.setInt("FPNum", spectag::unused);
+        row.setInt("FPNum", specTag::unusedRow);
     } else if (switchesSomething(line)) {
         add(line.checked, line.checkedByDefault,
             line.kind() == PropertyKind::Channel ? objectOf<XGraph>(line).channelIdentifier()
@@ -203,8 +203,8 @@ bool takeCheckBox(XPropertyLine& line, const ParameterBlock& row, XAnalysisPerio
 
 int rowTag(PropertyKind kind) {
     if (kind == PropertyKind::StartDate || kind == PropertyKind::StopDate)
-        return spectag::dateRow;
-    return kind == PropertyKind::IntervalLength ? spectag::intervalRow : ParameterBlock::keepTag;
+        return specTag::dateRow;
+    return kind == PropertyKind::IntervalLength ? specTag::intervalRow : ParameterBlock::keepTag;
 }
 
 }  // namespace

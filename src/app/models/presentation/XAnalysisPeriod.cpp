@@ -1,8 +1,8 @@
 #include "app/models/presentation/XAnalysisPeriod.h"
 
+#include "app/indicators/operators/Specification.h"
 #include "app/models/PresentationTexts.h"
 #include "app/models/presentation/PresentationStream.h"
-#include "app/models/presentation/SpecTags.h"
 #include "app/models/presentation/XPresentation.h"
 
 namespace morvalen {
@@ -12,17 +12,18 @@ XAnalysisPeriod::XAnalysisPeriod(const XPresentation& owner)
 
 void XAnalysisPeriod::addRawSpec(ParameterBlock& block, int codeTag, std::string_view code) const {
     ParameterBlock& spec = block.addBlock("OprSpec");
-    spec.setText("OprName", owner_.periodType == PeriodType::Intraday ? "INTRA" : "RAW", spectag::inputOperator);
+    spec.setText("OprName", owner_.periodType == ChartPeriod::Intraday ? "INTRA" : "RAW",
+                 specTag::priceOperator);
     addPeriodKeys(spec.addBlock("OprPB"), codeTag, code);
 }
 
 void XAnalysisPeriod::addPeriodKeys(ParameterBlock& parameters, int codeTag, std::string_view code) const {
-    parameters.setText("DateType", owner_.periodTypeName(), spectag::dateType);
-    parameters.setTime("StartDate", startDate, spectag::startDate);
-    parameters.setTime("StopDate", stopDate, spectag::stopDate);
-    parameters.setInt("Forward", forward, spectag::forward);
-    parameters.setInt("ForwardOn", forwardOn, spectag::forwardOn);
-    parameters.setInt("Interval Length", intervalLength, spectag::intervalLength);
+    parameters.setText("DateType", owner_.periodTypeName(), specTag::dateType);
+    parameters.setTime("StartDate", startDate, specTag::startDate);
+    parameters.setTime("StopDate", stopDate, specTag::stopDate);
+    parameters.setInt("Forward", forward, specTag::forward);
+    parameters.setInt("ForwardOn", forwardOn, specTag::forwardOn);
+    parameters.setInt("Interval Length", intervalLength, specTag::intervalLength);
     parameters.setText("ItemCode", code, codeTag);
 }
 

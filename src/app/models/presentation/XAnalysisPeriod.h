@@ -1,6 +1,7 @@
 // Which prices a presentation loads.
 #pragma once
 
+#include "app/indicators/operators/Specification.h"
 #include "app/models/presentation/XElement.h"
 #include "foundation/core/ParameterBlock.h"
 
@@ -11,7 +12,7 @@ public:
     explicit XAnalysisPeriod(const XPresentation& owner);
 
     Time startDate = Time::date(1980, 1, 1);
-    Time stopDate = Time::date(2099, 12, 31);
+    Time stopDate = latestStopDate;
     bool forwardOn = false;
     std::int32_t forward = 0;         ///< periods beyond the last price
     std::int32_t intervalLength = 5;  ///< minutes of an intraday bar

@@ -63,8 +63,8 @@ std::string XFunctionCall::title() const {
 }
 
 void XFunctionCall::insertArgument(std::size_t position, const FunctionParameter& parameter) {
-    const bool isFurtherInstrument =
-        isInstrumentInput(parameter) && std::ranges::any_of(arguments_, isInstrumentInput, &Argument::parameter);
+    const bool isFurtherInstrument = isInstrumentInput(parameter) &&
+                                     std::ranges::any_of(arguments_, isInstrumentInput, &Argument::parameter);
     XVariable& variable =
         owner_.variables.add(parameter.kind == FX_PAR_RESULT ? functionName : parameter.name, parameter.type,
                              isFurtherInstrument ? MemberIndex::FurtherInstrument : MemberIndex::Argument);

@@ -25,7 +25,8 @@ int vectorCount(GraphType highest) {
 
 /// The oldest files know eight colours.
 std::int32_t colourOfCode(std::size_t code) {
-    constexpr std::int32_t colours[] = {0x00FF00, 0, 0xFF0000, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    constexpr std::int32_t colours[] = {0x00FF00, 0,        0xFF0000, 0xFFFF00,
+                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     return code < std::size(colours) ? colours[code] : 0;
 }
 

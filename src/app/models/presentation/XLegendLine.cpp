@@ -1,7 +1,7 @@
 #include "app/models/presentation/XLegendLine.h"
 
+#include "app/indicators/operators/Specification.h"
 #include "app/models/presentation/PresentationStream.h"
-#include "app/models/presentation/SpecTags.h"
 #include "app/models/presentation/XPresentation.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -99,7 +99,7 @@ ParameterBlock XLegendLine::makeSpec(bool withTimeInterval, const XPresentation&
     spec.setText("Text", formatOf(items_, values));
     if (withTimeInterval) {
         spec.setText("Time Interval", "%DateType,string%");
-        values.setText("DateType", owner.periodTypeName(), spectag::dateType);
+        values.setText("DateType", owner.periodTypeName(), specTag::dateType);
     }
     spec.setBlock("Text parameters", std::move(values));
     return spec;

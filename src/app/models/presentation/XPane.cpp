@@ -1,7 +1,7 @@
 #include "app/models/presentation/XPane.h"
 
+#include "app/indicators/operators/Specification.h"
 #include "app/models/presentation/PresentationStream.h"
-#include "app/models/presentation/SpecTags.h"
 #include "app/models/presentation/XPresentation.h"
 #include "platform/Numbers.h"
 
@@ -14,9 +14,9 @@ ParameterBlock timeScaleSpec(const XPresentation& owner) {
     ParameterBlock spec;
     spec.setFloat("height", 30);
     spec.setText("pixels", "200");
-    spec.setInt("deltaX", 5, spectag::deltaX);
-    spec.setText("scaleType", owner.periodTypeName(), spectag::dateType);
-    owner.period.addRawSpec(spec, spectag::mainItem, owner.period.itemCode);
+    spec.setInt("deltaX", 5, specTag::deltaX);
+    spec.setText("scaleType", owner.periodTypeName(), specTag::dateType);
+    owner.period.addRawSpec(spec, specTag::itemCode, owner.period.itemCode);
 
     ParameterBlock& subscriptions = spec.addBlock("idb Pren");
     for (const XVariable& variable : owner.variables)
@@ -174,17 +174,17 @@ void XPaneList::renumber(IdentifierCounter& counter) {
 
 ParameterBlock XPaneList::buildMultiChartSpec() const {
     ParameterBlock spec;
-    spec.setText("mainItem", owner_.period.itemCode, spectag::mainItem);
+    spec.setText("mainItem", owner_.period.itemCode, specTag::itemCode);
     for (const char* key : {"x0", "y0", "width", "height"})
         spec.setInt(key, 0);
 
     ParameterBlock& chart = spec.addBlock("multiChartPB");
-    chart.setInt("idb Pren", owner_.periodType == PeriodType::Intraday, spectag::intraday);
+    chart.setInt("idb Pren", owner_.periodType == ChartPeriod::Intraday, specTag::intraday);
     chart.setBlock("xScalePB", timeScaleSpec(owner_));
     chart.setInt("numCharts", count());
     for (int i = 0; i < count(); ++i)
         chart.setBlock(formatText("chartPB #%i", i + 1), at(i)->makeSpec(i == 0));
-    chart.setInt("itemConnected", 0, spectag::itemConnected);
+    chart.setInt("itemConnected", 0, specTag::itemConnected);
     return spec;
 }
 

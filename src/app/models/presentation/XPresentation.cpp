@@ -3,6 +3,7 @@
 #include "app/models/presentation/XPresentation.h"
 
 #include "app/models/PresentationTexts.h"
+#include "app/models/store/OptStore.h"
 #include "modellang/api/Formix.h"
 #include "modellang/api/Messages.h"
 #include "platform/Numbers.h"
@@ -35,6 +36,15 @@ XPresentation::XPresentation() {
 
 std::string XPresentation::title() const {
     return formatPresentationTitle(name, category);
+}
+
+std::string_view XPresentation::periodTypeName() const {
+    switch (periodType) {
+    case ChartPeriod::Week: return "Week";
+    case ChartPeriod::Month: return "Month";
+    case ChartPeriod::Intraday: return "INTRADAY";
+    default: return "Day";
+    }
 }
 
 PresentationKind XPresentation::kind() const {
@@ -85,7 +95,8 @@ void XPresentation::addProfitTestForSignals() {
 
 // The function
 
-BindResult XPresentation::setFunction(std::string_view function, std::string_view library, Feedback feedback) {
+BindResult XPresentation::setFunction(std::string_view function, std::string_view library,
+                                      Feedback feedback) {
     call.functionName = function;
     call.libraryName = library;
 
@@ -177,7 +188,7 @@ std::string XPresentation::getOptName() const {
 }
 
 bool XPresentation::deleteOptModel() const {
-    return optDeleteModel(presentationHost().optStore(), getOptName());
+    return optDeleteModel(programOptStore(), getOptName());
 }
 
 bool XPresentation::applyForm(const ParameterBlock& form) {

@@ -1,6 +1,7 @@
 // A presentation: one model-language function shown as a chart and as a table.
 #pragma once
 
+#include "app/host/settings/QXSettings.h"
 #include "app/models/PresentationHost.h"
 #include "app/models/presentation/XAnalysisPeriod.h"
 #include "app/models/presentation/XColumn.h"
@@ -70,7 +71,7 @@ public:
     std::string optName;
     /// The file that it was read from or last saved to.
     std::string filePath;
-    PeriodType periodType = PeriodType::Day;
+    ChartPeriod periodType = ChartPeriod::Day;
     std::int32_t helpCode = -1;
     bool update = true;
 
@@ -83,7 +84,8 @@ public:
 
     [[nodiscard]] XVariable* mainObject() const { return variables.at(0); }
     [[nodiscard]] std::string title() const;
-    [[nodiscard]] std::string_view periodTypeName() const { return morvalen::periodTypeName(periodType); }
+    /// The value of "DateType" in a specification.
+    [[nodiscard]] std::string_view periodTypeName() const;
     [[nodiscard]] PresentationKind kind() const;
 
     [[nodiscard]] XProfitTest* profitTest() const { return profitTest_.get(); }

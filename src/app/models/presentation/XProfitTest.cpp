@@ -1,8 +1,8 @@
 #include "app/models/presentation/XProfitTest.h"
 
+#include "app/indicators/operators/Specification.h"
 #include "app/models/PresentationTexts.h"
 #include "app/models/presentation/PresentationStream.h"
-#include "app/models/presentation/SpecTags.h"
 #include "app/models/presentation/XPresentation.h"
 #include "platform/Numbers.h"
 
@@ -47,7 +47,7 @@ void addSilentSignal(ParameterBlock& input, const XVariable& instrument, const X
     spec.setText("OprName", "BOOLCONST");
     ParameterBlock& parameters = spec.addBlock("OprPB");
     parameters.setText("BoolVal", "FALSE");
-    ParameterBlock& dates = parameters.addBlock("VecSpec #1");
+    ParameterBlock& dates = parameters.addBlock(inputKey(1));
     period.addRawSpec(dates, instrument.getParamIndex(), instrument.itemCode());
     dates.setText("vecName", seriesKey(MemberIndex::Close));
     input.setText("vecName", "Output");
@@ -65,7 +65,7 @@ void XProfitTest::createVariables() {
         settings_.removeAt(-1);
     for (const Setting& missing : std::span(settingTable).subspan(settings_.count()))
         settings_.add(text(missing.name), missing.type).setValueText(missing.initialValue, true);
-    IdentifierCounter counter{spectag::firstProfitSetting};
+    IdentifierCounter counter{specTag::firstProfitSetting};
     settings_.renumber(counter);
 }
 
@@ -88,12 +88,10 @@ void XProfitTest::addOprSpec(ParameterBlock& block) const {
     ParameterBlock& parameters = spec.addBlock("OprPB");
     for (int i = 0; i < settingCount; ++i)
         settings_.at(i)->addToBlock(parameters, settingTable[i].key);
-    parameters.setText("Filename", "PROFIT.TXT", spectag::profitReport);
+    parameters.setText("Filename", "PROFIT.TXT", specTag::profitReport);
 
     int inputs = 0;
-    const auto addInput = [&]() -> ParameterBlock& {
-        return parameters.addBlock(formatText("VecSpec #%i", ++inputs));
-    };
+    const auto addInput = [&]() -> ParameterBlock& { return parameters.addBlock(inputKey(++inputs)); };
     const XVariable& instrument = object ? *object : *owner_.mainObject();
     for (const auto series : {MemberIndex::Low, MemberIndex::High, MemberIndex::Close, MemberIndex::Volume})
         instrument.addVectorSpec(addInput(), series);

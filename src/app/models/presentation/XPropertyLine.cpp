@@ -11,9 +11,10 @@ namespace {
 
 std::string kindLabel(PropertyKind kind) {
     static const TextId labels[] = {
-        Text::RowForward,  Text::RowGroup,     Text::RowStartDate,    Text::RowStopDate,  Text::RowSwitch,
-        Text::RowColour,   Text::RowGraphType, Text::RowScaleType,    Text::RowParameter, Text::RowIntervalLength,
-        Text::RowLineType, Text::RowLevelLine, Text::ProfitTestTitle, Text::RowChannel,
+        Text::RowForward,      Text::RowGroup,          Text::RowStartDate, Text::RowStopDate,
+        Text::RowSwitch,       Text::RowColour,         Text::RowGraphType, Text::RowScaleType,
+        Text::RowParameter,    Text::RowIntervalLength, Text::RowLineType,  Text::RowLevelLine,
+        Text::ProfitTestTitle, Text::RowChannel,
     };
     return kind <= PropertyKind::Channel ? text(labels[static_cast<int>(kind)]) : "";
 }
@@ -50,7 +51,8 @@ XPropertyLine::XPropertyLine(PropertyKind kind, XElement* object, std::optional<
     else if (kind != Group && kind != Switch)
         label = kindLabel(kind);
 
-    hasCheckBox = kind == Forward || kind == Group || kind == Switch || kind >= ProfitTest || booleanVariable();
+    hasCheckBox =
+        kind == Forward || kind == Group || kind == Switch || kind >= ProfitTest || booleanVariable();
     checked = checkedByDefault = kind != ProfitTest && kind != Channel;
     if (kind == Channel)
         dynamic_cast<XGraph&>(*object).ensureChannel();
@@ -99,7 +101,8 @@ XPropertyLine* XPropertyLineList::search(const std::function<bool(const XPropert
 }
 
 XPropertyLine* XPropertyLineList::findLineFor(const XElement& element) const {
-    return search([&](const XPropertyLine& line) { return std::ranges::count(line.controlled, &element) > 0; });
+    return search(
+        [&](const XPropertyLine& line) { return std::ranges::count(line.controlled, &element) > 0; });
 }
 
 XPropertyLine* XPropertyLineList::findLine(PropertyKind kind, const XElement* object) const {
@@ -107,8 +110,9 @@ XPropertyLine* XPropertyLineList::findLine(PropertyKind kind, const XElement* ob
 }
 
 bool XPropertyLineList::hasLine(PropertyKind kind, const XElement* object) const {
-    return search(
-        [&](const XPropertyLine& line) { return line.kind() == kind && (!object || line.object() == object); });
+    return search([&](const XPropertyLine& line) {
+        return line.kind() == kind && (!object || line.object() == object);
+    });
 }
 
 std::optional<std::string> XPropertyLineList::findLabelOf(const XVariable& variable) const {

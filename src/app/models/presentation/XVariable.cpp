@@ -2,9 +2,10 @@
 
 #include <set>
 
+#include "app/host/Instruments.h"
+#include "app/indicators/operators/Specification.h"
 #include "app/models/PresentationTexts.h"
 #include "app/models/presentation/PresentationStream.h"
-#include "app/models/presentation/SpecTags.h"
 #include "app/models/presentation/XPresentation.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -71,7 +72,11 @@ std::string_view seriesKey(MemberIndex member) {
 }
 
 XVariable::XVariable(std::string_view name, FXVarType type, MemberIndex member, XVariable* parent)
-    : name_(name), value_(initialValue(type)), default_(value_), type_(type), member_(member),
+    : name_(name),
+      value_(initialValue(type)),
+      default_(value_),
+      type_(type),
+      member_(member),
       parent_(parent) {}
 
 // Names
@@ -150,7 +155,7 @@ int XVariable::getParamIndex() const {
 }
 
 void XVariable::takeIdentifier(int number) {
-    identifier = member_ == MemberIndex::MainObject ? spectag::mainItem : number;
+    identifier = member_ == MemberIndex::MainObject ? specTag::itemCode : number;
 }
 
 // Values
@@ -184,7 +189,7 @@ std::string XVariable::displayText(bool raw) const {
     if (!source.isPriceSeries() && type_ != FX_VARTYPE_INSTRUMENT)
         return isVector() && !raw ? "---------" : getValueString();
 
-    const std::string instrument = presentationHost().instrumentName(itemCode()).value_or(itemCode());
+    const std::string instrument = AppContext::running() ? getObjectNameOrCode(itemCode()) : itemCode();
     return source.isPriceSeries() && !raw ? instrument + "." + source.label() : instrument;
 }
 

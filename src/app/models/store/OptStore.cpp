@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/host/AppContext.h"
 #include "foundation/core/Undefined.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
@@ -14,8 +15,8 @@ constexpr int optimiseFlag = 1;
 constexpr int keepFlag = 2;
 
 /// The lists of the standard parameters' text, in their order.
-constexpr double StdParameter::*stdLists[] = {&StdParameter::start, &StdParameter::lower, &StdParameter::upper,
-                                              &StdParameter::step};
+constexpr double StdParameter::*stdLists[] = {&StdParameter::start, &StdParameter::lower,
+                                              &StdParameter::upper, &StdParameter::step};
 
 using TextBuffer = char[QXOptMaxParameterText];
 
@@ -43,7 +44,8 @@ std::optional<QXOptStdParamRecord> registerModel(const OptStore& store, std::str
     QXOptStdParamRecord record{};
     if (const auto known = optModelNumber(store, name))
         record.ModelNumber = narrow(*known);
-    else if (count <= 0 || !QXOptSetModel(store.handle, std::string(name).c_str(), count, &record.ModelNumber))
+    else if (count <= 0 ||
+             !QXOptSetModel(store.handle, std::string(name).c_str(), count, &record.ModelNumber))
         return std::nullopt;
     return record;
 }
@@ -57,15 +59,16 @@ std::optional<BestModel> bestModel(const OptStore& store, const OptRequest& requ
 
 }  // namespace
 
-OptStore optInit(std::string_view directory, ParameterTypeOrder preferredTypes) {
-    return {QXOptInit(std::string(directory).c_str()), preferredTypes};
+OptStore programOptStore() {
+    const AppContext* context = AppContext::running();
+    return context ? OptStore{context->optStore(), context->economicSettings().parameterTypes} : OptStore{};
 }
 
 int optTimeScaleFromScale(std::int32_t scaleWord) {
     if (scaleWord < 0)
         return optIntradayScale;
     const int unit = Time(static_cast<std::uint32_t>(scaleWord)).getTag();
-    return unit <= optTimeScale(PeriodType::Month) ? unit : 0;
+    return unit <= optTimeScale(ChartPeriod::Month) ? unit : 0;
 }
 
 // Models
@@ -124,7 +127,8 @@ std::optional<std::vector<double>> parseValueList(std::string_view& text, int co
 
 // Standard parameters
 
-bool optSetStdParams(const OptStore& store, std::string_view model, std::span<const StdParameter> parameters) {
+bool optSetStdParams(const OptStore& store, std::string_view model,
+                     std::span<const StdParameter> parameters) {
     const auto record = registerModel(store, model, static_cast<int>(parameters.size()));
     if (!record)
         return false;
@@ -179,15 +183,16 @@ bool storeOptimalParameters(const OptStore& store, const OptRequest& request, Ti
     return true;
 }
 
-std::optional<StoredParameters> optGetStoredParams(const OptStore& store, const OptRequest& request, int count,
-                                                   bool fallBack) {
+std::optional<StoredParameters> optGetStoredParams(const OptStore& store, const OptRequest& request,
+                                                   int count, bool fallBack) {
     auto record = recordOf<QXOptParamRecord>(request);
     TextBuffer stored{};
     const auto readType = [&](int type) {
         record.ParameterType = narrow(type);
         return QXOptGetParam(store.handle, &record, stored, sizeof stored) != 0;
     };
-    if (!readType(request.parameterType) && !(fallBack && std::ranges::any_of(preferredTypes(store), readType)))
+    if (!readType(request.parameterType) &&
+        !(fallBack && std::ranges::any_of(preferredTypes(store), readType)))
         return std::nullopt;
 
     std::string_view rest = stored;
@@ -209,12 +214,12 @@ bool deleteOptimalParameters(const OptStore& store, const OptRequest& request) {
 
 // Best models
 
-std::optional<BestModel> optGetBestParamOfType(const OptStore& store, std::string_view code, PeriodType period,
-                                               int parameterType) {
+std::optional<BestModel> optGetBestParamOfType(const OptStore& store, std::string_view code,
+                                               ChartPeriod period, int parameterType) {
     return bestModel(store, {std::string(code), 0, optTimeScale(period), parameterType});
 }
 
-std::optional<BestModel> optGetBestParam(const OptStore& store, std::string_view code, PeriodType period) {
+std::optional<BestModel> optGetBestParam(const OptStore& store, std::string_view code, ChartPeriod period) {
     for (const int type : preferredTypes(store))
         if (const auto best = optGetBestParamOfType(store, code, period, type))
             return best;
@@ -222,14 +227,14 @@ std::optional<BestModel> optGetBestParam(const OptStore& store, std::string_view
 }
 
 std::array<int, 4> optGetBestModels(const OptStore& store, std::string_view code) {
-    const auto modelAt = [&](PeriodType period) {
+    const auto modelAt = [&](ChartPeriod period) {
         return optGetBestParam(store, code, period).value_or(BestModel{}).modelNumber;
     };
-    return {modelAt(PeriodType::Day), modelAt(PeriodType::Week), modelAt(PeriodType::Month),
-            modelAt(PeriodType::Intraday)};
+    return {modelAt(ChartPeriod::Day), modelAt(ChartPeriod::Week), modelAt(ChartPeriod::Month),
+            modelAt(ChartPeriod::Intraday)};
 }
 
-BestModelGroups optGroupByBestModel(const OptStore& store, PeriodType period,
+BestModelGroups optGroupByBestModel(const OptStore& store, ChartPeriod period,
                                     std::span<const std::string> codes) {
     BestModelGroups groups;
     for (const std::string& code : codes) {

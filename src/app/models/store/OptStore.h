@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/presentation/PeriodType.h"
+#include "app/host/settings/QXSettings.h"
 #include "database/store/StoreCalls.h"
 #include "foundation/core/Time.h"
 
@@ -23,14 +23,14 @@ struct OptStore {
     ParameterTypeOrder preferredTypes{2, 1, 0};
 };
 
-/// The handle is null on failure, and is closed with `QXOptExit`.
-[[nodiscard]] OptStore optInit(std::string_view directory, ParameterTypeOrder preferredTypes);
+/// The running application's store, with the user's present order of types; not open when none is running.
+[[nodiscard]] OptStore programOptStore();
 
 /// The store's time scales are 0 day, 1 week, 2 month and 4 intraday.
 constexpr int optIntradayScale = 4;
 
-constexpr int optTimeScale(PeriodType period) {
-    return period == PeriodType::Intraday ? optIntradayScale : static_cast<int>(period);
+constexpr int optTimeScale(ChartPeriod period) {
+    return period == ChartPeriod::Intraday ? optIntradayScale : static_cast<int>(period);
 }
 
 /// The time scale of a chart's scale word.
@@ -113,9 +113,9 @@ struct BestModel {
 
 /// Of the first preferred type that has one.
 [[nodiscard]] std::optional<BestModel> optGetBestParam(const OptStore& store, std::string_view code,
-                                                       PeriodType period);
+                                                       ChartPeriod period);
 [[nodiscard]] std::optional<BestModel> optGetBestParamOfType(const OptStore& store, std::string_view code,
-                                                             PeriodType period, int parameterType);
+                                                             ChartPeriod period, int parameterType);
 /// The model numbers by day, week, month and intraday; 0 where there is none.
 [[nodiscard]] std::array<int, 4> optGetBestModels(const OptStore& store, std::string_view code);
 
@@ -126,7 +126,7 @@ struct BestModelGroups {
     std::vector<std::string> withoutModel;
 };
 
-[[nodiscard]] BestModelGroups optGroupByBestModel(const OptStore& store, PeriodType period,
+[[nodiscard]] BestModelGroups optGroupByBestModel(const OptStore& store, ChartPeriod period,
                                                   std::span<const std::string> codes);
 
 }  // namespace morvalen

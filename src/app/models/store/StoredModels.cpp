@@ -56,7 +56,7 @@ std::optional<SpecModel> optGetSpecModel(const OptStore& store, const ParameterB
     return model;
 }
 
-AppliedParameters optApplyStoredParams(const OptStore& store, std::string_view code, PeriodType period,
+AppliedParameters optApplyStoredParams(const OptStore& store, std::string_view code, ChartPeriod period,
                                        int parameterType, ParameterBlock& spec, bool fallBack) {
     using enum AppliedParameters::Status;
     const auto opt = describe(spec);

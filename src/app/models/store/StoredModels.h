@@ -40,7 +40,7 @@ struct AppliedParameters {
 };
 
 /// Writes an object's optimal parameters into a model specification.
-AppliedParameters optApplyStoredParams(const OptStore& store, std::string_view code, PeriodType period,
+AppliedParameters optApplyStoredParams(const OptStore& store, std::string_view code, ChartPeriod period,
                                        int parameterType, ParameterBlock& spec, bool fallBack);
 
 }  // namespace morvalen
