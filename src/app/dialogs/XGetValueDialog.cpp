@@ -5,8 +5,8 @@
 
 #include "app/dialogs/DialogTexts.h"
 #include "app/dialogs/controls/XTimeLine.h"
+#include "app/host/AppContext.h"
 #include "base/DirectoryPath.h"
-#include "database/session/Configuration.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VListBox.h"
 #include "foundation/ui/desktop/Choosers.h"
@@ -165,12 +165,13 @@ std::optional<std::string> XGetValueDialog::askObjectListFile(VWindow* owner, co
 
 std::optional<std::string> XGetValueDialog::askExportFile(VWindow* owner, ExportKind kind) {
     const ExportFile& file = ExportFiles[static_cast<int>(kind)];
-    const std::string last = db::getFromAllowSys(ExportSection, file.key).value_or(file.usualName);
+    const IniFile& ini = appContext().ini();
+    const std::string last = ini.getString(ExportSection, file.key, file.usualName);
     auto chosen =
         VFileSelect::run(FileSelectKind::Save, "Ange exportfil",
                          path::join(directoryPath(DirectoryKind::Documents), last), file.filter, owner);
     if (chosen)
-        IniFile(db::getAllowSys()).setString(ExportSection, file.key, *chosen);
+        ini.setString(ExportSection, file.key, *chosen);
     return chosen;
 }
 
