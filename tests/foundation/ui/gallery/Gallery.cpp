@@ -26,23 +26,24 @@ enum class Id {
 
 DialogTemplate controlsTemplate() {
     using namespace dlg;
-    const Form fields{{"&Namn", editLine(Id::Name).chars(18)},
-                      {"&Längd"_1252, Row{editLine(Id::Length).right(), panel(Id::Spin, 17, 20).grow(0)}.tight()},
-                      {"&Faktor", editLine(Id::Factor).right()},
-                      {"&Datum", editLine(Id::Date)},
-                      {"&Skala", dropDownList(Id::Scale)},
-                      {"&Börs"_1252, comboBox(Id::Market)}};
-    const Group period{Id::Period,
-                       "Period",
-                       {radioButton(Id::Day, "Dag"), radioButton(Id::Week, "Vecka"),
-                        radioButton(Id::Month, "Månad"_1252)}};
+    const Form fields{
+        {"&Namn", editLine(Id::Name).chars(18)},
+        {"&Längd"_1252, Row{editLine(Id::Length).right(), panel(Id::Spin, 17, 20).grow(0)}.tight()},
+        {"&Faktor", editLine(Id::Factor).right()},
+        {"&Datum", editLine(Id::Date)},
+        {"&Skala", dropDownList(Id::Scale)},
+        {"&Börs"_1252, comboBox(Id::Market)}};
+    const Group period{
+        Id::Period,
+        "Period",
+        {radioButton(Id::Day, "Dag"), radioButton(Id::Week, "Vecka"), radioButton(Id::Month, "Månad"_1252)}};
     const Group shown{"Visa", {checkBox(Id::Grid, "Rutnät"_1252), checkBox(Id::Volume, "Volym").disabled()}};
     return {"Alla kontroller",
             Column{Row{fields, Column{period, shown}},
                    Row{listBox(Id::Shares).lines(5).sorted(), multiListBox(Id::Chosen).lines(5)},
                    editBox(Id::Notes).lines(3).wrapped(), scrollBar(Id::Bar, false), divider(),
-                   Row{drawnButton(Id::Zoom, 28, 28), pushButton(Id::Ask, "F&råga..."_1252), stretch(), okButton(),
-                       cancelButton()}},
+                   Row{drawnButton(Id::Zoom, 28, 28), pushButton(Id::Ask, "F&råga..."_1252), stretch(),
+                       okButton(), cancelButton()}},
             DialogTemplate::Resizable};
 }
 
@@ -76,7 +77,8 @@ private:
 
     VEditLine name_{Id::Name, this};
     IntLine length_{Id::Length, this, "%d", {1, 200}, 20};
-    SpinButton spin_{Id::Spin, this, [this](int direction) { length_.setValue(length_.value() + direction); }};
+    SpinButton spin_{Id::Spin, this,
+                     [this](int direction) { length_.setValue(length_.value() + direction); }};
     FloatLine factor_{Id::Factor, this, "%.2f", {0, 10}, 1.5F, 0.1F};
     XTimeLine date_{Id::Date, this};
     VComboBox scale_{Id::Scale, this};
@@ -94,7 +96,8 @@ private:
 /// A grid and an editor, with a sash between them.
 class TableDocument : public VMdiView {
 public:
-    TableDocument(const VFrame& frame, VMdiAppView& application) : VMdiView(frame, application, 0, "Kurslista") {
+    TableDocument(const VFrame& frame, VMdiAppView& application)
+        : VMdiView(frame, application, 0, "Kurslista") {
         setIcon(zoomIcon());
         editor_.setFont({"Courier New", 9});
         editor_.setText("BEGIN\r\n  medel := MAV(Close, 20);\r\nEND;");
@@ -113,7 +116,8 @@ private:
 
 class DrawingDocument : public VMdiView {
 public:
-    DrawingDocument(const VFrame& frame, VMdiAppView& application) : VMdiView(frame, application, 0, "Ritprov") {
+    DrawingDocument(const VFrame& frame, VMdiAppView& application)
+        : VMdiView(frame, application, 0, "Ritprov") {
         setCursor({zoomIcon(), {10, 10}});
     }
 

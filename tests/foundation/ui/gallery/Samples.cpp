@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    static constexpr std::array Titles{"Köp"_1252,   "Sälj"_1252,  "Senast", "Högst"_1252,
+    static constexpr std::array Titles{"Köp"_1252,   "Sälj"_1252,    "Senast", "Högst"_1252,
                                        "Lägst"_1252, "Öppning"_1252, "Volym"};
 
     std::vector<std::string> names_ = shareNames();
@@ -59,7 +59,8 @@ void drawBrushes(VPort& port) {
     port.usePen(VPen());
     for (int style = 1; style <= 10; ++style) {
         port.useBrush({BrushStyle{style}, art::Accent, art::Sky});
-        const auto box = VRectangle::fromSize(270 + (style - 1) % 5 * 56 + 50, 10 + (style - 1) / 5 * 36, 48, 30);
+        const auto box =
+            VRectangle::fromSize(270 + (style - 1) % 5 * 56 + 50, 10 + (style - 1) / 5 * 36, 48, 30);
         if (style % 5 == 0)
             port.fillRegion(VEllipse(box.topLeft(), box.size()), true);
         else
@@ -88,8 +89,9 @@ void drawChart(VPort& port) {
 void drawTexts(VPort& port) {
     port.usePen(VPen());
     int y = 116;
-    for (const VFont& font : {VFont("Helv", 8), VFont("Arial", 10, true), VFont("Times New Roman", 12, false, true),
-                              VFont("Courier New", 9, false, false, true)}) {
+    for (const VFont& font :
+         {VFont("Helv", 8), VFont("Arial", 10, true), VFont("Times New Roman", 12, false, true),
+          VFont("Courier New", 9, false, false, true)}) {
         port.useFont(font);
         port.textOut(font.faceName() + ": Räksmörgås & ÅÄÖ"_1252, 320, y);
         y += port.lineHeight() + 3;
@@ -114,7 +116,9 @@ VIcon zoomIcon() {
              path("M7 10 H13 M10 7 V13").stroke(Accent, 2)}};
 }
 
-std::shared_ptr<VTableModel> quoteTable() { return std::make_shared<Quotes>(); }
+std::shared_ptr<VTableModel> quoteTable() {
+    return std::make_shared<Quotes>();
+}
 
 void drawSamples(VPort& port) {
     drawPens(port);
@@ -123,7 +127,8 @@ void drawSamples(VPort& port) {
     drawTexts(port);
     port.drawIcon(zoomIcon(), VRectangle::fromSize(470, 205, 24, 24));
     port.drawIcon(zoomIcon(), VRectangle::fromSize(470, 245, 24, 24), IconLook::Greyed);
-    const VIcon badged = zoomIcon().with({art::circle(19, 5, 4.5).fill(art::Amber), art::label("2", 19, 5, 8).fill(art::Paper)});
+    const VIcon badged = zoomIcon().with(
+        {art::circle(19, 5, 4.5).fill(art::Amber), art::label("2", 19, 5, 8).fill(art::Paper)});
     port.drawIcon(badged, VRectangle::fromSize(510, 204, 72, 72));
 }
 

@@ -43,7 +43,8 @@ TEST_F(Sash, TakesItsPanesAlongAndStopsAtItsLimits) {
 }
 
 TEST_F(Sash, FollowsTheArrowKeysUntilEnterOrEscape) {
-    for (const KeyCode key : std::initializer_list<KeyCode>{Key::Down, Key::Shift | Key::Down, Key::Left, Key::Enter})
+    for (const KeyCode key :
+         std::initializer_list<KeyCode>{Key::Down, Key::Shift | Key::Down, Key::Left, Key::Enter})
         sash.keyDown(key, 0);
     EXPECT_EQ(sash.getBounds().top, 106);
     sash.keyDown(Key::Up, 0);

@@ -23,13 +23,13 @@ public:
     }
     int columnWidth(int column) const override { return widths.at(column); }
     bool setRowHeight(int row, int pixels) override {
- heights.at(row) = pixels;
- return true;
-}
+        heights.at(row) = pixels;
+        return true;
+    }
     bool setColumnWidth(int column, int pixels) override {
- widths.at(column) = pixels;
- return true;
-}
+        widths.at(column) = pixels;
+        return true;
+    }
 
     void drawCell(const CellContext& cell, int row, int column) override {
         ++cellsDrawn;
@@ -75,15 +75,16 @@ TEST_F(Table, TheDefaultModelHasOneCellAndNeedsNoScrollBars) {
     EXPECT_EQ(table.cellRect(1, 0), VRectangle());
     EXPECT_EQ(table.vScrollBar()->maximum(), 0);
     EXPECT_TRUE(table.vScrollBar()->isHidden());
-    EXPECT_EQ(table.cellPane()->getBounds(), VRectangle({40, 20}, {table.getSize().width - 40, table.getSize().height - 20}));
+    EXPECT_EQ(table.cellPane()->getBounds(),
+              VRectangle({40, 20}, {table.getSize().width - 40, table.getSize().height - 20}));
 }
 
 TEST_F(Table, SelectionAsksBeforeLeavingAndReportsAfterwards) {
     std::vector<Cell> reported;
     table.setSelectedCallback([&](int row, int column) {
- reported.emplace_back(row, column);
- return true;
-});
+        reported.emplace_back(row, column);
+        return true;
+    });
     table.setMayLeaveCallback([](int row, int) { return row != 7; });
     EXPECT_TRUE(table.selectCell(0, 0));
     EXPECT_TRUE(table.selectCell(-1, 2));
@@ -101,8 +102,8 @@ TEST_F(Table, KeysMoveTheSelectionAndScrollAsLittleAsPossible) {
         Cell selected;
         int firstRow;
     } steps[] = {
-        {Key::Up, {0, 0}, 0},         {Key::Left, {0, 0}, 0},        {Key::Down, {1, 0}, 0},
-        {Key::PageUp, {1, 0}, 0},     {Key::PageDown, {11, 0}, 2},   {Key::Right, {11, 1}, 2},
+        {Key::Up, {0, 0}, 0},         {Key::Left, {0, 0}, 0},      {Key::Down, {1, 0}, 0},
+        {Key::PageUp, {1, 0}, 0},     {Key::PageDown, {11, 0}, 2}, {Key::Right, {11, 1}, 2},
         {Key::PageDown, {21, 1}, 12}, {Key::PageUp, {11, 1}, 11},
     };
     for (const auto& step : steps) {
@@ -142,9 +143,9 @@ TEST_F(Table, HitTestTellsBordersFromInsides) {
 TEST_F(Table, ClicksSelectAndADoubleClickActivates) {
     Cell activated;
     table.setActivatedCallback([&](int row, int column) {
- activated = {row, column};
- return true;
-});
+        activated = {row, column};
+        return true;
+    });
     table.cellPane()->leftButtonDown(60, 50);
     EXPECT_EQ(selection(), Cell(2, 1));
     table.columnHeaderPane()->leftButtonDown(160, 5);
