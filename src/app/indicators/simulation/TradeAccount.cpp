@@ -11,13 +11,13 @@ constexpr double lowestBuyPrice = 0.00001;
 
 }  // namespace
 
-InterestCurve::InterestCurve(double percent) : yearlyGrowth_(std::max(1 + percent / 100, 0.0)) {}
+InterestCurve::InterestCurve(double percent) : yearlyGrowth_(std::max(1 + percent / 100, 0.0)) {
+    factors_.fill(1);
+}
 
-double InterestCurve::calculate(float days) {
-    const double factor = std::pow(yearlyGrowth_, days / daysPerYear);
-    if (days >= 0 && days < cachedDays && days == std::trunc(days))
-        factors_[static_cast<int>(days)] = factor;
-    return factor;
+void InterestCurve::calculate(std::size_t slot, float days) {
+    days_[slot] = days;
+    factors_[slot] = std::pow(yearlyGrowth_, days / daysPerYear);
 }
 
 TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes)
@@ -81,14 +81,14 @@ Transaction TradeAccount::exitShort() {
     return charge({price, courtage, result});
 }
 
-void TradeAccount::open(Position& side, double price, double units) const {
+inline void TradeAccount::open(Position& side, double price, double units) const {
     side.isOpen = true;
     side.units = units;
     side.entryPrice = price;
     side.entryPeriod = period_;
 }
 
-void TradeAccount::close(Position& side, double result) const {
+inline void TradeAccount::close(Position& side, double result) const {
     const double days = inputs_.days[period_] - inputs_.days[side.entryPeriod];
     if (mode_ == TradeMode::Rates || side.entryPrice > 0) {
         const Deal deal{mode_ == TradeMode::Rates ? result : result * 100 / side.entryPrice, days};
@@ -105,7 +105,7 @@ void TradeAccount::close(Position& side, double result) const {
     side.days += days;
 }
 
-Transaction TradeAccount::charge(const Transaction& transaction) {
+inline Transaction TradeAccount::charge(const Transaction& transaction) {
     totalCourtage_ += transaction.courtage;
     noteValue();
     return transaction;
@@ -147,7 +147,7 @@ void TradeAccount::noteValue() {
     worstValue_ = std::min(worstValue_, value);
 }
 
-void TradeAccount::creditInterest() {
+inline void TradeAccount::creditInterest() {
     if (period_ <= inputs_.firstIndex)
         return;
     noteValue();
@@ -178,7 +178,7 @@ void TradeAccount::holdUntil(int last) {
     }
 }
 
-void TradeAccount::holdShares(int last) {
+inline void TradeAccount::holdShares(int last) {
     sellPrice_.forEach(
         period_, last,
         [cash = cash_, units = long_.units, output = inputs_.output](int period, double price) {
@@ -187,7 +187,7 @@ void TradeAccount::holdShares(int last) {
     period_ = last;
 }
 
-void TradeAccount::holdCash(int last) {
+inline void TradeAccount::holdCash(int last) {
     double cash = cash_;
     float day = inputs_.days[period_];
     const double units = short_.units;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <optional>
 
 #include "app/indicators/simulation/TradedPrices.h"
@@ -40,23 +41,27 @@ struct Transaction {
     std::optional<double> result;  ///< for each unit, of the deal that it closed
 };
 
-/// Growth by compound interest. The factors of whole days up to a month are calculated only once.
+/// Growth by compound interest. A series has few different steps, whose factors are remembered.
 class InterestCurve {
 public:
     explicit InterestCurve(double percent);
 
     [[nodiscard]] double growthOver(float days) {
-        const int whole = days >= 0 && days < cachedDays ? static_cast<int>(days) : 0;
-        return static_cast<float>(whole) == days && factors_[whole] != 0 ? factors_[whole] : calculate(days);
+        // Adding 2^23 leaves the nearest whole number in the lowest bits, more cheaply than a conversion.
+        const auto slot = std::bit_cast<std::uint32_t>(days + 0x1p23F) % slotCount;
+        if (std::bit_cast<std::uint32_t>(days) != std::bit_cast<std::uint32_t>(days_[slot])) [[unlikely]]
+            calculate(slot, days);
+        return factors_[slot];
     }
 
 private:
-    static constexpr int cachedDays = 32;
+    static constexpr std::size_t slotCount = 32;
 
-    double calculate(float days);
+    [[gnu::cold]] void calculate(std::size_t slot, float days);
 
     double yearlyGrowth_ = 1;
-    std::array<double, cachedDays> factors_{};
+    std::array<float, slotCount> days_{};
+    std::array<double, slotCount> factors_{};
 };
 
 class TradeAccount {

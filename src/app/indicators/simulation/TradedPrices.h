@@ -24,7 +24,7 @@ public:
     [[nodiscard]] static bool isPrice(float value) { return isDefined(value) && !isGap(value); }
 
 private:
-    float lastKnown(int period) const;
+    [[gnu::cold]] float lastKnown(int period) const;
 
     std::span<const float> prices_;
     std::span<const float> close_;
