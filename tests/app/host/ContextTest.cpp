@@ -108,10 +108,11 @@ TEST(ProgramIni, KeepsFiveRecentEntriesAndFindsDocuments) {
 
 TEST(QXSettings, ReadsConvertsAndWritesBack) {
     const test::World world(test::Defaults::None);
-    const IniFile ini(world.write("a.ini",
-                                  "[Quexal]\nShowAnalyst=2\nStdPeriod=2\nStdPeriodInPres=1\nOther=kept\n"
-                                  "[ObjInfo]\nStartDate=2020/03\\04\nShowPrice=0\n"
-                                  "[Economic Settings]\nInterestAdd=1.234\nInterestObject=ABCDEFGHIJKLMNOP\n"));
+    const IniFile ini(
+        world.write("a.ini",
+                    "[Quexal]\nShowAnalyst=2\nStdPeriod=2\nStdPeriodInPres=1\nOther=kept\n"
+                    "[ObjInfo]\nStartDate=2020/03\\04\nShowPrice=0\n"
+                    "[Economic Settings]\nInterestAdd=1.234\nInterestObject=ABCDEFGHIJKLMNOP\n"));
     const QXSettings settings(ini);
     EconomicSettings economic;
     settings.fillEconomicSettings(economic);

@@ -44,8 +44,9 @@ protected:
 TEST_F(ScriptedFeed, GivesTheLatestQuoteOnce) {
     LatestQuote quote;
     ASSERT_EQ(feed.getLatestIfChanged("ALFA", quote, token), FeedStatus::Ok);
-    EXPECT_THAT((std::array{quote.first, quote.high, quote.low, quote.last, quote.buy, quote.sell, quote.change}),
-                ElementsAre(100, 104, 100, 102, 101, 103, 3));
+    EXPECT_THAT(
+        (std::array{quote.first, quote.high, quote.low, quote.last, quote.buy, quote.sell, quote.change}),
+        ElementsAre(100, 104, 100, 102, 101, 103, 3));
     EXPECT_EQ(quote.time.word(), at(9, 6).word());
     EXPECT_EQ(quote.volume, 60);
     EXPECT_EQ(quote.openInterest, LatestQuote::noCount);

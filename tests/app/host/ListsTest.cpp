@@ -18,8 +18,8 @@ std::vector<std::string> codes(std::string_view text) {
 
 TEST(Portfolio, ReadsLenientlyAndWritesStrictly) {
     const test::World world(test::Defaults::None);
-    const std::string file = world.write(
-        "a.qxs", "header\r\n+A name\r\n+\nx+b,1\n++C\n" + std::string(253, ' ') + "+LOST\n+A");
+    const std::string file =
+        world.write("a.qxs", "header\r\n+A name\r\n+\nx+b,1\n++C\n" + std::string(253, ' ') + "+LOST\n+A");
     Portfolio list(file);
     EXPECT_EQ(list.getCurrentCode(), "A");
     list.addItem(std::string(100, 'L'));
@@ -120,9 +120,9 @@ TEST(ListOperations, CollectTheOptionsOnAnInstrument) {
     app.addInstrument("B", "Without prices");
     const Time today = Time::today();
     const std::pair<const char*, OptionTerms> options[] = {
-        {"P90", {"A", today, 90, 0}},    {"C110", {"A", today, 110, 1}},
-        {"C111", {"A", today, 111, 1}},  {"OLD", {"A", today.subtract(TimeUnit::Days, 1), 100, 1}},
-        {"FUTURE", {"A", today, 0, 2}},  {"ONB", {"B", today, 0, 1}}};
+        {"P90", {"A", today, 90, 0}},   {"C110", {"A", today, 110, 1}},
+        {"C111", {"A", today, 111, 1}}, {"OLD", {"A", today.subtract(TimeUnit::Days, 1), 100, 1}},
+        {"FUTURE", {"A", today, 0, 2}}, {"ONB", {"B", today, 0, 1}}};
     for (const auto& [code, terms] : options)
         ASSERT_TRUE(app.context.database().addOption(code, code, terms, {}));
 

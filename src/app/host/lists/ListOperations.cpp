@@ -73,7 +73,7 @@ void intersect(Codes& target, const Codes& operand) {
 
 void unite(Codes& target, const Codes& operand) {
     target.reserve(target.size() + operand.size());  // so that the set's views stay valid
-    CodeSet held(target.begin(), target.end());
+    CodeSet held(target.begin(), target.end(), target.capacity());
     for (const std::string& code : operand) {
         if (target.size() < maxUnionSize && held.insert(code).second)
             target.push_back(code);
