@@ -28,9 +28,16 @@ bool takeAnswer(std::deque<Value>& answers, Value& value) {
     return true;
 }
 
+/// Keeps quiet about what Qt cannot do without a display and a desktop session.
+void printQtMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+    if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
 }  // namespace
 
 User::User() : hands_(std::make_unique<Hands>()), previousChoosers_(setChoosers(this)) {
+    qInstallMessageHandler(printQtMessage);
     ui::application();
     previousHelp_ = setHelpHook([this](int context) { helpRequests_.push_back(context); });
     watch();

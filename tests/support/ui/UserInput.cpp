@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/native/Dispatcher.h"
 #include "foundation/ui/native/KeyEvents.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/QtText.h"
@@ -33,6 +34,15 @@ QWidget* rootOf(const VWindow& window) {
 QWidget* widgetAt(QWidget* root, QPoint onScreen) {
     QWidget* child = root ? root->childAt(root->mapFromGlobal(onScreen)) : nullptr;
     return child ? child : root;
+}
+
+/// Qt does this only for a real mouse.
+void focusByClick(QWidget* widget) {
+    while (widget && !(widget->focusPolicy() & Qt::ClickFocus))
+        widget = widget->isWindow() ? nullptr : widget->parentWidget();
+    const ui::Peer* peer = ui::Peer::around(widget);
+    if (peer && widget->isEnabled() && !ui::isShielded(peer->window()))
+        ui::giveFocus(*widget);
 }
 
 QWidget* keyboardTarget() {
@@ -92,9 +102,8 @@ void User::Hands::sendMouse(QEvent::Type type, QWidget* top, QPoint onScreen, Qt
     }
     if (!receiver)
         return;
-    if (type == QEvent::MouseButtonPress && (receiver->focusPolicy() & Qt::ClickFocus) &&
-        receiver->isEnabled())
-        receiver->setFocus(Qt::MouseFocusReason);
+    if (type == QEvent::MouseButtonPress)
+        focusByClick(receiver);
     QMouseEvent event(type, receiver->mapFromGlobal(onScreen), onScreen, button, held,
                       qtModifiers(modifiers));
     QApplication::sendEvent(receiver, &event);

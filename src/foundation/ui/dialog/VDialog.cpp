@@ -184,7 +184,7 @@ void VDialog::centreOverParent() {
 
 bool VDialog::keyDown(KeyCode key, char character) {
     if (plainKey(key) == Key::Escape) {
-        closeView(this);
+        closeRequested();
         return true;
     }
     // Items that have no object of their own send their keys straight here, and Qt moves their focus.

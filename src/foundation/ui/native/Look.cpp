@@ -77,6 +77,7 @@ public:
         case SH_ComboBox_Popup:      // the list drops down below the field
         case SH_ItemView_ActivateItemOnSingleClick:
         case SH_EtchDisabledText: return 0;
+        case SH_GroupBox_TextLabelVerticalAlignment: return Qt::AlignVCenter;
         case SH_Menu_Scrollable: return 1;
         default: return QProxyStyle::styleHint(hint, option, widget, result);
         }
@@ -87,6 +88,7 @@ public:
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         switch (type) {
         case CT_PushButton: return (contents + QSize(20, 0)).expandedTo({buttonWidth, controlHeight + 1});
+        case CT_GroupBox: return contents + QSize(20, 0);
         case CT_LineEdit:
         case CT_ComboBox: return size.expandedTo({0, controlHeight});
         case CT_MenuItem: {
@@ -135,8 +137,17 @@ public:
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
             control == CC_ScrollBar && bar)
             drawScrollBar(*bar, *painter, widget);
+        else if (control == CC_GroupBox)
+            QCommonStyle::drawComplexControl(control, option, painter, widget);
         else
             QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    /// A group's title lies in its frame.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        return control == CC_GroupBox ? QCommonStyle::subControlRect(control, option, part, widget)
+                                      : QProxyStyle::subControlRect(control, option, part, widget);
     }
 
 private:

@@ -49,6 +49,7 @@ Peer::~Peer() {
     hideCaret();
     if (outer_ && !bound_) {
         // One of the widget's own events may be under way.
+        dropFocus();
         outer_->hide();
         outer_->deleteLater();
     }
@@ -77,6 +78,12 @@ void Peer::setWidgets(QWidget* outer, QWidget* client) {
 void Peer::bind(QWidget* widget) {
     setWidgets(widget);
     bound_ = true;
+}
+
+void Peer::dropFocus() {
+    QWidget* focus = outer_->window()->focusWidget();
+    if (focus && (focus == outer_ || outer_->isAncestorOf(focus)))
+        focus->clearFocus();
 }
 
 ViewFrame* Peer::frame() const {

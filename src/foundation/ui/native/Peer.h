@@ -38,6 +38,9 @@ public:
     /// The parent to give a new widget of this window.
     [[nodiscard]] QWidget* container() const;
 
+    /// Before hiding: Qt would pass the focus on to any widget, and so activate any document.
+    void dropFocus();
+
     /// The user can move and size this window, so its `VFrame` follows its bounds.
     void setFloating() { floating_ = true; }
     void place(const QRect& bounds);

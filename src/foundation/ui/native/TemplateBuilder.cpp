@@ -60,12 +60,9 @@ void setRoom(QWidget& widget, const Item& item) {
     if (item.characters.height > 0)
         widget.setMinimumHeight(item.characters.height * cell.height() + paddingOf(item.kind).height());
 
-    // Qt's own ideas of how large a field or a list should be give way to the template's.
     QSizePolicy policy = widget.sizePolicy();
-    if (item.kind == Kind::EditLine)
-        policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    else if (list || item.kind == Kind::EditBox || item.kind == Kind::Panel)
-        policy = {QSizePolicy::Ignored, QSizePolicy::Ignored};
+    if (item.kind == Kind::Panel)
+        policy = {QSizePolicy::Expanding, QSizePolicy::Expanding};
     else if (item.kind == Kind::ComboBox || (item.kind == Kind::Label && item.has(Style::WordWrap)))
         policy.setHorizontalPolicy(QSizePolicy::MinimumExpanding);
     if (item.has(Item::FixedWidth)) {
@@ -75,6 +72,19 @@ void setRoom(QWidget& widget, const Item& item) {
     }
     policy.setRetainSizeWhenHidden(!item.has(Item::Collapsible));
     widget.setSizePolicy(policy);
+}
+
+/// Qt's own idea of how large a field or a list should be gives way to the template's.
+class FieldItem : public QWidgetItem {
+public:
+    using QWidgetItem::QWidgetItem;
+
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+QLayoutItem* layoutItem(QWidget* widget) {
+    const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget);
+    return field ? new FieldItem(widget) : new QWidgetItem(widget);
 }
 
 /// An arrangement in which nothing grows keeps to the top left of its room.
@@ -115,15 +125,16 @@ private:
         box->setSpacing(item.has(Item::Tight) ? 0 : row ? spacingAcross : spacingDown);
         for (const Item& child : item.children) {
             if (child.kind == Kind::Stretch)
-                box->addStretch(child.share);
+                box->addStretch();
             else if (child.kind == Kind::Gap)
                 box->addSpacing(child.pixels.width);
             else if (child.kind == Kind::Nothing)
                 continue;
             else if (needsWidget(child))
-                box->addWidget(makeWidget(child, parent, row), child.share);
+                box->addItem(layoutItem(makeWidget(child, parent, row)));
             else
-                box->addLayout(makeLayout(child, parent), child.share);
+                box->addLayout(makeLayout(child, parent));
+            box->setStretch(box->count() - 1, child.share);
         }
         return box;
     }
@@ -161,7 +172,7 @@ private:
                 alignment |= Qt::AlignTop;
                 widget->setContentsMargins(0, 4, 0, 0);
             }
-            grid.addWidget(widget, at.y, at.x, 1, cell.columns, alignment);
+            grid.addItem(layoutItem(widget), at.y, at.x, 1, cell.columns, alignment);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "foundation/ui/window/VMdiView.h"
 
+#include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/VMdiAppView.h"
 
 namespace morvalen {
@@ -46,6 +47,8 @@ bool VMdiView::isActive() const {
 
 void VMdiView::show(bool visible) {
     const WindowPointer alive(this);
+    if (alive && !visible)
+        peer()->dropFocus();
     VView::show(visible);
     if (!alive || !client())
         return;
