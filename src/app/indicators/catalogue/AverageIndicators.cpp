@@ -23,7 +23,8 @@ KernelStatus movingAverage(Computation& c) {
     c.fillInputGaps();
 
     const int length = c.settings().intOr("Length", 21);
-    const KernelStatus status = averageOfKind(c.settings().textOr("MAVType"))(input, c.valid, length, c.output());
+    const KernelStatus status =
+        averageOfKind(c.settings().textOr("MAVType"))(input, c.valid, length, c.output());
     if (status == KernelStatus::Ok && c.settings().intOr("Centered") != 0)
         centreAverage(c.output(), c.valid, length);
     std::ranges::fill(c.output().last(emptyEnd), undefinedFloat);
@@ -41,7 +42,8 @@ KernelStatus twoPoleFilter(Computation& c) {
 
 KernelStatus macd(Computation& c) {
     const ParameterBlock& settings = c.settings();
-    const MacdLengths lengths{settings.intOr("DTs", 8), settings.intOr("DTl", 8), settings.intOr("DTsign", 8)};
+    const MacdLengths lengths{settings.intOr("DTs", 8), settings.intOr("DTl", 8),
+                              settings.intOr("DTsign", 8)};
     return macdKernel(c.input(0), c.valid, lengths, {c.output(0), c.output(1), c.output(2)});
 }
 

@@ -10,7 +10,8 @@ namespace {
 MomentumForm readMomentumForm(const ParameterBlock& settings) {
     if (settings.intOr("Relative") == 0)
         return MomentumForm::Difference;
-    return settings.textOr("Arc or Point") == text(Text::ArcMomentum) ? MomentumForm::Arc : MomentumForm::Point;
+    return settings.textOr("Arc or Point") == text(Text::ArcMomentum) ? MomentumForm::Arc
+                                                                      : MomentumForm::Point;
 }
 
 KernelStatus momentum(Computation& c) {

@@ -6,10 +6,12 @@
 namespace morvalen {
 
 /// Takes the close, the high and the low, and reads "percent", "Hallborn", "priceStep", "reversal" and
-/// "huvudregel". It is computed once, and not built from fewer than three bars or with a setting out of range.
+/// "huvudregel". It is computed once, and not built from fewer than three bars or with a setting out of
+/// range.
 ///
 /// - "PaF" is the price at the end of the column that stands after each bar.
-/// - "PaFHigh" and the index output "LevHigh" are the top of a rising column, as a price and as a signed count
+/// - "PaFHigh" and the index output "LevHigh" are the top of a rising column, as a price and as a signed
+/// count
 ///   of boxes from the start price. "PaFLow" and "LevLow" are the bottom of a falling one. Both pairs are
 ///   defined on the bar of a reversal, and otherwise one.
 ///

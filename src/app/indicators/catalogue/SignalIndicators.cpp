@@ -65,7 +65,10 @@ KernelStatus monthColours(Computation& c) {
 }
 
 const RegisterIndicators registration{
-    {.name = "PNSIG", .outputs = {}, .boolOutputs = {"Buy", "Sell", "Short", "Cover"}, .compute = zeroCrossings},
+    {.name = "PNSIG",
+     .outputs = {},
+     .boolOutputs = {"Buy", "Sell", "Short", "Cover"},
+     .compute = zeroCrossings},
     {.name = "RISINGFALLINGSIG",
      .outputs = {},
      .boolOutputs = {"Buy", "Sell"},

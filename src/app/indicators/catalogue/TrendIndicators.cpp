@@ -50,7 +50,8 @@ KernelStatus trendIndex(Computation& c) {
                                  .lookAhead = c.settings().intOr("fwLook", 8),
                                  .bandWidth = c.settings().floatOr("bandW", 1),
                                  .meanLength = c.settings().intOr("DT", 8)};
-    return trendIndexKernel(c.input(0), c.input(1), c.valid, settings, {c.output(0), c.output(1), c.output(2)});
+    return trendIndexKernel(c.input(0), c.input(1), c.valid, settings,
+                            {c.output(0), c.output(1), c.output(2)});
 }
 
 KernelStatus directionalMovement(Computation& c) {
@@ -62,11 +63,17 @@ const RegisterIndicators registration{
     {.name = "REGC", .compute = centredSlope},
     {.name = "REGR", .recomputes = false, .compute = regressionSlope},
     {.name = "FFTP", .recomputes = false, .compute = fourierProjection},
-    {.name = "TRAD1", .inputs = 3, .outputs = {"r", "Buy", "Sell", "Short", "Cover"}, .compute = pivotBreakout},
+    {.name = "TRAD1",
+     .inputs = 3,
+     .outputs = {"r", "Buy", "Sell", "Short", "Cover"},
+     .compute = pivotBreakout},
     {.name = "TRAD2", .inputs = 3, .compute = trueRangeChange},
     {.name = "TRAD3", .inputs = 3, .compute = typicalPriceDeviation},
     {.name = "TREND", .inputs = 2, .outputs = {"TMI", "NTI", "PTI"}, .compute = trendIndex},
-    {.name = "TREND2", .inputs = 3, .outputs = {"SPI", "SNI", "SI", "SSI", "MSSI"}, .compute = directionalMovement},
+    {.name = "TREND2",
+     .inputs = 3,
+     .outputs = {"SPI", "SNI", "SI", "SSI", "MSSI"},
+     .compute = directionalMovement},
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ KernelStatus deviationBands(Computation& c) {
                                 .deviationLength = c.settings().intOr("stdLen", 21),
                                 .upperFactor = c.settings().floatOr("upB", 1),
                                 .lowerFactor = c.settings().floatOr("loB", 1)};
-    return bollingerBands(c.input(0), c.valid, settings, {c.output(0), c.output(1), c.output(2), c.output(3)});
+    return bollingerBands(c.input(0), c.valid, settings,
+                          {c.output(0), c.output(1), c.output(2), c.output(3)});
 }
 
 VolatilityType volatilityTypeOf(std::string_view name) {

@@ -39,7 +39,8 @@ void forEachMove(SeriesIn input, Visit visit) {
     }
 }
 
-/// A parabolic stop. A short position is a long one in mirrored prices, so `side_` is the sign of all of them.
+/// A parabolic stop. A short position is a long one in mirrored prices, so `side_` is the sign of all of
+/// them.
 class Parabola {
 public:
     Parabola(SeriesIn high, SeriesIn low, Acceleration acceleration, const Stops& stops)
@@ -120,7 +121,8 @@ void turningPointSignals(SeriesIn input, SignalOut buy, SignalOut sell) {
     });
 }
 
-KernelStatus volatilityBandKernel(const Bars& bars, Span& valid, int length, float factor, const Stops& stops) {
+KernelStatus volatilityBandKernel(const Bars& bars, Span& valid, int length, float factor,
+                                  const Stops& stops) {
     if (!isWithin(length, 2, 49) || !isWithin(factor, 0.1, 10))
         return KernelStatus::BadSetting;
     if (isTooShort(valid, length + 1))
@@ -167,10 +169,9 @@ KernelStatus parabolicLineKernel(SeriesIn high, SeriesIn low, Span& valid, Accel
     if (status != KernelStatus::Ok)
         return status;
 
-    bool isLong = isDefined(whileLong[valid.first - 1]);
     fillWith(output, valid, [&](int i) {
-        if (isDefined(whileLong[i]) && isDefined(whileShort[i]))
-            isLong = !isLong;
+        const bool wasShort = i > valid.first && isDefined(whileShort[i - 1]);
+        const bool isLong = isUndefined(whileShort[i]) || (wasShort && isDefined(whileLong[i]));
         return isLong ? whileLong[i] : whileShort[i];
     });
     return KernelStatus::Ok;

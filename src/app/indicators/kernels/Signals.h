@@ -32,7 +32,8 @@ struct Stops {
 };
 
 /// Stops that lie `factor` mean ranges of `length` bars from the previous close.
-KernelStatus volatilityBandKernel(const Bars& bars, Span& valid, int length, float factor, const Stops& stops);
+KernelStatus volatilityBandKernel(const Bars& bars, Span& valid, int length, float factor,
+                                  const Stops& stops);
 
 /// It grows by a step on every bar, not only on a new extreme.
 struct Acceleration {

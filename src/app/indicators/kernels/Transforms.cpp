@@ -71,7 +71,8 @@ KernelStatus rescaleToMeet(SeriesIn series, SeriesIn reference, Span valid, Seri
     if (!anchor)
         return KernelStatus::TooShort;
     const float factor = reference[*anchor] / series[*anchor];
-    fillWith(output, valid, [&](int i) { return isDefined(series[i]) ? series[i] * factor : undefinedFloat; });
+    fillWith(output, valid,
+             [&](int i) { return isDefined(series[i]) ? series[i] * factor : undefinedFloat; });
     return KernelStatus::Ok;
 }
 

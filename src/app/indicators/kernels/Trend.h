@@ -44,8 +44,8 @@ struct TrendIndices {
     SeriesOut positive;
 };
 
-/// How far the following bars reach beyond the middle of a channel. The results are delayed by the look-ahead,
-/// so none depends on a later bar.
+/// How far the following bars reach beyond the middle of a channel. The results are delayed by the
+/// look-ahead, so none depends on a later bar.
 KernelStatus trendIndexKernel(SeriesIn low, SeriesIn high, Span& valid, TrendSettings settings,
                               const TrendIndices& indices);
 

@@ -121,11 +121,12 @@ KernelStatus impliedVolatilityKernel(const OptionHistory& history, Span valid, c
     fillWith(output, valid, [&](int i) {
         if (isUndefined(history.underlying[i]) || history.dates[i] >= contract.expiry)
             return undefinedFloat;
-        const builtins::OptionTerms terms{.underlying = history.underlying[i],
-                                          .strike = contract.strike,
-                                          .years = contract.expiry.daysBetween(history.dates[i]) / daysPerYear,
-                                          .rate = interest,
-                                          .isCall = contract.isCall};
+        const builtins::OptionTerms terms{
+            .underlying = history.underlying[i],
+            .strike = contract.strike,
+            .years = contract.expiry.daysBetween(history.dates[i]) / daysPerYear,
+            .rate = interest,
+            .isCall = contract.isCall};
         const auto bracket = builtins::bracketImpliedVolatility(terms, history.price[i]);
         return bracket ? static_cast<float>(100 * bracket->lastMidpoint) : undefinedFloat;
     });
