@@ -2,9 +2,18 @@
 #pragma once
 
 #include "foundation/ui/controls/VControl.h"
+#include "foundation/ui/dialog/DialogTemplate.h"
 #include "foundation/ui/window/VTimer.h"
 
 namespace morvalen {
+namespace dlg {
+
+/// Its place in a template, as a rule after its field in a `tight` row.
+[[nodiscard]] inline Item spinButton(ControlId id) {
+    return panel(id, 17, 20).fixedWidth().grow(0);
+}
+
+}  // namespace dlg
 
 /// A half that is held repeats its step, and so do the Up and Down keys.
 class SpinButton : public VControl {
@@ -14,7 +23,7 @@ public:
     enum Direction { Down = -1, None = 0, Up = 1 };
 
     SpinButton(const VFrame& frame, VWindow* parent, VCallback<Direction> stepped = {});
-    /// Bind it to a `dlg::panel`.
+    /// Bind it to a `dlg::spinButton`.
     SpinButton(ControlId id, VWindow* parent, VCallback<Direction> stepped = {});
 
     void setCallback(VCallback<Direction> stepped) { stepped_ = std::move(stepped); }

@@ -14,6 +14,7 @@ constexpr int LongKeyStep = 5;
 
 VSash::VSash(const VFrame& frame, VWindow* parent, Orientation orientation) : orientation_(orientation) {
     create(frame, parent);
+    setBackground(VBrush(systemColour(SystemColour::ButtonFace)));
     setLocked(false);
 }
 

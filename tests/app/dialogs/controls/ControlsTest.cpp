@@ -33,7 +33,7 @@ private:
     static DialogTemplate layout() {
         using namespace dlg;
         return {"", Column{editLine(Id::Whole), editLine(Id::Fraction), editLine(Id::Date),
-                           panel(Id::Spin, 20, 20), multiListBox(Id::List)}};
+                           spinButton(Id::Spin), multiListBox(Id::List)}};
     }
 };
 

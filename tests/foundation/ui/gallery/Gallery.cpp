@@ -8,7 +8,6 @@
 #include "foundation/ui/controls/VSash.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/controls/VTextEditor.h"
-#include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VMdiAppView.h"
 #include "foundation/ui/window/VMdiView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -28,7 +27,7 @@ DialogTemplate controlsTemplate() {
     using namespace dlg;
     const Form fields{
         {"&Namn", editLine(Id::Name).chars(18)},
-        {"&Längd"_1252, Row{editLine(Id::Length).right(), panel(Id::Spin, 17, 20).grow(0)}.tight()},
+        {"&Längd"_1252, Row{editLine(Id::Length).right(), spinButton(Id::Spin)}.tight()},
         {"&Faktor", editLine(Id::Factor).right()},
         {"&Datum", editLine(Id::Date)},
         {"&Skala", dropDownList(Id::Scale)},
