@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/ui/controls/VControl.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/DialogTemplate.h"
 #include "foundation/ui/window/VTimer.h"
 
@@ -10,7 +11,7 @@ namespace dlg {
 
 /// Its place in a template, as a rule after its field in a `tight` row.
 [[nodiscard]] inline Item spinButton(ControlId id) {
-    return panel(id, 17, 20).fixedWidth().grow(0);
+    return panel(id, 17, systemMetric(Metric::ControlHeight)).fixedWidth().grow(0);
 }
 
 }  // namespace dlg

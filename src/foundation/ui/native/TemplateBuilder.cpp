@@ -69,6 +69,8 @@ void setRoom(QWidget& widget, const Item& item) {
         policy.setHorizontalPolicy(QSizePolicy::Fixed);
         if (widget.minimumWidth() > 0)
             widget.setFixedWidth(widget.minimumWidth());
+        if (item.kind == Kind::Panel && item.share == 0)
+            widget.setFixedHeight(widget.minimumHeight());
     }
     policy.setRetainSizeWhenHidden(!item.has(Item::Collapsible));
     widget.setSizePolicy(policy);

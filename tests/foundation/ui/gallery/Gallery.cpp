@@ -25,13 +25,12 @@ enum class Id {
 
 DialogTemplate controlsTemplate() {
     using namespace dlg;
-    const Form fields{
-        {"&Namn", editLine(Id::Name).chars(18)},
-        {"&Längd"_1252, Row{editLine(Id::Length).right(), spinButton(Id::Spin)}.tight()},
-        {"&Faktor", editLine(Id::Factor).right()},
-        {"&Datum", editLine(Id::Date)},
-        {"&Skala", dropDownList(Id::Scale)},
-        {"&Börs"_1252, comboBox(Id::Market)}};
+    const Form fields{{"&Namn", editLine(Id::Name).chars(18)},
+                      {"&Längd"_1252, Row{editLine(Id::Length).right(), spinButton(Id::Spin)}.tight()},
+                      {"&Faktor", editLine(Id::Factor).right()},
+                      {"&Datum", editLine(Id::Date)},
+                      {"&Skala", dropDownList(Id::Scale)},
+                      {"&Börs"_1252, comboBox(Id::Market)}};
     const Group period{
         Id::Period,
         "Period",
