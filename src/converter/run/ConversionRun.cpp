@@ -1,5 +1,7 @@
 #include "converter/run/ConversionRun.h"
 
+#include <functional>
+
 #include "converter/run/TCompress.h"
 #include "converter/run/Texts.h"
 #include "database/import/ImportCalls.h"

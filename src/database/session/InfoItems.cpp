@@ -1,4 +1,5 @@
 // A session's operations on information items: news, company descriptions and the user's notes.
+#include <algorithm>
 #include "database/files/JTokenizer.h"
 #include "database/session/FixedText.h"
 #include "database/session/InfoDataTable.h"

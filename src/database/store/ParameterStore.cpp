@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "database/store/ParameterStore.h"
 
 #include "database/session/FixedText.h"

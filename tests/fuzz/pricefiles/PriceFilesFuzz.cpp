@@ -1,4 +1,5 @@
 // Any bytes may be read and changed as a price file, and what is loaded from them is valid.
+#include <algorithm>
 #include <cstdlib>
 
 #include "database/prices/PriceData.h"

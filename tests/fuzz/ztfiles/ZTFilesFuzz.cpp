@@ -1,6 +1,7 @@
 // Any text may be imported. It is stored without a failure, and only in the data and documents folders.
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "database/session/Configuration.h"
 #include "platform/IniFile.h"
