@@ -1,5 +1,5 @@
-#include <algorithm>
 #include "database/store/ParameterStore.h"
+#include <algorithm>
 
 #include "database/session/FixedText.h"
 #include "database/settings/Settings.h"
