@@ -13,7 +13,7 @@ public:
     /// One pixel to the unit, upwards from row 0.
     ValueMapping() = default;
     /// `min` lies below `max` and gets the row `bottom`, and `max` the row `top`.
-    ValueMapping(bool logarithmic, float min, float max, int top, int bottom);
+    ValueMapping(bool logarithmic, double min, double max, int top, int bottom);
 
     /// 0 for the undefined value.
     [[nodiscard]] int rowOf(float value) const;

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] int barWidth() const { return settings_.barWidth; }
     [[nodiscard]] int lastVisible() const { return lastVisible_; }
     [[nodiscard]] int firstVisible() const;
+    [[nodiscard]] bool isVisible(int index) const { return index >= firstVisible() && index <= lastVisible_; }
     /// The x of the last visible bar.
     [[nodiscard]] int rightX() const { return bounds().right - 1; }
     /// Makes that bar the last visible one. 0 changes nothing, and an index outside means the newest bar.
@@ -107,7 +108,7 @@ private:
     [[nodiscard]] const char* defaultsKey() const { return intraday_ ? "XScaleIDB" : "XScale"; }
     void loadGrid(const ParameterBlock& block);
     void subscribe(const ParameterBlock& items);
-    [[nodiscard]] double barsBeyond(Time boundary, Time date) const;
+    [[nodiscard]] double pixelsBeyond(Time boundary, Time date) const;
 
     void drawBands(VPort& port) const;
     void drawGrid(VPort& port) const;

@@ -1,6 +1,7 @@
 // A value axis of a pane: its range, the way between value and pixel, and its ticks.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,12 @@ public:
     void measureLabelWidth(VPort& port);
     [[nodiscard]] int labelWidth() const { return labelWidth_; }
     /// The strip of labels, and the grid and level lines.
-    void paint(VPort& port) override;
+    void paint(VPort& port) override { paintWithVolume(port, {}); }
 
     // Volume at price. Style 1 has bars from the right edge, 2 stripes across the pane and 3 stripes beside
     // it.
 
-    void paintVolume(VPort& port, const VolumeProfile& profile) const;
+    void paintWithVolume(VPort& port, const VolumeProfile& profile) const;
     /// A style outside 0 to 3 is ignored.
     void setVolumeStyle(Colour colour, int style);
     [[nodiscard]] Colour volumeColour() const { return volumeColour_; }
@@ -109,12 +110,14 @@ private:
     [[nodiscard]] const ParameterBlock* userDefaults() const;
     [[nodiscard]] bool followsHigh() const;
     [[nodiscard]] bool followsLow() const;
-    void keepEndsApart();
+    void mendRange();
     [[nodiscard]] bool hasRange() const;
     void chooseNumbers(int lineHeight);
 
+    [[nodiscard]] int tickLength() const;
     [[nodiscard]] VRectangle labelStrip() const;
-    void paintLabel(VPort& port, const Tick& tick) const;
+    void paintVolume(VPort& port, std::span<const Tick> ticks, const VolumeProfile& profile) const;
+    void paintLabels(VPort& port, std::span<const Tick> ticks) const;
     void paintLevel(VPort& port, float value, Colour colour) const;
 
     ValueAxisSettings settings_;

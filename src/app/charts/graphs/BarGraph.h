@@ -45,7 +45,9 @@ private:
     };
 
     [[nodiscard]] std::optional<Rows> rowsOfRange(float high, float low) const;
-    void drawSign(VPort& port, int index, int row) const;
+    void drawSign(VPort& port, int index) const;
+    /// Draws a body that gets no shadow, with the pen or the brush. False for one that belongs in a batch.
+    bool drawPlainBody(VPort& port, const VRectangle& body, bool ownColour) const;
 
     AttachedVector<FloatVec> high_;
     AttachedVector<FloatVec> low_;

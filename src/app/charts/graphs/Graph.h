@@ -1,6 +1,7 @@
 // The base of the graphs: their style, their signal colours and the way back into the presentation.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -34,7 +35,7 @@ public:
 
     [[nodiscard]] bool hasColourVector() const { return static_cast<bool>(signals_); }
     /// The tag of the node that gave the colour, which the graph's legend has too; 0 without one.
-    [[nodiscard]] int colourTag() const { return colourNode_ ? colourNode_->tag : 0; }
+    [[nodiscard]] int colourTag() const { return colourNode_ ? std::max(colourNode_->tag, 0) : 0; }
 
     /// Brings the series up to date.
     virtual void refresh();

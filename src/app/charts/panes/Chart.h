@@ -111,14 +111,13 @@ private:
     void deleteDrawings(Drawing::Origin origin);
     [[nodiscard]] int countUserDrawings(Drawing::Kind kind) const;
 
-    void generateFromOwnGraphs();
-    void generateFromModels();
+    void generateDrawings();
     void addGeneratedObjects(std::span<const modellang::Graphic> records, YScale& axis);
 
     void clipTo(VPort& port, VRectangle area) const;
     void paintGraphs(VPort& port);
     void paintDrawings(VPort& port, Drawing::Kind kind);
-    [[nodiscard]] bool marksSelection() const;
+    void markSelection(VPort& port);
     [[nodiscard]] Graph* choosePriceGraph() const;
 
     XScale& timeAxis_;

@@ -1,0 +1,165 @@
+#include "app/charts/axes/TimeLabels.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/charts/axes/XScale.h"
+
+namespace morvalen {
+namespace {
+
+int quarterOf(Time date) {
+    return (date.getMonth() - 1) / 3 + 1;
+}
+
+/// One way to write a label, for when there are more than `ems` times the width of "M" and `pixels` more.
+struct Form {
+    LabelKind kind;
+    int ems;
+    int pixels;
+    std::string text;
+};
+
+/// The fullest first.
+std::vector<Form> formsOf(Time date, TickUnit unit) {
+    using enum LabelKind;
+    const bool quarters = unit == TickUnit::Quarter;
+    const std::string name = quarters ? "Q" + std::to_string(quarterOf(date)) : std::string(date.monthName());
+    const std::string initial = quarters ? name.substr(1) : name.substr(0, 1);
+    if (unit == TickUnit::Hour) {
+        const std::string day = date.formatPattern("%2D");
+        const std::string hour = date.formatPattern("%2H");
+        return {{LongMajor, 11, 0, name + " " + day + " : " + hour},
+                {LongMajor, 9, 0, initial + " " + day + " : " + hour},
+                {ShortMajor, 4, 0, initial + " " + day},
+                {ShortMajor, 1, 0, day},
+                {Minor, 2, 0, hour}};
+    }
+    const std::string year = date.formatPattern("%4Y");
+    const std::string shortYear = date.formatPattern("'%2Y");
+    return {{LongMajor, 6, 0, year + " " + name}, {LongMajor, 4, 2, shortYear + " " + initial},
+            {ShortMajor, 4, 0, year},             {ShortMajor, 1, 2, shortYear},
+            {Minor, quarters ? 2 : 3, 0, name},   {Minor, 1, 0, initial}};
+}
+
+/// Labels the axis from right to left, since a label's room ends at the tick to the right of it.
+class Labeller {
+public:
+    Labeller(VPort& port, const XScale& axis)
+        : port_(port), axis_(axis), unit_(tickUnitOf(axis)), em_(port.textExtent("M").width),
+          nextTick_(axis.rightX()), nextMajorTick_(axis.rightX()) {
+        for (int bar = axis.lastVisible(); bar >= axis.firstVisible(); --bar) {
+            const int x = axis.positionOf(bar) - axis.barWidth();
+            if (const Change change = changeLevel(axis.dates(), bar, unit_);
+                change != Change::None && x >= axis.bounds().left)
+                marks_.push_back({axis.timeAt(bar), x, change});
+        }
+    }
+
+    void draw() {
+        const int minorRoom = narrowestGap();
+        for (const Mark& mark : marks_) {
+            drawTick(mark);
+            if (mark.change == Change::Major)
+                drawMajorLabel(mark.date, mark.x);
+            else
+                hasMinorLabel_ |= drawLabel(mark.date, LabelKind::Minor, mark.x, nextTick_, minorRoom);
+            nextTick_ = mark.x;
+        }
+        // The stretch that began before the left edge tells the year.
+        const int left = axis_.bounds().left;
+        if (axis_.positionOf(0) - axis_.barWidth() < left)
+            drawMajorLabel(axis_.timeAt(axis_.firstVisible()), left);
+    }
+
+private:
+    struct Mark {
+        Time date;
+        int x = 0;
+        Change change = Change::None;
+    };
+
+    /// All minor labels have the same form. The stretches at the two ends are cut short and do not count.
+    [[nodiscard]] int narrowestGap() const {
+        int gap = axis_.bounds().width();
+        for (std::size_t i = 1; i < marks_.size(); ++i) {
+            if (marks_[i].change == Change::Minor)
+                gap = std::min(gap, marks_[i - 1].x - marks_[i].x);
+        }
+        return gap;
+    }
+
+    /// Ticks stand on the side of the panes.
+    void drawTick(const Mark& mark) {
+        const VRectangle& strip = axis_.bounds();
+        const int quarter = strip.height() / 4;
+        const int length = mark.change == Change::Major ? strip.height() - quarter : quarter;
+        const int top = axis_.isTop() ? strip.bottom - length : strip.top;
+        port_.line(mark.x, top, mark.x, top + length);
+    }
+
+    /// Where the minor stretches are too narrow for labels, a major label may take their room as well.
+    void drawMajorLabel(Time date, int x) {
+        if (!drawLabel(date, LabelKind::LongMajor, x, nextTick_, nextTick_ - x) && !hasMinorLabel_)
+            drawLabel(date, LabelKind::ShortMajor, x, nextMajorTick_, nextMajorTick_ - x);
+        nextMajorTick_ = x;
+        hasMinorLabel_ = false;
+    }
+
+    bool drawLabel(Time date, LabelKind kind, int left, int right, int room) {
+        const std::string label = formatLabel(date, unit_, kind, room, em_);
+        if (label.empty())
+            return false;
+        const VSize size = port_.textExtent(label);
+        int x = (left + right + 1 - size.width) / 2;
+        if (right == axis_.rightX())  // the newest label may reach into the margin, to stay clear of its tick
+            x = std::max(x, left + 2);
+        port_.textOut(label, x, axis_.bounds().top + (axis_.bounds().height() - size.height) / 2);
+        return true;
+    }
+
+    VPort& port_;
+    const XScale& axis_;
+    TickUnit unit_;
+    int em_;
+    std::vector<Mark> marks_;
+    int nextTick_;
+    int nextMajorTick_;
+    bool hasMinorLabel_ = false;
+};
+
+}  // namespace
+
+TickUnit tickUnitOf(const XScale& axis) {
+    if (axis.isIntraday())
+        return TickUnit::Hour;
+    return axis.settings().quarter ? TickUnit::Quarter : TickUnit::Month;
+}
+
+Change changeLevel(const TimeVec& dates, int index, TickUnit unit) {
+    const Time before = dates.at(index - 1);
+    const Time date = dates.at(index);
+    if (index == 0 || (unit == TickUnit::Hour ? date.dayKey() != before.dayKey() : date.getYear() != before.getYear()))
+        return Change::Major;
+    const auto minorPart = [unit](Time time) {
+        return unit == TickUnit::Hour ? time.getHour() : unit == TickUnit::Month ? time.getMonth() : quarterOf(time);
+    };
+    return minorPart(date) != minorPart(before) ? Change::Minor : Change::None;
+}
+
+std::string formatLabel(Time date, TickUnit unit, LabelKind kind, int room, int em) {
+    if (room <= em || !date.isValid())
+        return {};
+    for (Form& form : formsOf(date, unit)) {
+        const bool serves = form.kind == kind || (form.kind == LabelKind::ShortMajor && kind == LabelKind::LongMajor);
+        if (serves && form.ems * em + form.pixels < room)
+            return std::move(form.text);
+    }
+    return {};
+}
+
+void drawTimeLabels(VPort& port, const XScale& axis) {
+    Labeller(port, axis).draw();
+}
+
+}  // namespace morvalen

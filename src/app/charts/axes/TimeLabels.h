@@ -1,0 +1,29 @@
+// The ticks and labels of the time axis.
+#pragma once
+
+#include <string>
+
+#include "app/indicators/vectors/TimeVec.h"
+#include "foundation/ui/draw/VPort.h"
+
+namespace morvalen {
+
+class XScale;
+
+/// What the minor ticks mark. The major ones mark years, or days between hours.
+enum class TickUnit { Month, Quarter, Hour };
+enum class Change { None, Minor, Major };
+enum class LabelKind { Minor, ShortMajor, LongMajor };
+
+[[nodiscard]] TickUnit tickUnitOf(const XScale& axis);
+
+/// What begins with a bar. The first bar is a major change.
+[[nodiscard]] Change changeLevel(const TimeVec& dates, int index, TickUnit unit);
+
+/// The fullest label for that many pixels, in a font whose "M" is `em` wide. Empty when none fits.
+[[nodiscard]] std::string formatLabel(Time date, TickUnit unit, LabelKind kind, int room, int em);
+
+/// With the port's pen and font.
+void drawTimeLabels(VPort& port, const XScale& axis);
+
+}  // namespace morvalen

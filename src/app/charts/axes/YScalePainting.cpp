@@ -1,0 +1,105 @@
+// What a value axis draws: its strip of labels, grid and level lines, and volume at price.
+#include <algorithm>
+
+#include "app/charts/axes/YScale.h"
+#include "app/charts/panes/ChartGeneral.h"
+
+namespace morvalen {
+namespace {
+
+enum VolumeStyle { BarsFromRight = 1, StripesAcross = 2, StripesBeside = 3 };
+
+/// What shows that `fraction` of the largest volume was traded in `band`, which spans the pane.
+VRectangle volumeShape(VRectangle band, float fraction, int style) {
+    if (style == BarsFromRight) {
+        band.left = band.right - truncateToInt(static_cast<float>(band.width()) * fraction);
+        return band;
+    }
+    band.inset(0, truncateToInt(static_cast<float>(band.height()) * (1 - fraction) / 2));
+    if (style == StripesBeside)
+        return {band.right + 2, band.top, band.right + 7, band.bottom};
+    return style == StripesAcross ? band : VRectangle();
+}
+
+}  // namespace
+
+void YScale::measureLabelWidth(VPort& port) {
+    constexpr int unmeasured = 42;
+    const VPort::Saved saved(port);
+    labelWidth_ = selectPenAndBrush(port) ? port.textExtent("000000").width + tickLength() : unmeasured;
+}
+
+int YScale::tickLength() const {
+    return pane().isPrinting() ? 12 : 4;
+}
+
+VRectangle YScale::labelStrip() const {
+    const int left = side_ == AxisSide::Right ? bounds().right : bounds().left - labelWidth_;
+    return {left, bounds().top, left + labelWidth_, bounds().bottom};
+}
+
+void YScale::paintWithVolume(VPort& port, const VolumeProfile& profile) const {
+    const VPort::Saved saved(port);
+    if (!selectPenAndBrush(port))
+        return;
+    port.fill(labelStrip(), colours::DarkGrey);
+    if (!hasRange())
+        return;
+
+    if (const std::vector<Tick> ticks = tickList(); !ticks.empty()) {
+        // The first and the last tick lie outside the range.
+        const auto inside = std::span(ticks).subspan(1, ticks.size() - 2);
+        if (settings_.grid) {
+            for (const Tick& tick : inside)
+                port.fill({bounds().left, tick.row, bounds().right, tick.row + 1}, colours::LightGrey);
+        }
+        paintVolume(port, ticks, profile);
+        paintLabels(port, inside);
+    }
+    if (zeroLine_)
+        paintLevel(port, 0, colours::Grey);
+    for (const float level : levels_)
+        paintLevel(port, level, colours::Black);
+}
+
+void YScale::paintVolume(VPort& port, std::span<const Tick> ticks, const VolumeProfile& profile) const {
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        const float fraction = profile.fractionAt(ticks[i - 1].value);
+        const VRectangle band(bounds().left + 1, std::max(ticks[i - 1].row, bounds().top) + 1, bounds().right - 1,
+                              std::min(ticks[i].row, bounds().bottom - 1));
+        if (fraction > 0)
+            port.fill(volumeShape(band, fraction, volumeStyle_), volumeColour_);
+    }
+}
+
+void YScale::paintLabels(VPort& port, std::span<const Tick> ticks) const {
+    const VRectangle strip = labelStrip();
+    const bool onRight = side_ == AxisSide::Right;
+    const int tickStart = onRight ? strip.left : strip.right - tickLength();
+    const TextMetrics metrics = port.textMetrics();
+    port.usePen(VPen(colours::White));
+
+    int firstFreeRow = strip.top;
+    for (const Tick& tick : ticks) {
+        port.line(tickStart, tick.row, tickStart + tickLength(), tick.row);
+        if (tick.row < firstFreeRow)  // a step that the user chose can be too small for the labels
+            continue;
+        firstFreeRow = tick.row + metrics.ascent;
+
+        // A long label gives up its distance from the outer edge before it runs into the tick.
+        const std::string label = tickLabel(tick.value) + std::string(static_cast<std::size_t>(thousands_), '\'');
+        const int width = port.textExtent(label).width;
+        const int inset = std::clamp(strip.width() - tickLength() - 1 - width, 0, tickLength());
+        port.textOut(label, onRight ? strip.right - inset - width : strip.left + inset,
+                     tick.row - metrics.height / 2);
+    }
+}
+
+void YScale::paintLevel(VPort& port, float value, Colour colour) const {
+    if (value < settings_.min || value > settings_.max)
+        return;
+    port.usePen(VPen(colour));
+    port.line(bounds().left, valueToY(value), bounds().right - 1, valueToY(value));
+}
+
+}  // namespace morvalen
