@@ -13,7 +13,8 @@ constexpr std::int64_t secondsPerDay = 24 * 3600;
 constexpr std::array<std::int64_t, 9> unitLengths{1, 60, 3600, secondsPerDay, 7 * secondsPerDay, 1, 3, 4, 12};
 
 std::int64_t secondsOf(Time time) {
-    return time.dayNumber() * secondsPerDay + time.getHour() * 3600 + time.getMinute() * 60 + time.getSecond();
+    return time.dayNumber() * secondsPerDay + time.getHour() * 3600 + time.getMinute() * 60 +
+           time.getSecond();
 }
 
 /// A month is over on the anchor's day of the next one, or on that month's last day when it is shorter.

@@ -37,17 +37,24 @@ std::vector<Form> formsOf(Time date, TickUnit unit) {
     }
     const std::string year = date.formatPattern("%4Y");
     const std::string shortYear = date.formatPattern("'%2Y");
-    return {{LongMajor, 6, 0, year + " " + name}, {LongMajor, 4, 2, shortYear + " " + initial},
-            {ShortMajor, 4, 0, year},             {ShortMajor, 1, 2, shortYear},
-            {Minor, quarters ? 2 : 3, 0, name},   {Minor, 1, 0, initial}};
+    return {{LongMajor, 6, 0, year + " " + name},
+            {LongMajor, 4, 2, shortYear + " " + initial},
+            {ShortMajor, 4, 0, year},
+            {ShortMajor, 1, 2, shortYear},
+            {Minor, quarters ? 2 : 3, 0, name},
+            {Minor, 1, 0, initial}};
 }
 
 /// Labels the axis from right to left, since a label's room ends at the tick to the right of it.
 class Labeller {
 public:
     Labeller(VPort& port, const XScale& axis)
-        : port_(port), axis_(axis), unit_(tickUnitOf(axis)), em_(port.textExtent("M").width),
-          nextTick_(axis.rightX()), nextMajorTick_(axis.rightX()) {
+        : port_(port),
+          axis_(axis),
+          unit_(tickUnitOf(axis)),
+          em_(port.textExtent("M").width),
+          nextTick_(axis.rightX()),
+          nextMajorTick_(axis.rightX()) {
         for (int bar = axis.lastVisible(); bar >= axis.firstVisible(); --bar) {
             const int x = axis.positionOf(bar) - axis.barWidth();
             if (const Change change = changeLevel(axis.dates(), bar, unit_);
@@ -139,10 +146,13 @@ TickUnit tickUnitOf(const XScale& axis) {
 Change changeLevel(const TimeVec& dates, int index, TickUnit unit) {
     const Time before = dates.at(index - 1);
     const Time date = dates.at(index);
-    if (index == 0 || (unit == TickUnit::Hour ? date.dayKey() != before.dayKey() : date.getYear() != before.getYear()))
+    if (index == 0 ||
+        (unit == TickUnit::Hour ? date.dayKey() != before.dayKey() : date.getYear() != before.getYear()))
         return Change::Major;
     const auto minorPart = [unit](Time time) {
-        return unit == TickUnit::Hour ? time.getHour() : unit == TickUnit::Month ? time.getMonth() : quarterOf(time);
+        return unit == TickUnit::Hour    ? time.getHour()
+               : unit == TickUnit::Month ? time.getMonth()
+                                         : quarterOf(time);
     };
     return minorPart(date) != minorPart(before) ? Change::Minor : Change::None;
 }
@@ -151,7 +161,8 @@ std::string formatLabel(Time date, TickUnit unit, LabelKind kind, int room, int 
     if (room <= em || !date.isValid())
         return {};
     for (Form& form : formsOf(date, unit)) {
-        const bool serves = form.kind == kind || (form.kind == LabelKind::ShortMajor && kind == LabelKind::LongMajor);
+        const bool serves =
+            form.kind == kind || (form.kind == LabelKind::ShortMajor && kind == LabelKind::LongMajor);
         if (serves && form.ems * em + form.pixels < room)
             return std::move(form.text);
     }

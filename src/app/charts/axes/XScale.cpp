@@ -34,8 +34,10 @@ double daysPerIntradayBar(int interval) {
 }  // namespace
 
 XScale::XScale(ChartOwner& owner, const ParameterBlock& spec, bool useDefaults)
-    : DrawWin(owner), operator_(owner.operatorBag(), readHeightShare(spec) ? spec.block("OprSpec") : nullptr),
-      intraday_(equalNoCase(spec.textOr("scaleType"), "INTRADAY")), lastVisible_(lastIndex()) {
+    : DrawWin(owner),
+      operator_(owner.operatorBag(), readHeightShare(spec) ? spec.block("OprSpec") : nullptr),
+      intraday_(equalNoCase(spec.textOr("scaleType"), "INTRADAY")),
+      lastVisible_(lastIndex()) {
     if (!operator_) {
         setStatus(notBuilt);
         return;
@@ -138,15 +140,16 @@ int XScale::timeToXInterpolated(Time date) const {
 
 double XScale::pixelsBeyond(Time boundary, Time date) const {
     constexpr double farthest = 25000;
-    const double barLength = boundary.hasTimeOfDay() ? daysPerIntradayBar(interval_) : daysPerBar(boundary.getTag());
+    const double barLength =
+        boundary.hasTimeOfDay() ? daysPerIntradayBar(interval_) : daysPerBar(boundary.getTag());
     return std::min(barWidth() * (date.fractionalDays(boundary, false) / barLength) + 0.5, farthest);
 }
 
 void XScale::setGrid(const TimeGrid& grid) {
     const Time day = grid.reference.dateOnly();
     const bool knownUnit = grid.unit >= TimeUnit::Seconds && grid.unit <= TimeUnit::Years;
-    settings_.grid = {intraday_ ? day.toDateTime() : day, grid.step, knownUnit ? grid.unit : settings_.grid.unit,
-                      grid.on, grid.last};
+    settings_.grid = {intraday_ ? day.toDateTime() : day, grid.step,
+                      knownUnit ? grid.unit : settings_.grid.unit, grid.on, grid.last};
 }
 
 void XScale::setSettings(const TimeAxisSettings& settings) {

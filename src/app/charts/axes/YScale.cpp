@@ -212,12 +212,14 @@ void YScale::chooseNumbers(int lineHeight) {
     if (settings_.has(AutoStep)) {
         // On a logarithmic axis the labels are closest at one of the two ends.
         constexpr double linesPerStep = 1.2;
-        settings_.step = roundedUp(logarithmic_ ? std::max(yToValue(bottomRow() - lineHeight) - min,
-                                                           max - yToValue(topRow() + lineHeight))
-                                                : linesPerStep * lineHeight * (max - min) / (bottomRow() - topRow()));
+        settings_.step =
+            roundedUp(logarithmic_ ? std::max(yToValue(bottomRow() - lineHeight) - min,
+                                              max - yToValue(topRow() + lineHeight))
+                                   : linesPerStep * lineHeight * (max - min) / (bottomRow() - topRow()));
     }
     constexpr int digitsPerApostrophe = 4;
-    thousands_ = std::max(truncateToInt(std::log10(std::max(std::abs(min), std::abs(max)))), 0) / digitsPerApostrophe;
+    thousands_ =
+        std::max(truncateToInt(std::log10(std::max(std::abs(min), std::abs(max)))), 0) / digitsPerApostrophe;
     if (settings_.has(AutoDecimals) && isSoundStep(settings_.step)) {
         settings_.decimals =
             std::clamp(digitsPerApostrophe * thousands_ - lastDigitExponent(settings_.step), 0, mostDecimals);

@@ -65,8 +65,8 @@ void YScale::paintWithVolume(VPort& port, const VolumeProfile& profile) const {
 void YScale::paintVolume(VPort& port, std::span<const Tick> ticks, const VolumeProfile& profile) const {
     for (std::size_t i = 1; i < ticks.size(); ++i) {
         const float fraction = profile.fractionAt(ticks[i - 1].value);
-        const VRectangle band(bounds().left + 1, std::max(ticks[i - 1].row, bounds().top) + 1, bounds().right - 1,
-                              std::min(ticks[i].row, bounds().bottom - 1));
+        const VRectangle band(bounds().left + 1, std::max(ticks[i - 1].row, bounds().top) + 1,
+                              bounds().right - 1, std::min(ticks[i].row, bounds().bottom - 1));
         if (fraction > 0)
             port.fill(volumeShape(band, fraction, volumeStyle_), volumeColour_);
     }
@@ -87,7 +87,8 @@ void YScale::paintLabels(VPort& port, std::span<const Tick> ticks) const {
         firstFreeRow = tick.row + metrics.ascent;
 
         // A long label gives up its distance from the outer edge before it runs into the tick.
-        const std::string label = tickLabel(tick.value) + std::string(static_cast<std::size_t>(thousands_), '\'');
+        const std::string label =
+            tickLabel(tick.value) + std::string(static_cast<std::size_t>(thousands_), '\'');
         const int width = port.textExtent(label).width;
         const int inset = std::clamp(strip.width() - tickLength() - 1 - width, 0, tickLength());
         port.textOut(label, onRight ? strip.right - inset - width : strip.left + inset,

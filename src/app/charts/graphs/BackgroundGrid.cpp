@@ -38,7 +38,8 @@ void drawBackgroundGrid(VPort& port, const XScale& timeAxis, const YScale& value
 
     std::vector<VRectangle> rowBands;
     for (std::size_t i = 1; i < ticks.size(); i += 2)
-        rowBands.emplace_back(pane.left, ticks[i - 1].row, pane.right, std::min(ticks[i].row, valueAxis.bottomRow()));
+        rowBands.emplace_back(pane.left, ticks[i - 1].row, pane.right,
+                              std::min(ticks[i].row, valueAxis.bottomRow()));
     std::vector<VRectangle> columnBands;
     for (std::size_t i = 1; i < divisions.size(); i += 2)
         columnBands.emplace_back(divisions[i], pane.top, divisions[i - 1], pane.bottom);

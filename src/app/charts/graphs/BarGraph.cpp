@@ -24,8 +24,10 @@ float presentValue(const AttachedVector<FloatVec>& series, int index) {
 }  // namespace
 
 BarGraph::BarGraph(ChartGeneral& pane, XScale& timeAxis, YScale& valueAxis, ParameterBlock& spec)
-    : Graph(pane, timeAxis, valueAxis, spec), high_(attachVector(spec, "vecSpec High")),
-      low_(attachVector(spec, "vecSpec Low")), last_(attachVector(spec, "vecSpec Last")),
+    : Graph(pane, timeAxis, valueAxis, spec),
+      high_(attachVector(spec, "vecSpec High")),
+      low_(attachVector(spec, "vecSpec Low")),
+      last_(attachVector(spec, "vecSpec Last")),
       first_(attachVector(spec, "vecSpec First")) {
     setFailed(!high_);
 }

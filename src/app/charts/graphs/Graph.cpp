@@ -49,7 +49,9 @@ Colour signalColour(Signal signal) {
 }
 
 Graph::Graph(ChartGeneral& pane, XScale& timeAxis, YScale& valueAxis, ParameterBlock& spec)
-    : DrawObject(pane), timeAxis_(timeAxis), valueAxis_(valueAxis),
+    : DrawObject(pane),
+      timeAxis_(timeAxis),
+      valueAxis_(valueAxis),
       signals_(pane.owner().operatorBag(), spec.block("colVecSpec"), timeAxis.dates()) {
     readLineType(spec);
     readColour(spec);

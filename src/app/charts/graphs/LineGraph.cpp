@@ -129,7 +129,8 @@ std::string LineGraph::statusText(int x) const {
         return date + "  " + text(Text::GraphHasNoData);
     if (channel_ == Channel::None)
         return formatText(text(Text::GraphValue), date, value);
-    const TextId& format = channel_ == Channel::Absolute ? Text::GraphWithChannel : Text::GraphWithPercentChannel;
+    const TextId& format =
+        channel_ == Channel::Absolute ? Text::GraphWithChannel : Text::GraphWithPercentChannel;
     return formatText(text(format), date, value, channelWidth_);
 }
 

@@ -57,8 +57,8 @@ void CLegend::draw(VPort& port, std::string_view shown, const VRectangle& room, 
     const bool boxed = look.boxes && box_ != Box::None;
     const int boxWidth = look.printing ? std::max(screenBoxWidth, look.lineHeight) : screenBoxWidth;
     const int boxHeight = (look.printing ? look.lineHeight * 3 / 4 : look.lineHeight) - 2 * margin;
-    const VRectangle box = VRectangle::fromSize(room.left + margin, room.top + (look.lineHeight - boxHeight) / 2,
-                                                boxWidth, boxHeight);
+    const VRectangle box = VRectangle::fromSize(
+        room.left + margin, room.top + (look.lineHeight - boxHeight) / 2, boxWidth, boxHeight);
     const int textStart = boxed ? box.right + margin : box.left;
 
     shown = look.lineHeight <= room.height() ? fitText(port, shown, room.right - textStart) : "";
@@ -85,8 +85,8 @@ void CLegend::drawBox(VPort& port, const VRectangle& box, const Look& look) {
 }
 
 std::optional<int> CLegend::hitTest(int x, int y) const {
-    const bool inside = screenBox_ && x >= screenBox_->left && x <= screenBox_->right && y >= screenBox_->top &&
-                        y <= screenBox_->bottom;
+    const bool inside = screenBox_ && x >= screenBox_->left && x <= screenBox_->right &&
+                        y >= screenBox_->top && y <= screenBox_->bottom;
     return inside ? std::optional(tag_) : std::nullopt;
 }
 

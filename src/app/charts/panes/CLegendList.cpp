@@ -112,7 +112,7 @@ void CLegendList::draw(VPort& port, const VRectangle& area, bool printing,
     const TextMetrics metrics = port.textMetrics();
     const CLegend::Look look{metrics.height + metrics.leading, showsBoxes(), settings_.colouredText, printing,
                              signalColour};
-    for (int index = 0; CLegend& legend : legends_) {
+    for (int index = 0; CLegend & legend : legends_) {
         legend.draw(port, textAt(index++), {area.left, blockBottom_, area.right, area.bottom}, look);
         blockBottom_ += look.lineHeight;
     }

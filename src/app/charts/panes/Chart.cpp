@@ -80,7 +80,8 @@ void Chart::buildGraphs(int count) {
 
         std::unique_ptr<Graph> graph;
         if (graphBlock && axisNumber >= 1 && axisNumber <= std::ssize(valueAxes_))
-            graph = makeGraph(*type, *this, *valueAxes_[static_cast<std::size_t>(axisNumber - 1)], *graphBlock);
+            graph =
+                makeGraph(*type, *this, *valueAxes_[static_cast<std::size_t>(axisNumber - 1)], *graphBlock);
         if (!graph || graph->failed()) {
             setStatus(graphFailed);
             return;
@@ -94,7 +95,8 @@ void Chart::buildGraphs(int count) {
 
 void Chart::arrangeValueAxes() {
     std::erase_if(valueAxes_, [this](const auto& axis) {
-        return std::ranges::none_of(graphs_, [&](const auto& graph) { return &graph->valueAxis() == axis.get(); });
+        return std::ranges::none_of(graphs_,
+                                    [&](const auto& graph) { return &graph->valueAxis() == axis.get(); });
     });
     for (std::size_t i = 1; i < valueAxes_.size(); ++i) {
         if (const AxisSide taken = valueAxes_[i - 1]->side(); valueAxes_[i]->side() == taken)
@@ -127,7 +129,8 @@ void Chart::load(const ParameterBlock& block) {
     }
     ChartGeneral::load(block);
     if (block.intOr("SM_A") != 0)
-        setVolumeAtPrice(true, static_cast<Colour>(block.intOr("SM_C", colours::LightGrey)), block.intOr("SM_T", 1));
+        setVolumeAtPrice(true, static_cast<Colour>(block.intOr("SM_C", colours::LightGrey)),
+                         block.intOr("SM_T", 1));
     rescale();
 }
 

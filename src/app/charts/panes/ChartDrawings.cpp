@@ -95,10 +95,12 @@ void Chart::regenerate() {
 void Chart::generateDrawings() {
     deleteDrawings(Drawing::Origin::Generated);
     for (const auto& graph : graphs_)
-        addGeneratedObjects(graph->mainOperator()->variableRecord(graph->mainSeries().name()), graph->valueAxis());
+        addGeneratedObjects(graph->mainOperator()->variableRecord(graph->mainSeries().name()),
+                            graph->valueAxis());
 
     const auto drawsForItself = [](const OperatorUse& model) { return !model->variableRecord({}).empty(); };
-    if (const auto model = std::ranges::find_if(models_, drawsForItself); model != models_.end() && lastValueAxis())
+    if (const auto model = std::ranges::find_if(models_, drawsForItself);
+        model != models_.end() && lastValueAxis())
         addGeneratedObjects((*model)->variableRecord({}), *lastValueAxis());
 }
 

@@ -161,7 +161,8 @@ void Chart::setVolumeAtPrice(bool on, Colour colour, int style) {
 }
 
 bool Chart::volumeAtPriceAvailable() const {
-    return !mainVolume_ && std::ranges::any_of(graphs_, [](const auto& graph) { return !graph->itemName().empty(); });
+    return !mainVolume_ &&
+           std::ranges::any_of(graphs_, [](const auto& graph) { return !graph->itemName().empty(); });
 }
 
 VolumeProfile Chart::computeVolumeProfile() const {
