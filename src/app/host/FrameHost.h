@@ -63,6 +63,8 @@ public:
     virtual void broadcastChange(ChangeKind kind, std::intptr_t argument = noChangeArgument) = 0;
     /// Tells the analyst panel that a presentation was added to the category, or deleted from it.
     virtual void presentationListChanged(std::string_view category, bool deleted) = 0;
+    /// A model has just run, so the window of compile errors, if there is one, is out of date.
+    virtual void clearCompileErrors() {}
     /// Queues a message for the window with that handle.
     virtual void postToWindow(std::uint32_t window, int message, std::intptr_t first,
                               std::intptr_t second) = 0;

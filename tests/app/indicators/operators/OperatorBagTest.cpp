@@ -1,0 +1,108 @@
+// Sharing, releasing and aligning operators.
+#include <gmock/gmock.h>
+
+#include "support/indicators/Indicators.h"
+
+namespace morvalen::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(OperatorBag, SharesEqualSpecificationsWhateverTheirCase) {
+    Indicators engine;
+    const ParameterBlock input = engine.series({1, 2});
+    const OperatorRef first = engine.build("COMPARE", {input}, {{"Arg2", 1}, {"Note", "a"}});
+    EXPECT_EQ(engine.build("compare", {input}, {{"ARG2", 1}, {"Note", "A"}}), first);
+    EXPECT_NE(engine.build("COMPARE", {input}, {{"Arg2", 2}, {"Note", "a"}}), first);
+    EXPECT_EQ(engine.bag.count(), 3);
+}
+
+TEST(OperatorBag, PurgingFreesAnUnusedOperatorAndItsInputs) {
+    Indicators engine;
+    const ParameterBlock inner = makeInputSpec(spec("CONST", {engine.series({1, 2})}), "r");
+    OperatorRef first = engine.build("DIFF", {inner});
+    OperatorRef second = engine.build("DIFF", {inner});
+    const std::weak_ptr<Operator> input = engine.bag.create(*inner.block("OprSpec"));
+
+    engine.bag.releaseOperator(first);
+    EXPECT_EQ(engine.bag.count(), 3);
+    engine.bag.releaseOperator(second);
+    EXPECT_EQ(engine.bag.count(), 0);
+    EXPECT_TRUE(input.expired());
+}
+
+TEST(OperatorBag, ADetachedOperatorLivesAsLongAsItsUser) {
+    Indicators engine;
+    const ParameterBlock input = engine.series({1, 2});
+    OperatorRef old = engine.build("CONST", {input});
+    const std::weak_ptr<Operator> watched = old;
+    engine.bag.purge(true);
+
+    EXPECT_NE(engine.build("CONST", {input}), old);
+    EXPECT_FALSE(old->recompute());
+    old.reset();
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST(OperatorBag, TellsWhyItBuiltNothing) {
+    using enum OperatorBag::Result;
+    Indicators engine;
+    ParameterBlock nameless = engine.series({1});
+    nameless.remove("VecName");
+    ParameterBlock wrongOutput = engine.series({1});
+    wrongOutput.setText("VecName", "Other");
+    const std::pair<ParameterBlock, OperatorBag::Result> cases[] = {
+        {makeBlock({{"OprName", 1}}), NoName},    {makeBlock({{"OprName", "RAW"}}), NoParameters},
+        {spec("raw", {}), UnknownName},           {spec("CONST", {nameless}), NotBuilt},
+        {spec("CONST", {wrongOutput}), NotBuilt}, {spec("CONST", {prices("NONE")}), NotBuilt},
+    };
+    for (const auto& [faulty, result] : cases) {
+        OperatorRef out;
+        EXPECT_EQ(engine.bag.create(faulty, out), result);
+        EXPECT_FALSE(out);
+    }
+    engine.bag.purge();
+    EXPECT_EQ(engine.bag.count(), 0);
+}
+
+TEST(Operator, AlignsOntoAnotherAxis) {
+    Indicators engine;
+    const OperatorRef week = engine.bag.create(*engine.series({1, 2, 3, 4, 5, 6}).block("OprSpec"));
+    const TimeVec target{Time::date(2023, 12, 29),        Time::date(2024, 1, 2),
+                         Time::dateTime(2024, 1, 5, 10, 0), Time::dateTime(2024, 1, 5, 11, 0),
+                         Time::date(2024, 1, 6),          Time::date(2024, 1, 8),
+                         Time::date(2024, 1, 9)};
+    FloatVec aligned;
+    ASSERT_TRUE(week->alignFloatOutput("values", target, aligned));
+    EXPECT_THAT(aligned, ElementsAre(none, 2, 5, 5, none, 6, none));
+    EXPECT_THAT(week->buildIndexMap(target), ElementsAre(-1, 1, 4, 4, -1, 5, -1));
+    EXPECT_FALSE(week->alignFloatOutput("Signals", target, aligned));
+}
+
+TEST(Operator, IsRecomputedOnceInARoundOfRefreshes) {
+    struct Counting : Operator {
+        bool recompute() override { return ++recomputes > 0; }
+        int recomputes = 0;
+    } shared;
+    int first = 0;
+    int second = 0;
+    for (int round = 0; round < 3; ++round) {
+        shared.refresh(first);
+        shared.refresh(second);
+    }
+    EXPECT_EQ(shared.recomputes, 3);
+}
+
+TEST(Specification, PeriodAndForwardKeys) {
+    const BarPeriod period = readPeriodSpec(makeBlock({{"DateType", "TERTIAL"}, {"Interval", 2.7}}));
+    EXPECT_EQ(period.periodStep().unit, TimeUnit::Months);
+    EXPECT_EQ(period.periodStep().count, 8);
+    EXPECT_EQ(readPeriodSpec(makeBlock({{"DateType", "Vecka"}})).dateType, DateType::Day);
+
+    EXPECT_EQ(readForwardSpec(makeBlock({{"Forward", 5}})).count, 5);
+    EXPECT_EQ(readForwardSpec(makeBlock({{"Forward", 5}, {"ForwardOn", 0}})).count, 0);
+    EXPECT_TRUE(readForwardSpec(makeBlock({{"ForwardOn", 1}})).on);
+}
+
+}  // namespace
+}  // namespace morvalen::test
