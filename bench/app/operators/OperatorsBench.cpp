@@ -39,12 +39,13 @@ void loadPrices(benchmark::State& state) {
         Time first = Time::date(1900, 1, 1);
         Time last = latestStopDate;
         KessaDBLoadPriceData(engine.context.session(), QXKindDay, "A", c[0].data(), c[1].data(), c[2].data(),
-                             c[3].data(), c[4].data(), c[5].data(), nullptr, nullptr, dates.data(), &first, &last,
-                             bars);
+                             c[3].data(), c[4].data(), c[5].data(), nullptr, nullptr, dates.data(), &first,
+                             &last, bars);
     }
 }
 
-const bench::Ratio lookup{"bag lookup among 10,000 operators against 10", 1.5, lookUpAmong(10'000), lookUpAmong(10)};
+const bench::Ratio lookup{"bag lookup among 10,000 operators against 10", 1.5, lookUpAmong(10'000),
+                          lookUpAmong(10)};
 const bench::Ratio priceOperator{"price operator against a bare load", 3.0, buildPrices, loadPrices};
 
 }  // namespace

@@ -144,7 +144,8 @@ std::vector<Portfolio> ModelArguments::changedLists() const {
     std::vector<Portfolio> changed;
     for (const ListArgument& argument : lists_) {
         std::vector<std::string> codes;
-        for (char** code = values_[static_cast<std::size_t>(argument.slot.index)]._lppszSet; code && *code; ++code)
+        for (char** code = values_[static_cast<std::size_t>(argument.slot.index)]._lppszSet; code && *code;
+             ++code)
             codes.emplace_back(*code);
         if (!argument.slot.isInput && codes != argument.list.items())
             changed.emplace_back(argument.list).setItems(std::move(codes));

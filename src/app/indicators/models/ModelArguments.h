@@ -46,7 +46,9 @@ private:
         bool isInput = false;
         const ParameterBlock::Node* value = nullptr;
 
-        [[nodiscard]] std::string text() const { return std::string(value ? value->asText().value_or("") : ""); }
+        [[nodiscard]] std::string text() const {
+            return std::string(value ? value->asText().value_or("") : "");
+        }
     };
 
     struct ListArgument {

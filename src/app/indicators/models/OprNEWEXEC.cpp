@@ -27,11 +27,13 @@ bool isIntraday(const ParameterBlock& parameters) {
 ParameterBlock makePriceSpec(std::string_view itemCode, const ParameterBlock& parameters) {
     ParameterBlock prices;
     prices.setText("DateType", parameters.textOr("DateType", "Day"), specTag::dateType);
-    prices.setTime("StartDate", validDateOr(parameters, "StartDate", Time::date(1990, 1, 1)), specTag::startDate);
+    prices.setTime("StartDate", validDateOr(parameters, "StartDate", Time::date(1990, 1, 1)),
+                   specTag::startDate);
     prices.setTime("StopDate", validDateOr(parameters, "StopDate", latestStopDate), specTag::stopDate);
     prices.setInt("Forward", parameters.intOr("Forward"), specTag::forward);
     prices.setInt("ForwardOn", parameters.intOr("ForwardOn"), specTag::forwardOn);
-    prices.setInt("Interval Length", parameters.intOr("Interval Length", defaultMinutes), specTag::intervalLength);
+    prices.setInt("Interval Length", parameters.intOr("Interval Length", defaultMinutes),
+                  specTag::intervalLength);
     prices.setText("ItemCode", itemCode, specTag::itemCode);
     return makeOperatorSpec(isIntraday(parameters) ? "INTRA" : "RAW", std::move(prices));
 }
@@ -44,7 +46,8 @@ void check(const FXError& error) {
 void ensureCompiled(std::int32_t handle) {
     FXError error{};
     FXGetFunStatus(handle, &error);
-    if (error._iKindOfError != FX_NO_ERROR && error._iMessageId == static_cast<int>(modellang::Message::NotCompiled))
+    if (error._iKindOfError != FX_NO_ERROR &&
+        error._iMessageId == static_cast<int>(modellang::Message::NotCompiled))
         FXCompileFun(handle, nullptr, &error, 1);
     check(error);
 }
@@ -169,10 +172,11 @@ private:
         std::vector<std::uint32_t> times(dates().size());
         std::ranges::transform(dates(), times.begin(), &Time::word);
         const int now = std::max(dates().lastIndex() - forwardShift().count, 0);
-        const int minutes = isIntraday(parameters_) ? parameters_.intOr("Interval Length", defaultMinutes) : 0;
+        const int minutes =
+            isIntraday(parameters_) ? parameters_.intOr("Interval Length", defaultMinutes) : 0;
         RunResults results;
-        FXExecuteFun(handle, arguments.values().data(), valueCount, times.data(), dates().length(), now, minutes,
-                     &results.graphics, &results.graphicCount, &error);
+        FXExecuteFun(handle, arguments.values().data(), valueCount, times.data(), dates().length(), now,
+                     minutes, &results.graphics, &results.graphicCount, &error);
         check(error);
 
         keepGraphics({results.graphics, static_cast<std::size_t>(results.graphicCount)});
@@ -182,9 +186,9 @@ private:
     void keepGraphics(std::span<const FXGraphic> records) {
         graphics_.clear();
         for (const FXGraphic& record : records) {
-            graphics_[record._iParameter].push_back({static_cast<FXGraphicKind>(record._iKind), record._iParameter,
-                                                     std::string(viewOf(record._lpszText)), record._lX1,
-                                                     record._lX2, record._fY1, record._fY2});
+            graphics_[record._iParameter].push_back(
+                {static_cast<FXGraphicKind>(record._iKind), record._iParameter,
+                 std::string(viewOf(record._lpszText)), record._lX1, record._lX2, record._fY1, record._fY2});
         }
     }
 

@@ -94,7 +94,8 @@ private:
         const std::string fileName(path::fileName(parameters.textOr("FileName")));
         if (!path::isPlainName(fileName) || parameters.intOr("Start Offset") < 0)
             return false;
-        QXFile* report = TextFileOpen(path::join(context.folders().temporary, fileName).c_str(), TEXTFILE_CREATE);
+        QXFile* report =
+            TextFileOpen(path::join(context.folders().temporary, fileName).c_str(), TEXTFILE_CREATE);
         if (!report)
             return false;
         simulate(inputs, parameters, report);

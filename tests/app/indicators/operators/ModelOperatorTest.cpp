@@ -51,7 +51,7 @@ TEST_F(ModelOperator, OffersVectorsPositionsAndDrawingsAndFollowsNewPrices) {
               begin
                 sum := item.close + other; buy := item.close > limit; sell := item.close < limit;
                 ADDGRAPHIC(sum, "Text", item.code, NOW, 1.0, NOW, 1.0);
-                ADDGRAPHIC(, "Line", "", 0, 1.0, 1, 2.0);
+                ADDGRAPHIC("Line", "", 0, 1.0, 1, 2.0);
               end;)");
     pass("IN", FX_VARTYPE_INSTRUMENT, {{"Value", "A"}});
     pass("IN", FX_VARTYPE_REALVECTOR, {{"2", "B"}});

@@ -68,9 +68,12 @@ TEST(OperatorBag, TellsWhyItBuiltNothing) {
 TEST(Operator, AlignsOntoAnotherAxis) {
     Indicators engine;
     const OperatorRef week = engine.bag.create(*engine.series({1, 2, 3, 4, 5, 6}).block("OprSpec"));
-    const TimeVec target{Time::date(2023, 12, 29),        Time::date(2024, 1, 2),
-                         Time::dateTime(2024, 1, 5, 10, 0), Time::dateTime(2024, 1, 5, 11, 0),
-                         Time::date(2024, 1, 6),          Time::date(2024, 1, 8),
+    const TimeVec target{Time::date(2023, 12, 29),
+                         Time::date(2024, 1, 2),
+                         Time::dateTime(2024, 1, 5, 10, 0),
+                         Time::dateTime(2024, 1, 5, 11, 0),
+                         Time::date(2024, 1, 6),
+                         Time::date(2024, 1, 8),
                          Time::date(2024, 1, 9)};
     FloatVec aligned;
     ASSERT_TRUE(week->alignFloatOutput("values", target, aligned));

@@ -46,10 +46,11 @@ TEST(DailyPrices, ForwardBarsFollowToday) {
     const auto axis = [&](const char* period) {
         return engine.build("RAW", {}, {{"ItemCode", "A"}, {"Forward", 3}, {"DateType", period}})->timeAxis();
     };
-    EXPECT_THAT(axis("Day"), ElementsAre(june(7), june(10), june(11), june(12), june(13), june(14), june(17)));
+    EXPECT_THAT(axis("Day"),
+                ElementsAre(june(7), june(10), june(11), june(12), june(13), june(14), june(17)));
     EXPECT_THAT(axis("Week"), ElementsAre(june(9), june(16), june(23), june(30)));
-    EXPECT_THAT(axis("Month"),
-                ElementsAre(june(30), Time::date(2024, 7, 31), Time::date(2024, 8, 31), Time::date(2024, 9, 30)));
+    EXPECT_THAT(axis("Month"), ElementsAre(june(30), Time::date(2024, 7, 31), Time::date(2024, 8, 31),
+                                           Time::date(2024, 9, 30)));
     // The model language tells the period by this tag.
     EXPECT_EQ(axis("Week")[0].getTag(), QXKindWeek);
 }
@@ -86,7 +87,9 @@ TEST(DailyPrices, AFailureNamesTheInstrument) {
         const char* text;
     } cases[] = {
         {{{"ItemCode", "A"}}, OprRAW::noPrices, "Hittade ingen data för ALFA AB."_1252},
-        {{{"ItemCode", "B"}, {"DateType", "quarter"}}, OprRAW::unsupportedPeriod, "Hittade ingen data för B."_1252},
+        {{{"ItemCode", "B"}, {"DateType", "quarter"}},
+         OprRAW::unsupportedPeriod,
+         "Hittade ingen data för B."_1252},
         {{}, OprRAW::noItemCode, "Hittade ingen data för ."_1252},
     };
     for (const auto& [settings, status, text] : cases) {

@@ -56,14 +56,16 @@ TEST(TimeVec, Calendars) {
     } cases[] = {
         {20120302, 20120306, TimeUnit::Days, datesOf({20110101, 20120305}), datesOf({20120302, 20120306})},
         // An event on a weekend, or given twice, costs no trading day.
-        {19971226, 19971230, TimeUnit::Days, datesOf({19971227, 19971227}), datesOf({19971226, 19971229, 19971230})},
+        {19971226, 19971230, TimeUnit::Days, datesOf({19971227, 19971227}),
+         datesOf({19971226, 19971229, 19971230})},
         {20120307, 20120320, TimeUnit::Weeks, {}, datesOf({20120311, 20120318})},
         {20120115, 20120331, TimeUnit::Months, {}, datesOf({20120131, 20120229, 20120331})},
         {20120229, 20140601, TimeUnit::Years, {}, datesOf({20121231, 20131231})},
         {20120306, 20120305, TimeUnit::Days, {}, {}},
     };
     for (const auto& [first, last, unit, events, expected] : cases)
-        EXPECT_EQ(TimeVec(Time::fromYyyymmdd(first), Time::fromYyyymmdd(last), unit, events), expected) << first;
+        EXPECT_EQ(TimeVec(Time::fromYyyymmdd(first), Time::fromYyyymmdd(last), unit, events), expected)
+            << first;
 }
 
 TEST(TimeVec, Searches) {

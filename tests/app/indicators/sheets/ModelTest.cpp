@@ -58,7 +58,8 @@ TEST(Model, DescribesItsParameters) {
             values.emplace_back(node.asText() ? std::string(*node.asText()) : std::to_string(*node.asInt()));
         return values;
     };
-    EXPECT_THAT(entry("x1"), ElementsAre("Factor", "FLOAT", "0.000000", "0.000000", "1.500000", "1.500000", "22"));
+    EXPECT_THAT(entry("x1"),
+                ElementsAre("Factor", "FLOAT", "0.000000", "0.000000", "1.500000", "1.500000", "22"));
     EXPECT_THAT(entry("x2"), ElementsAre("Index", "ICODE", "OMX", "OMX", "2"));
     EXPECT_THAT(entry("x3"), ElementsAre("HP1", "INT", "0", "20000", "10", "10", "11"));
     EXPECT_EQ(sheet.form.count(), 3);
@@ -67,7 +68,8 @@ TEST(Model, DescribesItsParameters) {
 }
 
 TEST(Model, OffersDeclaredVectorsAndSignals) {
-    const Compiled sheet("!INFO x\n!VECTOR Never\n!VECTOR å\nå := CLOSE\nOWN := å\nSELL := OWN > 1\nShort := SELL"_1252);
+    const Compiled sheet(
+        "!INFO x\n!VECTOR Never\n!VECTOR å\nå := CLOSE\nOWN := å\nSELL := OWN > 1\nShort := SELL"_1252);
     EXPECT_THAT(namesIn(sheet.vectors), ElementsAre("NEVER", "Å"_1252, "SHORT", "SELL"));
     EXPECT_THAT(namesIn(*sheet.parameters().block("VNames")), ElementsAre("Å"_1252, "SELL", "SHORT"));
     EXPECT_EQ(Compiled("").result, Model::Result::Empty);
