@@ -1,0 +1,196 @@
+// The presentation file: its bytes, its older versions and its refusals.
+#include "app/models/presentation/PresentationStream.h"
+#include "platform/File.h"
+#include "support/World.h"
+#include "support/presentations/SamplePresentation.h"
+
+namespace morvalen {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+/// A file of two variables, a column, a graph with a legend, and a form row, written out field by field.
+struct HandmadeFile {
+    int version = 7;
+    int firstLink = 0;
+    int secondLink = 0;
+    int shown = 0;  ///< the position of the variable that the column and the graph show
+    int groups = 0;  ///< how deeply the row is nested
+
+    std::string bytes() {
+        out.bytes("MLLG"s + static_cast<char>(version) + "A\0B\0\1\1\0\0\1\0\0"s);
+        integers({-1, -1, 42});
+        out.reserved<float>(3);
+        integers({static_cast<int>(Time::date(1980, 1, 1).word()), static_cast<int>(Time::date(2010, 12, 31).word())});
+        out.zeros(1);
+        integers({0, 5});
+
+        out.byte(2);
+        variable("V", 4, firstLink);
+        variable("N", 0, secondLink);
+        out.bytes("F\0L\0\1\1\0\2N\0"s);
+        out.zeros(version >= 6 ? 4 : 0);
+        bytesOf({1, shown, 'K', 0});
+        pane();
+        for (int i = 0; i < groups; ++i)
+            out.bytes("\1G\0\1\0\3"s);
+        bytesOf({1, 'R', 0, 5, 1, version >= 7 ? 3 : 1, 1, 255, 0, 0, 0});
+        return out.take();
+    }
+
+    void bytesOf(std::initializer_list<int> values) {
+        for (const int value : values)
+            out.byte(value);
+    }
+    void integers(std::initializer_list<int> values) {
+        for (const int value : values)
+            out.write<std::int32_t>(value);
+    }
+    void variable(const char* name, int type, int link) {
+        out.string(name);
+        bytesOf({'7', 0, type, 9, link});
+        out.string(version >= 7 ? "7" : "");
+        out.zeros(6);
+        integers({-1, -1, -1});
+    }
+    void axis(bool withLevel) {
+        bytesOf({1, 1});
+        if (version < 4)
+            return;
+        bytesOf({0, 0, 0, 0, 0, 0, 0, version >= 7, withLevel});
+        if (!withLevel)
+            return;
+        out.byte(255);
+        for (int i = version >= 7 ? 2 : 1; i > 0; --i)
+            out.write<float>(30);
+    }
+    void pane() {
+        out.byte(1);
+        axis(true);
+        axis(false);
+        bytesOf({1, shown});
+        if (version < 3)
+            out.byte(4);
+        bytesOf({1, 1, 1, 255, 255});
+        if (version >= 2) {
+            bytesOf({3, 0, version >= 7, version >= 7 ? 3 : 0, 0});
+            integers({version >= 3 ? 0xFF : 9, version >= 7 ? 0xFF : 9, -1});
+        }
+        bytesOf({1, 0, 0, 2, 0, 'T', 0, 1, 1});
+        out.write<float>(250);
+        out.zeros(2);
+        integers({-1, -1, -1});
+        out.reserved<float>(3);
+    }
+
+    PresentationWriter out = {};
+};
+
+TEST(PresentationFormat, ReadsEveryVersionAndWritesTheNewest) {
+    const std::string newest = HandmadeFile{}.bytes();
+    for (int version = 0; version <= 7; ++version) {
+        const auto p = XPresentation::fromBytes(HandmadeFile{version}.bytes());
+        ASSERT_TRUE(p) << version;
+        EXPECT_EQ(p->period.stopDate, Time::date(2010, 12, 31));
+        XPane& pane = *p->panes.at(0);
+        if (version < 2)
+            pane.graphs.at(0)->setLineType(3, true);
+        if (version < 4)
+            pane.firstAxis.levelLines.add(30.0f);
+        EXPECT_EQ(p->serialize(false), newest) << version;
+    }
+}
+
+TEST(PresentationFormat, ReadsAndSavesTheSameBytesButForTheTime) {
+    test::World world;
+    const auto original = test::samplePresentation();
+    ASSERT_TRUE(original->save("a.qxx"));
+    files::setReadOnly("a.qxx", true);
+    const auto copy = XPresentation::readFile("a.qxx");
+    ASSERT_TRUE(copy && copy->save("b.qxx"));
+    EXPECT_EQ(world.read("b.qxx"), world.read("a.qxx"));
+    EXPECT_EQ(test::outline(copy->createModelSpec()), test::outline(original->createModelSpec()));
+
+    const std::string image = *original->serialize(false);
+    world.setTime({2025, 1, 1, 0, 0, 0});
+    EXPECT_TRUE(original->sameAs(image));
+    original->helpCode = 5;
+    EXPECT_FALSE(original->sameAs(image));
+}
+
+TEST(PresentationFormat, LeavesOutAProfitTestThatIsShownNowhere) {
+    const auto p = test::samplePresentation();
+    p->profitTest()->setting(ProfitSetting::StartOffset).setValueText("7", true);
+    p->panes.deletePane(1);
+    const auto read = XPresentation::fromBytes(*p->serialize(false));
+    EXPECT_EQ(read->profitTest()->setting(ProfitSetting::StartOffset).getValueString(), "50");
+    EXPECT_EQ(read->profitTest()->sellSignal->name(), "Salj");
+}
+
+TEST(PresentationFormat, RefusesBrokenFilesWithTheirReason) {
+    test::World world;
+    const std::string whole = *test::samplePresentation()->serialize(false);
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        ASSERT_FALSE(XPresentation::fromBytes(whole.substr(0, size))) << size;
+    EXPECT_TRUE(world.messages().empty());
+
+    world.write("deep", HandmadeFile{.groups = 5000}.bytes());
+    world.write("long", whole + std::string(65521 - whole.size(), '\0'));
+    world.write("new", HandmadeFile{.version = 8}.bytes());
+    for (const char* name : {"deep", "long", "new", "none"})
+        EXPECT_FALSE(XPresentation::readFile(name, {.feedback = Feedback::Messages}));
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("deep är av felaktig filtyp"_1252, "long är av felaktig filtyp"_1252,
+                            "new har felaktigt versionsnummer", "Kunde inte öppna fil - none"_1252));
+}
+
+TEST(PresentationFormat, DropsCirclesAndWhatLacksItsObject) {
+    const auto circle = XPresentation::fromBytes(HandmadeFile{.firstLink = 2, .secondLink = 1}.bytes());
+    EXPECT_EQ(circle->variables.at(0)->link(), circle->variables.at(1));
+    EXPECT_EQ(circle->variables.at(1)->link(), nullptr);
+
+    for (const int position : {9, 255}) {
+        const auto p = XPresentation::fromBytes(HandmadeFile{.shown = position}.bytes());
+        EXPECT_TRUE(p->columns.isEmpty());
+        EXPECT_TRUE(p->panes.at(0)->graphs.isEmpty());
+        EXPECT_TRUE(p->panes.at(0)->legendLines.isEmpty());
+        EXPECT_TRUE(p->propertyLines.isEmpty());
+    }
+}
+
+TEST(PresentationFormat, FiltersByKindAndOptimisationName) {
+    const auto p = test::samplePresentation();
+    const std::string optimisable = *p->serialize(false);
+    const std::string wanted[] = {"X", "BETA*lib"};
+    EXPECT_FALSE(XPresentation::fromBytes(optimisable, {.optNames = wanted}));
+    EXPECT_TRUE(XPresentation::fromBytes(
+        optimisable, {.name = "Beta", .minimumKind = PresentationKind::Optimisable, .optNames = wanted}));
+
+    while (p->countOptParams() > 0)
+        p->variables.removeAt(p->variables.indexOf(p->optVariables()[0]));
+    const std::string withSignals = *p->serialize(false);
+    EXPECT_TRUE(XPresentation::fromBytes(withSignals, {.minimumKind = PresentationKind::WithSignals}));
+    EXPECT_FALSE(XPresentation::fromBytes(withSignals, {.minimumKind = PresentationKind::Optimisable}));
+}
+
+TEST(PresentationFormat, KeepsTheOldFileWhenTheNewDoesNotFit) {
+    test::World world;
+    const std::function<void(XPresentation&)> excesses[] = {
+        [](auto& p) { p.columns.at(0)->name.assign(50000, 'x'); },
+        [](auto& p) {
+            while (p.variables.count() < 256)
+                p.variables.add("V", FX_VARTYPE_INTEGER);
+        },
+    };
+    for (const auto& excess : excesses) {
+        const auto p = test::samplePresentation();
+        excess(*p);
+        EXPECT_FALSE(p->save(world.write("a.qxx", "old"), "New"));
+        EXPECT_EQ(world.read("a.qxx"), "old");
+        EXPECT_EQ(p->name, "Alpha");
+    }
+}
+
+}  // namespace
+}  // namespace morvalen
