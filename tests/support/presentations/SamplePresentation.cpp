@@ -23,7 +23,8 @@ void addChart(XPresentation& p) {
 
     XPane& profit = p.panes.add();
     profit.setHeight(250);
-    profit.legendLines.insertAt(-1, p.profitTest()->createLegendLine(&profit.graphs.add(nullptr, p.profitTest())));
+    profit.legendLines.insertAt(
+        -1, p.profitTest()->createLegendLine(&profit.graphs.add(nullptr, p.profitTest())));
     profit.firstAxis.levelLines.add(30.0f);
     profit.firstAxis.levelLines.add(*variable("Period"));
 }
@@ -63,9 +64,9 @@ std::string valueText(const ParameterBlock::Node& node) {
 
 std::unique_ptr<XPresentation> samplePresentation() {
     const FunctionParameter parameters[] = {
-        {FX_VARTYPE_REALVECTOR, FX_PAR_RESULT, ""},    {FX_VARTYPE_REALVECTOR, FX_PAR_INPUT, "Kurs"},
-        {FX_VARTYPE_INTEGER, FX_PAR_INPUT, "Period"},  {FX_VARTYPE_REAL, FX_PAR_INPUT, "Bredd"},
-        {FX_VARTYPE_BOOLEAN, FX_PAR_INPUT, "Visa"},    {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Kop"},
+        {FX_VARTYPE_REALVECTOR, FX_PAR_RESULT, ""},     {FX_VARTYPE_REALVECTOR, FX_PAR_INPUT, "Kurs"},
+        {FX_VARTYPE_INTEGER, FX_PAR_INPUT, "Period"},   {FX_VARTYPE_REAL, FX_PAR_INPUT, "Bredd"},
+        {FX_VARTYPE_BOOLEAN, FX_PAR_INPUT, "Visa"},     {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Kop"},
         {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Salj"},
     };
     auto p = std::make_unique<XPresentation>();

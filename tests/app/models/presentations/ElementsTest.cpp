@@ -44,7 +44,9 @@ TEST(Variables, KeepUniqueNamesAndGiveInstrumentsTheirSeries) {
 TEST(Variables, ShowTheirValues) {
     test::App app;
     const auto p = test::samplePresentation();
-    const auto shown = [&](const char* name, bool raw) { return p->variables.findByName(name)->displayText(raw); };
+    const auto shown = [&](const char* name, bool raw) {
+        return p->variables.findByName(name)->displayText(raw);
+    };
     EXPECT_EQ(shown("Kurs", false), "100136.Sista");
     app.addInstrument("100136", "Index");
     EXPECT_EQ(shown("Kurs", false), "Index.Sista");
@@ -103,7 +105,7 @@ TEST(FunctionCall, FollowsAnEditedFunction) {
 
 TEST(FunctionCall, FindsSignalsByTheirInitials) {
     const std::pair<std::vector<const char*>, const char*> cases[] = {
-        {{"Kop", "Salj"}, "Kop Salj"}, {{"Sell", "Buy"}, "Buy Sell"},   {{"A", "Salj"}, "A Salj"},
+        {{"Kop", "Salj"}, "Kop Salj"}, {{"Sell", "Buy"}, "Buy Sell"},     {{"A", "Salj"}, "A Salj"},
         {{"Kop", "X"}, "Kop X"},       {{"Kop", "X", "S", "T"}, "Kop S"}, {{"X", "K"}, ""},
     };
     for (const auto& [names, expected] : cases) {
@@ -140,7 +142,8 @@ TEST(Deleting, PanesTakesTheirRowsAndTheGroupsThatAreLeftEmpty) {
     const auto p = test::samplePresentation();
     p->columns.add(nullptr, p->profitTest());
     p->propertyLines.add(PropertyKind::Group);
-    while (p->panes.deletePane(-1)) {}
+    while (p->panes.deletePane(-1)) {
+    }
     EXPECT_EQ(p->propertyLines.count(), 9);
     EXPECT_TRUE(p->propertyLines.at(-1)->rows.isEmpty()) << "a group that was empty already stays";
     EXPECT_TRUE(p->propertyLines.hasLine(PropertyKind::ProfitTest));

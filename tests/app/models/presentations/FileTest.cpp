@@ -15,14 +15,15 @@ struct HandmadeFile {
     int version = 7;
     int firstLink = 0;
     int secondLink = 0;
-    int shown = 0;  ///< the position of the variable that the column and the graph show
+    int shown = 0;   ///< the position of the variable that the column and the graph show
     int groups = 0;  ///< how deeply the row is nested
 
     std::string bytes() {
         out.bytes("MLLG"s + static_cast<char>(version) + "A\0B\0\1\1\0\0\1\0\0"s);
         integers({-1, -1, 42});
         out.reserved<float>(3);
-        integers({static_cast<int>(Time::date(1980, 1, 1).word()), static_cast<int>(Time::date(2010, 12, 31).word())});
+        integers({static_cast<int>(Time::date(1980, 1, 1).word()),
+                  static_cast<int>(Time::date(2010, 12, 31).word())});
         out.zeros(1);
         integers({0, 5});
 

@@ -26,7 +26,8 @@ TEST(PresentationIndex, KeepsOnlyWholeEntriesInsideTheFolder) {
 
 TEST(PresentationIndex, HasARuleForNames) {
     EXPECT_TRUE(isValidPresentationName(std::string(38, 'a')));
-    for (const std::string& name : {""s, std::string(39, 'a'), " A"s, "A - B"s, "A,B"s, "A*"s, "[A]"s, "A\r\nb"s})
+    for (const std::string& name :
+         {""s, std::string(39, 'a'), " A"s, "A - B"s, "A,B"s, "A*"s, "[A]"s, "A\r\nb"s})
         EXPECT_FALSE(isValidPresentationName(name)) << name;
 }
 
@@ -56,7 +57,9 @@ protected:
         const StdParameter parameter[1]{};
         ASSERT_TRUE(optSetStdParams(programOptStore(), name, parameter));
     }
-    static bool hasModel(std::string_view name) { return optModelNumber(programOptStore(), name).has_value(); }
+    static bool hasModel(std::string_view name) {
+        return optModelNumber(programOptStore(), name).has_value();
+    }
     std::vector<std::string> messages() { return app.world.takeMessages(); }
 
     test::App app;
@@ -73,6 +76,7 @@ TEST_F(Library, BindsANewPresentationToAFunctionThatItCompiles) {
 
     const int handle = FXGetFun("Test", "Band", nullptr);
     EXPECT_EQ(FXGetUsageOfFun(handle, nullptr), 1);
+    ASSERT_TRUE(presentationHost().compileFunction(handle));
     EXPECT_TRUE(p.matchesFunction(handle, false));
     EXPECT_FALSE(test::samplePresentation()->matchesFunction(handle, false));
     EXPECT_EQ(XPresentation().setFunction("Saknas", "Test", Feedback::Messages), BindResult::NoFunction);
@@ -88,7 +92,8 @@ TEST_F(Library, NamesFilesAndListsThem) {
     save("Other", "My Model");
     save("other", "#!");
     ASSERT_TRUE(library.addCategory("Empty"));
-    EXPECT_EQ(library.getPresentationFile("OTHER", "my model"), "MyMode1.qxx") << "the index still has the first";
+    EXPECT_EQ(library.getPresentationFile("OTHER", "my model"), "MyMode1.qxx")
+        << "the index still has the first";
     EXPECT_EQ(library.getPresentationFile("Other", "#!"), "PRES.qxx");
     EXPECT_EQ(XPresentationFile().hasPresentations(), 3);
     EXPECT_EQ(library.loadPresentation("", "#!")->title(), "#! - Other");
@@ -206,7 +211,8 @@ TEST_F(Library, CarriesPresentationsAndHelpInAPack) {
     EXPECT_THAT(other.loadHelpText("Lib", "Renamed").text, StartsWith(help));
     EXPECT_EQ(app.world.read("empty/B.qxx"), app.world.read(folder + "B.qxx"));
 
-    EXPECT_FALSE(library.exportPack("Lib", std::vector{"B"s}, app.world.write("letter", "Dear Sir, I write")));
+    EXPECT_FALSE(
+        library.exportPack("Lib", std::vector{"B"s}, app.world.write("letter", "Dear Sir, I write")));
     EXPECT_EQ(app.world.read("letter"), "Dear Sir, I write");
     EXPECT_THAT(messages(), ElementsAre(StartsWith("Felaktigt filformat - ")));
 }

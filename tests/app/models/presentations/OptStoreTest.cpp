@@ -85,7 +85,9 @@ TEST_F(OptStoreUse, GroupsObjectsByTheirBestModels) {
 TEST_F(OptStoreUse, WritesStoredParametersIntoAChart) {
     using enum AppliedParameters::Status;
     ParameterBlock spec = test::samplePresentation()->createModelSpec();
-    const auto apply = [&] { return optApplyStoredParams(store, "X", ChartPeriod::Day, 0, spec, false).status; };
+    const auto apply = [&] {
+        return optApplyStoredParams(store, "X", ChartPeriod::Day, 0, spec, false).status;
+    };
     EXPECT_EQ(apply(), UnknownModel);
     const int model = addModel("Alpha*Lib");
     EXPECT_EQ(apply(), NotStored);

@@ -16,54 +16,60 @@ protected:
     ParameterBlock& pane(int number, std::string path = "") {
         return blockAt(spec, "multiChartSpec/multiChartPB/chartPB #" + std::to_string(number) + path);
     }
-    std::string row(const std::string& path) { return outline(blockAt(spec, "pblockForm/" + path), {"Sub Block"}); }
+    std::string row(const std::string& path) {
+        return outline(blockAt(spec, "pblockForm/" + path), {"Sub Block"});
+    }
 
-    const std::string periodKeys = "DateType='Day'#705 StartDate=19800101t#703 StopDate=20991231t#704 "
-                                   "Forward=0#706 ForwardOn=0#707 Interval Length=5#501 ItemCode='100136'#1";
+    const std::string periodKeys =
+        "DateType='Day'#705 StartDate=19800101t#703 StopDate=20991231t#704 "
+        "Forward=0#706 ForwardOn=0#707 Interval Length=5#501 ItemCode='100136'#1";
     test::World world;
     std::unique_ptr<XPresentation> p = test::samplePresentation();
     ParameterBlock spec = p->createModelSpec();
 };
 
 TEST_F(Specs, DescribeTheWindow) {
-    EXPECT_EQ(outline(spec, {"pblockForm", "modelSheetSpec", "chartPB #1", "chartPB #2"}),
-              "title='Alpha' PresName='Alpha' PresCat='Lib' HelpCode=-1 NewModLang=1 FuncName0='Band' "
-              "LibName0='Test' Opt{Pars{1=2009 2=2010f} Count=2 Name='Alpha*Lib' Vals{1='6' 2='5.0'}} "
-              "pblockForm{..} modelSheetSpec{..} multiChartSpec{mainItem='100136'#1 x0=0 y0=0 width=0 height=0 "
-              "multiChartPB{idb Pren=0#711 xScalePB{height=30f pixels='200' deltaX=5#5 scaleType='Day'#705 "
-              "OprSpec{OprName='RAW'#710 OprPB{" +
-                  periodKeys +
-                  "}} idb Pren{0='100136'#1}} numCharts=2 chartPB #1{..} chartPB #2{..} itemConnected=0#72}} "
-                  "itemConnected=0 mainItem='100136'#1");
+    EXPECT_EQ(
+        outline(spec, {"pblockForm", "modelSheetSpec", "chartPB #1", "chartPB #2"}),
+        "title='Alpha' PresName='Alpha' PresCat='Lib' HelpCode=-1 NewModLang=1 FuncName0='Band' "
+        "LibName0='Test' Opt{Pars{1=2009 2=2010f} Count=2 Name='Alpha*Lib' Vals{1='6' 2='5.0'}} "
+        "pblockForm{..} modelSheetSpec{..} multiChartSpec{mainItem='100136'#1 x0=0 y0=0 width=0 height=0 "
+        "multiChartPB{idb Pren=0#711 xScalePB{height=30f pixels='200' deltaX=5#5 scaleType='Day'#705 "
+        "OprSpec{OprName='RAW'#710 OprPB{" +
+            periodKeys +
+            "}} idb Pren{0='100136'#1}} numCharts=2 chartPB #1{..} chartPB #2{..} itemConnected=0#72}} "
+            "itemConnected=0 mainItem='100136'#1");
 }
 
 TEST_F(Specs, ShareOneOperatorForTheFunction) {
     ParameterBlock& exec = pane(1, "/graphSpec #2/graphPB/vecSpec Last/OprSpec");
-    EXPECT_EQ(outline(exec), "OprName='NEWEXEC' OprPB{ID=0#498 Handle=0#800 INTRADAY=0#711 Upd=1 NumPar=7 "
-                             "Parameters{P0{RET=4} P1{IN=4 1='100136'#1} P2{IN=0 Value=6#2009} "
-                             "P3{IN=1 Value=5f#2010} P4{IN=2 Value=1#2011} P5{VAR=5} P6{VAR=5}} "
-                             "VNames{Band=0 Kop=5 Salj=6} " +
-                                 periodKeys + "}");
+    EXPECT_EQ(outline(exec),
+              "OprName='NEWEXEC' OprPB{ID=0#498 Handle=0#800 INTRADAY=0#711 Upd=1 NumPar=7 "
+              "Parameters{P0{RET=4} P1{IN=4 1='100136'#1} P2{IN=0 Value=6#2009} "
+              "P3{IN=1 Value=5f#2010} P4{IN=2 Value=1#2011} P5{VAR=5} P6{VAR=5}} "
+              "VNames{Band=0 Kop=5 Salj=6} " +
+                  periodKeys + "}");
     EXPECT_EQ(&exec, &blockAt(spec, "modelSheetSpec/SheetVecSpec#1/OprSpec"));
     ParameterBlock later = p->createModelSpec();
     EXPECT_NE(&exec, &blockAt(later, "modelSheetSpec/SheetVecSpec#1/OprSpec"));
 }
 
 TEST_F(Specs, DescribePanesGraphsAndLegends) {
-    EXPECT_EQ(outline(pane(1), {"OprSpec"}),
-              "Legends{NumLegends=2 Legend #1{active=1#2018 colour='BUYANDSELLCOLOURS' "
-              "Text='%Huvudobjekt,ITEMCODE%' Time Interval='%DateType,string%' "
-              "Text parameters{Huvudobjekt='100136'#1 DateType='Day'#705}} "
-              "Legend #2{active=1#2011 colour='255'#2022 Text='50%% av %Period,INT%' "
-              "Text parameters{Period=6#2009}}} height=100f numYScales=2 "
-              "yScalePB #1{x0=1f scaleType='Linjär'#2016} yScalePB #2{x0=0f scaleType='Linjär'#2017} numGraphs=2 "
-              "graphSpec #1{graphType='Stapel'#2020 connectYScale=1 graphPB{colVecSpec{OprSpec{..} "
-              "vecName='Kop*Salj' VecType='int'} ColNum='0'#2019 LineType='0'#2021 "
-              "vecSpec Last{OprSpec{..} vecName='close'} vecSpec High{OprSpec{..} vecName='high'} "
-              "vecSpec First{OprSpec{..} vecName='open'} vecSpec Low{OprSpec{..} vecName='low'}}} "
-              "graphSpec #2{active=1#2011 graphType='Linje'#2023 connectYScale=1 graphPB{ColNum='255'#2022 "
-              "LineType='0'#2024 ChannelActive=0#2025 ChannelType='Procent'#2026 ChannelWidth=10f#2027 "
-              "vecSpec Last{OprSpec{..} vecName='Band'}}}"_1252);
+    EXPECT_EQ(
+        outline(pane(1), {"OprSpec"}),
+        "Legends{NumLegends=2 Legend #1{active=1#2018 colour='BUYANDSELLCOLOURS' "
+        "Text='%Huvudobjekt,ITEMCODE%' Time Interval='%DateType,string%' "
+        "Text parameters{Huvudobjekt='100136'#1 DateType='Day'#705}} "
+        "Legend #2{active=1#2011 colour='255'#2022 Text='50%% av %Period,INT%' "
+        "Text parameters{Period=6#2009}}} height=100f numYScales=2 "
+        "yScalePB #1{x0=1f scaleType='Linjär'#2016} yScalePB #2{x0=0f scaleType='Linjär'#2017} numGraphs=2 "
+        "graphSpec #1{graphType='Stapel'#2020 connectYScale=1 graphPB{colVecSpec{OprSpec{..} "
+        "vecName='Kop*Salj' VecType='int'} ColNum='0'#2019 LineType='0'#2021 "
+        "vecSpec Last{OprSpec{..} vecName='close'} vecSpec High{OprSpec{..} vecName='high'} "
+        "vecSpec First{OprSpec{..} vecName='open'} vecSpec Low{OprSpec{..} vecName='low'}}} "
+        "graphSpec #2{active=1#2011 graphType='Linje'#2023 connectYScale=1 graphPB{ColNum='255'#2022 "
+        "LineType='0'#2024 ChannelActive=0#2025 ChannelType='Procent'#2026 ChannelWidth=10f#2027 "
+        "vecSpec Last{OprSpec{..} vecName='Band'}}}"_1252);
     EXPECT_EQ(outline(pane(2, "/yScalePB #1/levLines")), "0=30f#2029 1=6#2009");
     EXPECT_EQ(pane(2).findNode("active")->tag, 2031);
 }
@@ -111,19 +117,25 @@ TEST_F(Specs, DescribeATableOfChosenColumns) {
 TEST_F(Specs, DescribeTheParameterForm) {
     const std::pair<const char*, std::string_view> rows[] = {
         {"x0", "Name='Antal dagar' Type='INT' Value='6'#2009 DefaultValue='6' FPNum=2009"},
-        {"x2", "Name='Visa' Type='CHECK' Value='1' DefaultValue='1' FPNum=599 Enable=1 DefaultEnable=1 "
-               "EnFPNum=2011"},
+        {"x2",
+         "Name='Visa' Type='CHECK' Value='1' DefaultValue='1' FPNum=599 Enable=1 DefaultEnable=1 "
+         "EnFPNum=2011"},
         {"x3", "Name='Utseende' Type='SUBBLOCK' Value='1' DefaultValue='1' FPNum=599 Sub Block{..}"},
         {"x3/Sub Block/x0", "Name='Färg' Type='colour' Value='255' DefaultValue='255' FPNum=2022"_1252},
-        {"x3/Sub Block/x2", "Name='Graftyp' Type='DDLIST' Value='Stapel' DefaultValue='Stapel' FPNum=2020 "
-                            "Alternatives{0='Linje' 1='Stapel' 2='Candlestick'}"},
-        {"x3/Sub Block/x4", "Name='Nivålinje' Type='FLOAT' Value='30.00' DefaultValue='30.00' FPNum=2029"_1252},
-        {"x6", "Name='Antal perioder framåt' Type='INT' Value='0' DefaultValue='0' FPNum=706 Enable=0 "
-               "DefaultEnable=0 EnFPNum=707"_1252},
-        {"x8", "Name='Band' Type='SUBBLOCK' Value='1' DefaultValue='1' FPNum=599 Enable=0 DefaultEnable=0 "
-               "EnFPNum=2025 Sub Block{..}"},
-        {"x8/Sub Block/x0", "Name='Enhet' Type='DDLIST' Value='Procent' DefaultValue='Procent' FPNum=2026 "
-                            "Alternatives{0='Procent' 1='Absolut'}"},
+        {"x3/Sub Block/x2",
+         "Name='Graftyp' Type='DDLIST' Value='Stapel' DefaultValue='Stapel' FPNum=2020 "
+         "Alternatives{0='Linje' 1='Stapel' 2='Candlestick'}"},
+        {"x3/Sub Block/x4",
+         "Name='Nivålinje' Type='FLOAT' Value='30.00' DefaultValue='30.00' FPNum=2029"_1252},
+        {"x6",
+         "Name='Antal perioder framåt' Type='INT' Value='0' DefaultValue='0' FPNum=706 Enable=0 "
+         "DefaultEnable=0 EnFPNum=707"_1252},
+        {"x8",
+         "Name='Band' Type='SUBBLOCK' Value='1' DefaultValue='1' FPNum=599 Enable=0 DefaultEnable=0 "
+         "EnFPNum=2025 Sub Block{..}"},
+        {"x8/Sub Block/x0",
+         "Name='Enhet' Type='DDLIST' Value='Procent' DefaultValue='Procent' FPNum=2026 "
+         "Alternatives{0='Procent' 1='Absolut'}"},
     };
     for (const auto& [path, expected] : rows)
         EXPECT_EQ(row(path), expected);
@@ -140,8 +152,12 @@ TEST_F(Specs, TakeAFilledInFormAndSaveIt) {
     EXPECT_TRUE(p->sameAs(before));
 
     const std::pair<const char*, const char*> values[] = {
-        {"x0", "21"},           {"x3/Sub Block/x2", "Candlestick"}, {"x3/Sub Block/x3", "Logaritmisk"},
-        {"x3/Sub Block/x4", "70"}, {"x8/Sub Block/x1", "2.5"},         {"x9/Sub Block/x0", "7"},
+        {"x0", "21"},
+        {"x3/Sub Block/x2", "Candlestick"},
+        {"x3/Sub Block/x3", "Logaritmisk"},
+        {"x3/Sub Block/x4", "70"},
+        {"x8/Sub Block/x1", "2.5"},
+        {"x9/Sub Block/x0", "7"},
     };
     for (const auto& [path, value] : values)
         blockAt(form, path).setText("Value", value);
@@ -217,8 +233,10 @@ TEST(SpecsInTheProgram, FollowTheChosenTimeScale) {
         ChartPeriodOverride choice;
         ChartPeriod expected;
     } cases[] = {
-        {"A", Month, {false, Week, false}, Month}, {"A", Month, {true, Week, false}, Week},
-        {"A", Month, {true, Week, true}, Month},   {"A", Day, {true, Week, true}, Week},
+        {"A", Month, {false, Week, false}, Month},
+        {"A", Month, {true, Week, false}, Week},
+        {"A", Month, {true, Week, true}, Month},
+        {"A", Day, {true, Week, true}, Week},
         {"intradaydiagram", Day, {true, Week, false}, Intraday},
     };
     test::App app;
