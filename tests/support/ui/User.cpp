@@ -137,7 +137,10 @@ bool User::colour(Colour& colour, VWindow* /*owner*/) {
 
 Colour User::pixel(VWindow& window, VLocation point) {
     settle();
-    const QPixmap seen = window.peer()->client()->grab(QRect(ui::toQPoint(point), QSize(1, 1)));
+    // A control may let its parent show through, so it is the whole window that is looked at.
+    QWidget* client = window.peer()->client();
+    QWidget* root = window.isHidden() ? client : client->window();
+    const QPixmap seen = root->grab(QRect(client->mapTo(root, ui::toQPoint(point)), QSize(1, 1)));
     return ui::fromQColor(seen.toImage().pixelColor(0, 0));
 }
 

@@ -45,6 +45,10 @@ bool dispatchToPeer(Peer& peer, QWidget& widget, QEvent& event) {
         event.ignore();
         closeByUser(peer);
         return true;
+    case QEvent::Hide:
+        if (inputState().capture == &peer.window())
+            VNotifier::instance().releaseMouse();
+        return false;
     case QEvent::WindowStateChange: stateChanged(peer); return false;
     case QEvent::WindowActivate:
         if (widget.isWindow() && !widget.focusWidget())

@@ -157,11 +157,18 @@ VWindow* VNotifier::windowUnderCursor() const {
 }
 
 void VNotifier::captureMouse(VWindow& window) {
+    releaseMouse();
+    if (window.isHidden())
+        return;
     ui::inputState().capture = &window;
+    // A popup that acts as a menu must hear of a click anywhere, in order to close.
+    if (window.isPopup() && hasDisplay())
+        window.peer()->client()->grabMouse();
 }
 
 void VNotifier::releaseMouse() {
-    ui::inputState().capture = nullptr;
+    if (const VWindow* captor = std::exchange(ui::inputState().capture, nullptr))
+        captor->peer()->client()->releaseMouse();
 }
 
 bool VNotifier::addAccelerator(KeyCode key, std::function<void()> action) {

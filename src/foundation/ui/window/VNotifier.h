@@ -63,7 +63,7 @@ public:
     [[nodiscard]] VAppView* mainWindow() const;
     [[nodiscard]] VWindow* focusWindow() const;
     [[nodiscard]] VWindow* windowUnderCursor() const;
-    /// Until it is released, the mouse events of all our windows go to this one.
+    /// Until it is released or the window is hidden, the mouse events of all our windows go to this one.
     void captureMouse(VWindow& window);
     void releaseMouse();
 

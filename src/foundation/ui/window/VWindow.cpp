@@ -73,6 +73,8 @@ void VWindow::teardown() {
         }
     }
     VNotifier::instance().endModal(*this);
+    if (ui::inputState().capture == this)
+        VNotifier::instance().releaseMouse();
     peer_.reset();
     handle_ = 0;
     if (parent_)

@@ -236,6 +236,27 @@ TEST_F(Dialogs, TheTextLimitStopsTheUser) {
     }
 }
 
+TEST_F(Dialogs, ATextBoxKeepsItsBackgroundWhenItsTextIsColoured) {
+    VTextBox text({0, 0, 200, 20}, &top, 0, "Kurs");
+    text.setTextColor(colours::Red);
+    EXPECT_EQ(user.pixel(text, {190, 10}), colours::White);
+    text.setBackground(VBrush(colours::Yellow));
+    EXPECT_EQ(user.pixel(text, {190, 10}), colours::Yellow);
+}
+
+TEST_F(Dialogs, OnlyAnEditLineFromAFrameIsRightAlignedByDefault) {
+    VEditLine framed({0, 0, 200, 24}, &top);
+    const auto caretAfterClickInTheMiddle = [&](VEditLine& line) {
+        line.setText("12");
+        user.settle();
+        user.click(line);
+        return line.selection().start;
+    };
+    EXPECT_EQ(caretAfterClickInTheMiddle(framed), 0);
+    dialog.show();
+    EXPECT_EQ(caretAfterClickInTheMiddle(name), 2);
+}
+
 TEST_F(Dialogs, ADialogFromAFrameHasTheSameKeys) {
     VDialog plain(VFrame(0, 0, 300, 100), &top);
     const VTextBox prompt({8, 8, 80, 24}, &plain, 0, "Antal");

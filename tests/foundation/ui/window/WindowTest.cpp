@@ -207,6 +207,19 @@ TEST_F(Windows, TheMouseReachesTheWindowUnderIt) {
     EXPECT_TRUE(right.hasFocus());
 }
 
+TEST_F(Windows, ACaptureEndsWhenItsWindowIsHidden) {
+    Recorder captor({0, 0, 100, 100}, &top), other({100, 0, 100, 100}, &top);
+    user.settle();
+    captor.take();
+    other.take();
+    notifier.captureMouse(captor);
+    user.click(other, {5, 5});
+    EXPECT_THAT(captor.take(), ElementsAre("down 105 5", "up 105 5"));
+    captor.hide();
+    user.click(other, {5, 5});
+    EXPECT_THAT(other.take(), ElementsAre("down 5 5", "up 5 5"));
+}
+
 TEST_F(Windows, HelpGoesToTheHookWithTheNearestContext) {
     VWindow outer(VFrame::whole(), &top);
     Recorder inner(VFrame::whole(), &outer);
