@@ -44,7 +44,11 @@ const std::vector<Entry> entries{
     {"NOOPERATION", "c"},
     {"NVI", "lhcv"},
     {"OSC", "c", {"r"}, {{"Osc1", 5}, {"Osc2", 9}}},
-    {"PAF", "chl", {"PaF", "PaFLow", "PaFHigh", "LevLow", "LevHigh"}, {{"priceStep", 1}, {"reversal", 2}}, Fixed},
+    {"PAF",
+     "chl",
+     {"PaF", "PaFLow", "PaFHigh", "LevLow", "LevHigh"},
+     {{"priceStep", 1}, {"reversal", 2}},
+     Fixed},
     {"PARAB", "hl", {"SARS", "SARL", "Buy", "Sell", "Short", "Cover"}, {{"Max", 0.2}, {"Step", 0.02}}, Fixed},
     {"PNSIG", "m", {"Buy", "Sell", "Short", "Cover"}},
     {"POS", "lhc", {"r"}, {{"DT", 5}}},
@@ -64,7 +68,11 @@ const std::vector<Entry> entries{
     {"SMOOTH", "c", {"r"}, {{"Reversal", 5}}},
     {"SQRT", "c"},
     {"STDEV", "c", {"r"}, {{"Length", 5}}},
-    {"STOCHASTIC", "lhc", {"Stoch", "Mean1", "Mean2"}, {{"DT", 5}, {"Mean1MAVLength", 3}, {"Mean2MAVLength", 3}}, Fixed},
+    {"STOCHASTIC",
+     "lhc",
+     {"Stoch", "Mean1", "Mean2"},
+     {{"DT", 5}, {"Mean1MAVLength", 3}, {"Mean2MAVLength", 3}},
+     Fixed},
     {"SUM", "hl"},
     {"TIM", "lhc", {"r"}, {{"DT", 5}}},
     {"TOPBOTTOMSIG", "c", {"Buy", "Sell"}},
@@ -106,7 +114,8 @@ struct Market {
 };
 
 Market marketOf(Indicators& engine, const MadeUpBars& bars) {
-    return {engine.series(bars.low), engine.series(bars.high), engine.series(bars.close), engine.series(bars.volume)};
+    return {engine.series(bars.low), engine.series(bars.high), engine.series(bars.close),
+            engine.series(bars.volume)};
 }
 
 MadeUpBars withGaps(MadeUpBars bars) {

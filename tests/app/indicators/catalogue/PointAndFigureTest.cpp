@@ -16,7 +16,8 @@ protected:
     std::shared_ptr<OprPAF> build(const std::vector<float>& high, const std::vector<float>& low,
                                   const Settings& settings) {
         const ParameterBlock lows = engine_.series(low);
-        return std::dynamic_pointer_cast<OprPAF>(engine_.build("PAF", {lows, engine_.series(high), lows}, settings));
+        return std::dynamic_pointer_cast<OprPAF>(
+            engine_.build("PAF", {lows, engine_.series(high), lows}, settings));
     }
 
     std::shared_ptr<OprPAF> flatAt(float price, const Settings& settings) {

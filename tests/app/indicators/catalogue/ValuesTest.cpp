@@ -48,8 +48,14 @@ TEST(IndicatorValues, OfShortSeries) {
         {"MAV", {{1, 2, 3}}, {{"Length", 1}, {"Centered", 1}}, {1, 2, 3}},
         {"SMOOTH", {{100, 101, 99, 97, 98, 104}}, {}, {100, 101, 101, 97, 97, 104}},
         {"MOM", {{0, 10, 20, 30}}, {{"DT", 2}}, {none, none, 20, 20}},
-        {"MOM", {{0, 10, 20, 30}}, {{"DT", 2}, {"Relative", 1}, {"Arc or Point", "båg"_1252}}, {none, none, 0, 200}},
-        {"MOM", {{0, 10, 20, 30}}, {{"DT", 2}, {"Relative", 1}, {"Arc or Point", "Båg"_1252}}, {none, none, 200, 100}},
+        {"MOM",
+         {{0, 10, 20, 30}},
+         {{"DT", 2}, {"Relative", 1}, {"Arc or Point", "båg"_1252}},
+         {none, none, 0, 200}},
+        {"MOM",
+         {{0, 10, 20, 30}},
+         {{"DT", 2}, {"Relative", 1}, {"Arc or Point", "Båg"_1252}},
+         {none, none, 200, 100}},
         {"RSI", {{1, 2, 3, 3, 3, 2}}, {{"Length", 2}}, {none, none, 100, 100, 0, -100}},
         {"REGR", {{1, 2, 3, 4}}, {{"Length", 1}}, {none, none, none, none}},
         {"EXP", {{none, 1, 40, -40}}, {}, {none, 2.7182817, 1.0686474e13, 9.357623e-14}},
@@ -64,7 +70,11 @@ TEST(IndicatorValues, OfShortSeries) {
         {"TIM", {{1, 5, 5, 5, 5}, {9, 5, 5, 5, 5}, {5, 5, 5, 5, 5}}, {{"DT", 3}}, {none, none, none, 50, 50}},
         {"REL", {{7, 0, 100, 121, 5, 0}, {none, 9, 50, 55, 0, 5}}, {}, {none, none, 0, 10, none, -100}},
         {"RELV", {{0, 0, 50, 55, 45}}, {}, {none, none, 1, 1.1, 0.9}},
-        {"TWOITEMSRELATIVE", {{none, 90, 100, 110, 1}, {7, 0, 50, none, 60}}, {}, {14, 0, 100, none, 120}, "Output"},
+        {"TWOITEMSRELATIVE",
+         {{none, 90, 100, 110, 1}, {7, 0, 50, none, 60}},
+         {},
+         {14, 0, 100, none, 120},
+         "Output"},
         {"SCAL", {{1, 2}, {3, 4, 5}, {6}}, {{"Model count", 3}}, {2, 4, none}},
     };
     for (const auto& [name, series, settings, expected, output] : cases) {
@@ -99,43 +109,94 @@ TEST(IndicatorValues, OfNinetyBars) {
         int firstBar;
         std::vector<Line> lines;
     } cases[] = {
-{"MAV", {close}, {}, 20, {{"r", 7326.04, 13.4048}}},
-{"MAV", {close}, {{"Length", 6}, {"MAVType", "VÄGT"_1252}}, 5, {{"r", 8913, 240}}},
-{"MAV", {close}, {{"Length", 10}, {"MAVType", "Exponentiellt"}}, 10, {{"r", 8412.65, 309.295}}},
-{"MACD", {close}, {{"DTs", 12}, {"DTl", 26}, {"DTsign", 9}}, 35, {{"S", 100.15, -12.4379}, {"M", 92.6424, -1.78429}, {"Diff", 7.50772, -10.6536}}},
-{"OSC", {close}, {}, 20, {{"r", 130.214, -6.02976}}},
-{"OSC", {close}, {{"ROC", 1}}, 20, {{"r", 116.668, -5.32248}}},
-{"RSI", {close}, {{"Smoothed", 2}}, 21, {{"r", 539.157, -14.1137}}},
-{"RSI", {close}, {{"Smoothed", 1}}, 22, {{"r", 138.562, 13.4942}}},
-{"STOCHASTIC", {low, high, close}, {}, 25, {{"Stoch", 3872.11, 118.638}, {"Mean1", 3858.15, 160.748}, {"Mean2", 3843.98, 174.989}}},
-{"POS", {low, high, close}, {}, 10, {{"r", 4295.72, 108.648}}},
-{"TIM", {low, high, close}, {}, 10, {{"r", 3657.11, 214.172}}},
-{"STDEV", {close}, {}, 19, {{"r", 519.369, 19.0614}}},
-{"BOLL", {close}, {{"stdLen", 10}, {"upB", 2}}, 30, {{"std", 370.784, 14.7664}, {"Mean", 6361.45, 211.048}, {"Lower", 5990.67, 196.281}, {"Upper", 7103.02, 240.581}}},
-{"REGC", {close}, {}, 10, {{"r", 26.6591, -7.14545}}},
-{"REGR", {close}, {{"Length", 20}}, 19, {{"r", 19.5316, 2.10602}}},
-{"COPPOCK", {close}, {{"Mean", 3}, {"Change", 2}, {"Sum", 4}, {"Relative", 0}}, 22, {{"r", 695.091, -2.06859}}},
-{"COPPOCK", {close}, {{"Mean", 3}, {"Change", 2}, {"Sum", 4}, {"Relative", 1}}, 22, {{"r", 15.0912, -2.06859}}},
-{"PRONTO", {close}, {}, 2, {{"r", 8447.79, 208.796}}},
-{"FFTP", {close}, {{"FFTantal", 60}, {"noModes", 4}}, 1, {{"r", 9233.89, 57.4521}}},
-{"VSIG", {low, high, close}, {{"VolPer", 10}, {"VolFactor", 1.5}}, 10, {{"Lower", 5314.05, 814.2}, {"Upper", 4079.1, -292.95}}},
-{"TRAD1", {low, high, close}, {}, 9, {{"r", 8602.67, 221.75}, {"Buy", -119.417, -38.1667}, {"Sell", -846.25, -26}, {"Short", -204.083, 28.1667}, {"Cover", -591.5, -42.5}}},
-{"TRAD2", {low, high, close}, {}, 23, {{"r", -15.5, 29.625}}},
-{"TRAD3", {low, high, close}, {{"DT", 20}, {"Scal", 0.015}}, 39, {{"r", 1315.95, 35.255}}},
-{"PARAB", {high, low}, {}, 6, {{"SARS", 5000.35, -397.005}, {"SARL", 4799.2, -12.2928}}},
-{"TPARAB", {high, low}, {}, 6, {{"r", 8745.86, 4.04251}}},
-{"TREND", {low, high}, {}, 32, {{"TMI", 7.90736, -1.06176}, {"NTI", 749.688, 46.2188}, {"PTI", 1091.25, 44.75}}},
-{"TREND", {low, high}, {{"bwLook", 3}, {"fwLook", 9}, {"bandW", 30}, {"DT", 3}}, 18, {{"TMI", 12, 0}, {"NTI", 4.83333, -1.46111}, {"PTI", 13.2361, -0.00555556}}},
-{"TREND2", {low, high, close}, {}, 25, {{"SPI", 25.3825, 0.376189}, {"SNI", 21.9551, 1.79046}, {"SI", 32.3937, 3.61027}, {"SSI", 32.3189, 1.93511}, {"MSSI", 32.0869, 1.91743}}},
-{"PVT", {low, high, close, volume}, {}, 1, {{"r", -1980.84, 361.26}}},
-{"PVI", {low, high, close, volume}, {}, 1, {{"r", -1399.83, 287.812}}},
-{"NVI", {low, high, close, volume}, {}, 1, {{"r", -316.626, -78.4011}}},
-{"ADV", {low, high, close, volume}, {}, 1, {{"r", -4444.59, -102.477}}},
-{"CHAI", {low, high, close, volume}, {}, 1, {{"r", -5776.57, -311.358}}},
-{"VOL", {low, high, close}, {{"Typ", "type 2"}}, 19, {{"r", 3602.14, 60.727}}},
-{"VOL", {low, high, close}, {{"Typ", "Type 1"}}, 22, {{"r", 50497, -153.588}}},
-{"VOL", {low, high, close}, {{"Typ", "Type 2"}, {"timeFactor", 250}}, 12, {{"r", 20143.4, 441.909}}},
-{"VOL", {low, high, close}, {{"Typ", "Type 3"}}, 12, {{"r", 699.423, 18.029}}},
+        {"MAV", {close}, {}, 20, {{"r", 7326.04, 13.4048}}},
+        {"MAV", {close}, {{"Length", 6}, {"MAVType", "VÄGT"_1252}}, 5, {{"r", 8913, 240}}},
+        {"MAV", {close}, {{"Length", 10}, {"MAVType", "Exponentiellt"}}, 10, {{"r", 8412.65, 309.295}}},
+        {"MACD",
+         {close},
+         {{"DTs", 12}, {"DTl", 26}, {"DTsign", 9}},
+         35,
+         {{"S", 100.15, -12.4379}, {"M", 92.6424, -1.78429}, {"Diff", 7.50772, -10.6536}}},
+        {"OSC", {close}, {}, 20, {{"r", 130.214, -6.02976}}},
+        {"OSC", {close}, {{"ROC", 1}}, 20, {{"r", 116.668, -5.32248}}},
+        {"RSI", {close}, {{"Smoothed", 2}}, 21, {{"r", 539.157, -14.1137}}},
+        {"RSI", {close}, {{"Smoothed", 1}}, 22, {{"r", 138.562, 13.4942}}},
+        {"STOCHASTIC",
+         {low, high, close},
+         {},
+         25,
+         {{"Stoch", 3872.11, 118.638}, {"Mean1", 3858.15, 160.748}, {"Mean2", 3843.98, 174.989}}},
+        {"POS", {low, high, close}, {}, 10, {{"r", 4295.72, 108.648}}},
+        {"TIM", {low, high, close}, {}, 10, {{"r", 3657.11, 214.172}}},
+        {"STDEV", {close}, {}, 19, {{"r", 519.369, 19.0614}}},
+        {"BOLL",
+         {close},
+         {{"stdLen", 10}, {"upB", 2}},
+         30,
+         {{"std", 370.784, 14.7664},
+          {"Mean", 6361.45, 211.048},
+          {"Lower", 5990.67, 196.281},
+          {"Upper", 7103.02, 240.581}}},
+        {"REGC", {close}, {}, 10, {{"r", 26.6591, -7.14545}}},
+        {"REGR", {close}, {{"Length", 20}}, 19, {{"r", 19.5316, 2.10602}}},
+        {"COPPOCK",
+         {close},
+         {{"Mean", 3}, {"Change", 2}, {"Sum", 4}, {"Relative", 0}},
+         22,
+         {{"r", 695.091, -2.06859}}},
+        {"COPPOCK",
+         {close},
+         {{"Mean", 3}, {"Change", 2}, {"Sum", 4}, {"Relative", 1}},
+         22,
+         {{"r", 15.0912, -2.06859}}},
+        {"PRONTO", {close}, {}, 2, {{"r", 8447.79, 208.796}}},
+        {"FFTP", {close}, {{"FFTantal", 60}, {"noModes", 4}}, 1, {{"r", 9233.89, 57.4521}}},
+        {"VSIG",
+         {low, high, close},
+         {{"VolPer", 10}, {"VolFactor", 1.5}},
+         10,
+         {{"Lower", 5314.05, 814.2}, {"Upper", 4079.1, -292.95}}},
+        {"TRAD1",
+         {low, high, close},
+         {},
+         9,
+         {{"r", 8602.67, 221.75},
+          {"Buy", -119.417, -38.1667},
+          {"Sell", -846.25, -26},
+          {"Short", -204.083, 28.1667},
+          {"Cover", -591.5, -42.5}}},
+        {"TRAD2", {low, high, close}, {}, 23, {{"r", -15.5, 29.625}}},
+        {"TRAD3", {low, high, close}, {{"DT", 20}, {"Scal", 0.015}}, 39, {{"r", 1315.95, 35.255}}},
+        {"PARAB", {high, low}, {}, 6, {{"SARS", 5000.35, -397.005}, {"SARL", 4799.2, -12.2928}}},
+        {"TPARAB", {high, low}, {}, 6, {{"r", 8745.86, 4.04251}}},
+        {"TREND",
+         {low, high},
+         {},
+         32,
+         {{"TMI", 7.90736, -1.06176}, {"NTI", 749.688, 46.2188}, {"PTI", 1091.25, 44.75}}},
+        {"TREND",
+         {low, high},
+         {{"bwLook", 3}, {"fwLook", 9}, {"bandW", 30}, {"DT", 3}},
+         18,
+         {{"TMI", 12, 0}, {"NTI", 4.83333, -1.46111}, {"PTI", 13.2361, -0.00555556}}},
+        {"TREND2",
+         {low, high, close},
+         {},
+         25,
+         {{"SPI", 25.3825, 0.376189},
+          {"SNI", 21.9551, 1.79046},
+          {"SI", 32.3937, 3.61027},
+          {"SSI", 32.3189, 1.93511},
+          {"MSSI", 32.0869, 1.91743}}},
+        {"PVT", {low, high, close, volume}, {}, 1, {{"r", -1980.84, 361.26}}},
+        {"PVI", {low, high, close, volume}, {}, 1, {{"r", -1399.83, 287.812}}},
+        {"NVI", {low, high, close, volume}, {}, 1, {{"r", -316.626, -78.4011}}},
+        {"ADV", {low, high, close, volume}, {}, 1, {{"r", -4444.59, -102.477}}},
+        {"CHAI", {low, high, close, volume}, {}, 1, {{"r", -5776.57, -311.358}}},
+        {"VOL", {low, high, close}, {{"Typ", "type 2"}}, 19, {{"r", 3602.14, 60.727}}},
+        {"VOL", {low, high, close}, {{"Typ", "Type 1"}}, 22, {{"r", 50497, -153.588}}},
+        {"VOL", {low, high, close}, {{"Typ", "Type 2"}, {"timeFactor", 250}}, 12, {{"r", 20143.4, 441.909}}},
+        {"VOL", {low, high, close}, {{"Typ", "Type 3"}}, 12, {{"r", 699.423, 18.029}}},
     };
     for (const auto& [name, inputs, settings, firstBar, lines] : cases) {
         const OperatorRef indicator = engine.build(name, inputs, settings);
@@ -188,7 +249,8 @@ TEST(IndicatorValues, ALongRegressionOfAStraightLineIsItsSlope) {
     for (int i = 0; i < 3000; ++i)
         line.push_back(3 + 2 * i);
     Indicators engine;
-    EXPECT_FLOAT_EQ(engine.build("REGR", {engine.series(line)}, {{"Length", 2500}})->floatOutput("r")->at(2999), 2);
+    EXPECT_FLOAT_EQ(
+        engine.build("REGR", {engine.series(line)}, {{"Length", 2500}})->floatOutput("r")->at(2999), 2);
     EXPECT_FALSE(engine.build("REGR", {engine.series(line)}, {{"Length", 3001}}));
 }
 
@@ -249,7 +311,8 @@ TEST(SignalIndicators, ParabolicReversals) {
 
 TEST(SignalIndicators, Colours) {
     Indicators engine;
-    const auto position = engine.build("SIGCOL", {engine.signals({0, 1, 1, 0, 0}), engine.signals({1, 0, 0, 1, 1})});
+    const auto position =
+        engine.build("SIGCOL", {engine.signals({0, 1, 1, 0, 0}), engine.signals({1, 0, 0, 1, 1})});
     EXPECT_THAT(*position->indexOutput("col"), ElementsAre(2, 3, 3, 2, 2));
     const auto months = engine.build("MCOL", {engine.series({none, 1, 1}, Time::date(2024, 4, 29))});
     EXPECT_THAT(*months->indexOutput("col"), ElementsAre(undefinedLong, 3, 0));
@@ -269,7 +332,8 @@ TEST(ImpliedVolatility, ReadsOptionCodes) {
     };
     for (const auto& [code, isCall, strike, expiry] : cases) {
         const auto contract = parseOptionCode(code, 2024).value();
-        EXPECT_EQ(std::tie(contract.isCall, contract.strike, contract.expiry), std::tie(isCall, strike, expiry));
+        EXPECT_EQ(std::tie(contract.isCall, contract.strike, contract.expiry),
+                  std::tie(isCall, strike, expiry));
     }
     for (const char* code : {"", "ALFA", "ALFA4", "100136"})
         EXPECT_FALSE(parseOptionCode(code, 2024)) << code;
@@ -286,7 +350,8 @@ TEST(ImpliedVolatility, IsFoundAtTheMoneyWithoutInterest) {
     ParameterBlock underlying = prices("OTHER");
     underlying.block("OprSpec")->block("OprPB")->setText("ItemCode", "OTHER", 503);
 
-    const auto implied = engine.build("ISTDEV", {option, underlying}, {{"ItemCode", "ALFA4L100"}, {"Interest", 0}});
+    const auto implied =
+        engine.build("ISTDEV", {option, underlying}, {{"ItemCode", "ALFA4L100"}, {"Interest", 0}});
     ASSERT_TRUE(implied);
     // The second price is none, and the third lies below what the option is worth at once.
     EXPECT_THAT(*implied->floatOutput("r"), ElementsAre(testing::FloatNear(30, 0.02), none, none));
