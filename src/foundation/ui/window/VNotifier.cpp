@@ -188,6 +188,11 @@ void VNotifier::beginWait() {
 
 void VNotifier::endWait() {
     busy_ = false;
+    liftWaitCursor(false);
+}
+
+void VNotifier::liftWaitCursor(bool lifted) {
+    waitLifted_ = lifted;
     updateCursor();
 }
 
@@ -208,8 +213,8 @@ void VNotifier::updateCursor() {
     ui::application();
     if (std::exchange(cursorOverridden_, false))
         QApplication::restoreOverrideCursor();
-    if (busy_ || helpMode_) {
-        QApplication::setOverrideCursor(busy_ ? Qt::WaitCursor : Qt::WhatsThisCursor);
+    if (showsWaitCursor() || helpMode_) {
+        QApplication::setOverrideCursor(showsWaitCursor() ? Qt::WaitCursor : Qt::WhatsThisCursor);
         cursorOverridden_ = true;
     }
 }

@@ -82,6 +82,9 @@ public:
     /// Ends the state however many times it was begun.
     void endWait();
     [[nodiscard]] bool isBusy() const { return busy_; }
+    /// Gives back the ordinary cursor until the state ends, or takes it away again.
+    void liftWaitCursor(bool lifted);
+    [[nodiscard]] bool showsWaitCursor() const { return busy_ && !waitLifted_; }
 
     /// In help mode the next click or menu command asks for help instead.
     void setHelpMode(bool on);
@@ -102,6 +105,7 @@ private:
     int exitCode_ = 0;
     bool quitting_ = false;
     bool busy_ = false;
+    bool waitLifted_ = false;
     bool helpMode_ = false;
     bool cursorOverridden_ = false;
 };
