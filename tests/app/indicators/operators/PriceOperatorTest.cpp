@@ -1,5 +1,6 @@
 // The daily and the intraday price operator.
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "app/indicators/prices/OprRAW.h"
 #include "support/indicators/Indicators.h"
@@ -76,6 +77,18 @@ TEST(DailyPrices, SplitsAreAppliedUnlessTheSettingSaysOtherwise) {
     engine.context.settings().analysis.loadDataRaw = true;
     prices->recompute();
     EXPECT_THAT(*prices->floatOutput("Close"), ElementsAre(200, 206, 104));
+}
+
+TEST(DailyPrices, MemoryFollowsTheData) {
+    constexpr std::size_t bars = 3000;
+    Indicators engine;
+    engine.addCloses("A", std::vector<float>(bars, 100));
+    const auto allocated = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const OperatorRef first = engine.build("RAW", {}, {{"ItemCode", "A"}});  // fills the database's caches
+
+    const std::size_t before = allocated();
+    const OperatorRef second = engine.build("RAW", {}, {{"ItemCode", "A"}, {"Forward", 5}});
+    EXPECT_LE(allocated(), before + 64 * bars);
 }
 
 TEST(DailyPrices, AFailureNamesTheInstrument) {
