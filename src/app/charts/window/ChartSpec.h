@@ -1,0 +1,29 @@
+// Reading and changing the specification that a chart window is built from.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/models/presentation/XPresentation.h"
+
+namespace morvalen {
+
+/// The block of the time axis and the panes, "multiChartPB"; null when the specification has no chart.
+[[nodiscard]] ParameterBlock* chartBlockOf(ParameterBlock& spec);
+
+/// Makes the item the main one, everywhere in the specification.
+void setChartItem(ParameterBlock& spec, std::string_view code);
+
+/// False, and nothing changes, for intraday bars on anything but a model-language function.
+bool applyChartPeriod(ParameterBlock& spec, ChartPeriod period);
+[[nodiscard]] ChartPeriod chartPeriodOf(const ParameterBlock& spec);
+
+/// The help context that "HelpCode" gives a window.
+[[nodiscard]] int chartHelpContext(const ParameterBlock& spec);
+
+[[nodiscard]] std::optional<PresentationName> getPresentationName(const ParameterBlock& spec);
+
+/// Sets the "Value" of the first row of a parameter form that has that "FPNum". False when none has.
+bool setFormValueByNumber(ParameterBlock& form, int number, std::string_view value);
+
+}  // namespace morvalen

@@ -1,0 +1,170 @@
+// The price chart window: a stack of panes over one time axis.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/charts/panes/Chart.h"
+#include "app/charts/window/MultiChartGeneral.h"
+#include "app/charts/window/OptimisedParameters.h"
+#include "app/charts/window/OtherItemSeries.h"
+
+namespace morvalen {
+
+class MultiChart;
+
+/// What charts need of the alarm manager.
+class ChartAlarms {
+public:
+    /// Adds the levels of the chart's item to its first pane. True when there were any.
+    virtual bool showLevelsInChart(MultiChart& chart) = 0;
+
+protected:
+    ~ChartAlarms() = default;
+};
+
+/// Null while there is no alarm manager.
+[[nodiscard]] ChartAlarms* chartAlarms();
+void setChartAlarms(ChartAlarms* alarms);
+
+class MultiChart : public MultiChartGeneral {
+public:
+    V_CLASS(MultiChart, MultiChartGeneral);
+
+    /// The construction code of an intraday chart that the feed refuses.
+    static constexpr int feedRefused = 12;
+
+    MultiChart(ChartHost& host, ParameterBlock spec, const ChartOptions& options);
+    ~MultiChart() override;
+
+    /// Never null in a window that was built.
+    [[nodiscard]] XScale* getXScale() const override { return xScale_.get(); }
+    /// From the top down; there may be none.
+    [[nodiscard]] const std::vector<std::unique_ptr<Chart>>& panes() const { return panes_; }
+    [[nodiscard]] Chart* firstPane() const { return panes_.empty() ? nullptr : panes_.front().get(); }
+    /// The lowest pane that holds the point; null when there is none.
+    [[nodiscard]] Chart* paneAt(int x, int y) const;
+    /// The pane that was last clicked; null while the window is inactive.
+    [[nodiscard]] Chart* currentPane() const { return currentPane_; }
+    void setCurrentPane(Chart* pane) { currentPane_ = pane; }
+
+    /// How many bars at the end of the time axis lie in the future.
+    [[nodiscard]] int extraBars() const { return extraBars_; }
+    [[nodiscard]] bool isIntraday() const { return feedHandle_.has_value(); }
+    [[nodiscard]] const OptimisedParameters& optimisedParameters() const { return optimised_; }
+
+    // Signals
+
+    [[nodiscard]] bool hasColourVectorGraph() const;
+    [[nodiscard]] SignalDisplay signalDisplay() const override { return signals_; }
+    void setSignalDisplay(const SignalDisplay& signals) { signals_ = signals; }
+
+    // Alarm levels
+
+    [[nodiscard]] bool showsGuards() const { return showGuards_; }
+    /// Takes effect at the next `refreshGuards`.
+    void setShowGuards(bool show) { showGuards_ = show; }
+    /// Also makes it the default of new charts.
+    void toggleShowGuards();
+    /// Asks the alarm manager for the levels again, and repaints.
+    void refreshGuards();
+
+    // Layout and scrolling
+
+    /// The widths of the value axes at the two sides.
+    [[nodiscard]] int leftMargin() const { return leftMargin_; }
+    [[nodiscard]] int rightMargin() const { return rightMargin_; }
+    void layoutPanes();
+    void updateScrollBar();
+    /// Measures, lays out and sets the scroll bar: what must follow a change of fonts or of the bar width.
+    void layoutForScreen() override;
+    /// Makes that bar the last visible one. The scroll bar's maximum, the number of bars, is the newest too.
+    void scrollTo(int position);
+    /// Brings the date to the middle and puts the cross-hair on it. Answers the cross-hair's y.
+    int scrollToTime(Time time);
+
+    // The cross-hair, which is drawn straight on the window
+
+    /// Nothing while it is not shown.
+    [[nodiscard]] std::optional<VLocation> crossHair() const { return crossHair_; }
+    /// Takes it away from where it was. A point outside the window only hides it.
+    void drawCrossHair(int x, int y, VPort& port);
+    void eraseCrossHair(VPort& port);
+
+    // Commands
+
+    bool setGraphType(std::optional<PriceStyle> style, bool remember) override;
+    void toggleSupportResistance();
+    void toggleUnbrokenGraph();
+
+    /// Takes in new data, if the chart shows that kind. `stamp` is the round of refreshes.
+    void feedUpdated(bool intraday, int stamp);
+
+    void load(const ParameterBlock& block) override;
+    void save(ParameterBlock& block, bool forBestModel = false) override;
+
+    // ChartOwner
+
+    [[nodiscard]] const FloatVec* otherItemVolume(std::string_view code) override;
+    [[nodiscard]] HighLow otherItemHighLow(std::string_view code) override;
+    int notifyFeed(std::string_view code, int number) override;
+    void stopFeed(int number) override;
+
+    // The window's handlers
+
+    [[nodiscard]] bool canEdit(EditCommand command) const override;
+    void edit(EditCommand command) override;
+    bool rightButtonDown(int x, int y) override;
+    bool resized(int width, int height) override;
+    void deactivated(VMdiView* loser) override;
+    void activated(VMdiView* gainer) override;
+    int unhandledMessage(int message, std::intptr_t first, std::intptr_t second) override;
+
+protected:
+    void prepareDraw(VPort& port) override;
+    void drawContents(VPort& port) override;
+    void drawFeedback(VPort& port) override;
+    [[nodiscard]] bool hasUserDrawings() const override;
+    void omitDrawingsOnce() override;
+
+private:
+    /// Answers the construction code.
+    [[nodiscard]] int build(const ParameterBlock* user);
+    void readSwitches(const ParameterBlock* user);
+    void readSignals(const ParameterBlock& block, const char* linesKey);
+    [[nodiscard]] bool buildPanes(ParameterBlock& chartBlock);
+    void equipPanes(const ParameterBlock* user);
+    [[nodiscard]] const char* guardsDefaultKey() const;
+    void renewAlarmLines();
+
+    void invertCrossHair(VPort& port) const;
+
+    void addViewMenu(VMenu& menu);
+    void addGraphTypeEntries(VMenu& menu);
+    void addSettingsEntries(VMenu& menu);
+
+    std::optional<int> feedHandle_;
+    // Each of these three refers to those before it.
+    std::unique_ptr<XScale> xScale_;
+    std::optional<OtherItemSeries> otherItems_;
+    std::vector<std::unique_ptr<Chart>> panes_;
+
+    Chart* currentPane_ = nullptr;
+    Chart* savedPane_ = nullptr;  ///< the current pane, while the window is inactive
+
+    OptimisedParameters optimised_;
+    SignalDisplay signals_;
+    int extraBars_ = 0;
+    bool showInfo_ = false;
+    bool showGuards_ = false;
+
+    int leftMargin_ = 0;
+    int rightMargin_ = 0;
+    static constexpr int atNewestBar = -1;
+    int scrollPos_ = atNewestBar;
+    bool settingScrollBar_ = false;
+    std::optional<VLocation> crossHair_;
+};
+
+}  // namespace morvalen

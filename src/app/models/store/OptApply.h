@@ -1,0 +1,29 @@
+// Puts an object's stored optimal parameters into a model specification.
+#pragma once
+
+#include "app/models/store/OptStore.h"
+#include "foundation/core/ParameterBlock.h"
+
+namespace morvalen {
+
+/// The numbers are stored in files.
+enum class OptStatus {
+    Applied = 0,
+    NotOptimisable = 1,  ///< no complete "Opt" block
+    UnknownModel = 2,
+    NothingStored = 3,
+    Incomplete = 4,  ///< "Pars" does not list as many parameters as "Count" says
+    NoDefaults = 5,  ///< the presentation's own values were wanted instead, and could not be fetched
+};
+
+struct AppliedParameters {
+    OptStatus status = OptStatus::NotOptimisable;
+    StoredParameters stored = {};
+};
+
+/// With `fallBack` the preferred types are tried after the asked one. A failure changes nothing.
+[[nodiscard]] AppliedParameters optApplyStoredParams(const OptStore& store, std::string_view code,
+                                                     int timeScale, int parameterType, ParameterBlock& spec,
+                                                     bool fallBack);
+
+}  // namespace morvalen
