@@ -1,4 +1,6 @@
 // Variables, the function call, and what a deletion takes with it.
+#include <gmock/gmock.h>
+
 #include "support/app/TestApp.h"
 #include "support/presentations/SamplePresentation.h"
 

@@ -1,4 +1,6 @@
 // The presentation file: its bytes, its older versions and its refusals.
+#include <gmock/gmock.h>
+
 #include "app/models/presentation/PresentationStream.h"
 #include "platform/File.h"
 #include "support/World.h"

@@ -1,4 +1,6 @@
 // The presentation library with its index, help texts and packs, against the real engine and store.
+#include <gmock/gmock.h>
+
 #include "app/models/store/StoredModels.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"

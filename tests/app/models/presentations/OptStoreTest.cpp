@@ -1,4 +1,6 @@
 // The application's use of the optimisation store.
+#include <gmock/gmock.h>
+
 #include "app/models/store/StoredModels.h"
 #include "support/app/TestApp.h"
 #include "support/presentations/SamplePresentation.h"

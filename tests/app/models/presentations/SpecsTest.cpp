@@ -1,4 +1,6 @@
 // The blocks that charts, tables, operators and the parameter form are built from, key by key.
+#include <gmock/gmock.h>
+
 #include "app/models/presentation/OptBlock.h"
 #include "support/app/TestApp.h"
 #include "support/presentations/SamplePresentation.h"
