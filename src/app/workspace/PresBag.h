@@ -1,0 +1,129 @@
+// The window bag: it opens models as windows, saves and restores workspaces, and keeps intraday charts fed.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/dialogs/frame/DocumentWindow.h"
+#include "app/workspace/WindowKinds.h"
+#include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/window/VTimer.h"
+
+namespace morvalen {
+
+class Portfolio;
+
+enum class OpenMode {
+    OneChart,
+    ChartPerItem,  ///< of an object list
+    OneTable,      ///< over an object list
+};
+
+struct OpenOptions {
+    /// Empty for a window that follows the current item.
+    std::string item{};
+    OpenMode mode = OpenMode::OneChart;
+    /// Null for the frame's own list.
+    const Portfolio* list = nullptr;
+    /// Each chart gives way to a table of its values.
+    bool asTable = false;
+    bool maximized = false;
+    /// Shows the model's parameter form first, as holding Ctrl does.
+    bool formFirst = false;
+    bool bestModelMark = false;
+};
+
+/// A presentation, an entry of the model list, or a model sheet. No name means the plain price chart.
+struct ModelName {
+    std::string name{};
+    std::string category{};
+    bool userModel = false;
+};
+
+/// What the bag needs of windows that stand above it, or beside it. A service that is not set is missing from
+/// the program: the bag then does without it, or tells the user so.
+struct WindowServices {
+    /// Runs the parameter form, which writes its values into `spec`. False when the user cancels.
+    std::function<bool(ParameterBlock& form, ParameterBlock& spec)> runParameterForm;
+    /// Null when the table could not be built.
+    std::function<DocumentWindow*(const Portfolio& list, const ParameterBlock& spec, bool maximized)>
+        openModelTable;
+    /// The "Global" block of a workspace.
+    std::function<void(ParameterBlock& layout)> saveLayout;
+    std::function<void(const ParameterBlock& layout, bool withPlacement)> restoreLayout;
+};
+
+/// The frame makes one. It owns no windows. Every operation reports its own failures to the user, and then
+/// answers null or false.
+class PresBag {
+public:
+    PresBag();
+    PresBag(const PresBag&) = delete;
+    PresBag& operator=(const PresBag&) = delete;
+    ~PresBag();
+
+    /// The newest one alive, or null.
+    [[nodiscard]] static PresBag* running();
+
+    WindowServices services;
+    /// Windows other than charts register here how they are saved and restored.
+    WindowKinds windowKinds;
+
+    // Opening. The answer is the last window that was opened.
+
+    DocumentWindow* openModel(const ModelName& model = {}, OpenOptions options = {});
+    DocumentWindow* openModel(ParameterBlock spec, const OpenOptions& options);
+    /// One chart, whatever the mode.
+    DocumentWindow* openModelChart(ParameterBlock spec, const OpenOptions& options = {});
+    /// Entry 1 to 5 of the recently used models.
+    DocumentWindow* openHistoryModel(int number);
+
+    /// Takes the specification as it is, and shows no message. `user` is a stored chart's own block, or null.
+    DocumentWindow* createChart(ParameterBlock spec, const ParameterBlock* user = nullptr,
+                                const OpenOptions& options = {});
+    /// A chart file, or a chart of a workspace.
+    DocumentWindow* openChartFromBlock(const ParameterBlock& block);
+    DocumentWindow* openChartFile(std::string_view path);
+    DocumentWindow* openModelSheetFromBlock(const ParameterBlock& block);
+    /// Goes by the block's own name; false when that names no kind of window.
+    bool openWindowFromBlock(const ParameterBlock& block);
+
+    // Workspaces (docs/formats/workspaces.md)
+
+    /// Writes into the workspace folder, whatever folder the path names.
+    [[nodiscard]] bool saveWorkspace(std::string_view path);
+    /// Replaces the open windows, unless the file is bad.
+    bool loadWorkspace(std::string_view path);
+    /// The file name after a save, and the path after a load; empty when no workspace is current.
+    [[nodiscard]] const std::string& getName() const { return workspaceName_; }
+
+    /// A document window is being destroyed.
+    void windowClosed();
+
+    // The timer that makes the feed look for new ticks
+
+    void startFeedTimer();
+    void suspendFeedTimer();
+    void resumeFeedTimer();
+    [[nodiscard]] bool isFeedSuspended() const { return feedSuspendCount_ > 0; }
+    [[nodiscard]] bool isFeedTimerRunning() const { return feedTimer_.isActive(); }
+    /// After a change of the interval.
+    void applyTimerSettings();
+
+    /// When the snapshot data file last changed; empty when there is none.
+    [[nodiscard]] static std::string getDataFileTime();
+
+private:
+    PresBag* previous_;
+    std::string workspaceName_;
+    VTimer feedTimer_;
+    int feedSuspendCount_ = 0;
+    bool feedEnabled_ = false;
+};
+
+/// The running bag, for window code.
+[[nodiscard]] PresBag& presBag();
+
+}  // namespace morvalen
