@@ -13,6 +13,7 @@
 
 namespace morvalen {
 
+class OperatorBag;
 class Portfolio;
 
 enum class OpenMode {
@@ -59,7 +60,7 @@ struct WindowServices {
 /// answers null or false.
 class PresBag {
 public:
-    PresBag();
+    explicit PresBag(OperatorBag& operators);
     PresBag(const PresBag&) = delete;
     PresBag& operator=(const PresBag&) = delete;
     ~PresBag();

@@ -1,4 +1,5 @@
-// The analyst panel: the presentations by category, and the user's object lists, charts, workspaces and scripts.
+// The analyst panel: the presentations by category, and the user's object lists, charts, workspaces and
+// scripts.
 #pragma once
 
 #include <functional>
