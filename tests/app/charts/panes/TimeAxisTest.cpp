@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "app/charts/axes/TimeLabels.h"
+#include "support/charts/BareChart.h"
+
+namespace morvalen::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// 300 weekdays from Monday 2024-01-01, ten pixels wide, of which the last 20 are in view.
+class TimeAxis : public testing::Test {
+protected:
+    TimeAxis() { axis.setBounds({50, 0, 250, 20}); }
+
+    Indicators engine;
+    ParameterBlock closes = engine.series(std::vector<float>(300, 1));
+    BareChart chart{engine.bag, timeAxisSpec(closes), {}};
+    XScale& axis = chart.timeAxis;
+};
+
+TEST_F(TimeAxis, ConvertsBetweenBarDateAndPixel) {
+    EXPECT_EQ(axis.firstVisible(), 280);
+    EXPECT_EQ(axis.indexToX(299), 249);
+    EXPECT_EQ(axis.indexToX(300), 0);
+    EXPECT_EQ(axis.xToIndex(240), 299);
+    EXPECT_EQ(axis.xToIndex(239), 298);
+
+    axis.scrollTo(4);
+    EXPECT_EQ(axis.firstVisible(), 0);
+    EXPECT_EQ(axis.timeToX(Time::date(2024, 1, 4)), 239);
+    EXPECT_EQ(axis.timeToX(Time::date(2024, 1, 6)), 0);
+    EXPECT_TRUE(axis.xToTime(60).isUndefined());
+    axis.scrollTo(0);
+    EXPECT_EQ(axis.lastVisible(), 4);
+    axis.scrollTo(-1);
+    EXPECT_EQ(axis.lastVisible(), 299);
+}
+
+TEST_F(TimeAxis, PlacesDatesThatAreNoBars) {
+    EXPECT_EQ(axis.timeToXInterpolated(axis.timeAt(299).add(TimeUnit::Weeks, 1)), 249 + 50);
+    axis.scrollTo(4);
+    EXPECT_EQ(axis.timeToXInterpolated(Time::date(2024, 1, 5)), 249);
+    EXPECT_EQ(axis.timeToXInterpolated(Time::date(2024, 1, 6)), 252);  // a third of the way to Monday
+    EXPECT_EQ(axis.timeToXInterpolated(Time::date(2024, 1, 7)), 256);
+    EXPECT_EQ(axis.timeToXInterpolated(Time::date(2023, 12, 25)), 209 - 10 - 51);
+}
+
+TEST_F(TimeAxis, BandsChangeWithTheYear) {
+    const int newYear = axis.timeToIndex(Time::date(2025, 1, 1));
+    axis.scrollTo(newYear + 2);
+    EXPECT_THAT(axis.bandPositions(), ElementsAre(219, 50));
+}
+
+TEST_F(TimeAxis, GridLinesFallOnTheFirstBarThatReachesAGridTime) {
+    const auto lines = [this](const TimeGrid& grid, int last) {
+        std::vector<int> days;
+        for (const int bar : gridBars(grid, axis.dates(), 0, last))
+            days.push_back(axis.timeAt(bar).toYyyymmdd() % 10000);
+        return days;
+    };
+    EXPECT_THAT(lines({Time::date(2030, 1, 5), 1, TimeUnit::Weeks, true}, 12), ElementsAre(108, 115));
+    EXPECT_THAT(lines({Time::date(2023, 10, 31), 1, TimeUnit::Months, true}, 70), ElementsAre(131, 229, 401));
+    EXPECT_THAT(lines({Time(), 1, TimeUnit::Years, true, true}, 299), ElementsAre(221, 221));
+    EXPECT_THAT(lines({axis.timeAt(0), 0, TimeUnit::Days, true}, 299), ElementsAre());
+    EXPECT_THAT(lines({axis.timeAt(0), 2'000'000'000, TimeUnit::Weeks, true}, 299), ElementsAre());
+}
+
+TEST_F(TimeAxis, SettingsBecomeTheDefaultsOfNewChartsOnly) {
+    axis.setSettings({VFont("Arial", 11, true), 3, {Time::date(2024, 3, 1), 2, TimeUnit::Months, true}, true, false});
+    axis.saveAsDefault();
+
+    const XScale fresh(chart, timeAxisSpec(closes), true);
+    EXPECT_EQ(fresh.settings().font, VFont("Arial", 11, true));
+    EXPECT_EQ(fresh.barWidth(), 3);
+    EXPECT_EQ(fresh.getGrid().unit, TimeUnit::Months);
+    EXPECT_TRUE(fresh.settings().quarter);
+    EXPECT_FALSE(fresh.isTop());
+    EXPECT_EQ(XScale(chart, timeAxisSpec(closes), false).barWidth(), 10);
+}
+
+TEST_F(TimeAxis, DamagedSettingsAreTamed) {
+    axis.setGrid({axis.timeAt(0), 2, TimeUnit::Weeks, true});
+    axis.loadSettings(makeBlock({{"DX", 0}, {"FontSize", 9}, {"GridUnit", 77}}));
+    EXPECT_EQ(axis.barWidth(), 1);
+    EXPECT_EQ(axis.getGrid().step, 2);
+    EXPECT_EQ(axis.getGrid().unit, TimeUnit::Weeks);
+    EXPECT_TRUE(axis.getGrid().on);
+}
+
+TEST_F(TimeAxis, TakesInNewDataOncePerStamp) {
+    engine.append(closes, {2});
+    EXPECT_TRUE(axis.rebind(false, 1));
+    EXPECT_EQ(axis.lastVisible(), 300);
+    engine.append(closes, {3});
+    axis.rebind(false, 1);
+    EXPECT_EQ(axis.lastVisible(), 300);
+    axis.rebind(true, 1);
+    EXPECT_EQ(axis.lastVisible(), 301);
+}
+
+TEST_F(TimeAxis, IsNotBuiltWithoutHeightDatesOrFeed) {
+    for (const char* key : {"height", "OprSpec"}) {
+        ParameterBlock lacking = timeAxisSpec(closes);
+        lacking.remove(key);
+        EXPECT_EQ(XScale(chart, lacking, false).status(), XScale::notBuilt) << key;
+    }
+    ParameterBlock live = timeAxisSpec(closes);
+    live.addBlock("idb Pren").setText("0", "ALFA");
+    EXPECT_EQ(XScale(chart, live, false).status(), 0);
+    live.setText("scaleType", "Intraday");
+    EXPECT_EQ(XScale(chart, live, false).status(), -1);
+}
+
+TEST(TimeLabels, ShrinkWithTheirRoom) {
+    using enum TickUnit;
+    using enum LabelKind;
+    const struct {
+        TickUnit unit;
+        LabelKind kind;
+        int room;
+        const char* label;
+    } cases[] = {
+        {Month, LongMajor, 61, "2024 May"},  {Month, LongMajor, 60, "'24 M"},
+        {Month, LongMajor, 41, "2024"},      {Month, ShortMajor, 99, "2024"},
+        {Month, ShortMajor, 13, "'24"},      {Month, ShortMajor, 12, ""},
+        {Month, Minor, 31, "May"},           {Month, Minor, 30, "M"},
+        {Quarter, LongMajor, 61, "2024 Q2"}, {Quarter, Minor, 21, "Q2"},
+        {Quarter, Minor, 11, "2"},           {Hour, LongMajor, 111, "May 07 : 09"},
+        {Hour, LongMajor, 90, "M 07"},       {Hour, Minor, 21, "09"},
+    };
+    for (const auto& [unit, kind, room, label] : cases)
+        EXPECT_EQ(formatLabel(Time::dateTime(2024, 5, 7, 9, 30), unit, kind, room, 10), label) << room;
+}
+
+}  // namespace
+}  // namespace morvalen::test
