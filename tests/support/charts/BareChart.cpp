@@ -10,8 +10,8 @@ ParameterBlock timeAxisSpec(const ParameterBlock& input, int barWidth) {
     return block;
 }
 
-ParameterBlock graphSpec(std::string_view type, const std::vector<ParameterBlock>& series, const Settings& style,
-                         int axis) {
+ParameterBlock graphSpec(std::string_view type, const std::vector<ParameterBlock>& series,
+                         const Settings& style, int axis) {
     constexpr const char* keys[] = {"vecSpec Last", "vecSpec High", "vecSpec First", "vecSpec Low"};
     ParameterBlock own = makeBlock(style);
     for (std::size_t i = 0; i < series.size(); ++i)
@@ -56,9 +56,11 @@ ParameterBlock& addLegend(ParameterBlock& pane, std::string_view colour, std::st
 
 BareChart::BareChart(OperatorBag& bag, const ParameterBlock& timeSpec,
                      const std::vector<ParameterBlock>& paneSpecs, std::string item)
-    : bag_(bag), item_(std::move(item)), paneSpecs_(paneSpecs.begin(), paneSpecs.end()),
+    : bag_(bag),
+      item_(std::move(item)),
+      paneSpecs_(paneSpecs.begin(), paneSpecs.end()),
       timeAxis(*this, timeSpec, true) {
-    for (int number = 0; ParameterBlock& block : paneSpecs_)
+    for (int number = 0; ParameterBlock & block : paneSpecs_)
         panes.push_back(std::make_unique<Chart>(*this, timeAxis, block, ++number));
 }
 
@@ -86,7 +88,8 @@ void BareChart::draw(VDisplay& display) {
     int top = timeAxis.isTop() ? axisHeight : 0;
     bool hasNotice = false;
     for (const auto& pane : panes) {
-        const int height = roundToInt(static_cast<float>(size_.height - axisHeight) * pane->heightShare() / weights);
+        const int height =
+            roundToInt(static_cast<float>(size_.height - axisHeight) * pane->heightShare() / weights);
         pane->setBounds({left, top, right, top + height});
         pane->paint(port);
         hasNotice = hasNotice || pane->drawNotice(port);

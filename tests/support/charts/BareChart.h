@@ -2,8 +2,9 @@
 //
 //     test::Indicators engine;
 //     const ParameterBlock closes = engine.series({1, 2, 3});
-//     test::BareChart chart(engine.bag, test::timeAxisSpec(closes), {test::paneSpec({test::lineSpec(closes)})});
-//     EXPECT_EQ(chart.draw().getPixel(chart.pointOf(1, 2)), colours::Black);
+//     test::BareChart chart(engine.bag, test::timeAxisSpec(closes),
+//     {test::paneSpec({test::lineSpec(closes)})}); EXPECT_EQ(chart.draw().getPixel(chart.pointOf(1, 2)),
+//     colours::Black);
 #pragma once
 
 #include <deque>
@@ -17,7 +18,8 @@ namespace morvalen::test {
 /// The axis of the dates of an input block.
 [[nodiscard]] ParameterBlock timeAxisSpec(const ParameterBlock& input, int barWidth = 10);
 
-/// `series` are the input blocks of last, high, first and low, as far as they go. `style` goes into "GraphPB".
+/// `series` are the input blocks of last, high, first and low, as far as they go. `style` goes into
+/// "GraphPB".
 [[nodiscard]] ParameterBlock graphSpec(std::string_view type, const std::vector<ParameterBlock>& series,
                                        const Settings& style = {}, int axis = 1);
 [[nodiscard]] ParameterBlock lineSpec(const ParameterBlock& series, const Settings& style = {}, int axis = 1);

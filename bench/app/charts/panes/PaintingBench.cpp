@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "bench/support/Ratio.h"
 #include "foundation/ui/window/Application.h"
+#include "support/Ratio.h"
 #include "support/charts/BareChart.h"
 
 namespace morvalen {
@@ -29,7 +29,8 @@ struct Market {
             return test::lineSpec(makeInputSpec(test::spec(name, {series[0]}, {{"Length", length}}), "r"));
         };
         timeAxis = test::timeAxisSpec(series[0], barWidth);
-        panes = {test::paneSpec({test::graphSpec("Stapel", series), indicator("MAV", 20), indicator("MAV", 50)}, 300),
+        panes = {test::paneSpec(
+                     {test::graphSpec("Stapel", series), indicator("MAV", 20), indicator("MAV", 50)}, 300),
                  test::paneSpec({indicator("RSI", 14)})};
     }
 

@@ -19,7 +19,9 @@ Colour pixel(const VBitMap& picture, VLocation point, int right = 0) {
 class Graphs : public testing::Test {
 protected:
     BareChart chartOf(const ParameterBlock& graph) {
-        return {engine.bag, timeAxisSpec(*graph.block("graphPB")->block("vecSpec Last"), 12), {paneSpec({graph})}};
+        return {engine.bag,
+                timeAxisSpec(*graph.block("graphPB")->block("vecSpec Last"), 12),
+                {paneSpec({graph})}};
     }
 
     /// Four bars from 10 to 20, of which the second falls and the last has no open. A buy signal comes on
@@ -57,7 +59,8 @@ TEST_F(Graphs, LineBreaksOrBridgesItsGaps) {
 }
 
 TEST_F(Graphs, ChannelWidensTheRange) {
-    BareChart chart = chartOf(lineSpec(engine.series({200, 200}), {{"ChannelActive", 1}, {"ChannelType", "procent"}}));
+    BareChart chart =
+        chartOf(lineSpec(engine.series({200, 200}), {{"ChannelActive", 1}, {"ChannelType", "procent"}}));
     const VBitMap picture = chart.draw();
     EXPECT_EQ(chart.valueAxis().settings().max, 210);
     for (const float value : {190.0F, 200.0F, 210.0F})

@@ -29,7 +29,8 @@ public:
     }
 
 private:
-    std::vector<modellang::Graphic> records_{{.text = "Topp"}, {.kind = FX_GRAPHIC_LINE, .text = "", .x2 = 99}};
+    std::vector<modellang::Graphic> records_{{.text = "Topp"},
+                                             {.kind = FX_GRAPHIC_LINE, .text = "", .x2 = 99}};
 };
 
 class Pane : public testing::Test {
@@ -44,7 +45,9 @@ protected:
     }
     ~Pane() override { drawingMakers() = realMakers; }
 
-    BareChart chartOf(const std::vector<ParameterBlock>& panes) { return {engine.bag, timeAxisSpec(closes), panes}; }
+    BareChart chartOf(const std::vector<ParameterBlock>& panes) {
+        return {engine.bag, timeAxisSpec(closes), panes};
+    }
 
     DrawingMakers realMakers = drawingMakers();
     Indicators engine;
@@ -124,7 +127,8 @@ TEST_F(Pane, UserBlockKeepsOnlyWhatTheUserMade) {
 
 TEST_F(Pane, RegeneratingTakesInNewDataAndRemakesAllGeneratedDrawings) {
     const RegisterOperator<AnnotatingOperator> registration("ANNOTATING");
-    BareChart chart = chartOf({paneSpec({line}), paneSpec({lineSpec(makeInputSpec(spec("ANNOTATING", {}), "r"))})});
+    BareChart chart =
+        chartOf({paneSpec({line}), paneSpec({lineSpec(makeInputSpec(spec("ANNOTATING", {}), "r"))})});
     EXPECT_EQ(chart.pane(1).drawings().size(), 1U);
     chart.pane().generateFromGraphs(std::array{&chart.pane(0), &chart.pane(1)});
     ASSERT_EQ(chart.pane().drawings().size(), 1U);
@@ -163,8 +167,12 @@ TEST_F(Pane, VolumeAtPriceNeedsAnItemAndSurvivesSaving) {
 
 TEST_F(Pane, LegendTemplates) {
     engine.addInstrument("ALFA", "ALFA BOLAGET");
-    const ParameterBlock parameters = makeBlock({{"a", "ALFA"}, {"b", "NONE"}, {"n", 5}, {"x", 2.5},
-                                                 {"t", Indicators::firstDay}, {"s", "C:\\Sets\\Bank.qxs"}});
+    const ParameterBlock parameters = makeBlock({{"a", "ALFA"},
+                                                 {"b", "NONE"},
+                                                 {"n", 5},
+                                                 {"x", 2.5},
+                                                 {"t", Indicators::firstDay},
+                                                 {"s", "C:\\Sets\\Bank.qxs"}});
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"%a,ITEMCODE% %b,itemcode% (%n,int%)", "ALFA BOLAGET NONE (5)"},
         {"%x,float%%% %n,yesno% %t,time% %s,set%", "2.5% Ja 2024-01-01 Bank.qxs"},

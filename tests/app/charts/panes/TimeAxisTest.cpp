@@ -67,7 +67,8 @@ TEST_F(TimeAxis, GridLinesFallOnTheFirstBarThatReachesAGridTime) {
 }
 
 TEST_F(TimeAxis, SettingsBecomeTheDefaultsOfNewChartsOnly) {
-    axis.setSettings({VFont("Arial", 11, true), 3, {Time::date(2024, 3, 1), 2, TimeUnit::Months, true}, true, false});
+    axis.setSettings(
+        {VFont("Arial", 11, true), 3, {Time::date(2024, 3, 1), 2, TimeUnit::Months, true}, true, false});
     axis.saveAsDefault();
 
     const XScale fresh(chart, timeAxisSpec(closes), true);
