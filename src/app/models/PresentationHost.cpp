@@ -17,6 +17,10 @@ bool PresentationHost::compileFunction(int handle) {
     return FXCompileFun(handle, nullptr, &error, 1) == 0;
 }
 
+void PresentationHost::showCompileErrors(std::span<const FXError> errors, bool) {
+    showMessageText(errors.front()._szText);
+}
+
 std::optional<std::string> PresentationHost::askText(std::string_view, std::string_view) {
     return std::nullopt;
 }

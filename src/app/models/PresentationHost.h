@@ -2,8 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "modellang/api/FXTypes.h"
 
 namespace morvalen {
 
@@ -14,6 +17,8 @@ public:
 
     /// True when the function is ready to run afterwards.
     virtual bool compileFunction(int handle);
+    /// Lists the errors, of which there is at least one, after or in place of those listed before.
+    virtual void showCompileErrors(std::span<const FXError> errors, bool append);
     /// Nothing when the user cancels.
     virtual std::optional<std::string> askText(std::string_view prompt, std::string_view suggestion);
 };

@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view titleSeparator = " - ";
 
-/// Appends the function's parameters, or says why not.
-BindResult readParameters(int handle, std::vector<FunctionParameter>& parameters, FXError& error) {
+}  // namespace
+
+BindResult readFunctionParameters(int handle, std::vector<FunctionParameter>& parameters, FXError& error) {
     const int count = FXGetParameterListLength(handle, &error);
     if (count < 0)
         return BindResult::NoParameterCount;
@@ -27,8 +28,6 @@ BindResult readParameters(int handle, std::vector<FunctionParameter>& parameters
             {static_cast<FXVarType>(record._iType), static_cast<FXParKind>(record._iKind), record._szName});
     return BindResult::Ok;
 }
-
-}  // namespace
 
 XPresentation::XPresentation() {
     variables.add(text(Text::MainObject), FX_VARTYPE_INSTRUMENT, MemberIndex::MainObject);
@@ -105,11 +104,11 @@ BindResult XPresentation::setFunction(std::string_view function, std::string_vie
     std::vector<FunctionParameter> parameters;
     BindResult result = BindResult::NoFunction;
     if (handle != FX_NO_FUNCTION) {
-        result = readParameters(handle, parameters, error);
+        result = readFunctionParameters(handle, parameters, error);
         const bool isUncompiled = result == BindResult::NoParameterCount &&
                                   error._iMessageId == static_cast<int>(modellang::Message::NotCompiled);
         if (isUncompiled && presentationHost().compileFunction(handle))
-            result = readParameters(handle, parameters, error);
+            result = readFunctionParameters(handle, parameters, error);
         FXReleaseFun(handle, nullptr);
     }
 
@@ -128,7 +127,7 @@ void XPresentation::bindParameters(std::span<const FunctionParameter> parameters
 bool XPresentation::matchesFunction(int handle, bool adapt, Feedback feedback) {
     FXError error{};
     std::vector<FunctionParameter> parameters;
-    if (readParameters(handle, parameters, error) != BindResult::Ok)
+    if (readFunctionParameters(handle, parameters, error) != BindResult::Ok)
         return refuse(feedback, error._szText);
     return call.fitParameters(parameters, adapt);
 }

@@ -15,6 +15,9 @@ enum class PresentationKind : std::uint8_t { Any, Plain, WithSignals, Optimisabl
 
 enum class BindResult { Ok, NoFunction, NoParameterCount, NoParameters };
 
+/// Appends the parameters of a compiled function, or says why not.
+BindResult readFunctionParameters(int handle, std::vector<FunctionParameter>& parameters, FXError& error);
+
 /// Positions in the function's argument list; -1 for a signal that is no argument.
 struct SignalPositions {
     int buy = -1;

@@ -113,8 +113,8 @@ std::string_view XVariable::typeName(bool forForm) const {
     return forForm ? typeNames[type_].inForm : typeNames[type_].inLegend;
 }
 
-std::string XVariable::typeText() const {
-    return text(typeNames[type_].shown);
+std::string variableTypeText(FXVarType type) {
+    return text(typeNames[type].shown);
 }
 
 // Links and parents

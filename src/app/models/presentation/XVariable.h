@@ -31,6 +31,9 @@ constexpr MemberIndex instrumentSeries[] = {MemberIndex::Open, MemberIndex::Clos
 /// The name of a price series among a data-input operator's vectors; empty for the other kinds.
 [[nodiscard]] std::string_view seriesKey(MemberIndex member);
 
+/// The name of a type as the user sees it.
+[[nodiscard]] std::string variableTypeText(FXVarType type);
+
 class XVariable : public XElement {
 public:
     /// Starts with the usual value of its type.
@@ -49,7 +52,7 @@ public:
     [[nodiscard]] bool isVector() const;
     /// The type's name in a legend or, with `forForm`, in the parameter form; empty for a vector.
     [[nodiscard]] std::string_view typeName(bool forForm) const;
-    [[nodiscard]] std::string typeText() const;
+    [[nodiscard]] std::string typeText() const { return variableTypeText(type_); }
 
     [[nodiscard]] MemberIndex memberIndex() const { return member_; }
     [[nodiscard]] bool isPriceSeries() const { return member_ < MemberIndex::MainObject; }
