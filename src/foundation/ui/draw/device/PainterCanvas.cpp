@@ -221,7 +221,17 @@ void PainterCanvas::polyline(const DrawState& state, std::span<const VLocation> 
     if (!prepareCurve(state))
         return;
     const QPolygonF course = centresOf(points, state.pen);
-    stroke(state, [&] { painter_.drawPolyline(course); });
+    const bool hairline = thicknessOf(state.pen) * pixelRatio() <= 1;
+    if (hairline || !applied_.smooth || !combinesPixels_ || state.pen.style() != PenStyle::Solid) {
+        stroke(state, [&] { painter_.drawPolyline(course); });
+        return;
+    }
+    // Qt's time for a thick smooth line grows much faster than its number of points, so it gets short pieces.
+    constexpr qsizetype PieceLength = 16;
+    usePen(state.pen, 0);
+    for (qsizetype first = 0; first + 1 < course.size(); first += PieceLength)
+        painter_.drawPolyline(&course[first],
+                              static_cast<int>(std::min(PieceLength + 1, course.size() - first)));
 }
 
 // A solid frame is four strips that do not overlap, so that a combining mode meets each pixel once.
