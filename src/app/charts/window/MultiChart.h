@@ -140,6 +140,7 @@ private:
 
     void invertCrossHair(VPort& port) const;
 
+    [[nodiscard]] int chartKind();
     void addViewMenu(VMenu& menu);
     void addGraphTypeEntries(VMenu& menu);
     void addSettingsEntries(VMenu& menu);

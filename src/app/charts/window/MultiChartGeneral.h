@@ -1,18 +1,20 @@
 // The base of the chart windows: specification, item, title, saved state, drawing and pictures.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/charts/panes/ChartOwner.h"
 #include "app/charts/window/ChartHost.h"
 #include "app/dialogs/frame/DocumentWindow.h"
+#include "app/models/functions/FunctionOperations.h"
 #include "foundation/ui/draw/VBitMap.h"
 #include "foundation/ui/draw/VPort.h"
+#include "foundation/ui/menu/VMenu.h"
 
 namespace morvalen {
 
-class VMenu;
 class XScale;
 
 /// Why a chart is built anew. Those of `ChangeKind` have the same numbers.
@@ -188,6 +190,8 @@ protected:
     /// The next `save` leaves out trend lines and texts.
     virtual void omitDrawingsOnce() {}
 
+    /// An empty menu. It goes with the window, so none of its commands can run when that is gone.
+    [[nodiscard]] VPopupMenu& newContextMenu();
     /// The entries that end the context menu of every chart: picture link, object lists, lock and best model.
     void addCommonMenuEntries(VMenu& menu);
 
@@ -227,7 +231,8 @@ private:
     std::string fileName_;
     std::string linkFile_;
     TitleParts titleParts_;
-    std::optional<int> modelFunction_;
+    std::optional<FunctionUse> modelFunction_;
+    std::unique_ptr<VPopupMenu> contextMenu_;
     int constructionCode_ = notBuilt;
     int identity_ = 0;
     bool itemConnected_ = false;

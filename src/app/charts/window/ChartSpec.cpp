@@ -1,0 +1,82 @@
+#include "app/charts/window/ChartSpec.h"
+
+#include <array>
+
+#include "app/indicators/operators/Specification.h"
+#include "platform/TextCase.h"
+
+namespace morvalen {
+namespace {
+
+/// In the order of `ChartPeriod`.
+constexpr std::array<std::string_view, 4> periodWords{"Day", "Week", "Month", "INTRADAY"};
+
+}  // namespace
+
+ParameterBlock* chartBlockOf(ParameterBlock& spec) {
+    ParameterBlock* chart = spec.block("multiChartSpec");
+    return chart ? chart->block("multiChartPB") : nullptr;
+}
+
+void setChartItem(ParameterBlock& spec, std::string_view code) {
+    spec.setTextByTag(specTag::itemCode, code);
+    spec.setText("mainItem", code);
+}
+
+bool applyChartPeriod(ParameterBlock& spec, ChartPeriod period) {
+    const bool intraday = period == ChartPeriod::Intraday;
+    if (spec.intOr("NewModLang") != 0) {
+        spec.setTextByTag(specTag::priceOperator, intraday ? "INTRA" : "RAW");
+        spec.setIntByTag(specTag::intraday, intraday);
+    } else if (intraday) {
+        return false;
+    }
+    spec.setTextByTag(specTag::dateType, periodWords.at(static_cast<std::size_t>(period)));
+    return true;
+}
+
+ChartPeriod chartPeriodOf(const ParameterBlock& spec) {
+    std::string word;
+    spec.getStringByTag(specTag::dateType, word);
+    for (std::size_t i = 0; i < periodWords.size(); ++i) {
+        if (startsWithNoCase(word, periodWords[i].substr(0, 1)))
+            return static_cast<ChartPeriod>(i);
+    }
+    return ChartPeriod::Day;
+}
+
+int chartHelpContext(const ParameterBlock& spec) {
+    constexpr int anyChart = 1013;
+    constexpr int standardModels = 300;
+    constexpr int lastStandardModel = 341;
+    constexpr int modelWithOwnHelp = 311;
+    const int code = spec.intOr("HelpCode", 1);
+    if (code > standardModels && code <= lastStandardModel && code != modelWithOwnHelp)
+        return standardModels;
+    return code == 1 ? anyChart : code;
+}
+
+std::optional<PresentationName> getPresentationName(const ParameterBlock& spec) {
+    PresentationName found;
+    if (spec.getText("PresName", found.name) != 0 || spec.getText("PresCat", found.category) != 0)
+        return std::nullopt;
+    return found;
+}
+
+bool setFormValueByNumber(ParameterBlock& form, int number, std::string_view value) {
+    for (auto& node : form) {
+        ParameterBlock* row = node.asBlock();
+        if (!row)
+            continue;
+        if (ParameterBlock* nested = row->block("Sub Block");
+            nested && setFormValueByNumber(*nested, number, value))
+            return true;
+        if (int rowNumber = 0; row->getInt("FPNum", rowNumber) == 0 && rowNumber == number) {
+            row->setText("Value", value);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace morvalen

@@ -1,0 +1,146 @@
+// The price chart's context menu and its commands.
+#include "app/charts/graphs/BarGraph.h"
+#include "app/charts/graphs/LineGraph.h"
+#include "app/charts/window/ChartWindowTexts.h"
+#include "app/charts/window/MultiChart.h"
+#include "app/host/AppContext.h"
+#include "app/models/presentation/XGraph.h"
+#include "foundation/ui/menu/VMenu.h"
+
+namespace morvalen {
+namespace {
+
+constexpr PriceStyle priceStyles[] = {PriceStyle::Line, PriceStyle::Bar, PriceStyle::Candlestick};
+
+/// The user's default is kept as the number of the style's text.
+constexpr int styleTextBase = 12460;
+
+/// The kinds of chart, by help context, whose price graph takes its style from a tagged node.
+constexpr struct {
+    int kind;
+    int tag;
+} styleTags[] = {{301, 7}, {309, 502}, {310, 502}, {1728, 2036}, {1750, 2043}, {1754, 2041}};
+
+constexpr int kindWithPricesSecond = 310;
+
+std::string styleName(PriceStyle style) {
+    return std::string(graphOrScaleTypeName(static_cast<int>(style) - 1));
+}
+
+PriceStyle defaultStyle() {
+    const int stored = appContext().defaultsBlock().intOr("ALGraph");
+    for (const PriceStyle style : priceStyles) {
+        if (stored == styleTextBase + static_cast<int>(style))
+            return style;
+    }
+    return PriceStyle::Bar;
+}
+
+PriceStyle styleOf(const Graph& graph) {
+    if (dynamic_cast<const LineGraph*>(&graph))
+        return PriceStyle::Line;
+    return dynamic_cast<const CandleGraph*>(&graph) ? PriceStyle::Candlestick : PriceStyle::Bar;
+}
+
+}  // namespace
+
+bool MultiChart::rightButtonDown(int x, int y) {
+    currentPane_ = paneAt(x, y);
+    VPopupMenu& menu = newContextMenu();
+    addViewMenu(menu);
+    menu.addEntry({.label = Text::ChartModelSettings, .enabled = false});
+    if (optimised_.status != OptStatus::NotOptimisable)
+        menu.addEntry({.label = Text::ChartOptimisation, .enabled = false});
+    menu.addSeparator();
+    addGraphTypeEntries(menu);
+    addSettingsEntries(menu);
+    addCommonMenuEntries(menu);
+    menu.track(clientToScreen({x, y}));
+    return true;
+}
+
+void MultiChart::addViewMenu(VMenu& menu) {
+    menu.addSubMenu(Text::ChartViewMenu)
+        .addEntries({{.label = Text::ChartModelTable, .enabled = false},
+                     {.label = Text::ChartProfitReport, .enabled = false},
+                     {.label = Text::SupportResistance,
+                      .action = [this] { toggleSupportResistance(); },
+                      .enabled = currentPane_ && currentPane_->volumeAtPriceAvailable(),
+                      .checked = currentPane_ && currentPane_->showsVolumeAtPrice()},
+                     {.label = Text::ChartAlarmLines,
+                      .action = [this] { toggleShowGuards(); },
+                      .enabled = !panes_.empty(),
+                      .checked = showGuards_},
+                     {.label = Text::UnbrokenLineGraph,
+                      .action = [this] { toggleUnbrokenGraph(); },
+                      .checked = xScale_->isUnbroken()}});
+}
+
+void MultiChart::addGraphTypeEntries(VMenu& menu) {
+    const std::size_t priceGraph = chartKind() == kindWithPricesSecond ? 1 : 0;
+    if (panes_.empty() || firstPane()->graphs().size() <= priceGraph)
+        return;
+    for (const PriceStyle style : priceStyles) {
+        if (style != styleOf(*firstPane()->graphs()[priceGraph]))
+            menu.addItem(styleName(style), [this, style] { changePriceStyle(style); });
+    }
+    menu.addSeparator();
+}
+
+void MultiChart::addSettingsEntries(VMenu& menu) {
+    menu.addEntries({{.label = Text::ChartTimeAxis, .enabled = false},
+                     {.label = Text::ChartRightAxis, .enabled = false},
+                     {.label = Text::ChartLeftAxis, .enabled = false},
+                     {.label = Text::ChartSettings, .enabled = false},
+                     menuSeparator,
+                     {.label = Text::ChartFont, .enabled = false}});
+}
+
+int MultiChart::chartKind() {
+    // Not the help context, which makes one kind of all the standard models.
+    return spec().intOr("HelpCode");
+}
+
+bool MultiChart::setGraphType(std::optional<PriceStyle> chosen, bool remember) {
+    const PriceStyle style = chosen.value_or(defaultStyle());
+    const auto tagged = std::ranges::find(styleTags, chartKind(), [](const auto& row) { return row.kind; });
+    if (tagged != std::end(styleTags) && spec().findByTag(tagged->tag, ParameterBlock::Type::String))
+        spec().setTextByTag(tagged->tag, styleName(style));
+    else if (ParameterBlock* graph = spec().findGraphSpec())
+        graph->setText("GraphType", styleName(style));
+    if (remember)
+        appContext().defaultsBlock().setInt("ALGraph", styleTextBase + static_cast<int>(style));
+    return true;
+}
+
+void MultiChart::toggleSupportResistance() {
+    if (!currentPane_)
+        return;
+    const bool on = !currentPane_->showsVolumeAtPrice();
+    currentPane_->setVolumeAtPrice(on);
+    appContext().defaultsBlock().setInt("ShowSM", on);
+    repaintAll();
+}
+
+void MultiChart::toggleUnbrokenGraph() {
+    xScale_->setUnbroken(!xScale_->isUnbroken());
+    appContext().defaultsBlock().setInt("UnbrokenGraph", xScale_->isUnbroken());
+    repaintAll();
+}
+
+bool MultiChart::canEdit(EditCommand command) const {
+    if (command == EditCommand::Delete)
+        return currentPane_ && currentPane_->selectedDrawing();
+    return MultiChartGeneral::canEdit(command);
+}
+
+void MultiChart::edit(EditCommand command) {
+    if (command == EditCommand::Delete && canEdit(command)) {
+        currentPane_->deleteDrawing(*currentPane_->selectedDrawing());
+        repaintAll();
+    } else {
+        MultiChartGeneral::edit(command);
+    }
+}
+
+}  // namespace morvalen
