@@ -170,6 +170,19 @@ std::unique_ptr<DB::DBTable> QXDatabase::getAllNotes() const {
     return notes && notes->rowCount() > 0 ? std::move(notes) : nullptr;
 }
 
+std::vector<InfoRecord> QXDatabase::infoOfObject(std::string_view objectCode) const {
+    using enum DB::DB_CELL_TYPE;
+    InfoDataTable items(database().table(
+        {Text, Date, Text, Integer, Text, Text},
+        "SELECT Obj, Dat, Title, Tag, Author, Clock FROM QXINFO WHERE Obj = ?", {objectCode}));
+    std::vector<InfoRecord> records;
+    for (InfoDataRec item{}; items.FillNext(item);) {
+        if (db::fieldText(item.objectCode) == objectCode)
+            records.push_back(toInfoRecord(item));
+    }
+    return records;
+}
+
 std::unique_ptr<InfoDataTable> QXDatabase::infoGetAll() {
     auto items = info_.select({Obj, Dat, Title, Tag, Author, Clock});
     return items ? std::make_unique<InfoDataTable>(std::move(items)) : nullptr;

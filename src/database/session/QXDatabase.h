@@ -174,6 +174,9 @@ public:
     int searchInfoTag(std::string_view name) const;
     std::unique_ptr<DB::DBTable> getAllNotes() const;
     std::unique_ptr<InfoDataTable> infoGetAll();
+    /// The items of exactly that code. The cursor stays where it is.
+    std::vector<InfoRecord> infoOfObject(std::string_view objectCode) const;
+    db::TableVersion infoVersion() const { return database().versionOf("QXINFO"); }
 
     // Sets
 

@@ -44,6 +44,9 @@ public:
     void rescale();
     void paintScales(VPort& port);
     void paint(VPort& port) override;
+    /// The two layers of `paint`. The upper one can be painted anew over a copy of the lower.
+    void paintBelowDrawings(VPort& port);
+    void paintDrawings(VPort& port);
 
     enum class Edge { None, Top, Bottom };
     [[nodiscard]] Edge edgeHit(int x, int y) const;
@@ -65,6 +68,14 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Drawing>>& drawings() const { return drawings_; }
     /// Gives it the pane's bounds. Null, and nothing is added, for none and for one that has failed.
     Drawing* addDrawing(std::unique_ptr<Drawing> drawing, Drawing::Origin origin = Drawing::Origin::User);
+    /// Builds a drawing on the last value axis, which the pane must have, and adds it as the user's.
+    template <class Class, class... Arguments>
+    Class* add(const Arguments&... arguments) {
+        return static_cast<Class*>(
+            addDrawing(std::make_unique<Class>(*this, *lastValueAxis(), arguments...)));
+    }
+    /// Whether the drawing is still there.
+    [[nodiscard]] bool holds(const Drawing* drawing) const;
     /// These two also end the selection of what they delete.
     void deleteDrawing(const Drawing& drawing);
     void deleteAlarmLines() { deleteDrawings(Drawing::Origin::Alarm); }
@@ -73,6 +84,8 @@ public:
     [[nodiscard]] bool hasUserDrawings() const override;
     [[nodiscard]] bool drawingsHidden() const { return drawingsHidden_; }
     void setDrawingsHidden(bool hidden) { drawingsHidden_ = hidden; }
+    /// Also ends the selection.
+    void toggleHidden();
 
     /// An intraday pane gets none.
     void makeInfoMarkers(std::string_view itemCode);
@@ -92,6 +105,13 @@ public:
     [[nodiscard]] Drawing* selectedDrawing() const { return dynamic_cast<Drawing*>(selection_); }
     /// Whether `paint` marks the selection; it does at first.
     void showSelection(bool show) { showSelection_ = show; }
+    /// Selects what lies at the point: a trend line, else a text, else a graph or its legend, else nothing.
+    bool hitTest(int x, int y);
+    [[nodiscard]] Graph* graphAt(int x, int y) const;
+    /// False when no drawing is selected, or the drawings are hidden.
+    bool deleteSelectedObject();
+    /// For the status line: about the selection, else about the marker, or the date and value, at the point.
+    [[nodiscard]] std::string pointerText(int x, int y) const;
 
     // Volume at price
 
@@ -110,6 +130,8 @@ private:
     void saveDrawings(ParameterBlock& block, const char* keyFormat, Drawing::Kind kind) const;
     void deleteDrawings(Drawing::Origin origin);
     [[nodiscard]] int countUserDrawings(Drawing::Kind kind) const;
+
+    [[nodiscard]] DrawObject* objectAt(int x, int y) const;
 
     void generateDrawings();
     void addGeneratedObjects(std::span<const modellang::Graphic> records, YScale& axis);

@@ -75,6 +75,11 @@ void Chart::clipTo(VPort& port, VRectangle area) const {
 }
 
 void Chart::paint(VPort& port) {
+    paintBelowDrawings(port);
+    paintDrawings(port);
+}
+
+void Chart::paintBelowDrawings(VPort& port) {
     const VPort::Saved saved(port);
     clipTo(port, bounds());
     for (const auto& axis : valueAxes_)
@@ -95,10 +100,15 @@ void Chart::paint(VPort& port) {
     if (infoMarkers_)
         paintObject(port, *infoMarkers_);
     paintGraphs(port);
-    if (!drawingsHidden_) {
-        paintDrawings(port, Drawing::Kind::TrendLine);
-        paintDrawings(port, Drawing::Kind::Text);
-    }
+}
+
+void Chart::paintDrawings(VPort& port) {
+    if (drawingsHidden_)
+        return;
+    const VPort::Saved saved(port);
+    clipTo(port, bounds());
+    paintDrawings(port, Drawing::Kind::TrendLine);
+    paintDrawings(port, Drawing::Kind::Text);
 }
 
 void Chart::paintScales(VPort& port) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/charts/panes/Drawing.h"
 #include "app/charts/panes/PaneTexts.h"
 #include "platform/MessageSink.h"
 
@@ -54,11 +53,6 @@ std::string paletteColourName(int index) {
 int soundFontSize(int points) {
     constexpr int largest = 400;
     return std::clamp(points, 1, largest);
-}
-
-DrawingMakers& drawingMakers() {
-    static DrawingMakers makers;
-    return makers;
 }
 
 void DrawObject::drawHighlighted(VPort& port) {

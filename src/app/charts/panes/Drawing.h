@@ -36,7 +36,11 @@ class InfoMarkers : public DrawObject {
 public:
     using DrawObject::DrawObject;
 
+    /// Whether `reload` would find anything to do.
+    [[nodiscard]] virtual bool isOutOfDate() const { return false; }
     virtual void reload() = 0;
+    /// For the status line; empty when no marker lies at the point.
+    [[nodiscard]] virtual std::string describeInfoAt(int /*x*/, int /*y*/) const { return {}; }
 };
 
 /// How a pane gets objects of the classes that build on it. It leaves out an object whose maker is not set
@@ -52,7 +56,7 @@ struct DrawingMakers {
     std::function<std::unique_ptr<InfoMarkers>(Chart&, std::string_view itemCode)> infoMarkers;
 };
 
-/// The one set of the program. A class enters itself from a static initialiser.
+/// The one set of the program. A test may put in makers of its own.
 [[nodiscard]] DrawingMakers& drawingMakers();
 
 }  // namespace morvalen

@@ -13,12 +13,15 @@
 namespace morvalen {
 
 class MultiChart;
+class TrendLine;
 
 /// What charts need of the alarm manager.
 class ChartAlarms {
 public:
     /// Adds the levels of the chart's item to its first pane. True when there were any.
     virtual bool showLevelsInChart(MultiChart& chart) = 0;
+    /// Lets the user edit the level that a line of the current pane shows, or turn the line into a level.
+    virtual void editLevelOfLine(MultiChart& chart, TrendLine& line) = 0;
 
 protected:
     ~ChartAlarms() = default;
