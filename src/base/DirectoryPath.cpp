@@ -120,6 +120,14 @@ const std::string& directoryPath(DirectoryKind kind) {
     return table()[static_cast<int>(kind)].narrow;
 }
 
+std::string findProgramFile(std::string_view fileName) {
+    for (const std::string& folder : {directoryPath(DirectoryKind::Bin), programFolder()}) {
+        if (std::string file = path::join(folder, fileName); files::isFile(file))
+            return file;
+    }
+    return {};
+}
+
 const char* GetDirectoryPathA(int kind) {
     return table()[kind].narrow.c_str();
 }

@@ -39,6 +39,10 @@ struct DirectoryPath {
 
 [[nodiscard]] const std::string& directoryPath(DirectoryKind kind);
 
+/// The suite's program or library of that file name: in the binary folder, or else beside the running
+/// program. Empty when it is in neither.
+[[nodiscard]] std::string findProgramFile(std::string_view fileName);
+
 // By number; a kind out of range gives kind 0.
 [[nodiscard]] const char* GetDirectoryPathA(int kind);
 [[nodiscard]] const char16_t* GetDirectoryPathW(int kind);

@@ -5,8 +5,6 @@
 #include "app/host/AppContext.h"
 #include "app/host/feed/FeedLibrary.h"
 #include "base/DirectoryPath.h"
-#include "platform/Environment.h"
-#include "platform/Path.h"
 #include "platform/SharedLibrary.h"
 
 namespace morvalen {
@@ -46,12 +44,8 @@ constexpr int notifierWithoutFeed = 1;
 using Collected = std::unique_ptr<QXFeedData, decltype(QXFeedDiscardData)*>;
 
 SharedLibrary findFeedLibrary() {
-    for (const std::string& folder : {directoryPath(DirectoryKind::Bin), programFolder()}) {
-        const std::string file = path::join(folder, SharedLibrary::fileNameOf("qxidbdll"));
-        if (files::isFile(file))
-            return SharedLibrary(file);
-    }
-    return {};
+    const std::string file = findProgramFile(SharedLibrary::fileNameOf("qxidbdll"));
+    return file.empty() ? SharedLibrary() : SharedLibrary(file);
 }
 
 int postFeedNotification(std::intptr_t number, std::intptr_t window) {

@@ -49,6 +49,11 @@ void VNotifier::processPaintMessages() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
+void VNotifier::processAllButInput() {
+    ui::application();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool VNotifier::takeAbortKey() {
     ui::application();
     const ui::PostingPause pause;

@@ -28,6 +28,8 @@ public:
     bool processPending();
     /// Brings the screen up to date. Input, timers and posted messages go on waiting.
     void processPaintMessages();
+    /// Handles what is waiting, apart from the user's input.
+    void processAllButInput();
     /// For long runs: throws away the input that is waiting, and tells whether it held Escape or Ctrl+C.
     [[nodiscard]] bool takeAbortKey();
     /// Ends every loop, also those not yet entered.

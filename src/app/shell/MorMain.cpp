@@ -1,0 +1,48 @@
+#include "app/shell/MorMain.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "app/shell/frame/KelmarView.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/MessageSink.h"
+#include "platform/Path.h"
+#include "platform/TextCase.h"
+#include "setup/SetupWizard.h"
+
+namespace morvalen {
+namespace {
+
+/// Only the first argument counts: "hide", or a script.
+StartOptions readArguments(int count, const char* const* arguments) {
+    StartOptions options;
+    if (count < 1)
+        return options;
+    const std::string argument = path::fromNative(arguments[0]);
+    options.hidden = equalNoCase(argument, "hide");
+    if (const std::string file = expandVariables(argument); files::isFile(file))
+        options.commandFile = path::absolute(file);
+    return options;
+}
+
+int runApplication(const StartOptions& options) {
+    if (Setup::SetupWizard wizard; !wizard.isDone())
+        wizard.Run();
+    KelmarView frame;
+    return frame.startUp(options) ? VNotifier::instance().run() : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace morvalen
+
+int MorMain(int argumentCount, const char* const* arguments) {
+    using namespace morvalen;
+    try {
+        return runApplication(readArguments(argumentCount, arguments));
+    } catch (const std::exception& failure) {
+        showMessage(failure.what(), applicationTitle, {MessageIcon::Error});
+        return EXIT_FAILURE;
+    }
+}

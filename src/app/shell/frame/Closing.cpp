@@ -1,0 +1,78 @@
+// Closing the main window, and taking the application down.
+#include "app/host/Messages.h"
+#include "app/shell/frame/FrameTexts.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/shell/frame/LastStatus.h"
+#include "app/shell/menus/MainMenu.h"
+#include "foundation/core/VPathString.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "modellang/api/Formix.h"
+
+namespace morvalen {
+namespace {
+
+/// The values of "ConfirmExit"; any other asks.
+enum ExitConfirmation { NeverSave = 0, Ask = 1, AlwaysSave = 2 };
+
+void storePlacement(const WindowPlacement& placement, ParameterBlock& block) {
+    block.setInt("x", placement.normal.left);
+    block.setInt("y", placement.normal.top);
+    block.setInt("w", placement.normal.width());
+    block.setInt("h", placement.normal.height());
+    block.setInt("s", placement.state == WindowState::Maximized);
+}
+
+}  // namespace
+
+bool KelmarView::refuseClose() {
+    if (application_->closesItself())
+        return false;
+    recordLastStatus();
+    for (const auto& window : documents()) {
+        if (window && !window->mayQuit())
+            return true;
+    }
+    return !confirmExit();
+}
+
+void KelmarView::recordLastStatus() {
+    const IniFile& ini = context().ini();
+    storePlacement(placement(), context().defaultsBlock().ensureBlock(lastStatus::placementBlock));
+    ini.setString(lastStatusSection, lastStatus::currentSet,
+                  relativePath(objectList_.getName(), context().folders().sets));
+    if (!currentItem_.empty())
+        ini.setString(lastStatusSection, lastStatus::currentItem, currentItem_);
+    ini.setInt(lastStatusSection, lastStatus::tools,
+               (speedBar_->isShown() ? lastStatus::speedBarShown : 0) |
+                   (statusLine_->isShown() ? lastStatus::statusLineShown : 0));
+}
+
+bool KelmarView::confirmExit() {
+    const int confirmation = context().ini().getInt(programSection, "ConfirmExit", Ask);
+    if (confirmation == NeverSave || !saveCurrentWorkspace_)
+        return true;
+    const Answer answer =
+        confirmation == AlwaysSave ? Answer::Yes : askYesNo(Text::SaveWorkspaceChanges, {}, true);
+    return answer == Answer::No || (answer == Answer::Yes && saveCurrentWorkspace_());
+}
+
+// Windows go first, since they use everything else; the application object goes last.
+KelmarView::~KelmarView() {
+    setCallback({});
+    CommandTable::removeAccelerators(VNotifier::instance().accelerators());
+    client().destroyChildren();
+
+    if (statusLine_) {
+        setPresentationHost(nullptr);
+        context().attachFrame(nullptr);
+    }
+    speedBar_.reset();
+    statusLine_.reset();
+    teardown();
+
+    application_.reset();
+    if (loggedIn_)
+        FXLogout();
+}
+
+}  // namespace morvalen

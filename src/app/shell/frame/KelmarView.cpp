@@ -1,0 +1,141 @@
+#include "app/shell/frame/KelmarView.h"
+
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/models/functions/FunctionOperations.h"
+#include "app/shell/WebAddresses.h"
+#include "app/shell/bars/BarTexts.h"
+#include "app/shell/menus/MainMenu.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen {
+namespace {
+
+constexpr int screenMargin = 20;
+
+// The help contexts that mean the model of the active window
+constexpr int modelHelp = -1;
+constexpr int modelHelpInNewWindow = -2;
+
+VFrame firstFrame() {
+    const VSize screen = screenSize();
+    return {screenMargin, screenMargin, screen.width - 2 * screenMargin, screen.height - 2 * screenMargin};
+}
+
+VFrame documentArea(int width, int height, bool withSpeedBar, bool withStatusLine) {
+    constexpr int bar = SpeedBar::height;
+    if (withSpeedBar && withStatusLine)
+        return {0, bar, width, std::max(0, height - bar - InformLine::height + 1)};  // under its top line
+    if (withSpeedBar || withStatusLine)
+        return {0, withSpeedBar ? bar + 1 : 0, width, std::max(0, height - bar)};
+    return {0, 0, width, height};
+}
+
+}  // namespace
+
+std::string versionText() {
+    return MORVALEN_VERSION;
+}
+
+KelmarView::KelmarView() : DocumentFrame(firstFrame()) {}
+
+bool KelmarView::resized(int width, int height) {
+    if (speedBar_) {
+        client().setFrame(documentArea(width, height, speedBar_->isShown(), statusLine_->isShown()));
+        statusLine_->placeAtBottom(width, height);
+        speedBar_->fitToParent();
+    }
+    return DocumentFrame::resized(width, height);
+}
+
+void KelmarView::showToolWindow(VWindow& window, bool shown) {
+    window.show(shown);
+    const VSize size = getSize();
+    resized(size.width, size.height);
+}
+
+void KelmarView::broadcastChange(ChangeKind kind, std::intptr_t argument) {
+    tellDocuments(kind, argument);
+}
+
+void KelmarView::changeCharts(ChartScope scope, const std::function<void(DocumentWindow&)>& change) {
+    const BusyScope busy;
+    if (scope == ChartScope::Active) {
+        if (DocumentWindow* window = activeDocument(); window && window->hasPeriod())
+            change(*window);
+        return;
+    }
+    for (const auto& window : documents()) {
+        if (window && window->isChart())
+            change(*window);
+    }
+}
+
+void KelmarView::setChartPeriod(ChartPeriod period, ChartScope scope) {
+    changeCharts(scope, [period](DocumentWindow& window) { window.changePeriod(period); });
+}
+
+void KelmarView::setChartGraphType(PriceStyle style, ChartScope scope) {
+    changeCharts(scope, [style](DocumentWindow& window) { window.changePriceStyle(style); });
+}
+
+void KelmarView::printActiveWindow() {
+    if (DocumentWindow* window = activeDocument())
+        window->print();
+}
+
+void KelmarView::showTextId(const TextId& id) {
+    std::string shown = text(id);
+    if (id.id == Text::ItemWebPageTip.id) {
+        if (const std::string address = itemWebAddress(context(), currentItem_); !address.empty())
+            shown = address;
+    }
+    showStatusText(shown);
+}
+
+void KelmarView::menuOpening(VPopupMenu& menu) {
+    DocumentFrame::menuOpening(menu);
+    mainMenu_->showCommandStates(menu);
+}
+
+bool KelmarView::showStatus(std::string_view text) {
+    showStatusText(text);
+    return true;
+}
+
+bool KelmarView::help(int context) {
+    DocumentWindow* window = activeDocument();
+    if (window && (context == modelHelp || context == modelHelpInNewWindow))
+        window->showModelHelp(context == modelHelpInNewWindow);
+    else
+        showHelpTopic(context);
+    return true;
+}
+
+void KelmarView::showHelpTopic(int /*context*/) {
+    commands_.run(CommandId::Help);
+}
+
+bool KelmarView::userBreakRequested() {
+    return VNotifier::instance().takeAbortKey();
+}
+
+void KelmarView::processBackgroundEvents() {
+    VNotifier::instance().processAllButInput();
+}
+
+void KelmarView::presentationListChanged(std::string_view /*category*/, bool /*deleted*/) {}
+
+void KelmarView::postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) {
+    VNotifier::post(window, message, first, second);
+}
+
+bool KelmarView::compileFunction(int handle) {
+    return compileModelFunction(handle, std::nullopt, ErrorListing::Replace, Feedback::Messages);
+}
+
+std::optional<std::string> KelmarView::askText(std::string_view prompt, std::string_view suggestion) {
+    return XGetValueDialog::askText(this, prompt, suggestion);
+}
+
+}  // namespace morvalen

@@ -1,0 +1,152 @@
+// The main window, which wires the features together. Its subjects lie in files of their own: StartUp.cpp,
+// CurrentItem.cpp and Closing.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/host/lists/Portfolio.h"
+#include "app/models/PresentationHost.h"
+#include "app/shell/Kelmar.h"
+#include "app/shell/bars/InformLine.h"
+#include "app/shell/bars/SpeedBar.h"
+#include "app/shell/commands/CommandTable.h"
+
+namespace morvalen {
+
+class MainMenu;
+
+/// The sections of the settings file that hold the recently used documents.
+inline constexpr std::string_view recentListsSection = "Set";
+inline constexpr std::string_view recentModelsSection = "Model";
+
+struct StartOptions {
+    bool hidden = false;        ///< the window stays off the screen until `showFrame`
+    std::string commandFile{};  ///< a script to run
+};
+
+enum class ChartScope { Active, All };
+
+/// "5.3"
+[[nodiscard]] std::string versionText();
+
+/// Construct it, call `startUp`, and run the message loop if that succeeds. Nothing else may be called
+/// before.
+class KelmarView : public DocumentFrame, public FrameHost, private PresentationHost {
+public:
+    V_CLASS(KelmarView, DocumentFrame);
+
+    KelmarView();
+    ~KelmarView() override;
+
+    // Starting and closing
+
+    /// False when the program cannot run; the user has then been told why.
+    [[nodiscard]] bool startUp(const StartOptions& options = {});
+    /// With its bars and panels, as the last run left them.
+    void showFrame();
+    /// Rebuilds the generated object lists if the settings ask for it, and then opens that list again.
+    bool createAllSets(std::string_view setPath);
+
+    /// Records the state for the next run, and asks about unsaved work. True when the program goes on.
+    bool refuseClose() override;
+    /// Saves the current workspace at exit, and answers whether it did. Without one, exit asks nothing.
+    void setWorkspaceSaver(std::function<bool()> saver) { saveCurrentWorkspace_ = std::move(saver); }
+
+    // The parts
+
+    [[nodiscard]] Kelmar& application() { return *application_; }
+    [[nodiscard]] AppContext& context() const { return application_->context(); }
+    [[nodiscard]] CommandTable& commands() { return commands_; }
+    [[nodiscard]] MainMenu& mainMenu() { return *mainMenu_; }
+    [[nodiscard]] SpeedBar& speedBar() { return *speedBar_; }
+    [[nodiscard]] InformLine& statusLine() { return *statusLine_; }
+
+    /// Shows or hides a bar or a panel, and gives the documents the room that is left.
+    void showToolWindow(VWindow& window, bool shown);
+
+    // The current item and the object list
+
+    [[nodiscard]] std::string getCurrentItem() const override { return currentItem_; }
+    bool setCurrentItem(std::string_view code, bool choose = false) override;
+    /// False while the current item is being changed; a second change is then ignored.
+    [[nodiscard]] bool isIdle() const { return idle_; }
+
+    [[nodiscard]] Portfolio& objectList() override { return objectList_; }
+    void openObjectList(std::string_view path) override;
+    void showObjectList() override;
+    void selectObject(int index) override;
+    void nextObject();
+    void previousObject();
+
+    [[nodiscard]] std::string favoriteSet() const override { return favoriteSetPath_; }
+    void setFavoriteSet(std::string_view path) override;
+
+    // The documents
+
+    void broadcastChange(ChangeKind kind, std::intptr_t argument = noChangeArgument) override;
+    void setChartPeriod(ChartPeriod period, ChartScope scope);
+    void setChartGraphType(PriceStyle style, ChartScope scope);
+    void printActiveWindow();
+    void nextWindow() { client().activatePrevious(); }
+    void previousWindow() { client().activateNext(); }
+
+    // The status line
+
+    void showStatusText(std::string_view text) override { statusLine_->setMessage(text); }
+    void showTextId(const TextId& id) override;
+    void showCurrentItemStatus();
+    void setProgress(float fraction) override { statusLine_->setProgress(fraction); }
+    void showWorkspaceName(std::string_view path) override { statusLine_->setWorkspaceName(path); }
+
+    // Other services to the features
+
+    [[nodiscard]] bool userBreakRequested() override;
+    void processBackgroundEvents() override;
+    void presentationListChanged(std::string_view category, bool deleted) override;
+    void postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) override;
+    void showHelpTopic(int context) override;
+
+    // Handlers
+
+    bool resized(int width, int height) override;
+    void menuOpening(VPopupMenu& menu) override;
+    bool showStatus(std::string_view text) override;
+    bool help(int context) override;
+
+private:
+    bool compileFunction(int handle) override;
+    std::optional<std::string> askText(std::string_view prompt, std::string_view suggestion) override;
+
+    [[nodiscard]] bool buildBehindSplash(const StartOptions& options);
+    [[nodiscard]] bool startApplicationObject();
+    void createToolWindows();
+    void restoreSelection();
+    [[nodiscard]] bool logInToModelLanguage();
+    void restorePlacement();
+    void finishStartUp();
+
+    void recordLastStatus();
+    [[nodiscard]] bool confirmExit();
+
+    [[nodiscard]] std::string askForItem(bool fromObjectList);
+    void announceCurrentItem();
+    void changeCharts(ChartScope scope, const std::function<void(DocumentWindow&)>& change);
+
+    std::unique_ptr<Kelmar> application_;
+    CommandTable commands_;
+    std::unique_ptr<InformLine> statusLine_;
+    std::unique_ptr<SpeedBar> speedBar_;
+    std::unique_ptr<MainMenu> mainMenu_;
+    std::function<bool()> saveCurrentWorkspace_;
+
+    Portfolio objectList_;
+    std::string currentItem_;
+    std::string favoriteSetPath_;
+    bool idle_ = true;
+    bool loggedIn_ = false;
+};
+
+}  // namespace morvalen

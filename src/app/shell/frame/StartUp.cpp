@@ -1,0 +1,180 @@
+// The main window's start-up sequence.
+#include "app/dialogs/XDialog.h"
+#include "app/host/Messages.h"
+#include "app/models/data/DataProvider.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/models/store/ShippedModels.h"
+#include "app/shell/commands/CommandSets.h"
+#include "app/shell/frame/FrameTexts.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/shell/frame/LastStatus.h"
+#include "app/shell/menus/MainMenu.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "modellang/api/Formix.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+#include "splash/MorSplash.h"
+#include "splash/ProgramIcon.h"
+
+namespace morvalen {
+namespace {
+
+/// Empty when the key is. A full path stays as it is.
+std::string rememberedList(const AppContext& context, std::string_view key) {
+    const std::string name = context.ini().getString(lastStatusSection, key);
+    return name.empty() ? name : path::join(context.folders().sets, name);
+}
+
+/// Earlier versions kept workspaces and scripts in the data folder.
+void moveOldDocuments(const Folders& folders) {
+    const auto move = [&folders](std::string_view pattern, const std::string& target) {
+        for (const std::string& name : files::list(folders.data, pattern)) {
+            if (!files::exists(target + name))
+                static_cast<void>(files::rename(folders.data + name, target + name));
+        }
+    };
+    move("*.qxw", folders.workspace);
+    move("*.qxp", folders.autopilots);
+}
+
+void warnOfMissingDocuments(const Folders& folders) {
+    if (!XPresentationFile::instance().hasPresentations())
+        showErrorText("Warning: no models found.", "No Models");
+    if (files::list(folders.sets, "*.qxs").empty())
+        showErrorText("Warning: no sets found.", "No Sets");
+}
+
+}  // namespace
+
+bool KelmarView::startUp(const StartOptions& options) {
+    if (!buildBehindSplash(options))
+        return false;
+    if (!options.hidden)
+        showFrame();
+    finishStartUp();
+    return true;
+}
+
+bool KelmarView::buildBehindSplash(const StartOptions& options) {
+    const BusyScope busy;
+    Splash::MorSplash splash(applicationTitle, versionText());
+    const auto report = [&splash](int percent, const TextId& step) {
+        splash.SetPercent(percent);
+        splash.SetText(text(step));
+    };
+    report(0, Text::StartLoading);
+    splash.Show();
+
+    report(7, Text::StartDatabase);
+    if (!startApplicationObject())
+        return false;
+    application_->setAutoPilotFile(options.commandFile);
+    installShippedModels();
+
+    report(21, Text::StartStatus);
+    statusLine_ = std::make_unique<InformLine>(*this, commands_);
+    context().attachFrame(this);
+    setPresentationHost(this);
+
+    report(35, Text::StartTools);
+    createToolWindows();
+
+    report(49, Text::StartObjectList);
+    restoreSelection();
+
+    report(63, Text::StartLatestData);
+    addCommands(*this);
+    commands_.addAccelerators(VNotifier::instance().accelerators(), true);
+    speedBar_->updateButtons();
+    setTitle(applicationTitle + (" " + versionText()));
+    setIcon(programIcon());
+
+    report(98, Text::StartChecking);
+    if (!logInToModelLanguage())
+        return false;
+    moveOldDocuments(context().folders());
+    return true;
+}
+
+bool KelmarView::startApplicationObject() {
+    application_ = std::make_unique<Kelmar>(*this);
+    if (context().startError() == StartError::None)
+        return true;
+    if (!context().startErrorText().empty())
+        showMessageText(context().startErrorText());
+    return false;
+}
+
+void KelmarView::createToolWindows() {
+    speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
+    mainMenu_ = std::make_unique<MainMenu>(*this);
+
+    // The save button follows the documents; a window is told of before it is whole.
+    setCallback([this](VWindow& window) {
+        if (window.parent() == &client())
+            VNotifier::post(handle(), [this] { speedBar_->updateButtons(); });
+    });
+}
+
+void KelmarView::restoreSelection() {
+    favoriteSetPath_ = rememberedList(context(), lastStatus::favoriteSet);
+    if (const std::string list = rememberedList(context(), lastStatus::currentSet); !list.empty()) {
+        objectList_.load(list);
+        showObjectList();
+    }
+    currentItem_ = context().ini().getString(lastStatusSection, lastStatus::currentItem);
+    if (!currentItem_.empty()) {
+        speedBar_->showItem(currentItem_);
+        objectList_.selectItem(currentItem_);
+    }
+}
+
+bool KelmarView::logInToModelLanguage() {
+    const IniFile& ini = context().ini();
+    const std::string& models = context().folders().models;
+    const std::string root =
+        path::withSeparator(path::join(models, ini.getString(programSection, "NewModLangDir", "NEWMODEL")));
+    files::createFolders(root);
+    files::createFolders(path::join(models, "PRES"));
+
+    FXError error{};
+    FXLogin(applicationTitle, root.c_str(), "", ini.getInt("KessaDB", "Language"), modelDataCallback, &error);
+    loggedIn_ = error._iKindOfError == FX_NO_ERROR;
+    if (!loggedIn_)
+        showErrorText(error._szText);
+    return loggedIn_;
+}
+
+void KelmarView::showFrame() {
+    const int tools = context().ini().getInt(lastStatusSection, lastStatus::tools, lastStatus::allToolsShown);
+    showToolWindow(*speedBar_, (tools & lastStatus::speedBarShown) != 0);
+    showToolWindow(*statusLine_, (tools & lastStatus::statusLineShown) != 0);
+    restorePlacement();
+    fitChildren();
+    takeFocus();
+}
+
+void KelmarView::restorePlacement() {
+    const ParameterBlock* stored = context().defaultsBlock().block(lastStatus::placementBlock);
+    if (!stored || context().ini().getInt(programSection, "OldPos", 1) == 0)
+        return maximize();
+
+    const VSize size{stored->intOr("w"), stored->intOr("h")};
+    if (size.width > 0 && size.height > 0)
+        setRectangle({clampToScreen({stored->intOr("x"), stored->intOr("y")}, size), size});
+    if (stored->intOr("s") != 0)
+        maximize();
+    else
+        show();
+}
+
+void KelmarView::finishStartUp() {
+    createAllSets(rememberedList(context(), lastStatus::currentSet));
+
+    if (application_->closesItself())
+        closeRequested();
+    if (!isClosing())
+        warnOfMissingDocuments(context().folders());
+}
+
+}  // namespace morvalen
