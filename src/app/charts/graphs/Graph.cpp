@@ -7,26 +7,11 @@
 #include "app/charts/axes/YScale.h"
 #include "app/charts/graphs/GraphTexts.h"
 #include "app/charts/panes/ChartGeneral.h"
+#include "app/dialogs/styles/LineType.h"
 #include "platform/Numbers.h"
 
 namespace morvalen {
 namespace {
-
-struct LineType {
-    int width;
-    PenStyle style;
-};
-
-/// By the number in "LineType".
-constexpr std::array<LineType, 7> lineTypes{{
-    {1, PenStyle::Solid},
-    {2, PenStyle::Solid},
-    {3, PenStyle::Solid},
-    {1, PenStyle::Dash},
-    {1, PenStyle::Dot},
-    {1, PenStyle::DashDot},
-    {1, PenStyle::DashDotDot},
-}};
 
 /// No line type is both wide and patterned; the width goes first.
 int lineTypeOf(const VPen& pen) {

@@ -3,7 +3,7 @@
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/dialogs/FileChoice.h"
-#include "app/dialogs/XTextViewerDialog.h"
+#include "app/dialogs/documents/XTextViewerDialog.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/FileNames.h"
@@ -48,11 +48,9 @@ void MultiChartGeneral::showModelHelp(bool modal) {
     } else if (const std::string help = modelHelpText(spec_, presentation); help.empty()) {
         showMessage(Text::NoModelHelp);
     } else if (modal) {
-        XTextViewerDialog(&frame, help, title).runModal();
+        XTextViewerDialog(&frame, XTextViewerDialog::Panes::One, help, title).runModal();
     } else {
-        auto& viewer = frame.make<XTextViewerDialog>(&frame, help, title);
-        frame.addToolDialog(viewer);
-        viewer.show();
+        frame.addToolDialog(XTextViewerDialog::open(frame, help, title));
     }
 }
 

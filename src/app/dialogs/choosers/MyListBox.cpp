@@ -29,6 +29,17 @@ std::vector<NamedItem> allInstruments() {
     return items;
 }
 
+std::string capitalise(VEditLine& field) {
+    const std::string typed = field.getText();
+    const std::string capitals = toUpper(typed);
+    if (capitals != typed) {
+        const TextRange caret = field.selection();
+        field.setTextQuietly(capitals);
+        field.setSelection(caret.start, caret.end);
+    }
+    return capitals;
+}
+
 MyListBox::MyListBox(ControlId id, ControlId searchId, VWindow* dialog)
     : VListBox(id, dialog), search_(searchId, dialog, *this) {
     search_.setChangeCallback([this] { searchChanged(); });
@@ -78,12 +89,7 @@ bool MyListBox::SearchField::keyDown(KeyCode key, char character) {
 }
 
 void MyListBox::searchChanged() {
-    const std::string typed = search_.getText();
-    if (const std::string capitals = toUpper(typed); capitals != typed) {
-        const TextRange caret = search_.selection();
-        search_.setTextQuietly(capitals);
-        search_.setSelection(caret.start, caret.end);
-    }
+    capitalise(search_);
     showMatches();
     // Enter then takes the first match.
     moveSelection(0);

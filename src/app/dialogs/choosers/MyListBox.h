@@ -17,6 +17,9 @@ struct NamedItem {
 /// Every instrument of the database, in the order of the names. In code mode the name is the code.
 [[nodiscard]] std::vector<NamedItem> allInstruments();
 
+/// Turns what is typed in a search field into capitals, and answers it.
+std::string capitalise(VEditLine& field);
+
 /// It shows the names that begin with the search text, and keeps each one's code, since names are not unique.
 /// Typing in the list edits the search text; a full stop clears it.
 class MyListBox : public VListBox {

@@ -270,6 +270,23 @@ void VMultiListBox::selectAll(bool selected) {
     });
 }
 
+void VMultiListBox::setSelection(std::vector<int> indexes) {
+    std::ranges::sort(indexes);
+    quietly(*this, [&](ui::ListItems& items) {
+        QItemSelection runs;
+        for (auto first = indexes.begin(); first != indexes.end();) {
+            auto last = first;
+            while (last + 1 != indexes.end() && last[1] <= *last + 1)
+                ++last;
+            runs.select(items.index(*first), items.index(*last));
+            first = last + 1;
+        }
+        // Qt compares every old run with every new one, unless there are no old ones.
+        listOf(*this)->clearSelection();
+        listOf(*this)->selectionModel()->select(runs, QItemSelectionModel::Select);
+    });
+}
+
 void VComboBox::makeWidgets(ui::Peer& peer) {
     QComboBox* combo = ui::makeComboBox(peer.container(), style());
     combo->setMaximumHeight(combo->sizeHint().height());

@@ -98,6 +98,8 @@ public:
     void setSelected(int index, bool selected);
     void deselect(int index) { setSelected(index, false); }
     void selectAll(bool selected = true);
+    /// Selects these and no others. This is the way to select many.
+    void setSelection(std::vector<int> indexes);
 
 protected:
     void makeWidgets(ui::Peer& peer) override;

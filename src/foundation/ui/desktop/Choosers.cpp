@@ -133,4 +133,16 @@ bool chooseColour(Colour& colour, VWindow* owner) {
     return choosers().colour(colour, owner);
 }
 
+CustomColours customColours() {
+    CustomColours colours{};
+    for (int index = 0; Colour & colour : colours)
+        colour = ui::fromQColor(QColorDialog::customColor(index++));
+    return colours;
+}
+
+void setCustomColours(const CustomColours& colours) {
+    for (int index = 0; const Colour colour : colours)
+        QColorDialog::setCustomColor(index++, ui::toQColor(colour));
+}
+
 }  // namespace morvalen

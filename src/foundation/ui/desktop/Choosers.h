@@ -1,6 +1,7 @@
 // The desktop's dialogs for choosing a file, a font and a colour.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,5 +49,10 @@ public:
 
 bool chooseFont(VFont& font, VWindow* owner);
 bool chooseColour(Colour& colour, VWindow* owner);
+
+/// The places in the colour chooser that the user can fill.
+using CustomColours = std::array<Colour, 16>;
+[[nodiscard]] CustomColours customColours();
+void setCustomColours(const CustomColours& colours);
 
 }  // namespace morvalen
