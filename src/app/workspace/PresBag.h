@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/dialogs/frame/DocumentWindow.h"
+#include "app/charts/window/MultiChartGeneral.h"
 #include "app/workspace/WindowKinds.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/window/VTimer.h"
 
 namespace morvalen {
 
-class OperatorBag;
 class Portfolio;
+class XPresentation;
 
 enum class OpenMode {
     OneChart,
@@ -48,7 +48,8 @@ struct ModelName {
 struct WindowServices {
     /// Runs the parameter form, which writes its values into `spec`. False when the user cancels.
     std::function<bool(ParameterBlock& form, ParameterBlock& spec)> runParameterForm;
-    /// Null when the table could not be built.
+    // These two answer null when the table could not be built.
+    std::function<DocumentWindow*(MultiChartGeneral& chart)> openChartTable;
     std::function<DocumentWindow*(const Portfolio& list, const ParameterBlock& spec, bool maximized)>
         openModelTable;
     /// The "Global" block of a workspace.
@@ -58,12 +59,12 @@ struct WindowServices {
 
 /// The frame makes one. It owns no windows. Every operation reports its own failures to the user, and then
 /// answers null or false.
-class PresBag {
+class PresBag : public ChartHost {
 public:
     explicit PresBag(OperatorBag& operators);
     PresBag(const PresBag&) = delete;
     PresBag& operator=(const PresBag&) = delete;
-    ~PresBag();
+    ~PresBag() override;
 
     /// The newest one alive, or null.
     [[nodiscard]] static PresBag* running();
@@ -81,12 +82,11 @@ public:
     /// Entry 1 to 5 of the recently used models.
     DocumentWindow* openHistoryModel(int number);
 
-    /// Takes the specification as it is, and shows no message. `user` is a stored chart's own block, or null.
-    DocumentWindow* createChart(ParameterBlock spec, const ParameterBlock* user = nullptr,
-                                const OpenOptions& options = {});
+    /// Takes the specification as it is, and shows no message.
+    MultiChartGeneral* createChart(ParameterBlock spec, const ChartOptions& options = {}) override;
     /// A chart file, or a chart of a workspace.
-    DocumentWindow* openChartFromBlock(const ParameterBlock& block);
-    DocumentWindow* openChartFile(std::string_view path);
+    MultiChartGeneral* openChartFromBlock(const ParameterBlock& block);
+    MultiChartGeneral* openChartFile(std::string_view path);
     DocumentWindow* openModelSheetFromBlock(const ParameterBlock& block);
     /// Goes by the block's own name; false when that names no kind of window.
     bool openWindowFromBlock(const ParameterBlock& block);
@@ -100,14 +100,14 @@ public:
     /// The file name after a save, and the path after a load; empty when no workspace is current.
     [[nodiscard]] const std::string& getName() const { return workspaceName_; }
 
-    /// A document window is being destroyed.
-    void windowClosed();
+    /// A document window has left the frame.
+    void windowClosed() override;
 
     // The timer that makes the feed look for new ticks
 
-    void startFeedTimer();
-    void suspendFeedTimer();
-    void resumeFeedTimer();
+    void startFeedTimer() override;
+    void suspendFeedTimer() override;
+    void resumeFeedTimer() override;
     [[nodiscard]] bool isFeedSuspended() const { return feedSuspendCount_ > 0; }
     [[nodiscard]] bool isFeedTimerRunning() const { return feedTimer_.isActive(); }
     /// After a change of the interval.
@@ -116,7 +116,21 @@ public:
     /// When the snapshot data file last changed; empty when there is none.
     [[nodiscard]] static std::string getDataFileTime();
 
+    [[nodiscard]] OperatorBag& operatorBag() override { return operators_; }
+
 private:
+    DocumentWindow* openChartPerItem(const ParameterBlock& spec, OpenOptions options);
+    DocumentWindow* openTable(ParameterBlock spec, const OpenOptions& options);
+    DocumentWindow* replaceByTable(MultiChartGeneral& chart);
+    /// False when the user cancels.
+    [[nodiscard]] bool askForParameters(ParameterBlock& spec) const;
+
+    void registerCharts();
+    void restoreWindows(const ParameterBlock& workspace);
+    void setWorkspaceName(std::string_view name);
+    void restartFeedTimer();
+
+    OperatorBag& operators_;
     PresBag* previous_;
     std::string workspaceName_;
     VTimer feedTimer_;
@@ -126,5 +140,9 @@ private:
 
 /// The running bag, for window code.
 [[nodiscard]] PresBag& presBag();
+
+/// Opens a presentation that need not be stored. Without `keep`, workspaces leave its window out.
+DocumentWindow* runPresentation(XPresentation& presentation, OpenOptions options, bool followTimeScale,
+                                bool keep);
 
 }  // namespace morvalen

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/XDialog.h"
 #include "app/dialogs/controls/XMultiListBox.h"
 #include "app/workspace/panel/OMDConf.h"
 #include "foundation/ui/controls/VButton.h"
+#include "foundation/ui/dialog/VDialog.h"
 
 namespace morvalen {
 
@@ -26,14 +26,16 @@ struct PanelServices {
 };
 
 /// The frame makes one, which starts hidden; closing only hides it.
-class OpenModelDlg : public XDialog {
+class OpenModelDlg : public VDialog {
 public:
-    V_CLASS(OpenModelDlg, XDialog);
+    V_CLASS(OpenModelDlg, VDialog);
 
-    enum class Id { Settings = 4, Items = 100, Kinds = 101, CollectionTable = 107 };
     enum class Command { Activate = 1, ActivateOnList, Edit, Delete, New = 6, CollectionTable };
+    /// What an entry of the kind list holds.
+    enum class Kind { Presentations, Nothing, ObjectLists, Charts, Workspaces, AutoPilots };
 
     explicit OpenModelDlg(VWindow* frame);
+    ~OpenModelDlg() override;
 
     PanelServices services;
 
@@ -41,14 +43,64 @@ public:
     void fillList();
     /// A presentation or a category has been added, changed or removed.
     void presentationChanged(std::string_view category, bool deleted);
-    /// Runs the settings dialog, which warns of `windowCount` windows. False when the user cancels.
-    bool configure(int windowCount = 0);
+    /// Runs the settings dialog. False when the user cancels.
+    bool configure();
     /// Works on the selected items.
     void command(Command which);
     [[nodiscard]] bool canRun(Command which) const;
 
-    /// Showing reads the settings and the panel's place again.
+    [[nodiscard]] VListBox& kindList() { return kindList_; }
+    [[nodiscard]] VMultiListBox& itemList() { return itemList_; }
+
+    /// Showing reads the settings and the items again.
     void show(bool visible = true) override;
+    bool leftButtonDown(int x, int y) override;
+    bool leftDoubleClick(int x, int y) override;
+    bool rightButtonDown(int x, int y) override;
+    bool keyDown(KeyCode key, char character) override;
+    bool defaultAction() override;
+    bool resized(int width, int height) override;
+
+private:
+    struct Entry {
+        std::string text;
+        Kind kind = Kind::Nothing;
+    };
+    struct Item {
+        std::string text;
+        std::string source;  ///< a presentation's name or a file's path
+    };
+
+    void arrangeControls();
+    void restorePlace();
+    void showEntries(int chosen);
+    void enableButtons();
+    void saveState();
+    [[nodiscard]] Entry chosenEntry() const;
+    [[nodiscard]] static std::vector<Item> itemsOf(const Entry& entry);
+    [[nodiscard]] std::vector<std::string> selectedSources() const;
+
+    void activate(const Entry& entry, const std::vector<std::string>& sources, const OMDConf& settings);
+    void activateFile(Kind kind, const std::string& file) const;
+    void activatePresentations(const std::string& category, const std::vector<std::string>& names,
+                               OMDConf settings);
+    [[nodiscard]] bool agreesToWindows(int names, OMDConf& settings);
+    void openCollectionTables(const std::vector<std::string>& listFiles, const OMDConf& settings);
+    void edit(const Entry& entry, const std::vector<std::string>& sources) const;
+    void deleteFiles(const std::vector<std::string>& paths) const;
+    void showAndSettle(bool visible);
+
+    OMDConf settings_;
+    std::vector<Entry> entries_;
+    std::vector<Item> items_;
+
+    VListBox kindList_;
+    XMultiListBox itemList_;
+    VPushButton activate_;
+    VPushButton configure_;
+    VPushButton collectionTable_;
+    VPushButton help_;
+    VPushButton close_;
 };
 
 }  // namespace morvalen

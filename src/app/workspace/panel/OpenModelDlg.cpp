@@ -1,0 +1,291 @@
+// The analyst panel's window and lists.
+#include "app/workspace/panel/OpenModelDlg.h"
+
+#include <algorithm>
+
+#include "app/dialogs/XDialog.h"
+#include "app/host/AppContext.h"
+#include "app/host/FileNames.h"
+#include "app/host/TextTools.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/workspace/panel/PanelState.h"
+#include "app/workspace/panel/PanelTexts.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/CodePage.h"
+#include "platform/Path.h"
+#include "platform/TextCase.h"
+
+namespace morvalen {
+namespace {
+
+using Kind = OpenModelDlg::Kind;
+using Command = OpenModelDlg::Command;
+
+constexpr int helpTopic = 1014;
+constexpr int margin = 4;
+constexpr int leastKindWidth = 40;
+constexpr std::size_t separatorLength = 51;
+constexpr VSize firstSize{264, 273};
+
+struct FileKind {
+    Kind kind;
+    TextId title;
+    std::string Folders::*folder;
+    std::string_view pattern;
+};
+
+constexpr FileKind fileKinds[] = {
+    {Kind::ObjectLists, Text::PanelObjectLists, &Folders::sets, "*.qxs"},
+    {Kind::Charts, Text::PanelCharts, &Folders::charts, "*.qxc"},
+    {Kind::Workspaces, Text::PanelWorkspaces, &Folders::workspace, "*.qxw"},
+    {Kind::AutoPilots, Text::PanelAutoPilots, &Folders::autopilots, "*.qxp"},
+};
+
+constexpr std::pair<Command, TextId> contextCommands[] = {
+    {Command::Activate, Text::PanelActivate},
+    {Command::ActivateOnList, Text::ActivateOnList},
+    {Command::CollectionTable, Text::CollectionTable},
+    {Command::Edit, Text::PanelEdit},
+    {Command::Delete, Text::PanelDelete},
+    {Command::New, Text::PanelNew},
+};
+
+/// With the room that a list leaves around its text.
+int listWidthOf(std::string_view text) {
+    return VFont().textExtent(text).width + VFont().textExtent("nnn").width;
+}
+
+}  // namespace
+
+OpenModelDlg::OpenModelDlg(VWindow* frame)
+    : VDialog(VFrame(0, 0, firstSize.width, firstSize.height), frame, Style::Sizable),
+      kindList_({}, this),
+      itemList_({}, this),
+      activate_({}, this, Style::DefaultButton, Text::PanelActivate),
+      configure_({}, this, 0, "&Inställningar"_1252),
+      collectionTable_({}, this, 0, Text::CollectionTable),
+      help_({}, this, 0, "&Hjälp"_1252),
+      close_({}, this, 0, "&Stäng"_1252) {
+    const std::string menuEntry = removeAmpersands(text(Text::PanelMenuEntry));
+    setTitle(menuEntry.substr(0, menuEntry.find('\t')));
+    setHelpId(helpTopic);
+    settings_.load(appContext().ini());
+
+    for (const std::string& category : XPresentationFile::instance().getCategoryNames())
+        entries_.push_back({category, Kind::Presentations});
+    std::ranges::sort(entries_, CollatesBefore{}, &Entry::text);
+    entries_.push_back({std::string(separatorLength, '-'), Kind::Nothing});
+    for (const FileKind& files : fileKinds)
+        entries_.push_back({std::string(text(files.title)), files.kind});
+
+    kindList_.setCallbacks([this] { fillList(); });
+    itemList_.setCallbacks([this] { saveState(); }, [this] { command(Command::Activate); });
+    activate_.setCallback([this] { command(Command::Activate); });
+    configure_.setCallback([this] { configure(); });
+    collectionTable_.setCallback([this] { command(Command::CollectionTable); });
+    help_.setCallback([this] { help(); });
+    close_.setCallback([this] { hide(); });
+
+    arrangeControls();
+    showEntries(readPanelState(appContext().ini()).chosenEntry);
+    restorePlace();
+}
+
+OpenModelDlg::~OpenModelDlg() {
+    if (handle() != 0 && isShown())
+        saveState();
+}
+
+void OpenModelDlg::arrangeControls() {
+    const auto buttons = {&activate_, &configure_, &collectionTable_, &help_, &close_};
+    VSize size;
+    for (const VPushButton* button : buttons)
+        size = {std::max(size.width, button->preferredSize().width), button->preferredSize().height};
+
+    const VPushButton* previous = nullptr;
+    for (VPushButton* button : buttons) {
+        button->setSize(size.width, size.height);
+        attach(*button, Edge::Bottom, AttachTo::Parent, margin);
+        attach(*button, Edge::Left, previous ? AttachTo::OppositeEdge : AttachTo::Parent, margin, previous);
+        previous = button;
+    }
+    for (VListBox* list : std::initializer_list<VListBox*>{&kindList_, &itemList_}) {
+        attach(*list, Edge::Top, AttachTo::Parent, margin);
+        attach(*list, Edge::Bottom, AttachTo::Parent, size.height + 2 * margin);
+    }
+    attach(kindList_, Edge::Left, AttachTo::Parent, margin);
+    attach(itemList_, Edge::Left, AttachTo::OppositeEdge, margin, &kindList_);
+    attach(itemList_, Edge::Right, AttachTo::Parent, margin);
+    setSizeLimits({.minimum = {2 * size.width + 3 * margin, 4 * size.height}, .maximum = {}});
+}
+
+void OpenModelDlg::restorePlace() {
+    if (const std::optional<VRectangle> bounds = readPanelState(appContext().ini()).bounds) {
+        const VSize size{bounds->width(), bounds->height()};
+        setRectangle({clampToScreen({bounds->left, bounds->top}, size), size});
+    } else {
+        setClientSize(configure_.getBounds().right + 3 * margin, firstSize.height);
+    }
+}
+
+void OpenModelDlg::showEntries(int chosen) {
+    std::vector<std::string> texts;
+    int width = leastKindWidth;
+    for (const Entry& entry : entries_) {
+        texts.push_back(entry.text);
+        if (entry.kind != Kind::Nothing)
+            width = std::max(width, listWidthOf(entry.text));
+    }
+    kindList_.setItems(texts);
+    kindList_.setSize(width, kindList_.getSize().height);
+    kindList_.selectIndex(chosen < kindList_.count() ? std::max(-1, chosen) : 0);
+    layoutChildren();
+    fillList();
+}
+
+OpenModelDlg::Entry OpenModelDlg::chosenEntry() const {
+    const int index = kindList_.selectedIndex();
+    return index < 0 ? Entry() : entries_[index];
+}
+
+std::vector<OpenModelDlg::Item> OpenModelDlg::itemsOf(const Entry& entry) {
+    std::vector<Item> items;
+    if (entry.kind == Kind::Presentations) {
+        const XPresentationFile& library = XPresentationFile::instance();
+        std::vector<std::string> names = library.getPresentationNames(entry.text);
+        // This one is no presentation, but an entry of the model list.
+        const std::string_view pointAndFigure = text(Text::PointAndFigureName);
+        if (equalNoCase(entry.text, modelsTitle()) && !library.contains(entry.text, pointAndFigure))
+            names.emplace_back(pointAndFigure);
+        for (const std::string& name : names)
+            items.push_back({name, name});
+    } else if (const auto* kind = std::ranges::find(fileKinds, entry.kind, &FileKind::kind);
+               kind != std::end(fileKinds)) {
+        const std::string& folder = appContext().folders().*kind->folder;
+        for (const std::string& file : files::list(folder, kind->pattern))
+            items.push_back({fileNameForDisplay(file), path::join(folder, file)});
+    }
+    std::ranges::stable_sort(items, CollatesBefore{}, &Item::text);
+    return items;
+}
+
+void OpenModelDlg::fillList() {
+    const Entry entry = chosenEntry();
+    items_ = itemsOf(entry);
+    std::vector<std::string> texts;
+    int width = leastKindWidth;
+    for (const Item& item : items_) {
+        texts.push_back(item.text);
+        width = std::max(width, listWidthOf(item.text));
+    }
+    itemList_.setItems(texts);
+    itemList_.setColumnWidth(width);
+
+    const PanelSelection selection = readPanelSelection(appContext().ini(), entry.text);
+    itemList_.setCaretIndex(selection.caret);
+    for (const int index : selection.indexes)
+        if (index >= 0 && index < itemList_.count())
+            itemList_.setSelected(index, true);
+    enableButtons();
+}
+
+std::vector<std::string> OpenModelDlg::selectedSources() const {
+    std::vector<std::string> sources;
+    for (const int index : itemList_.selectedIndexes())
+        sources.push_back(items_[index].source);
+    return sources;
+}
+
+void OpenModelDlg::enableButtons() {
+    activate_.enable(canRun(Command::Activate));
+    collectionTable_.enable(canRun(Command::CollectionTable));
+}
+
+void OpenModelDlg::saveState() {
+    enableButtons();
+    writePanelState(appContext().ini(), {getBounds(), kindList_.selectedIndex()}, chosenEntry().text,
+                    {itemList_.selectedIndexes(), std::max(0, itemList_.caretIndex())});
+}
+
+void OpenModelDlg::presentationChanged(std::string_view category, bool deleted) {
+    // The categories come first, in order.
+    const auto place = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        return entry.kind != Kind::Presentations || collate(entry.text, category) >= 0;
+    });
+    const int index = static_cast<int>(place - entries_.begin());
+    const bool listed = place->kind == Kind::Presentations && equalNoCase(place->text, category);
+    int chosen = kindList_.selectedIndex();
+    if (!deleted && !listed) {
+        entries_.insert(place, {std::string(category), Kind::Presentations});
+        chosen += index <= chosen ? 1 : 0;
+    } else if (deleted && listed && XPresentationFile::instance().getPresentationNames(category).empty()) {
+        entries_.erase(place);
+        chosen -= index < chosen ? 1 : 0;
+    }
+    showEntries(chosen);
+}
+
+void OpenModelDlg::show(bool visible) {
+    if (visible) {
+        settings_.load(appContext().ini());
+        fillList();
+    } else if (isShown()) {
+        saveState();
+    }
+    VDialog::show(visible);
+}
+
+bool OpenModelDlg::resized(int width, int height) {
+    const bool handled = VDialog::resized(width, height);
+    // A narrow panel shows only the buttons that fit whole; the context menu and the keys do the rest.
+    for (VWindow* child : children())
+        if (auto* button = dynamic_cast<VPushButton*>(child))
+            button->show(button->getBounds().right <= width);
+    return handled;
+}
+
+bool OpenModelDlg::leftButtonDown(int, int) {
+    beginCaptionDrag();
+    return true;
+}
+
+bool OpenModelDlg::leftDoubleClick(int, int) {
+    showCaption(!hasCaption());
+    return true;
+}
+
+bool OpenModelDlg::rightButtonDown(int x, int y) {
+    if (!itemList_.isPassingOn())
+        return false;
+    VPopupMenu menu;
+    for (const auto& [which, label] : contextCommands)
+        menu.addEntry({.label = label,
+                       .help = removeAmpersands(text(label)),
+                       .action = [this, chosen = which] { command(chosen); },
+                       .commandId = static_cast<int>(which),
+                       .enabled = canRun(which)});
+    menu.track(clientToScreen({x, y}));
+    return true;
+}
+
+bool OpenModelDlg::keyDown(KeyCode key, char character) {
+    const KeyCode plain = plainKey(key);
+    if (plain == Key::PadDivide || plain == Key::PadMultiply) {
+        showCaption(plain == Key::PadDivide);
+        return true;
+    }
+    // The frame's shortcuts rest in a dialog, but this one is open all day.
+    const bool isShortcut = (key & Key::Ctrl) || (plain >= Key::F1 && plain <= Key::F12);
+    if (isShortcut && VNotifier::instance().accelerators().invoke(shortcutOf(key)))
+        return true;
+    return VDialog::keyDown(key, character);
+}
+
+bool OpenModelDlg::defaultAction() {
+    command(Command::Activate);
+    return true;
+}
+
+}  // namespace morvalen

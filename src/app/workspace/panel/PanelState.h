@@ -1,0 +1,34 @@
+// What the analyst panel remembers in the program's settings file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/ui/draw/Geometry.h"
+
+namespace morvalen {
+
+class IniFile;
+
+/// The marked items of one entry of the kind list.
+struct PanelSelection {
+    std::vector<int> indexes;
+    int caret = 0;
+};
+
+struct PanelState {
+    /// Nothing until the panel has been placed once.
+    std::optional<VRectangle> bounds;
+    int chosenEntry = 0;
+};
+
+[[nodiscard]] PanelState readPanelState(const IniFile& ini);
+[[nodiscard]] PanelSelection readPanelSelection(const IniFile& ini, std::string_view entry);
+void writePanelState(const IniFile& ini, const PanelState& state, std::string_view entry,
+                     const PanelSelection& selection);
+
+/// The entry's text without blanks, with "%XX" for whatever would break the line or make it another's key.
+[[nodiscard]] std::string panelEntryKey(std::string_view entry);
+
+}  // namespace morvalen
