@@ -5,6 +5,7 @@
 #include "app/host/Messages.h"
 #include "app/host/lists/Portfolio.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/models/store/ShippedModels.h"
 #include "app/workspace/ModelHistory.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/UserModel.h"
@@ -17,7 +18,6 @@
 namespace morvalen {
 namespace {
 
-constexpr int storedModelKind = 1;
 constexpr const char* formKey = "pblockForm";
 
 std::optional<ParameterBlock> storedModelSpec(const ModelName& model) {
@@ -26,7 +26,7 @@ std::optional<ParameterBlock> storedModelSpec(const ModelName& model) {
         reportUnknownModel(model.name, model.category);
         return std::nullopt;
     }
-    ParameterBlock spec(storedModelKind, storedName);
+    ParameterBlock spec(storedModelKind::chart, storedName);
     const ChartPeriodOverride& forced = appContext().chartPeriodOverride();
     if (forced.active && (forced.period == ChartPeriod::Week || forced.period == ChartPeriod::Month))
         applyChartPeriod(spec, forced.period);

@@ -6,6 +6,7 @@
 #include "app/host/TextTools.h"
 #include "app/indicators/operators/Specification.h"
 #include "app/indicators/sheets/Model.h"
+#include "app/models/store/ShippedModels.h"
 #include "app/workspace/WorkspaceTexts.h"
 #include "foundation/core/VPathString.h"
 #include "platform/File.h"
@@ -16,8 +17,6 @@
 namespace morvalen {
 namespace {
 
-constexpr int modelListKind = 2;
-constexpr int templateKind = 3;
 constexpr int maxGraphs = 9;
 
 /// The places of the chart template that a sheet fills.
@@ -63,7 +62,7 @@ std::string findModelFile(std::string_view name) {
 }
 
 std::string findInModelList(std::string_view name, std::string_view category) {
-    const ParameterBlock list(modelListKind, "");
+    const ParameterBlock list(storedModelKind::modelList, "");
     if (!category.empty()) {
         const ParameterBlock* entries = list.block(category);
         return entries ? entries->textOr(name) : std::string();
@@ -166,7 +165,7 @@ std::optional<ParameterBlock> buildUserModelSpec(std::string_view name, std::str
         reportUnknownModel(name, category);
     ParameterBlock vectors;
     ParameterBlock form;
-    ParameterBlock spec(templateKind, "GraphModel Template");
+    ParameterBlock spec(storedModelKind::chartTemplate, "GraphModel Template");
     if (!compileSheet(file, vectors, form) || !insertSignals(spec, vectors) || !insertGraphs(spec, vectors))
         return std::nullopt;
 

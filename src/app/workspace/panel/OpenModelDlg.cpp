@@ -61,13 +61,13 @@ int listWidthOf(std::string_view text) {
 
 OpenModelDlg::OpenModelDlg(VWindow* frame)
     : VDialog(VFrame(0, 0, firstSize.width, firstSize.height), frame, Style::Sizable),
-      kindList_({}, this),
-      itemList_({}, this),
-      activate_({}, this, Style::DefaultButton, Text::PanelActivate),
-      configure_({}, this, 0, "&Inställningar"_1252),
-      collectionTable_({}, this, 0, Text::CollectionTable),
-      help_({}, this, 0, "&Hjälp"_1252),
-      close_({}, this, 0, "&Stäng"_1252) {
+      kindList_(VFrame(), this),
+      itemList_(VFrame(), this),
+      activate_(VFrame(), this, Style::DefaultButton, Text::PanelActivate),
+      configure_(VFrame(), this, 0, "&Inställningar"_1252),
+      collectionTable_(VFrame(), this, 0, Text::CollectionTable),
+      help_(VFrame(), this, 0, "&Hjälp"_1252),
+      close_(VFrame(), this, 0, "&Stäng"_1252) {
     const std::string menuEntry = removeAmpersands(text(Text::PanelMenuEntry));
     setTitle(menuEntry.substr(0, menuEntry.find('\t')));
     setHelpId(helpTopic);

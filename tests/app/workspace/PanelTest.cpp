@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "app/models/library/XPresentationFile.h"
+#include "app/workspace/panel/AnalConfDlg.h"
+#include "app/workspace/panel/OpenModelDlg.h"
+#include "app/workspace/panel/PanelState.h"
+#include "support/ui/User.h"
+#include "support/workspace/Desk.h"
+
+namespace morvalen {
+namespace {
+
+using Command = OpenModelDlg::Command;
+using Id = AnalConfDlg::Id;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Panel : public testing::Test, protected test::Desk {
+protected:
+    Panel() { panel->show(); }
+
+    void select(std::string_view entry, std::initializer_list<std::string_view> items) {
+        panel->kindList().selectIndex(panel->kindList().findExact(entry));
+        panel->fillList();
+        panel->itemList().selectAll(false);
+        for (const std::string_view item : items)
+            panel->itemList().setSelected(panel->itemList().findExact(item), true);
+    }
+    void store(const OMDConf& settings) {
+        ASSERT_TRUE(settings.save(context.ini()));
+        panel->show();
+    }
+    void addPresentation(std::string_view category, std::string_view name) {
+        ASSERT_TRUE(library.savePresentation(*library.loadPresentation("Modeller", "Kursdiagram"), category, name));
+        panel->presentationChanged(category, false);
+    }
+
+    test::User user;
+    XPresentationFile& library = XPresentationFile::instance();
+    std::unique_ptr<OpenModelDlg> panel = std::make_unique<OpenModelDlg>(&window);
+};
+
+TEST_F(Panel, ADoubleClickOpensThePresentationAndRemembersIt) {
+    addPresentation("Egna", "Min");
+    store({.closePanel = true, .lock = true});
+    select("Egna", {});
+    user.doubleClick(panel->itemList(), {12, 8});
+    ASSERT_THAT(chartItems(), ElementsAre("ALFA"));
+    EXPECT_FALSE(charts()[0]->isItemConnected());
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_EQ(context.ini().getString("Model", "History1"), "Min: Alfa, serie B,ALFA,Min,Egna");
+}
+
+TEST_F(Panel, EveryShippedPresentationOpens) {
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            if (name == "Intradaydiagram")
+                continue;
+            select(category, {name});
+            panel->command(Command::Activate);
+            EXPECT_EQ(charts().size(), 1u) << name;
+            EXPECT_THAT(world.takeMessages(), IsEmpty()) << name;
+            window.closeAllWindows(false);
+        }
+    }
+}
+
+TEST_F(Panel, ManyWindowsAreAskedAboutFirst) {
+    store({});
+    select("Modeller", {"Kursdiagram"});
+    frame.objectList().clear();
+    panel->command(Command::ActivateOnList);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Det finns inga objekt i objektlistan"));
+
+    frame.objectList().setItems(std::vector<std::string>(11, "BETA"));
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_THAT(user.textOf(dialog, Id::Warning), testing::StartsWith("Varning: 11 diagram"));
+        user.click(dialog, cancelId);
+    });
+    panel->command(Command::ActivateOnList);
+    EXPECT_THAT(charts(), IsEmpty());
+
+    addList("two.qxs", {"BETA", "ALFA"});
+    user.whenDialog([&](VDialog& dialog) {
+        user.click(dialog, Id::UserSet);
+        user.enter(dialog, Id::UserSetName, "two");
+        user.click(dialog, okId);
+    });
+    panel->command(Command::ActivateOnList);
+    EXPECT_THAT(chartItems(), ElementsAre("BETA", "ALFA"));
+    EXPECT_TRUE(panel->isShown());
+
+    panel->command(Command::Activate);  // the current item is the choice again
+    EXPECT_THAT(chartItems(), ElementsAre("BETA", "ALFA", "ALFA"));
+}
+
+TEST_F(Panel, WorksOnTheFileThatIsShownAndNoOther) {
+    const std::string plain = addList("old.qxs", {"ALFA"});
+    const std::string copy = addList("old.qxs.copy.qxs", {"BETA"});
+    select("Objektlistor", {"Old.qxs.copy"});
+    panel->command(Command::Activate);
+    EXPECT_THAT(frame.objectList().items(), ElementsAre("BETA"));
+    EXPECT_EQ(context.ini().getString("Set", "History1"), copy);
+
+    panel->show();
+    world.answer(Answer::Yes);
+    user.whenContextMenu([&] { user.chooseMenu("Ta bort"); });
+    user.click(panel->itemList(), {12, 8}, test::Button::Right);
+    EXPECT_FALSE(files::exists(copy));
+    EXPECT_TRUE(files::exists(plain));
+    EXPECT_EQ(panel->itemList().selectedCount(), 0);
+}
+
+TEST_F(Panel, ACategoryGoesOnlyWithItsLastPresentation) {
+    addPresentation("Egna", "Ett");
+    addPresentation("Egna", "Tva");
+    select("Egna", {});
+    const int place = panel->kindList().selectedIndex();
+    for (const char* name : {"Ett", "Tva"}) {
+        EXPECT_EQ(panel->kindList().selectedText(), "Egna");
+        ASSERT_TRUE(library.remove("Egna", name));
+        panel->presentationChanged("Egna", true);
+    }
+    EXPECT_EQ(panel->kindList().findExact("Egna"), -1);
+    EXPECT_EQ(panel->kindList().selectedIndex(), place);
+}
+
+TEST_F(Panel, KeepsItsPlaceAndSelectionWhateverACategoryIsCalled) {
+    addPresentation("Frame", "Ett");
+    addPresentation("Frame", "Tva");
+    select("Frame", {"Tva"});
+    const VRectangle bounds(VLocation{40, 50}, VSize{420, 300});
+    panel->setRectangle(bounds);
+    panel.reset();
+    panel = std::make_unique<OpenModelDlg>(&window);
+    EXPECT_EQ(panel->getBounds(), bounds);
+    EXPECT_EQ(panel->itemList().selectedText(), "Tva");
+
+    EXPECT_EQ(panelEntryKey("Mina modeller"), "Minamodeller");
+    EXPECT_EQ(panelEntryKey("[a]=b"), "%5Ba%5D%3Db");
+    EXPECT_EQ(panelEntryKey("History 1"), "History%31");
+    EXPECT_EQ(panelEntryKey("DiagramCaret"), "DiagramCare%74");
+}
+
+TEST_F(Panel, TheSettingsDialogRefusesWhatCannotRun) {
+    store({});
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_FALSE(user.isShown(dialog, Id::Warning));
+        EXPECT_FALSE(user.isEnabled(dialog, Id::CollectionTable));
+        user.click(dialog, Id::UserSet);
+        user.enter(dialog, Id::UserSetName, "mina");
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.click(dialog, Id::CurrentList);
+        user.click(dialog, Id::CollectionTable);
+        EXPECT_FALSE(user.isEnabled(dialog, Id::CurrentItem));
+        user.click(dialog, Id::Maximize);
+        user.click(dialog, Id::Save);
+        user.click(dialog, cancelId);
+    });
+    user.clickButton(*panel, "Inställningar"_1252);
+
+    OMDConf stored;
+    stored.load(context.ini());
+    EXPECT_EQ(stored, (OMDConf{.form = OMDConf::Form::CollectionTable,
+                               .target = OMDConf::Target::CurrentList,
+                               .userSet = "mina",
+                               .maximize = true}));
+    context.ini().removeSection("Analyst Settings");
+    stored.load(context.ini());
+    EXPECT_EQ(stored, OMDConf{.closePanel = true});
+}
+
+}  // namespace
+}  // namespace morvalen
