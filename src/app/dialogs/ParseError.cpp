@@ -16,7 +16,7 @@ constexpr int lastCaretColumn = 197;
 constexpr int shownColumns = 100;
 
 std::string captionOf(const ParseFault& fault) {
-    return std::string(text(Text::ParseErrorCaption)) + (fault.source.empty() ? "" : " " + fault.source);
+    return text(Text::ParseErrorCaption) + (fault.source.empty() ? "" : " " + fault.source);
 }
 
 std::string messageOf(const ParseFault& fault) {

@@ -68,7 +68,7 @@ void reportMissingTables() {
 DocumentWindow* PresBag::openModel(const ModelName& model, OpenOptions options) {
     const BusyScope busy;
     options.maximized = options.maximized || getZoomedActiveView();
-    const ModelName priceChart{std::string(text(Text::PriceChartName)), modelsTitle(), model.userModel};
+    const ModelName priceChart{text(Text::PriceChartName), modelsTitle(), model.userModel};
     std::optional<ParameterBlock> spec = specOf(model.name.empty() ? priceChart : model);
     return spec ? openModel(std::move(*spec), options) : nullptr;
 }
@@ -131,7 +131,7 @@ DocumentWindow* PresBag::openChartPerItem(const ParameterBlock& spec, OpenOption
 DocumentWindow* PresBag::openTable(ParameterBlock spec, const OpenOptions& options) {
     if (!spec.block("modelSheetSpec")) {
         const std::string title = spec.textOr("title", text(Text::UnknownModelName));
-        showMessageText(title + "\n\n" + std::string(text(Text::NoTableForm)));
+        showMessageText(title + "\n\n" + text(Text::NoTableForm));
         return nullptr;
     }
     if (!services.openModelTable) {

@@ -79,7 +79,7 @@ std::string findInModelList(std::string_view name, std::string_view category) {
 bool compileSheet(const std::string& file, ParameterBlock& vectors, ParameterBlock& form) {
     std::optional<std::string> source = files::read(file);
     if (!source || source->empty()) {
-        showMessageText(std::string(text(Text::CouldNotOpenModel)) + file);
+        showMessageText(text(Text::CouldNotOpenModel) + file);
         return false;
     }
     Model model(std::move(*source));

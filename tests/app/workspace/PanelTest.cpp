@@ -97,7 +97,9 @@ TEST_F(Panel, ManyWindowsAreAskedAboutFirst) {
 TEST_F(Panel, WorksOnTheFileThatIsShownAndNoOther) {
     const std::string plain = addList("old.qxs", {"ALFA"});
     const std::string copy = addList("old.qxs.copy.qxs", {"BETA"});
-    select("Objektlistor", {"Old.qxs.copy"});
+    select("Objektlistor", {});
+    ASSERT_EQ(panel->itemList().itemText(0), panel->itemList().itemText(1));
+    panel->itemList().setSelected(1, true);
     panel->command(Command::Activate);
     EXPECT_THAT(frame.objectList().items(), ElementsAre("BETA"));
     EXPECT_EQ(context.ini().getString("Set", "History1"), copy);

@@ -187,8 +187,7 @@ bool MultiChartGeneral::saveAs(std::string_view path) {
     return written;
 }
 
-bool MultiChartGeneral::writePresentationFile() {
-    const BusyScope busy;
+ParameterBlock MultiChartGeneral::storedForm() {
     ParameterBlock file;
     file.setBlock("Main", getSpec());
     ParameterBlock& user = file.addBlock("User");
@@ -197,7 +196,12 @@ bool MultiChartGeneral::writePresentationFile() {
     if (hasDrawingObjects())
         user.setInt("LOCK", 0);
     user.setInt("UpdOpt", 1);
-    return file.writeFile(fileName_);
+    return file;
+}
+
+bool MultiChartGeneral::writePresentationFile() {
+    const BusyScope busy;
+    return storedForm().writeFile(fileName_);
 }
 
 }  // namespace morvalen

@@ -92,6 +92,9 @@ public:
     /// `forBestModel`: the state is for a window with another model, and so with other panes.
     virtual void save(ParameterBlock& block, bool forBestModel = false);
 
+    /// "Main" and "User": what a chart file holds, and a workspace for each chart.
+    [[nodiscard]] ParameterBlock storedForm();
+
     /// Empty for a chart that was never saved.
     [[nodiscard]] const std::string& getFileName() const { return fileName_; }
     /// These two report their failure, and the chart then keeps its name.

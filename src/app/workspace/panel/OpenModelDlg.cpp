@@ -5,7 +5,6 @@
 
 #include "app/dialogs/XDialog.h"
 #include "app/host/AppContext.h"
-#include "app/host/FileNames.h"
 #include "app/host/TextTools.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/workspace/panel/PanelState.h"
@@ -52,6 +51,12 @@ constexpr std::pair<Command, TextId> contextCommands[] = {
     {Command::New, Text::PanelNew},
 };
 
+/// "TREND.V2.QXC" reads "Trend.v2".
+std::string shownName(std::string_view file) {
+    const std::string name = toLower(file.substr(0, findNoCase(file, ".qx")));
+    return name.empty() ? name : toUpper(name.front()) + name.substr(1);
+}
+
 /// With the room that a list leaves around its text.
 int listWidthOf(std::string_view text) {
     return VFont().textExtent(text).width + VFont().textExtent("nnn").width;
@@ -78,7 +83,7 @@ OpenModelDlg::OpenModelDlg(VWindow* frame)
     std::ranges::sort(entries_, CollatesBefore{}, &Entry::text);
     entries_.push_back({std::string(separatorLength, '-'), Kind::Nothing});
     for (const FileKind& files : fileKinds)
-        entries_.push_back({std::string(text(files.title)), files.kind});
+        entries_.push_back({text(files.title), files.kind});
 
     kindList_.setCallbacks([this] { fillList(); });
     itemList_.setCallbacks([this] { saveState(); }, [this] { command(Command::Activate); });
@@ -156,7 +161,7 @@ std::vector<OpenModelDlg::Item> OpenModelDlg::itemsOf(const Entry& entry) {
         const XPresentationFile& library = XPresentationFile::instance();
         std::vector<std::string> names = library.getPresentationNames(entry.text);
         // This one is no presentation, but an entry of the model list.
-        const std::string_view pointAndFigure = text(Text::PointAndFigureName);
+        const std::string pointAndFigure = text(Text::PointAndFigureName);
         if (equalNoCase(entry.text, modelsTitle()) && !library.contains(entry.text, pointAndFigure))
             names.emplace_back(pointAndFigure);
         for (const std::string& name : names)
@@ -165,7 +170,7 @@ std::vector<OpenModelDlg::Item> OpenModelDlg::itemsOf(const Entry& entry) {
                kind != std::end(fileKinds)) {
         const std::string& folder = appContext().folders().*kind->folder;
         for (const std::string& file : files::list(folder, kind->pattern))
-            items.push_back({fileNameForDisplay(file), path::join(folder, file)});
+            items.push_back({shownName(file), path::join(folder, file)});
     }
     std::ranges::stable_sort(items, CollatesBefore{}, &Item::text);
     return items;
