@@ -71,7 +71,8 @@ std::string findInModelList(std::string_view name, std::string_view category) {
     const bool byId = name.size() > 3 && name.starts_with("ID-");
     const std::string_view wanted = byId ? name.substr(3, 1) : name;
     for (int index = byId ? 0 : 1; index < list.count(); ++index)
-        if (const ParameterBlock* entries = list.nodeAt(index)->asBlock(); entries && entries->contains(wanted))
+        if (const ParameterBlock* entries = list.nodeAt(index)->asBlock();
+            entries && entries->contains(wanted))
             return entries->textOr(wanted);
     return {};
 }
@@ -110,7 +111,8 @@ bool insertSignals(ParameterBlock& spec, const ParameterBlock& vectors) {
 bool insertGraphs(ParameterBlock& spec, const ParameterBlock& vectors) {
     std::vector<const ParameterBlock*> graphs;
     for (const ParameterBlock::Node& node : vectors)
-        if (const ParameterBlock* vector = node.asBlock(); vector && equalNoCase(vector->textOr("VecType"), "FLOAT"))
+        if (const ParameterBlock* vector = node.asBlock();
+            vector && equalNoCase(vector->textOr("VecType"), "FLOAT"))
             graphs.push_back(vector);
     if (graphs.empty()) {
         showMessage(Text::NoActiveGraphs, Text::FaultInUserModel);
@@ -205,8 +207,8 @@ void copyPaneMatrixNames(ParameterBlock& spec) {
     constexpr int firstLowerPane = 2;
     for (int index = 0; index < maxGraphs; ++index) {
         const std::string pane = "chartPB #" + std::to_string(firstLowerPane + index);
-        const ParameterBlock* input =
-            descend(spec, {"multiChartSpec", "multiChartPB", pane, "GraphSpec #1", "graphPB", "vecSpec Last"});
+        const ParameterBlock* input = descend(
+            spec, {"multiChartSpec", "multiChartPB", pane, "GraphSpec #1", "graphPB", "vecSpec Last"});
         std::string name;
         if (!input || input->getText("vecMatrixName", name) != 0)
             return;

@@ -25,7 +25,9 @@ std::string blockName(const WindowKindName& kind, int number) {
 }
 
 bool isWorkspace(const ParameterBlock& root) {
-    const auto isThere = [&](const WindowKindName& kind) { return root.block(blockName(kind, 1)) != nullptr; };
+    const auto isThere = [&](const WindowKindName& kind) {
+        return root.block(blockName(kind, 1)) != nullptr;
+    };
     return root.block(layoutKey) || std::ranges::any_of(windowKindNames(), isThere);
 }
 
@@ -67,7 +69,8 @@ void PresBag::registerCharts() {
             return std::nullopt;
         return stored;
     };
-    windowKinds[WindowKind::Chart] = {save, [this](const ParameterBlock& block) { openChartFromBlock(block); }};
+    windowKinds[WindowKind::Chart] = {save,
+                                      [this](const ParameterBlock& block) { openChartFromBlock(block); }};
 }
 
 MultiChartGeneral* PresBag::openChartFromBlock(const ParameterBlock& block) {

@@ -31,7 +31,8 @@ protected:
         panel->show();
     }
     void addPresentation(std::string_view category, std::string_view name) {
-        ASSERT_TRUE(library.savePresentation(*library.loadPresentation("Modeller", "Kursdiagram"), category, name));
+        ASSERT_TRUE(
+            library.savePresentation(*library.loadPresentation("Modeller", "Kursdiagram"), category, name));
         panel->presentationChanged(category, false);
     }
 

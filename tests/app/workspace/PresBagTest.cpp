@@ -34,10 +34,11 @@ TEST_F(Bag, SaysWhyNothingOpens) {
     EXPECT_FALSE(bag.openModel(ModelName{}, {.item = "TOM"}));
     EXPECT_FALSE(bag.openModel(ParameterBlock(), {.mode = OpenMode::OneTable}));
     EXPECT_FALSE(bag.openModel(ModelName{}, {.asTable = true}));
-    EXPECT_THAT(world.takeMessages(),
-                ElementsAre("Kunde inte exekvera Okand Modeller", StartsWith("Diagrammet kunde inte skapas.\n"),
-                            "Okänt modellnamn.\n\nDenna modell kan inte visas i tabellform."_1252,
-                            "Den här versionen kan inte visa tabeller."_1252));
+    EXPECT_THAT(
+        world.takeMessages(),
+        ElementsAre("Kunde inte exekvera Okand Modeller", StartsWith("Diagrammet kunde inte skapas.\n"),
+                    "Okänt modellnamn.\n\nDenna modell kan inte visas i tabellform."_1252,
+                    "Den här versionen kan inte visa tabeller."_1252));
     EXPECT_THAT(charts(), IsEmpty());
 }
 

@@ -23,7 +23,9 @@ protected:
         EXPECT_TRUE(root.readFile(file));
         return root;
     }
-    [[nodiscard]] std::string profile() const { return context.ini().getString("LastStatus", "CurrentProfile"); }
+    [[nodiscard]] std::string profile() const {
+        return context.ini().getString("LastStatus", "CurrentProfile");
+    }
 
     test::User user;
     const std::string file = context.folders().workspace + "Mine.QXW";
@@ -71,7 +73,8 @@ TEST_F(Workspace, ABadFileLeavesTheWindowsOpen) {
     ParameterBlock chartFile = *saved().block("MultiChart1");
     const std::string whole = world.read(file);
     const auto before = charts();
-    for (const std::string& bytes : {whole.substr(0, whole.size() / 2), std::string(), *chartFile.writeBinary()}) {
+    for (const std::string& bytes :
+         {whole.substr(0, whole.size() / 2), std::string(), *chartFile.writeBinary()}) {
         EXPECT_FALSE(bag.loadWorkspace(world.write("bad.qxw", bytes)));
         EXPECT_EQ(world.takeMessages().size(), 1u);
         EXPECT_EQ(charts(), before);

@@ -11,8 +11,8 @@ namespace morvalen::test {
 
 Desk::Desk() : App({.defaults = Defaults::All}) {
     installShippedModels();
-    FXLogin("test", (context.folders().models + "NEWMODEL/").c_str(), "", FX_LANGUAGE_ENGLISH, modelDataCallback,
-            nullptr);
+    FXLogin("test", (context.folders().models + "NEWMODEL/").c_str(), "", FX_LANGUAGE_ENGLISH,
+            modelDataCallback, nullptr);
 
     std::vector<float> closes;
     for (int day = 0; day < 300; ++day)

@@ -21,8 +21,10 @@ constexpr Colour missingFileColour = rgb(255, 0, 0);
 
 DialogTemplate settingsTemplate(int windowCount) {
     using namespace dlg;
-    const Item warning =
-        textBox(Id::Warning, formatText(text(Text::ManyWindowsWarning), windowCount)).wrapped().chars(48).lines(3);
+    const Item warning = textBox(Id::Warning, formatText(text(Text::ManyWindowsWarning), windowCount))
+                             .wrapped()
+                             .chars(48)
+                             .lines(3);
     const Group options{
         "Aktivera modell",
         {Group{Id::FormGroup,
@@ -33,7 +35,8 @@ DialogTemplate settingsTemplate(int windowCount) {
          Group{Id::TargetGroup,
                "Kör på"_1252,
                {radioButton(Id::CurrentItem, "aktuellt objekt"),
-                radioButton(Id::CurrentList, "aktuell objektlista"), radioButton(Id::UserSet, "vald objektlista"),
+                radioButton(Id::CurrentList, "aktuell objektlista"),
+                radioButton(Id::UserSet, "vald objektlista"),
                 Row{editLine(Id::UserSetName).chars(18).grow(), pushButton(Id::Browse, "···"_1252)}}},
          checkBox(Id::FormFirst, "Visa modellinställningar"_1252),
          checkBox(Id::ClosePanel, "Stäng Raderavevad"_1252)}};
@@ -80,7 +83,8 @@ void AnalConfDlg::updateUserSet() {
 
     // A collection table needs a list. Should a settings file ask for both, either can be left.
     const auto target = static_cast<OMDConf::Target>(target_.selectedIndex());
-    const bool collection = static_cast<OMDConf::Form>(form_.selectedIndex()) == OMDConf::Form::CollectionTable;
+    const bool collection =
+        static_cast<OMDConf::Form>(form_.selectedIndex()) == OMDConf::Form::CollectionTable;
     enableItem(Id::CurrentItem, !collection);
     enableItem(Id::CollectionTable, target != OMDConf::Target::CurrentItem);
 

@@ -189,8 +189,9 @@ void OpenModelDlg::activatePresentations(const std::string& category, const std:
             return;
     }
     if (!list)
-        addHistoryEntry(appContext().ini(), modelSection,
-                        formatModelHistory({names.back(), category, options.item}, getObjectNameString(options.item)));
+        addHistoryEntry(
+            appContext().ini(), modelSection,
+            formatModelHistory({names.back(), category, options.item}, getObjectNameString(options.item)));
     if (severalWindows && !settings.closePanel)
         showAndSettle(true);
 }

@@ -65,7 +65,8 @@ void writePanelState(const IniFile& ini, const PanelState& state, std::string_vi
     // Nothing of value is lost if this fails, and it is written at every click.
     std::ignore = ini.update([&](IniDocument& document) {
         if (const auto& box = state.bounds)
-            document.set(modelSection, boundsKey, formatNumbers({box->left, box->top, box->width(), box->height()}));
+            document.set(modelSection, boundsKey,
+                         formatNumbers({box->left, box->top, box->width(), box->height()}));
         document.set(modelSection, chosenKey, std::to_string(state.chosenEntry));
         if (const std::string key = panelEntryKey(entry); !key.empty()) {
             document.set(modelSection, key, formatNumbers(selection.indexes));
