@@ -1,6 +1,5 @@
 // presentations/*.presentation: one statement to a line, as README.md describes them.
 #include <iomanip>
-#include <map>
 #include <sstream>
 
 #include "app/models/functions/DefaultPresentation.h"
@@ -13,20 +12,6 @@
 
 namespace morvalen::content {
 namespace {
-
-constexpr std::int32_t rgb(int red, int green, int blue) {
-    return red | green << 8 | blue << 16;
-}
-
-template <class T>
-using Vocabulary = std::map<std::string, T, std::less<>>;
-
-/// All shipped charts share these.
-const Vocabulary<std::int32_t> palette = {
-    {"navy", rgb(28, 56, 104)},    {"blue", rgb(36, 116, 200)},  {"orange", rgb(230, 126, 20)},
-    {"purple", rgb(136, 72, 176)}, {"teal", rgb(0, 138, 138)},   {"green", rgb(30, 140, 70)},
-    {"red", rgb(204, 48, 48)},     {"grey", rgb(140, 154, 174)},
-};
 
 /// The line types; bars are a type of graph.
 constexpr int bars = -1;
@@ -119,7 +104,7 @@ private:
     void addPane() { presentation_.panes.add().setHeight(static_cast<float>(leadingInt(word()))); }
 
     void addPrices() {
-        addPriceGraph(presentation_, pane()).setColour(palette.at("navy"), true);
+        addPriceGraph(presentation_, pane()).setColour(palette.at("price"), true);
         XPropertyLine& row = *presentation_.propertyLines.at(-1);
         row.label = "Kurs";
         row.rows.add(PropertyKind::ScaleType, &pane().firstAxis);
@@ -134,7 +119,13 @@ private:
         }
     }
 
-    void addVolume() { addVolumeGraph(presentation_, pane()).setColour(palette.at("grey"), true); }
+    void addVolume() {
+        addVolumeGraph(presentation_, pane()).setColour(palette.at("grey"), true);
+        // A chart shows the bare word "Volym" as "Volym/Portföljvärde".
+        XLegendLine& legend = *pane().legendLines.at(0);
+        legend.removeAt(-1);
+        legend.insertText(-1, "Omsatt volym");
+    }
 
     void addGraph() {
         XGraph& graph = pane().graphs.add(&variable(word()));
@@ -166,11 +157,11 @@ private:
 
     void addLevel() {
         const std::string level = word();
-        auto line = XLevelLine::fromText(level, presentation_);
-        require(line != nullptr, where_, "unknown level " + level);
+        XLevelLineList& lines = pane().firstAxis.levelLines;
+        const auto fixed = parseDouble(level);
+        XLevelLine& line = fixed ? lines.add(static_cast<float>(*fixed)) : lines.add(variable(level));
         if (!(words_ >> std::ws).eof())
-            presentation_.propertyLines.add(PropertyKind::LevelLine, line.get(), word());
-        pane().firstAxis.levelLines.insertAt(-1, std::move(line));
+            presentation_.propertyLines.add(PropertyKind::LevelLine, &line, word());
     }
 
     void addProfitTest() {

@@ -36,8 +36,11 @@ std::string expand(const std::string& folder, const std::string& file,
 void makeStoredModels(const std::string& sourceFolder, const std::string& targetFile) {
     ParameterBlock all;
     for (const std::string& file : files::list(sourceFolder, "*.block")) {
+        std::string text = expand(sourceFolder, file);
+        for (const auto& [name, colour] : palette)
+            text = replaceAll(text, '{' + name + '}', std::to_string(colour));
         ParameterBlock models;
-        require(models.parseText(expand(sourceFolder, file)) == 0, file, "has a syntax error");
+        require(models.parseText(text) == 0, file, "has a syntax error");
         for (const ParameterBlock::Node& model : models)
             all.appendNode(model);
     }

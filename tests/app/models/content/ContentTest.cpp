@@ -1,0 +1,225 @@
+// What a first start installs, opened as the user would open it.
+#include <gmock/gmock.h>
+
+#include "app/charts/window/ChartSpec.h"
+#include "app/models/functions/FunctionOperations.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/models/store/ShippedModels.h"
+#include "app/workspace/UserModel.h"
+#include "modellang/api/Formix.h"
+#include "platform/Numbers.h"
+#include "support/chartwindows/ChartDesk.h"
+
+namespace morvalen {
+namespace {
+
+using test::sample::shareCode;
+using testing::IsEmpty;
+
+/// Calls `visit` for every block in the tree that names a vector of an operator.
+void forEachVector(const ParameterBlock& block, const std::function<void(const ParameterBlock&)>& visit) {
+    if (block.contains("OprSpec") && block.contains("VecName"))
+        return visit(block);
+    for (const ParameterBlock::Node& node : block)
+        if (const ParameterBlock* inner = node.asBlock())
+            forEachVector(*inner, visit);
+}
+
+class ContentTest : public testing::Test {
+protected:
+    ContentTest() {
+        EXPECT_TRUE(installShippedModels());
+        test::addTicks(shareCode, Time::dateTime(2024, 6, 14, 9, 0), 480);
+        desk.frame.setCurrentItem(shareCode);
+    }
+
+    std::vector<float> valuesOf(const ParameterBlock& vector) {
+        FloatVec values;
+        const OperatorRef source = desk.bag.create(*vector.block("OprSpec"));
+        EXPECT_TRUE(source) << desk.context.chartErrorText;
+        if (source)
+            source->alignFloatOutput(vector.textOr("VecName"), source->timeAxis(), values);
+        return {values.begin(), values.end()};
+    }
+
+    /// By their headings; those of signals are empty.
+    std::map<std::string, std::vector<float>> columnsOf(ParameterBlock spec) {
+        int handle = FX_NO_FUNCTION;
+        EXPECT_EQ(bindModelFunction(spec, handle), FunctionBinding::Bound);
+        const FunctionUse use(handle);
+        std::map<std::string, std::vector<float>> columns;
+        forEachVector(*spec.block("modelSheetSpec"), [&](const ParameterBlock& column) {
+            columns[column.textOr("vecMatrixName")] = valuesOf(column);
+        });
+        desk.bag.purge();
+        return columns;
+    }
+
+    /// It opens without a message, has all its legends, and reaches the last day.
+    void expectCompleteChart(ParameterBlock spec) {
+        const MultiChart& chart = desk.open(std::move(spec));
+        EXPECT_GE(chart.panes().size(), 2U);
+        for (const auto& pane : chart.panes())
+            EXPECT_EQ(pane->legends().count(), pane->spec().block("Legends")->intOr("NumLegends"));
+        EXPECT_GE(chart.getXScale()->timeAt(chart.getXScale()->dates().lastIndex()), test::sample::lastDay);
+        EXPECT_THAT(desk.world.takeMessages(), IsEmpty());
+        desk.window.client().destroyChildren();
+    }
+
+    void expectCompleteStoredChart(ParameterBlock spec) {
+        setChartItem(spec, shareCode);
+        forEachVector(*spec.block("multiChartSpec"), [&](const ParameterBlock& vector) {
+            const std::vector<float> values = valuesOf(vector);
+            EXPECT_TRUE(vector.textOr("VecType") == "int" || (!values.empty() && isDefined(values.back())));
+        });
+        expectCompleteChart(std::move(spec));
+    }
+
+    test::ChartDesk desk{{.defaults = test::Defaults::All, .sampleMarket = true, .feed = true}};
+    XPresentationFile& library = XPresentationFile::instance();
+};
+
+TEST_F(ContentTest, EveryFunctionCompilesAndHasHelp) {
+    for (const char* functions : {"Indikatorer", "Handelsmodeller"}) {
+        const int count = FXGetNumberOfFunsByLibName(functions, nullptr);
+        EXPECT_GT(count, 0);
+        for (int index = 0; index < count; ++index) {
+            char name[FX_NAME_BUFFER_LENGTH];
+            FXGetFunNameByLibName(functions, index, name, nullptr);
+            EXPECT_TRUE(compileFunctionByName(functions, name, false, Feedback::Silent)) << name;
+            EXPECT_NE(loadFunctionTextByName(functions, name, FunctionTextKind::Help).text, "") << name;
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryPresentationHasValuesUpToTheLastDay) {
+    using enum ChartPeriod;
+    ASSERT_TRUE(library.contains("Modeller", "Kursdiagram") &&
+                library.contains("Modeller", "Intradaydiagram"));
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            EXPECT_NE(library.loadHelpText(category, name).text, "") << name;
+            const auto presentation = library.loadPresentation(category, name);
+            EXPECT_EQ(presentation->periodType, name == "Intradaydiagram" ? Intraday : Day);
+            for (const ChartPeriod period : {Day, Week, Month, Intraday}) {
+                SCOPED_TRACE(formatText("%s, period %d", name, period));
+                presentation->periodType = period;
+                ParameterBlock spec = presentation->createModelSpec();
+                setChartItem(spec, shareCode);
+
+                // The parabolic stop is on one side at a time.
+                int gaps = 0;
+                for (const auto& [heading, values] : columnsOf(spec))
+                    gaps += !values.empty() && !(isDefined(values.back()) && std::isfinite(values.back()));
+                EXPECT_EQ(gaps, name == "Paraboliskt stopp" ? 1 : 0);
+                expectCompleteChart(std::move(spec));
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryPresentationOpensForAShareThatWasJustListed) {
+    desk.addCloses("NEW", {10, 11, 12});
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            const bool opens = desk.createChart(desk.presentationSpec(name, "NEW"), {});
+            EXPECT_TRUE(opens || name == "Intradaydiagram") << name << ": " << desk.context.chartErrorText;
+        }
+    }
+}
+
+TEST_F(ContentTest, IndicatorsGiveTheTextbookValues) {
+    // Forty rises of 1 and one fall of 13, with the high and the low 1 off.
+    std::vector<float> closes;
+    for (float close = 100; close <= 140; ++close)
+        closes.push_back(close);
+    closes.push_back(127);
+    desk.addCloses("STEP", closes);
+
+    const struct {
+        const char* presentation;
+        const char* column;
+        int barsAgo;
+        float value;
+    } cases[] = {
+        {"RSI", "RSI", 1, 100},
+        {"RSI", "RSI", 0, 50},
+        {"Momentum", "Momentum", 1, 100.0F * 12 / 128},
+        {"MACD", "MACD", 1, 7},
+        {"Stokastik", "%K", 1, 100.0F * 14 / 15},
+        {"Bollingerband", "Övre band"_1252, 1, 130.5F + 2 * std::sqrt(35.0F)},
+        {"Paraboliskt stopp", "Stopp i nedgång"_1252, 0, 141},
+        {"Utbrott", "Köpnivå"_1252, 0, 141},
+    };
+    for (const auto& [name, column, barsAgo, value] : cases)
+        EXPECT_NEAR(columnsOf(desk.presentationSpec(name, "STEP")).at(column).rbegin()[barsAgo], value, 0.01)
+            << name;
+}
+
+TEST_F(ContentTest, TradingModelsTradeAndCanBeOptimised) {
+    const auto models = library.loadAll(true);
+    EXPECT_EQ(models.size(), library.getPresentationNames("Handelsmodeller").size());
+    EXPECT_TRUE(library.contains("Handelsmodeller", "Kursband"));
+    for (const auto& model : models) {
+        // Without interest, only a trade changes the account.
+        const auto account = columnsOf(desk.presentationSpec(model->name, shareCode)).at("Vinsttest");
+        EXPECT_GT(std::set(account.begin(), account.end()).size(), 100U) << model->name;
+    }
+}
+
+TEST_F(ContentTest, ALaterStartKeepsAChangedModel) {
+    ParameterBlock changed(storedModelKind::operatorTemplate, "RSI");
+    changed.block("Params")->setInt("Length", 5);
+    ASSERT_TRUE(changed.saveModel());
+    EXPECT_TRUE(installShippedModels());
+    EXPECT_TRUE(ParameterBlock(storedModelKind::operatorTemplate, "RSI").isEqual(changed));
+}
+
+TEST_F(ContentTest, TheModelListLeadsToThePointAndFigureChart) {
+    const ParameterBlock list(storedModelKind::modelList, "");
+    ASSERT_TRUE(list.block("Modeller"));
+    ParameterBlock chart(storedModelKind::chart, list.block("Modeller")->textOr("Point And Figure"));
+    setChartItem(chart, shareCode);
+    ASSERT_EQ(chart.block("multiChartSpec")->intOr("multiChartPaf"), 1);
+    EXPECT_TRUE(isDefined(valuesOf(*chart.findGraphSpec()->block("graphPB")->block("VecSpec #1")).back()));
+}
+
+TEST_F(ContentTest, TheExampleSheetFillsItsTemplate) {
+    const auto spec = buildUserModelSpec("Exempel.qxm", "");
+    ASSERT_TRUE(spec) << desk.world.messages().at(0).text;
+    ParameterBlock chart = *spec;
+    setChartItem(chart, shareCode);
+    const MultiChart& window = desk.open(chart);
+    EXPECT_EQ(window.panes().size(), 3U) << "the prices, its one graph and the profit test";
+    EXPECT_TRUE(window.hasColourVectorGraph());
+    expectCompleteStoredChart(*spec);
+}
+
+TEST_F(ContentTest, TheIntradayChartsOpenOnTheFeed) {
+    for (const char* name :
+         {"intraDay Chart", "intraDay-RSI", "intraDay-MACD", "intraDay-Momentum", "intraDay-Oscillator"}) {
+        SCOPED_TRACE(name);
+        expectCompleteStoredChart(ParameterBlock(storedModelKind::intradayChart, name));
+    }
+}
+
+TEST_F(ContentTest, EveryOperatorTemplateFitsTheSimpleModelTemplates) {
+    for (const char* name :
+         {"RSI", "Momentum", "MAV", "Oscillator", "Standard deviation", "Pronto", "Smooth"}) {
+        SCOPED_TRACE(name);
+        ParameterBlock indicator(storedModelKind::operatorTemplate, name);
+        ParameterBlock& parameters = indicator.ensureBlock("Params");
+        parameters.setBlock(inputKey(1), test::prices(shareCode));
+        const ParameterBlock formula =
+            makeInputSpec(makeOperatorSpec(indicator.textOr("OprName"), parameters), "R");
+        for (const char* chartName : {"Simple Model Template", "Simple Model Template2"}) {
+            ParameterBlock chart(storedModelKind::chartTemplate, chartName);
+            chart.replaceBlockByTag(998, formula);
+            chart.setTextByTag(2, test::sample::otherShareCode);
+            expectCompleteStoredChart(std::move(chart));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morvalen
