@@ -72,10 +72,10 @@ private:
     bool editPending_ = false;
 };
 
-template <class Value>
+template <class Stored, class Value>
 bool assign(ParameterBlock::Node& parameter, const std::optional<Value>& value) {
     if (value)
-        parameter.value = *value;
+        parameter.value = Stored(*value);
     return value.has_value();
 }
 
@@ -207,9 +207,11 @@ std::optional<SimpleModel> runSimpleModelEditor(VWindow* owner) {
 bool runSimpleOperParmBox(ParameterBlock::Node& parameter, VWindow* owner) {
     switch (parameter.type()) {
     case ParameterBlock::Type::Int:
-        return assign(parameter, XGetValueDialog::askLong(owner, parameter.name, *parameter.asInt()));
+        return assign<std::int32_t>(parameter,
+                                    XGetValueDialog::askLong(owner, parameter.name, *parameter.asInt()));
     case ParameterBlock::Type::Float:
-        return assign(parameter, XGetValueDialog::askFloat(owner, parameter.name, *parameter.asFloat()));
+        return assign<float>(parameter,
+                             XGetValueDialog::askFloat(owner, parameter.name, *parameter.asFloat()));
     case ParameterBlock::Type::String:
         return assign<VString>(parameter,
                                XGetValueDialog::askText(owner, parameter.name, *parameter.asText()));
