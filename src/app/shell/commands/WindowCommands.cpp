@@ -1,6 +1,7 @@
 // The commands that show and arrange windows, and that set the period and style of charts.
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/frame/KelmarView.h"
+#include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/desktop/Desktop.h"
 
 namespace morvalen {
@@ -40,6 +41,7 @@ void addWindowCommands(KelmarView& frame) {
     addChartCommands(frame);
     addToggle(frame, CommandId::SpeedBar, frame.speedBar());
     addToggle(frame, StatusLine, frame.statusLine());
+    addToggle(frame, AnalystPanel, frame.analystPanel());
 
     CommandTable& commands = frame.commands();
     commands.handle(Print, [&frame] { frame.printActiveWindow(); });

@@ -4,6 +4,8 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
 #include "app/shell/menus/MainMenu.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
@@ -61,6 +63,8 @@ KelmarView::~KelmarView() {
     setCallback({});
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     client().destroyChildren();
+    analystPanel_.reset();
+    windowBag_.reset();
 
     if (statusLine_) {
         setPresentationHost(nullptr);

@@ -1,9 +1,10 @@
 // The main window's current item and object list.
 #include "app/dialogs/choosers/GetVpr.h"
-#include "app/host/Instruments.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
+#include "app/workspace/ItemStatus.h"
+#include "app/workspace/PresBag.h"
 #include "database/Qxdll.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -36,11 +37,13 @@ void KelmarView::announceCurrentItem() {
 
     const BusyScope busy;
     broadcastChange(ChangeKind::CurrentItem);
+    if (client().views().empty())
+        windowBag_->openModel();
 }
 
 void KelmarView::showCurrentItemStatus() {
     if (!currentItem_.empty() && statusLine_->isShown())
-        showStatusText(getObjectNameOrCode(currentItem_));
+        showStatusText(itemStatusText(currentItem_));
 }
 
 void KelmarView::openObjectList(std::string_view path) {

@@ -5,6 +5,8 @@
 #include "app/shell/WebAddresses.h"
 #include "app/shell/bars/BarTexts.h"
 #include "app/shell/menus/MainMenu.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 
@@ -89,6 +91,9 @@ void KelmarView::showTextId(const TextId& id) {
     if (id.id == Text::ItemWebPageTip.id) {
         if (const std::string address = itemWebAddress(context(), currentItem_); !address.empty())
             shown = address;
+    } else if (id.id == Text::SnapshotUpdateTip.id) {
+        if (const std::string time = PresBag::getDataFileTime(); !time.empty())
+            shown += " (" + time + ")";
     }
     showStatusText(shown);
 }
@@ -124,7 +129,10 @@ void KelmarView::processBackgroundEvents() {
     VNotifier::instance().processAllButInput();
 }
 
-void KelmarView::presentationListChanged(std::string_view /*category*/, bool /*deleted*/) {}
+void KelmarView::presentationListChanged(std::string_view category, bool deleted) {
+    if (analystPanel_)
+        analystPanel_->presentationChanged(category, deleted);
+}
 
 void KelmarView::postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) {
     VNotifier::post(window, message, first, second);

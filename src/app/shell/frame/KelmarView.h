@@ -17,6 +17,8 @@
 namespace morvalen {
 
 class MainMenu;
+class OpenModelDlg;
+class PresBag;
 
 /// The sections of the settings file that hold the recently used documents.
 inline constexpr std::string_view recentListsSection = "Set";
@@ -63,6 +65,8 @@ public:
     [[nodiscard]] MainMenu& mainMenu() { return *mainMenu_; }
     [[nodiscard]] SpeedBar& speedBar() { return *speedBar_; }
     [[nodiscard]] InformLine& statusLine() { return *statusLine_; }
+    [[nodiscard]] OpenModelDlg& analystPanel() { return *analystPanel_; }
+    [[nodiscard]] PresBag& windowBag() { return *windowBag_; }
 
     /// Shows or hides a bar or a panel, and gives the documents the room that is left.
     void showToolWindow(VWindow& window, bool shown);
@@ -126,6 +130,7 @@ private:
     void restoreSelection();
     [[nodiscard]] bool logInToModelLanguage();
     void restorePlacement();
+    void showAnalystPanel();
     void finishStartUp();
 
     void recordLastStatus();
@@ -140,6 +145,8 @@ private:
     std::unique_ptr<InformLine> statusLine_;
     std::unique_ptr<SpeedBar> speedBar_;
     std::unique_ptr<MainMenu> mainMenu_;
+    std::unique_ptr<OpenModelDlg> analystPanel_;
+    std::unique_ptr<PresBag> windowBag_;
     std::function<bool()> saveCurrentWorkspace_;
 
     Portfolio objectList_;

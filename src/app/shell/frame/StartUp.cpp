@@ -9,6 +9,8 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
 #include "app/shell/menus/MainMenu.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"
@@ -83,8 +85,11 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     restoreSelection();
 
     report(63, Text::StartLatestData);
+    windowBag_ = std::make_unique<PresBag>(application_->operatorBag());
+    windowBag_->startFeedTimer();
     addCommands(*this);
     commands_.addAccelerators(VNotifier::instance().accelerators(), true);
+    commands_.addAccelerators(analystPanel_->accelerators(), false);
     speedBar_->updateButtons();
     setTitle(applicationTitle + (" " + versionText()));
     setIcon(programIcon());
@@ -107,6 +112,7 @@ bool KelmarView::startApplicationObject() {
 
 void KelmarView::createToolWindows() {
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
+    analystPanel_ = std::make_unique<OpenModelDlg>(this);
     mainMenu_ = std::make_unique<MainMenu>(*this);
 
     // The save button follows the documents; a window is told of before it is whole.
@@ -151,6 +157,7 @@ void KelmarView::showFrame() {
     showToolWindow(*statusLine_, (tools & lastStatus::statusLineShown) != 0);
     restorePlacement();
     fitChildren();
+    showAnalystPanel();
     takeFocus();
 }
 
@@ -166,6 +173,13 @@ void KelmarView::restorePlacement() {
         maximize();
     else
         show();
+}
+
+void KelmarView::showAnalystPanel() {
+    constexpr VLocation placeInFrame{160, 50};
+    const VLocation place = clientToScreen(placeInFrame);
+    analystPanel_->setPosition(place.x, place.y);
+    analystPanel_->show(context().settings().general.showAnalyst);
 }
 
 void KelmarView::finishStartUp() {

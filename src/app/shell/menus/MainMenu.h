@@ -1,7 +1,6 @@
 // The main window's menu bar.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -22,8 +21,6 @@ public:
     void showCommandStates(VPopupMenu& menu) const;
 
     [[nodiscard]] OptionTableMenu& optionTables() { return optionTables_; }
-    /// Opens the recently used model of that number, from 1.
-    std::function<void(int number)> openRecentModel;
 
 private:
     /// A command, or nothing for a separator.
