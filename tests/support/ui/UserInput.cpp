@@ -93,7 +93,9 @@ void strike(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
 
 void User::Hands::sendMouse(QEvent::Type type, QWidget* top, QPoint onScreen, Qt::MouseButton button,
                             KeyCode modifiers) {
-    QWidget* receiver = held != Qt::NoButton ? pressed.data() : widgetAt(top, onScreen);
+    // A press can come inside another, whose context menu has opened a dialog.
+    const bool dragging = held != Qt::NoButton && type != QEvent::MouseButtonPress;
+    QWidget* receiver = dragging ? pressed.data() : widgetAt(top, onScreen);
     if (type == QEvent::MouseButtonRelease) {
         held = Qt::NoButton;
     } else if (type != QEvent::MouseMove) {

@@ -22,6 +22,7 @@ struct ShownLevel {
         std::optional<ChartPoint> reference;
     };
 
+    int levelId = -1;
     bool fired = false;
     /// Nothing for a level that lies outside the time axis, and is not drawn.
     std::optional<Span> span;
@@ -66,6 +67,8 @@ public:
     /// Locks the line, gives it the alarm colours and makes it one of the pane's alarm lines.
     void attachToLevel(ShownLevel level);
     [[nodiscard]] bool isAlarmLine() const { return alarm_.has_value(); }
+    /// -1 for a line that shows no level.
+    [[nodiscard]] int shownLevelId() const { return alarm_ ? alarm_->levelId : -1; }
 
     void paint(VPort& port) override;
     void drawHighlighted(VPort& port) override;

@@ -1,5 +1,6 @@
 #include "app/charts/window/ChartHost.h"
 
+#include "app/charts/figures/MultiChartPF.h"
 #include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/charts/window/MultiChart.h"
@@ -12,7 +13,11 @@ NewChart makeChartWindow(ChartHost& host, ParameterBlock spec, const ChartOption
     if (!chartBlockOf(spec))
         return {nullptr, MultiChartGeneral::notBuilt};
 
-    std::unique_ptr<MultiChartGeneral> window = std::make_unique<MultiChart>(host, std::move(spec), options);
+    std::unique_ptr<MultiChartGeneral> window;
+    if (spec.block("multiChartSpec")->intOr("multiChartPaf") != 0)
+        window = std::make_unique<MultiChartPF>(host, std::move(spec), options);
+    else
+        window = std::make_unique<MultiChart>(host, std::move(spec), options);
     if (const int failure = window->constructionCode(); failure != 0)
         return {nullptr, failure};
     return {window.release()};

@@ -119,12 +119,10 @@ void MultiChart::readSwitches(const ParameterBlock* user) {
         return;
     }
     showGuards_ = defaults.intOr(guardsDefaultKey()) != 0;
-    if (const ParameterBlock* diagram = defaults.block("Diagram")) {
+    signals_.buySign = text(Text::DefaultBuySign);
+    signals_.sellSign = text(Text::DefaultSellSign);
+    if (const ParameterBlock* diagram = defaults.block("Diagram"))
         readSignals(*diagram, "Lines");
-    } else {
-        signals_.buySign = text(Text::DefaultBuySign);
-        signals_.sellSign = text(Text::DefaultSellSign);
-    }
 }
 
 void MultiChart::readSignals(const ParameterBlock& block, const char* linesKey) {

@@ -100,6 +100,10 @@ public:
     bool setGraphType(std::optional<PriceStyle> style, bool remember) override;
     void toggleSupportResistance();
     void toggleUnbrokenGraph();
+    void editTimeAxis();
+    void editValueAxis(YScale& axis);
+    /// With Ctrl held, the legends of the current pane alone.
+    void editChartSettings();
 
     /// Takes in new data, if the chart shows that kind. `stamp` is the round of refreshes.
     void feedUpdated(bool intraday, int stamp);

@@ -1,0 +1,44 @@
+// A check of the alarms must grow with their number, not with its square.
+#include "app/charts/alarms/Guard.h"
+#include "app/charts/alarms/MarketSources.h"
+#include "platform/Numbers.h"
+#include "support/Ratio.h"
+#include "support/app/TestApp.h"
+
+namespace morvalen {
+namespace {
+
+constexpr int items = 100;
+
+std::string codeOf(int number) {
+    return formatText("C%03d", number % items);
+}
+
+/// Every pass finds a new close for every level, and so saves the file.
+bench::Body check(int levels) {
+    return [=](benchmark::State& state) {
+        test::App app;
+        MarketSources market(app.context, 0);
+        Guard guard(market.sources(), app.world.path("guardian.qxg"), {});
+        guard.loadLevels();
+        for (int number = 0; number < items; ++number)
+            app.addCloses(codeOf(number), std::vector<float>(250, 50));
+        for (int number = 0; number < levels; ++number)
+            guard.addLevel(SignalLevel{codeOf(number), "", 50, 1e6, Time::today(), Time::today(), Time::today()});
+
+        float close = 50;
+        for (auto _ : state) {
+            state.PauseTiming();
+            ++close;
+            for (int number = 0; number < items; ++number)
+                app.addCloses(codeOf(number), {close});
+            state.ResumeTiming();
+            guard.recheckLevels();
+        }
+    };
+}
+
+const bench::Ratio ratio{"checking 16,000 alarms against 1,600", 15.0, check(16'000), check(1'600)};
+
+}  // namespace
+}  // namespace morvalen

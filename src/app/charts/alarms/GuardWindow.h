@@ -1,0 +1,60 @@
+// Puts the alarm manager into the application: its timer, the feed's messages, its dialog and its lines in
+// charts. The window is never seen.
+#pragma once
+
+#include "app/charts/alarms/Guard.h"
+#include "app/charts/alarms/MarketSources.h"
+#include "app/charts/window/MultiChart.h"
+#include "foundation/ui/window/VTimer.h"
+
+namespace morvalen {
+
+class DocumentFrame;
+
+class GuardWindow : public VWindow, private ChartAlarms {
+public:
+    V_CLASS(GuardWindow, VWindow);
+
+    /// Loads the alarm file, and checks what has happened since the last run.
+    explicit GuardWindow(DocumentFrame& frame);
+    ~GuardWindow() override;
+
+    [[nodiscard]] Guard& guard() { return guard_; }
+
+    /// Until there is a listener, which is while the program starts, an alarm only sounds. The listener
+    /// hears of those at once, and later alarms also bring the main window to the front.
+    void setListener(Guard::Listener listener);
+
+    // These two run the level's dialog. They answer null unless it was confirmed.
+
+    /// A new level, at the item's price or along a line of a chart with that many future bars.
+    const GuardLevel* addChartLevel(std::string_view itemCode, const TrendLine* line = nullptr,
+                                    int extraBars = 0);
+    /// The user may also delete the level.
+    const GuardLevel* editLevel(int index);
+
+    [[nodiscard]] const GuardLevel* findLevelOfTrendLine(const TrendLine& line) const;
+    /// Draws the levels anew in those of the item's charts that show levels.
+    void refreshChartsOfItem(std::string_view itemCode);
+    /// In the chart's first pane.
+    void addToChart(const GuardLevel& level, MultiChart& chart);
+
+    int unhandledMessage(int message, std::intptr_t first, std::intptr_t second) override;
+
+private:
+    bool showLevelsInChart(MultiChart& chart) override;
+    void editLevelOfLine(MultiChart& chart, TrendLine& line) override;
+
+    void alarm(const GuardLevel& level);
+    void announce(int levelId);
+    void startTimer();
+
+    DocumentFrame& frame_;
+    MarketSources market_;
+    Guard guard_;
+    Guard::Listener listener_;
+    std::vector<int> pendingAlarms_;
+    VTimer refreshTimer_;
+};
+
+}  // namespace morvalen

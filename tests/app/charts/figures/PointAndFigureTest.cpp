@@ -1,0 +1,159 @@
+// The point-and-figure window: its columns, picture, keys, dialog and saved state.
+#include <gmock/gmock.h>
+
+#include "app/charts/dialogs/PropPScale.h"
+#include "app/charts/figures/MultiChartPF.h"
+#include "app/charts/window/ChartSpec.h"
+#include "foundation/ui/controls/VScrollBar.h"
+#include "support/chartwindows/ChartDesk.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+
+class PointAndFigureTest : public testing::Test {
+protected:
+    /// Boxes of 1 and a reversal of 3, over one price for each weekday from Friday 2023-12-22 on.
+    ParameterBlock specOf(const std::vector<float>& prices, std::string_view type = "PAF") {
+        const ParameterBlock series = desk.series(prices, Time::date(2023, 12, 22));
+        const ParameterBlock figure = test::spec("PAF", {series, series, series}, {{"priceStep", 1.0}});
+        ParameterBlock graph = test::graphSpec(type, {});
+        graph.block("graphPB")->setBlock("VecSpec #1", makeInputSpec(figure, "PaF"));
+        ParameterBlock spec = test::chartSpec("ALFA", {test::paneSpec({graph})});
+        spec.block("multiChartSpec")->setInt("multiChartPaf", 1);
+        chartBlockOf(spec)->setInt("deltaX", 10, specTag::deltaX);
+        return spec;
+    }
+
+    MultiChartPF& open(ParameterBlock spec, const ChartOptions& options = {}) {
+        return dynamic_cast<MultiChartPF&>(*desk.createChart(std::move(spec), options));
+    }
+
+    /// 200 columns that climb through more than 200 levels.
+    ParameterBlock largeSpec() {
+        std::vector<float> prices{100};
+        for (int i = 0; i < 200; ++i)
+            prices.push_back(static_cast<float>(100 + i + (i % 2 == 0 ? 8 : 0)));
+        return specOf(prices);
+    }
+
+    /// In the middle of a box's upper edge when `edge`, else in its centre.
+    Colour colourAt(MultiChartPF& chart, int columnsFromRight, int level, bool edge = false) {
+        const VRectangle& area = chart.graph().bounds();
+        return user.pixel(chart, {area.right - 10 * (columnsFromRight + 1) + 4,
+                                  area.top + 10 * (chart.graph().view().highestLevel - level) + (edge ? 1 : 4)});
+    }
+
+    test::ChartDesk desk;
+    test::User user;
+};
+
+TEST_F(PointAndFigureTest, DrawsColumnsWithTheirSignalsAndDates) {
+    MultiChartPF& chart = open(specOf({100, 102, 105, 101, 105, 102, 107, 108, 99, 98}));
+    std::vector<std::tuple<int, int, bool>> columns;
+    for (const PafColumn& column : chart.graph().figure().columns)
+        columns.emplace_back(column.bottom, column.top, column.signal);
+    using Column = std::tuple<int, int, bool>;
+    EXPECT_THAT(columns, ElementsAre(Column{1, 5, false}, Column{1, 4, false}, Column{2, 5, false},
+                                     Column{2, 4, false}, Column{3, 8, true}, Column{-2, 7, true}));
+
+    EXPECT_EQ(colourAt(chart, 0, 0, true), colours::Red);
+    EXPECT_EQ(colourAt(chart, 0, 0), colours::White);
+    EXPECT_EQ(colourAt(chart, 1, 4), colours::Green);
+    EXPECT_EQ(colourAt(chart, 1, 7), colours::Black);  // the new year
+    EXPECT_EQ(colourAt(chart, 3, 5), colours::Blue);
+
+    // The first bar with a level has already climbed two boxes.
+    EXPECT_EQ(chart.graph().levelLabel(8), "108.00   ");
+    EXPECT_EQ(chart.graph().bounds().top, (chart.getSize().height - 110) / 2);
+    EXPECT_TRUE(chart.hScrollBar()->isHidden() && chart.vScrollBar()->isHidden());
+
+    desk.frame.statusTexts.clear();
+    for (const int fromRight : {1, 20, 61})
+        user.moveMouse(chart, {chart.graph().bounds().right - fromRight, 50});
+    EXPECT_THAT(desk.frame.statusTexts,
+                ElementsAre("Kolumn 6: 2024-01-03 till 2024-01-04", "Kolumn 5: 2024-01-01 till 2024-01-02", ""));
+}
+
+TEST_F(PointAndFigureTest, AFaultySpecificationGivesNoWindow) {
+    const std::vector<float> prices{100, 102, 105, 101};
+    ParameterBlock noPane = specOf(prices);
+    chartBlockOf(noPane)->remove("ChartPB #1");
+    ParameterBlock noHeight = specOf(prices);
+    chartBlockOf(noHeight)->block("ChartPB #1")->setText("height", "100");
+    for (const ParameterBlock& spec : {noPane, noHeight, specOf(prices, "line"), specOf({100})})
+        EXPECT_EQ(desk.createChart(spec, {}), nullptr);
+    EXPECT_TRUE(desk.window.client().views().empty());
+
+    ParameterBlock noBox = specOf(prices);
+    chartBlockOf(noBox)->setInt("deltaX", 0);
+    EXPECT_EQ(open(noBox).graph().settings().boxSize, 1);
+}
+
+TEST_F(PointAndFigureTest, EachWindowScrollsByItselfToEveryEdge) {
+    MultiChartPF& other = open(largeSpec());
+    MultiChartPF& chart = open(largeSpec());
+    const PafGraph& graph = chart.graph();
+    const PafView newest = graph.newestView();
+    const auto after = [&](KeyCode key) {
+        user.press(key);
+        return graph.view();
+    };
+    EXPECT_EQ(graph.view(), newest);
+    EXPECT_EQ(after(Key::Left).lastColumn, newest.lastColumn - 1);
+    EXPECT_EQ(after(Key::PageDown).lastColumn, newest.lastColumn - graph.visibleColumns());
+    EXPECT_EQ(after(Key::Pad2).highestLevel, newest.highestLevel - 1);
+    EXPECT_EQ(other.graph().view(), newest);
+
+    const PafView scrolled = graph.view();
+    chart.setSize(chart.getBounds().width() - 95, chart.getBounds().height());
+    EXPECT_EQ(graph.view(), scrolled);
+
+    EXPECT_EQ(after(Key::End).lastColumn, graph.visibleColumns());
+    chart.vScrollBar()->setPositionNotify(chart.vScrollBar()->maximum());
+    EXPECT_EQ(graph.view().highestLevel - graph.visibleRows() + 1, graph.figure().lowestLevel);
+    EXPECT_EQ(after(Key::Home).lastColumn, newest.lastColumn);
+
+    for (int presses = 0; presses < 12; ++presses)
+        user.press(Key::PadPlus);
+    EXPECT_EQ(graph.settings().boxSize, 20);
+    user.press(Key::PadMultiply);
+    EXPECT_FALSE(chart.hasCaption());
+}
+
+TEST_F(PointAndFigureTest, TheAxisSettingsAreSaved) {
+    using Id = PropPScale::Id;
+    MultiChartPF& chart = open(largeSpec());
+    user.whenContextMenu([&] {
+        user.whenDialog([&](VDialog& dialog) {
+            user.enter(dialog, Id::BoxSize, "6");
+            user.enter(dialog, Id::Decimals, "0");
+            user.click(dialog, Id::Levels);
+            EXPECT_FALSE(user.isEnabled(dialog, Id::Decimals));
+            user.click(dialog, Id::Grid);
+            user.answerFont(VFont("Courier New", 11));
+            user.click(dialog, Id::Font);
+            user.click(dialog, okId);
+        });
+        user.chooseMenu("Y-axel höger..."_1252);
+    });
+    user.press(Key::Insert);
+
+    ParameterBlock state;
+    chart.save(state);
+    MultiChartPF& restored = open(largeSpec(), {.user = &state});
+    EXPECT_EQ(restored.graph().levelLabel(7), "7    ");
+    EXPECT_EQ(restored.graph().font().faceName(), "Courier New");
+    EXPECT_EQ(restored.graph().settings().decimals, 0);
+    EXPECT_EQ(user.pixel(restored, {1, 6}), colours::LightGrey);
+
+    state.remove("DX");
+    state.remove("Legends");
+    EXPECT_EQ(open(largeSpec(), {.user = &state}).graph().settings().boxSize, 10);
+    EXPECT_EQ(open(chart.getSpec(), {.user = &state}).graph().settings().boxSize, 6);
+}
+
+}  // namespace
+}  // namespace morvalen
