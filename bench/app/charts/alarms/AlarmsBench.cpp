@@ -24,7 +24,8 @@ bench::Body check(int levels) {
         for (int number = 0; number < items; ++number)
             app.addCloses(codeOf(number), std::vector<float>(250, 50));
         for (int number = 0; number < levels; ++number)
-            guard.addLevel(SignalLevel{codeOf(number), "", 50, 1e6, Time::today(), Time::today(), Time::today()});
+            guard.addLevel(
+                SignalLevel{codeOf(number), "", 50, 1e6, Time::today(), Time::today(), Time::today()});
 
         float close = 50;
         for (auto _ : state) {

@@ -40,13 +40,14 @@ DialogTemplate GuardLevelDlg::layout() {
                         radioButton(Id::NoVolume, "Inget volymvillkor"),
                         radioButton(Id::VolumeFromAbove, "Volymen bryter uppifrån"_1252),
                         radioButton(Id::VolumeFromBelow, "Volymen bryter nedifrån"_1252)}};
-    const Group dates{"&Datum", {Form{{"Startdatum", field(Id::Start)}, {"Slutdatum", field(Id::Stop)}}, stretch()}};
-    const Group options{Id::GrowthGroup,
-                        "&Inställningar"_1252,
-                        {radioButton(Id::AbsoluteGrowth, "Absolut tillväxt"_1252),
-                         radioButton(Id::PercentGrowth, "Procentuell tillväxt"_1252),
-                         checkBox(Id::PerTick, "Kontrollera volym per tick"),
-                         textBox(Id::PerTickNote, "(Endast intraday)")}};
+    const Group dates{"&Datum",
+                      {Form{{"Startdatum", field(Id::Start)}, {"Slutdatum", field(Id::Stop)}}, stretch()}};
+    const Group options{
+        Id::GrowthGroup,
+        "&Inställningar"_1252,
+        {radioButton(Id::AbsoluteGrowth, "Absolut tillväxt"_1252),
+         radioButton(Id::PercentGrowth, "Procentuell tillväxt"_1252),
+         checkBox(Id::PerTick, "Kontrollera volym per tick"), textBox(Id::PerTickNote, "(Endast intraday)")}};
     return {"Signalbevakningar",
             Column{checkBox(Id::Signal, "Morgondagens signal").collapsible(),
                    Grid{{price, volume}, {dates, options}},
@@ -62,7 +63,8 @@ GuardLevelDlg::GuardLevelDlg(VWindow* owner, AlarmTerms terms, bool exists)
     signal_.show(terms_.mSig);
     valueStart_.setValue(isDefined(terms_.valueStart) ? terms_.valueStart : 0);
     valueChange_.setValue(terms_.valueChange);
-    (singleCrossing(terms_.valueType) == crossing::FromAbove ? priceFromAbove_ : priceFromBelow_).setChecked(true);
+    (singleCrossing(terms_.valueType) == crossing::FromAbove ? priceFromAbove_ : priceFromBelow_)
+        .setChecked(true);
     volume_.setValue(terms_.volumeStart);
     volumeType_.setSelectedIndex(singleCrossing(terms_.volumeType));
     start_.setTime(terms_.timeStart);

@@ -24,7 +24,8 @@ GuardWindow::GuardWindow(DocumentFrame& frame)
     : VWindow(VRectangle(), &frame, Style::Hidden),
       frame_(frame),
       market_(appContext(), handle()),
-      guard_(market_.sources(), alarmFilePath(appContext()), [this](const GuardLevel& level) { alarm(level); }) {
+      guard_(market_.sources(), alarmFilePath(appContext()),
+             [this](const GuardLevel& level) { alarm(level); }) {
     guard_.loadLevels();
     if (const EconomicSettings& settings = appContext().economicSettings(); settings.deleteOldSignals)
         guard_.removeExpiredLevels(settings.deleteAfterDays);
@@ -44,7 +45,8 @@ GuardWindow::~GuardWindow() {
 void GuardWindow::startTimer() {
     constexpr int secondsPerDay = 86400;
     const int asked = appContext().options().ssTimerInterval;
-    refreshTimer_.start(1000 * (asked > 0 ? std::min(asked, secondsPerDay) : ProgramOptions().ssTimerInterval));
+    refreshTimer_.start(1000 *
+                        (asked > 0 ? std::min(asked, secondsPerDay) : ProgramOptions().ssTimerInterval));
 }
 
 int GuardWindow::unhandledMessage(int message, std::intptr_t /*first*/, std::intptr_t second) {
@@ -84,7 +86,8 @@ void GuardWindow::announce(int levelId) {
 
 // The dialog
 
-const GuardLevel* GuardWindow::addChartLevel(std::string_view itemCode, const TrendLine* line, int extraBars) {
+const GuardLevel* GuardWindow::addChartLevel(std::string_view itemCode, const TrendLine* line,
+                                             int extraBars) {
     if (!guard_.ensureRoom())
         return nullptr;
     AlarmTerms terms{.itemCode = std::string(itemCode), .comment = defaultComment(itemCode)};
@@ -174,7 +177,8 @@ void GuardWindow::addToChart(const GuardLevel& level, MultiChart& chart) {
     Chart* pane = chart.firstPane();
     if (!pane || !pane->lastValueAxis() || start >= stop)
         return;
-    auto* line = pane->add<TrendLine>(ChartPoint{start, level.valueAt(start)}, ChartPoint{stop, level.valueAt(stop)});
+    auto* line =
+        pane->add<TrendLine>(ChartPoint{start, level.valueAt(start)}, ChartPoint{stop, level.valueAt(stop)});
     if (!line)
         return;
     line->attachToLevel({.levelId = level.id(),

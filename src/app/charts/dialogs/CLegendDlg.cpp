@@ -12,7 +12,8 @@ constexpr int helpTopic = 1002;
 constexpr int longestSign = 255;
 
 std::string boxesCaption(bool hiddenWhenAlone) {
-    return std::string("Visa f&ärgruta"_1252) + (hiddenWhenAlone ? std::string(" (göm om endast en rad)"_1252) : "");
+    return std::string("Visa f&ärgruta"_1252) +
+           (hiddenWhenAlone ? std::string(" (göm om endast en rad)"_1252) : "");
 }
 
 MultiChart* withSignals(MultiChartGeneral& chart) {
@@ -24,23 +25,25 @@ MultiChart* withSignals(MultiChartGeneral& chart) {
 
 DialogTemplate CLegendDlg::layout() {
     using namespace dlg;
-    return {"Diagraminställningar"_1252,
-            Column{Group{"",
-                         {checkBox(Id::Legend, "&Visa förklaring"_1252),
-                          Row{gap(12), Column{checkBox(Id::Coloured, "&Färglägg text"_1252),
-                                              checkBox(Id::Boxes, boxesCaption(false)).chars(40),
-                                              checkBox(Id::Period, "Visa t&idsperiod"),
-                                              Row{fontButton(Id::Font), stretch()}}}}},
-                   Group{"Titel",
-                         {Row{checkBox(Id::TitleObject, "&Objektnamn"), checkBox(Id::TitleModel, "&Modellnamn")}}},
-                   Group{Id::Signals,
-                         "Köp/Sälj"_1252,
-                         {checkBox(Id::ShowSignals, "V&isa"),
-                          Grid{{gap(12), textBox(Id::BuyLabel, "&Köp:"_1252), editLine(Id::BuySign).chars(10),
-                                checkBox(Id::Shadow, "Sk&uggning")},
-                               {gap(12), textBox(Id::SellLabel, "&Sälj:"_1252), editLine(Id::SellSign).chars(10),
-                                checkBox(Id::Lines, "&Linjer")}}}},
-                   okCancelHelpButtons()}};
+    return {
+        "Diagraminställningar"_1252,
+        Column{
+            Group{"",
+                  {checkBox(Id::Legend, "&Visa förklaring"_1252),
+                   Row{gap(12), Column{checkBox(Id::Coloured, "&Färglägg text"_1252),
+                                       checkBox(Id::Boxes, boxesCaption(false)).chars(40),
+                                       checkBox(Id::Period, "Visa t&idsperiod"),
+                                       Row{fontButton(Id::Font), stretch()}}}}},
+            Group{"Titel",
+                  {Row{checkBox(Id::TitleObject, "&Objektnamn"), checkBox(Id::TitleModel, "&Modellnamn")}}},
+            Group{Id::Signals,
+                  "Köp/Sälj"_1252,
+                  {checkBox(Id::ShowSignals, "V&isa"),
+                   Grid{{gap(12), textBox(Id::BuyLabel, "&Köp:"_1252), editLine(Id::BuySign).chars(10),
+                         checkBox(Id::Shadow, "Sk&uggning")},
+                        {gap(12), textBox(Id::SellLabel, "&Sälj:"_1252), editLine(Id::SellSign).chars(10),
+                         checkBox(Id::Lines, "&Linjer")}}}},
+            okCancelHelpButtons()}};
 }
 
 CLegendDlg::CLegendDlg(MultiChartGeneral& chart, const LegendSettings& legends)

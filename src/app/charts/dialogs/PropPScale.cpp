@@ -12,14 +12,15 @@ constexpr int helpTopic = 1010;
 
 DialogTemplate PropPScale::layout() {
     using namespace dlg;
-    return {Text::ValueAxisCaption,
-            Column{Row{Column{Form{{"Stapelvidd:", editLine(Id::BoxSize).chars(4)},
-                                   {"Decimaler:", editLine(Id::Decimals).chars(4)}},
-                              checkBox(Id::Grid, "Stöd&linjer"_1252)},
-                       Group{Id::Labels,
-                             "",
-                             {radioButton(Id::Prices, "Visa Kurs"), radioButton(Id::Levels, "Visa Nivå"_1252)}}},
-                   buttonRow({okButton(), cancelButton(), fontButton(Id::Font)})}};
+    return {
+        Text::ValueAxisCaption,
+        Column{Row{Column{Form{{"Stapelvidd:", editLine(Id::BoxSize).chars(4)},
+                               {"Decimaler:", editLine(Id::Decimals).chars(4)}},
+                          checkBox(Id::Grid, "Stöd&linjer"_1252)},
+                   Group{Id::Labels,
+                         "",
+                         {radioButton(Id::Prices, "Visa Kurs"), radioButton(Id::Levels, "Visa Nivå"_1252)}}},
+               buttonRow({okButton(), cancelButton(), fontButton(Id::Font)})}};
 }
 
 PropPScale::PropPScale(VWindow* owner, const PafGraph& graph)

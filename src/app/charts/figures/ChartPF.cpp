@@ -9,7 +9,8 @@ namespace {
 
 const ParameterBlock* pafBlockOf(const ParameterBlock& paneSpec) {
     const ParameterBlock* graph = paneSpec.block("GraphSpec #1");
-    const bool usable = graph && graph->intOr("active", 1) == 1 && equalNoCase(graph->textOr("graphType"), "paf");
+    const bool usable =
+        graph && graph->intOr("active", 1) == 1 && equalNoCase(graph->textOr("graphType"), "paf");
     return usable ? graph->block("graphPB") : nullptr;
 }
 

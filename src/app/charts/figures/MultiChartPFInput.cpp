@@ -14,17 +14,11 @@ bool MultiChartPF::keyDown(KeyCode key, char /*character*/) {
         return true;
     switch (key) {
     case Key::Insert:
-    case Key::Pad0:
-        rightButtonDown(0, 0);
-        break;
+    case Key::Pad0: rightButtonDown(0, 0); break;
     case Key::PadMultiply:
-    case Key::PadDivide:
-        showCaption(key == Key::PadDivide);
-        break;
+    case Key::PadDivide: showCaption(key == Key::PadDivide); break;
     case Key::PadPlus:
-    case Key::PadMinus:
-        setBoxSize(graph().settings().boxSize + (key == Key::PadPlus ? 1 : -1));
-        break;
+    case Key::PadMinus: setBoxSize(graph().settings().boxSize + (key == Key::PadPlus ? 1 : -1)); break;
     }
     return true;
 }

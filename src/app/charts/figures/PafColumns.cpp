@@ -63,7 +63,8 @@ std::vector<PafColumn> walkBars(const Outputs& bars, int first) {
 void markSignals(std::vector<PafColumn>& columns) {
     for (std::size_t i = 2; i < columns.size(); ++i) {
         PafColumn& column = columns[i];
-        column.signal = column.rising ? column.top > columns[i - 2].top : column.bottom < columns[i - 2].bottom;
+        column.signal =
+            column.rising ? column.top > columns[i - 2].top : column.bottom < columns[i - 2].bottom;
     }
 }
 

@@ -80,8 +80,9 @@ PafView PafGraph::view() const {
     const PafView newest = newestView();
     if (pane().isPrinting())
         return newest;
-    return {std::min(std::max(view_.lastColumn, visibleColumns()), newest.lastColumn),
-            std::min(std::max(view_.highestLevel, figure_.lowestLevel + visibleRows() - 1), newest.highestLevel)};
+    return {
+        std::min(std::max(view_.lastColumn, visibleColumns()), newest.lastColumn),
+        std::min(std::max(view_.highestLevel, figure_.lowestLevel + visibleRows() - 1), newest.highestLevel)};
 }
 
 std::string PafGraph::levelLabel(int level) const {

@@ -91,12 +91,15 @@ void MultiChart::addSettingsEntries(VMenu& menu) {
     const auto axisEntry = [this](const TextId& label, std::size_t index) {
         const bool exists = currentPane_ && index < currentPane_->valueAxes().size();
         YScale* axis = exists ? currentPane_->valueAxes()[index].get() : nullptr;
-        return VMenuEntry{.label = label, .action = [this, axis] { editValueAxis(*axis); }, .enabled = exists};
+        return VMenuEntry{
+            .label = label, .action = [this, axis] { editValueAxis(*axis); }, .enabled = exists};
     };
     menu.addEntries({{.label = Text::ChartTimeAxis, .action = [this] { editTimeAxis(); }},
                      axisEntry(Text::ChartRightAxis, 0),
                      axisEntry(Text::ChartLeftAxis, 1),
-                     {.label = Text::ChartSettings, .action = [this] { editChartSettings(); }, .enabled = !panes_.empty()},
+                     {.label = Text::ChartSettings,
+                      .action = [this] { editChartSettings(); },
+                      .enabled = !panes_.empty()},
                      menuSeparator,
                      {.label = Text::ChartFont, .enabled = false}});
 }

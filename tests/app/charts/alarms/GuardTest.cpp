@@ -68,7 +68,9 @@ protected:
     }
 
     void trade(int minute, float price, int volumeToday) {
-        market.quote = LatestQuote{.last = price, .time = Time::dateTime(2024, 6, 14, 13, minute), .volume = volumeToday,
+        market.quote = LatestQuote{.last = price,
+                                   .time = Time::dateTime(2024, 6, 14, 13, minute),
+                                   .volume = volumeToday,
                                    .feedTime = {}};
         ++market.stamp;
         guard->feedChanged(guard->levelAt(0)->id());
@@ -111,7 +113,13 @@ TEST_F(GuardTest, FiresOnTheDayOfTheCrossing) {
         {"waits for its start", FromBelow, None, 3, 9, {{99}, {101}, {99}, {101}}, 3},
         {"after its stop", FromBelow, None, 0, 1, {{99}, {99}, {101}}, never},
         {"with the volume", FromBelow, FromBelow, 0, 9, {{99, 10}, {101, 900}}, 1},
-        {"until the volume joins", FromBelow, FromBelow, 0, 9, {{99, 10}, {101, 10}, {99, 10}, {101, 900}}, 3},
+        {"until the volume joins",
+         FromBelow,
+         FromBelow,
+         0,
+         9,
+         {{99, 10}, {101, 10}, {99, 10}, {101, 900}},
+         3},
         {"with a high volume all along", FromBelow, FromBelow, 0, 9, {{99, 900}, {101, 900}}, never},
     };
     for (const auto& row : cases) {
@@ -132,7 +140,8 @@ TEST_F(GuardTest, FiresOnTheDayOfTheCrossing) {
 
         const GuardLevel& level = *guard->levelAt(0);
         EXPECT_EQ(fired.size(), row.firesOn == never ? 0U : 1U) << row.what;
-        EXPECT_EQ(level.hasFired() ? level.progress().timeCheck.daysBetween(today) : never, row.firesOn) << row.what;
+        EXPECT_EQ(level.hasFired() ? level.progress().timeCheck.daysBetween(today) : never, row.firesOn)
+            << row.what;
         EXPECT_EQ(level.isExpired(), row.stopsIn == 1) << row.what;
         guard->removeLevel(0);
     }
@@ -145,7 +154,8 @@ TEST_F(GuardTest, ANewOrChangedLevelSeesACrossingOnItsFirstDay) {
     guard->changeLevel(1, at100("changed"));
     EXPECT_THAT(fired, IsEmpty());
 
-    market.days.push_back({inDays(3), undefinedFloat, undefinedFloat, 101, undefinedFloat, 0, 0});  // a close only
+    market.days.push_back(
+        {inDays(3), undefinedFloat, undefinedFloat, 101, undefinedFloat, 0, 0});  // a close only
     guard->recheckLevels();
     EXPECT_THAT(fired, ElementsAre("new", "changed"));
 }
@@ -155,7 +165,11 @@ TEST_F(GuardTest, GrowsInAStraightLineOverWeekdays) {
     for (const auto& [year, weekdays] : weekdaysOfYear)
         EXPECT_EQ(weekdaysToDate(Time::date(year, 12, 31)), weekdays) << year;
 
-    AlarmTerms terms{.itemCode = "", .comment = "", .timeStart = Time::date(2021, 12, 31), .valueStart = 200, .valueChange = 10};
+    AlarmTerms terms{.itemCode = "",
+                     .comment = "",
+                     .timeStart = Time::date(2021, 12, 31),
+                     .valueStart = 200,
+                     .valueChange = 10};
     EXPECT_FLOAT_EQ(terms.valueAt(Time::date(2023, 12, 29)), 240);
     EXPECT_FLOAT_EQ(terms.valueAt(Time::date(2022, 1, 2)), 200);  // only a weekend has passed
     terms.absGrowth = true;
@@ -215,7 +229,8 @@ TEST_F(GuardTest, TheFileHoldsTheKeysInTheirOrder) {
         return keys;
     };
     const std::string common =
-        "MSig ValueLast ValueStart ValueType Status UpdateType TimeCheck TimeStop TimeStart ItemCode Comment ";
+        "MSig ValueLast ValueStart ValueType Status UpdateType TimeCheck TimeStop TimeStart ItemCode "
+        "Comment ";
     EXPECT_EQ(block.intOr("Len"), 2);
     EXPECT_EQ(keysOf("GuardLevel0"),
               common + "ValueChange VolumeStart VolumeLast VolumeDeal UseVolDeal VolumeType AbsGrowth ");
@@ -235,7 +250,8 @@ TEST_F(GuardTest, ReadsTheLevelsThatAreThereAndKeepsADamagedFile) {
     ASSERT_TRUE(ParameterBlock::fromText(R"(("Len", INT, 2000000000)
         ("guardlevel2", PARAMETERBLOCK, [("ItemCode", STRING, "ALFA") ("Comment", STRING, "last")])
         ("GuardLevel1", INT, 1)
-        ("GuardLevel0", PARAMETERBLOCK, [("Comment", STRING, "no item")]))").writeFile(file));
+        ("GuardLevel0", PARAMETERBLOCK, [("Comment", STRING, "no item")]))")
+                    .writeFile(file));
     restart();
     ASSERT_EQ(guard->count(), 2);
     EXPECT_TRUE(guard->levelAt(0)->isExpired());
@@ -253,7 +269,8 @@ TEST_F(GuardTest, AsksAboutAFailedSaveForAsLongAsTheUserRetries) {
     files::setReadOnly(file, true);
     app.world.answer(Answer::Retry);
     guard->addLevel(at100());
-    EXPECT_THAT(app.world.takeMessages(), ElementsAre("Kunde inte spara " + file, "Kunde inte spara " + file));
+    EXPECT_THAT(app.world.takeMessages(),
+                ElementsAre("Kunde inte spara " + file, "Kunde inte spara " + file));
     EXPECT_EQ(guard->count(), 1);
 }
 
@@ -268,7 +285,8 @@ TEST_F(GuardTest, AnImportStopsAtTheLimit) {
     EXPECT_FALSE(guard->importLevels(app.world.path("missing.upd")));
     EXPECT_FALSE(guard->importLevels(exported));
     EXPECT_FALSE(guard->addLevel(signal));
-    EXPECT_THAT(app.world.takeMessages(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("max 16000"))));
+    EXPECT_THAT(app.world.takeMessages(),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("max 16000"))));
     EXPECT_EQ(stored().intOr("Len"), Guard::mostLevels);
 
     guard->removeLevel(0);

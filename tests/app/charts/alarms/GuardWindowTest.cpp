@@ -146,20 +146,27 @@ TEST_F(GuardWindowTest, ALevelIsDrawnAsFarAsTheAxisGoes) {
     const auto day = [](int number) { return Time::date(2024, 6, number); };
     const TimeVec dates{day(3), day(5), day(10), day(12), day(14)};
     const auto fit = [&](int start, int stop) {
-        alarms->guard().addLevel({.itemCode = "NONE", .comment = "", .timeStart = day(start), .timeStop = day(stop), .valueStart = 1});
+        alarms->guard().addLevel({.itemCode = "NONE",
+                                  .comment = "",
+                                  .timeStart = day(start),
+                                  .timeStop = day(stop),
+                                  .valueStart = 1});
         return fitGuardLevel(*alarms->guard().levels().back(), dates, 2);
     };
     EXPECT_FALSE(fit(1, 3));
     EXPECT_FALSE(fit(14, 20));
 
     const auto whole = fit(1, 20).value();
-    EXPECT_EQ(std::tuple(whole.start.date, whole.reference.value().date, whole.end.date), std::tuple(day(3), day(10), day(14)));
+    EXPECT_EQ(std::tuple(whole.start.date, whole.reference.value().date, whole.end.date),
+              std::tuple(day(3), day(10), day(14)));
     const auto part = fit(4, 11).value();
-    EXPECT_EQ(std::tuple(part.start.date, part.reference.has_value(), part.end.date), std::tuple(day(5), false, day(10)));
+    EXPECT_EQ(std::tuple(part.start.date, part.reference.has_value(), part.end.date),
+              std::tuple(day(5), false, day(10)));
 }
 
 TEST_F(GuardWindowTest, TheDialogChangesItemAndConditions) {
-    alarms->guard().addLevel(SignalLevel{"ALFA", "Bevakning av ALFA", 95, 90, Time::now(), Time::now(), Time::date(2024, 7, 1)});
+    alarms->guard().addLevel(
+        SignalLevel{"ALFA", "Bevakning av ALFA", 95, 90, Time::now(), Time::now(), Time::date(2024, 7, 1)});
     user.whenDialog([&](VDialog& dialog) {
         EXPECT_FALSE(user.isEnabled(dialog, Id::Volume));
         user.click(dialog, Id::Signal);
@@ -185,7 +192,8 @@ TEST_F(GuardWindowTest, TheDialogChangesItemAndConditions) {
 
     start();
     const AlarmTerms& terms = alarms->guard().levelAt(0)->terms();
-    EXPECT_EQ(std::tie(terms.itemCode, terms.comment, terms.mSig), std::tuple("BETA", "Bevakning av BETA", false));
+    EXPECT_EQ(std::tie(terms.itemCode, terms.comment, terms.mSig),
+              std::tuple("BETA", "Bevakning av BETA", false));
     EXPECT_EQ(std::tie(terms.valueType, terms.volumeType, terms.volumeStart),
               std::tuple(crossing::FromAbove, crossing::FromBelow, 5000));
     EXPECT_EQ(terms.timeStop, Time::date(2024, 12, 30));

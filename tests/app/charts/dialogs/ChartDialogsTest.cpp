@@ -46,8 +46,8 @@ TEST_F(ChartDialogsTest, TheValueAxisRefusesARangeWithoutRoom) {
         }
     });
     EXPECT_EQ(desk.world.messages().at(0).caption, "Y-axel inställningar"_1252);
-    EXPECT_THAT(desk.world.takeMessages(),
-                ElementsAre("Maxvärdet måste vara större än minvärdet."_1252, "Steglängden är för stor."_1252));
+    EXPECT_THAT(desk.world.takeMessages(), ElementsAre("Maxvärdet måste vara större än minvärdet."_1252,
+                                                       "Steglängden är för stor."_1252));
 
     const YScale& axis = *chart.firstPane()->valueAxes().at(0);
     EXPECT_EQ(axis.valueToY(210), axis.topRow());
@@ -119,7 +119,8 @@ TEST_F(ChartDialogsTest, AChartWithSignalsHasThemSet) {
     const ParameterBlock closes = test::taggedPriceSeries("ALFA").front();
     ParameterBlock line = test::lineSpec(closes);
     const ParameterBlock never = desk.signals({0, 0, 0, 0});
-    line.block("GraphPB")->setBlock("colVecSpec", makeInputSpec(test::spec("SIGCOL", {never, never}), "col", VectorType::Index));
+    line.block("GraphPB")->setBlock(
+        "colVecSpec", makeInputSpec(test::spec("SIGCOL", {never, never}), "col", VectorType::Index));
     MultiChart& chart = desk.open(test::chartSpec("ALFA", {test::paneSpec({line})}));
     ASSERT_TRUE(chart.hasColourVectorGraph());
 

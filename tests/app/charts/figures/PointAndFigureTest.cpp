@@ -42,8 +42,9 @@ protected:
     /// In the middle of a box's upper edge when `edge`, else in its centre.
     Colour colourAt(MultiChartPF& chart, int columnsFromRight, int level, bool edge = false) {
         const VRectangle& area = chart.graph().bounds();
-        return user.pixel(chart, {area.right - 10 * (columnsFromRight + 1) + 4,
-                                  area.top + 10 * (chart.graph().view().highestLevel - level) + (edge ? 1 : 4)});
+        return user.pixel(chart,
+                          {area.right - 10 * (columnsFromRight + 1) + 4,
+                           area.top + 10 * (chart.graph().view().highestLevel - level) + (edge ? 1 : 4)});
     }
 
     test::ChartDesk desk;
@@ -73,8 +74,8 @@ TEST_F(PointAndFigureTest, DrawsColumnsWithTheirSignalsAndDates) {
     desk.frame.statusTexts.clear();
     for (const int fromRight : {1, 20, 61})
         user.moveMouse(chart, {chart.graph().bounds().right - fromRight, 50});
-    EXPECT_THAT(desk.frame.statusTexts,
-                ElementsAre("Kolumn 6: 2024-01-03 till 2024-01-04", "Kolumn 5: 2024-01-01 till 2024-01-02", ""));
+    EXPECT_THAT(desk.frame.statusTexts, ElementsAre("Kolumn 6: 2024-01-03 till 2024-01-04",
+                                                    "Kolumn 5: 2024-01-01 till 2024-01-02", ""));
 }
 
 TEST_F(PointAndFigureTest, AFaultySpecificationGivesNoWindow) {
