@@ -1,6 +1,7 @@
 // What a first start installs, opened as the user would open it.
 #include <gmock/gmock.h>
 
+#include "app/charts/figures/MultiChartPF.h"
 #include "app/charts/window/ChartSpec.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
@@ -180,8 +181,7 @@ TEST_F(ContentTest, TheModelListLeadsToThePointAndFigureChart) {
     ASSERT_TRUE(list.block("Modeller"));
     ParameterBlock chart(storedModelKind::chart, list.block("Modeller")->textOr("Point And Figure"));
     setChartItem(chart, shareCode);
-    ASSERT_EQ(chart.block("multiChartSpec")->intOr("multiChartPaf"), 1);
-    EXPECT_TRUE(isDefined(valuesOf(*chart.findGraphSpec()->block("graphPB")->block("VecSpec #1")).back()));
+    EXPECT_TRUE(dynamic_cast<MultiChartPF*>(desk.createChart(chart, {}))) << desk.context.chartErrorText;
 }
 
 TEST_F(ContentTest, TheExampleSheetFillsItsTemplate) {
