@@ -1,4 +1,5 @@
 // Closing the main window, and taking the application down.
+#include "app/charts/alarms/GuardWindow.h"
 #include "app/host/Messages.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
@@ -63,6 +64,7 @@ KelmarView::~KelmarView() {
     setCallback({});
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     client().destroyChildren();
+    alarms_.reset();
     analystPanel_.reset();
     windowBag_.reset();
 

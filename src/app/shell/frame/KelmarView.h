@@ -1,5 +1,5 @@
 // The main window, which wires the features together. Its subjects lie in files of their own: StartUp.cpp,
-// CurrentItem.cpp and Closing.cpp.
+// Alarms.cpp, CurrentItem.cpp and Closing.cpp.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,7 @@
 
 namespace morvalen {
 
+class GuardWindow;
 class MainMenu;
 class OpenModelDlg;
 class PresBag;
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] InformLine& statusLine() { return *statusLine_; }
     [[nodiscard]] OpenModelDlg& analystPanel() { return *analystPanel_; }
     [[nodiscard]] PresBag& windowBag() { return *windowBag_; }
+    [[nodiscard]] GuardWindow& alarms() { return *alarms_; }
 
     /// Shows or hides a bar or a panel, and gives the documents the room that is left.
     void showToolWindow(VWindow& window, bool shown);
@@ -128,6 +130,9 @@ private:
     [[nodiscard]] bool startApplicationObject();
     void createToolWindows();
     void restoreSelection();
+    void startAlarms();
+    /// Those that have fired during the start-up, and all that follow.
+    void announceAlarms();
     [[nodiscard]] bool logInToModelLanguage();
     void restorePlacement();
     void showAnalystPanel();
@@ -147,6 +152,7 @@ private:
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
+    std::unique_ptr<GuardWindow> alarms_;
     std::function<bool()> saveCurrentWorkspace_;
 
     Portfolio objectList_;

@@ -86,6 +86,9 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
 
     report(63, Text::StartLatestData);
     windowBag_ = std::make_unique<PresBag>(application_->operatorBag());
+
+    report(77, Text::StartAlarmLevels);
+    startAlarms();
     windowBag_->startFeedTimer();
     addCommands(*this);
     commands_.addAccelerators(VNotifier::instance().accelerators(), true);
@@ -184,6 +187,7 @@ void KelmarView::showAnalystPanel() {
 
 void KelmarView::finishStartUp() {
     createAllSets(rememberedList(context(), lastStatus::currentSet));
+    announceAlarms();
 
     if (application_->closesItself())
         closeRequested();

@@ -1,0 +1,19 @@
+// The main window's part in the price alarms.
+#include "app/charts/alarms/GuardWindow.h"
+#include "app/shell/frame/KelmarView.h"
+
+namespace morvalen {
+
+void KelmarView::startAlarms() {
+    alarms_ = std::make_unique<GuardWindow>(*this);
+    commands_.handle(CommandId::NewAlarmLevel, [this] {
+        if (!currentItem_.empty())
+            alarms_->addChartLevel(getCurrentItem());
+    });
+}
+
+void KelmarView::announceAlarms() {
+    alarms_->setListener([this](const GuardLevel& level) { showStatusText(level.terms().comment); });
+}
+
+}  // namespace morvalen

@@ -1,0 +1,51 @@
+// Alarms and point and figure, as the user reaches them in the main window.
+#include <gmock/gmock.h>
+
+#include "app/charts/alarms/GuardLevelDlg.h"
+#include "app/charts/alarms/GuardWindow.h"
+#include "app/charts/figures/MultiChartPF.h"
+#include "app/workspace/panel/OpenModelDlg.h"
+#include "support/shell/RunningShell.h"
+
+namespace morvalen {
+namespace {
+
+TEST(ShellAlarms, OneThatWasCrossedBetweenTwoRunsIsToldOfAtTheStart) {
+    test::Shell shell;
+    shell.start().setCurrentItem("ALFA");
+    shell.user.whenDialog([&](VDialog& dialog) {
+        shell.user.enter(dialog, GuardLevelDlg::Id::ValueStart, "5000");
+        shell.user.enter(dialog, GuardLevelDlg::Id::Comment, "Sälj!"_1252);
+        shell.user.click(dialog, okId);
+    });
+    shell.user.chooseMenu("Arkiv/Ny/Bevakningslinje...");
+    shell.stop();
+
+    const QXRec day{Time::date(2024, 6, 17), 5001, 100, 100, 1, 0, 100};
+    ASSERT_TRUE(KessaDBAddRec(shell.world.session(), "ALFA", &day));
+    EXPECT_EQ(shell.start().statusLine().message(), "Sälj!"_1252);
+    EXPECT_NE(shell.start().statusLine().message(), "Sälj!"_1252);
+    EXPECT_TRUE(shell.frame().alarms().guard().levelAt(0)->hasFired());
+}
+
+TEST(ShellFigures, PointAndFigureOpensFromThePanelAndFollowsTheItem) {
+    test::Shell shell;
+    KelmarView& frame = shell.start();
+    frame.setCurrentItem("ALFA");
+    OpenModelDlg& panel = frame.analystPanel();
+    panel.kindList().selectIndex(panel.kindList().findExact("Modeller"));
+    panel.fillList();
+    panel.itemList().selectAll(false);
+    panel.itemList().selectIndex(panel.itemList().findExact("Point And Figure"));
+    panel.command(OpenModelDlg::Command::Activate);
+
+    frame.setCurrentItem("BETA");
+    auto* chart = dynamic_cast<MultiChartPF*>(frame.activeDocument());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->mainItemCode(), "BETA");
+    shell.user.moveMouse(*chart, {chart->graph().bounds().right - 1, 50});
+    EXPECT_THAT(frame.statusLine().message(), testing::MatchesRegex("Kolumn [0-9]+: .* till 2024-06-14"));
+}
+
+}  // namespace
+}  // namespace morvalen
