@@ -4,6 +4,7 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/host/lists/Portfolio.h"
+#include "app/models/dialogs/ModelForm.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/ShippedModels.h"
 #include "app/workspace/ModelHistory.h"
@@ -161,7 +162,7 @@ DocumentWindow* PresBag::replaceByTable(MultiChartGeneral& chart) {
 
 bool PresBag::askForParameters(ParameterBlock& spec) const {
     ParameterBlock* form = spec.block(formKey);
-    return !form || !services.runParameterForm || services.runParameterForm(*form, spec);
+    return !form || runModelForm(*form, nullptr, spec);
 }
 
 MultiChartGeneral* PresBag::createChart(ParameterBlock spec, const ChartOptions& options) {

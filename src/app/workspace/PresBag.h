@@ -46,8 +46,6 @@ struct ModelName {
 /// What the bag needs of windows that stand above it, or beside it. A service that is not set is missing from
 /// the program: the bag then does without it, or tells the user so.
 struct WindowServices {
-    /// Runs the parameter form, which writes its values into `spec`. False when the user cancels.
-    std::function<bool(ParameterBlock& form, ParameterBlock& spec)> runParameterForm;
     // These two answer null when the table could not be built.
     std::function<DocumentWindow*(MultiChartGeneral& chart)> openChartTable;
     std::function<DocumentWindow*(const Portfolio& list, const ParameterBlock& spec, bool maximized)>

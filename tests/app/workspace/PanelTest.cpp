@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/dialogs/documents/SetEdit.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/workspace/panel/AnalConfDlg.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -50,6 +51,17 @@ TEST_F(Panel, ADoubleClickOpensThePresentationAndRemembersIt) {
     EXPECT_FALSE(charts()[0]->isItemConnected());
     EXPECT_FALSE(panel->isShown());
     EXPECT_EQ(context.ini().getString("Model", "History1"), "Min: Alfa, serie B,ALFA,Min,Egna");
+}
+
+TEST_F(Panel, EditingTheCurrentObjectListReachesTheFrame) {
+    frame.openObjectList(addList("mina.qxs", {"ALFA", "BETA"}));
+    select("Objektlistor", {"Mina"});
+    user.whenDialog([&](VDialog& editor) {
+        user.doubleClickItem(editor, SetEdit::Id::Target, "BETA");
+        user.click(editor, okId);
+    });
+    panel->command(Command::Edit);
+    EXPECT_THAT(frame.objectList().items(), ElementsAre("ALFA"));
 }
 
 TEST_F(Panel, EveryShippedPresentationOpens) {

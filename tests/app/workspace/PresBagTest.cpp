@@ -43,7 +43,7 @@ TEST_F(Bag, SaysWhyNothingOpens) {
 }
 
 TEST_F(Bag, ACancelledFormOpensNothing) {
-    bag.services.runParameterForm = [](ParameterBlock&, ParameterBlock&) { return false; };
+    user.whenDialog([&](VDialog& form) { user.click(form, cancelId); });
     EXPECT_FALSE(bag.openModel(ModelName{}, {.formFirst = true}));
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }

@@ -114,6 +114,7 @@ void User::Hands::sendMouse(QEvent::Type type, QWidget* top, QPoint onScreen, Qt
 void User::Hands::clickAt(QWidget& widget, QPoint point, KeyCode modifiers, bool twice) {
     const QPointer<QWidget> target = &widget;
     const QPoint place = widget.mapToGlobal(point);
+    held = Qt::NoButton;  // the press that opened a context menu may still be under way
     sendMouse(QEvent::MouseButtonPress, target, place, Qt::LeftButton, modifiers);
     sendMouse(QEvent::MouseButtonRelease, target, place, Qt::LeftButton, modifiers);
     if (twice) {

@@ -8,6 +8,7 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
+#include "app/models/dialogs/ModelForm.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/OptBlock.h"
 #include "app/models/store/OptApply.h"
@@ -46,7 +47,7 @@ bool MultiChartGeneral::rebuild(RebuildKind kind, std::intptr_t argument) {
 auto MultiChartGeneral::planRebuild(RebuildKind kind, std::intptr_t argument) -> std::optional<Replacement> {
     switch (kind) {
     case RebuildKind::CurrentItem: return planItemSwitch();
-    case RebuildKind::Parameters: break;
+    case RebuildKind::Parameters: return planParameters();
     case RebuildKind::Period: return planPeriod();
     case RebuildKind::Function: return planFunctionChange(static_cast<int>(argument));
     case RebuildKind::Optimisation: return Replacement{.spec = getSpec(), .endBestModel = true};
@@ -79,6 +80,16 @@ auto MultiChartGeneral::planItemSwitch() -> std::optional<Replacement> {
     setChartItem(replacement->spec, item);
     replacement->dropDrawings = hasDrawings;
     return replacement;
+}
+
+auto MultiChartGeneral::planParameters() -> std::optional<Replacement> {
+    const WindowPointer alive(this);
+    ParameterBlock edited = getSpec();
+    ParameterBlock* form = edited.block("pblockForm");
+    if (!form || !runModelForm(*form, &documentFrame(), edited) || !alive)
+        return std::nullopt;
+    optRefreshSpecVals(edited, edited);
+    return Replacement{.spec = std::move(edited), .renewOptimised = false};
 }
 
 auto MultiChartGeneral::planPeriod() const -> std::optional<Replacement> {

@@ -48,7 +48,7 @@ bool MultiChart::rightButtonDown(int x, int y) {
     currentPane_ = paneAt(x, y);
     VPopupMenu& menu = newContextMenu();
     addViewMenu(menu);
-    menu.addEntry({.label = Text::ChartModelSettings, .enabled = false});
+    menu.addItem(Text::ChartModelSettings, [this] { showModelSettings(); });
     if (optimised_.status != OptStatus::NotOptimisable)
         menu.addEntry({.label = Text::ChartOptimisation, .enabled = false});
     menu.addSeparator();

@@ -34,7 +34,7 @@ Item databaseGroup(BoundFields& fields, GeneralSettings& general, AnalysisSettin
     return Group{
         "Databas",
         {fields.checkBox("Visa kurser utan splitjustering", analysis.loadDataRaw),
-         fields.checkBox("Kontrollera databasen vid nästa start"_1252, general.checkDB),
+         fields.checkBox("Kontrollera databasen", general.checkDB),
          fields.checkBox("Synkronisera databasen", general.sync),
          Form{fields.choice("Språk:"_1252, general.language, languages),
               fields.number("Rensning av information:", general.clearInfoDB, {0, largestStoredNumber})}}};

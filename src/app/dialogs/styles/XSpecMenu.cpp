@@ -54,10 +54,10 @@ public:
         return chosen_ == noRow ? std::nullopt : std::optional(entries_[chosen_].key);
     }
 
-    bool gotFocus() override {
-        // Not sooner: the desktop gives the mouse only to a window that it has put on the screen.
-        VNotifier::instance().captureMouse(*this);
-        return true;
+    void show(bool visible = true) override {
+        VPopupWindow::show(visible);
+        if (visible)
+            VNotifier::instance().captureMouse(*this);
     }
 
     bool paint() override {

@@ -18,8 +18,7 @@ class Portfolio;
 /// The panel's commands that lead to windows above it. A command is greyed while its service is not set.
 struct PanelServices {
     std::function<void(const std::string& category, const std::string& name)> editPresentation;
-    // For these two an empty path means a new one.
-    std::function<void(const std::string& path)> editObjectList;
+    /// An empty path means a new one.
     std::function<void(const std::string& path)> editAutoPilot;
     std::function<void(const std::string& path)> runAutoPilot;
     std::function<void(const Portfolio& list)> openBestCollectionTable;
@@ -86,7 +85,7 @@ private:
                                OMDConf settings);
     [[nodiscard]] bool agreesToWindows(int names, OMDConf& settings);
     void openCollectionTables(const std::vector<std::string>& listFiles, const OMDConf& settings);
-    void edit(const Entry& entry, const std::vector<std::string>& sources) const;
+    void edit(const Entry& entry, const std::vector<std::string>& sources);
     void deleteFiles(const std::vector<std::string>& paths) const;
     void showAndSettle(bool visible);
 

@@ -1,4 +1,5 @@
 // What the analyst panel does with its selected items.
+#include "app/dialogs/documents/SetEdit.h"
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
 #include "app/host/TextTools.h"
@@ -57,13 +58,27 @@ OpenOptions openOptionsFor(const OMDConf& settings, const std::optional<Portfoli
             .formFirst = settings.formFirst};
 }
 
+/// An empty path means a new list.
+void editObjectList(VWindow* owner, const std::string& path) {
+    if (path.empty()) {
+        SetEdit::run(owner, nullptr, nullptr);
+        return;
+    }
+    Portfolio list(path);
+    SetEdit::run(owner, nullptr, &list);
+    FrameHost& frame = appContext().frame();
+    const Portfolio& current = frame.objectList();
+    if (files::isSameFile(current.getName(), list.getName()) && current.items() != list.items())
+        frame.openObjectList(list.getName());
+}
+
 }  // namespace
 
 bool OpenModelDlg::canRun(Command which) const {
     const Kind kind = chosenEntry().kind;
     const bool presentations = kind == Kind::Presentations;
-    const bool hasFileEditor = (kind == Kind::ObjectLists && services.editObjectList) ||
-                               (kind == Kind::AutoPilots && services.editAutoPilot);
+    const bool hasFileEditor =
+        kind == Kind::ObjectLists || (kind == Kind::AutoPilots && services.editAutoPilot);
     if (which == Command::New)
         return hasFileEditor;
     if (itemList_.selectedCount() == 0)
@@ -204,12 +219,12 @@ void OpenModelDlg::openCollectionTables(const std::vector<std::string>& listFile
             services.openBestCollectionTable(list);
 }
 
-void OpenModelDlg::edit(const Entry& entry, const std::vector<std::string>& sources) const {
+void OpenModelDlg::edit(const Entry& entry, const std::vector<std::string>& sources) {
     for (const std::string& source : sources) {
         if (entry.kind == Kind::Presentations)
             services.editPresentation(entry.text, source);
         else if (entry.kind == Kind::ObjectLists)
-            services.editObjectList(source);
+            editObjectList(this, source);
         else
             services.editAutoPilot(source);
     }

@@ -26,9 +26,9 @@ struct SimpleModel {
     static constexpr std::string_view noOperation = "NO OPERATION";
 
     struct Object {
-        std::string item;
+        std::string item{};
         std::string field = "Close";
-        SimpleIndicator indicator;
+        SimpleIndicator indicator{};
         int shift = 0;  ///< in bars; a negative one is none
     };
 

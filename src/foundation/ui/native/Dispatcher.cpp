@@ -83,13 +83,22 @@ bool dispatchToWidget(QWidget& widget, QEvent& event) {
     }
 }
 
+/// The desktop gives the mouse only to a window that it has put on the screen.
+void renewCapture() {
+    if (VWindow* captor = inputState().capture; captor && captor->isPopup())
+        VNotifier::instance().captureMouse(*captor);
+}
+
 class Dispatcher : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Expose: Peer::paintPending(); return false;
+        case QEvent::Expose:
+            Peer::paintPending();
+            renewCapture();
+            return false;
         case QEvent::Shortcut: return inputState().discarding;
         case QEvent::ApplicationDeactivate: inputState().heldKeys.reset(); return false;
         default:

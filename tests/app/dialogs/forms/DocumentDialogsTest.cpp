@@ -1,0 +1,226 @@
+#include "DialogTest.h"
+#include "app/dialogs/choosers/GetVpr.h"
+#include "app/dialogs/documents/CFileSelect.h"
+#include "app/dialogs/documents/InfoEditDlg.h"
+#include "app/dialogs/documents/SetEdit.h"
+#include "app/dialogs/documents/XTextViewerDialog.h"
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/settings/BoundFields.h"
+#include "app/dialogs/settings/ShowSettings.h"
+#include "app/host/lists/Portfolio.h"
+#include "database/session/QXDatabase.h"
+
+namespace morvalen {
+namespace {
+
+class FileDialog : public DialogTest {
+protected:
+    using Id = CFileSelect::Id;
+    using Mode = CFileSelect::Mode;
+
+    FileDialog() {
+        for (const char* file : {"a/bank.qxs", "a/Bygg.QXS", "a/skog.qxs", "a/annat.txt", "b/min.qxw"})
+            app.world.write(file, "");
+    }
+
+    std::optional<ChosenDocument> run(Mode mode, std::function<void(VDialog&)> step) {
+        user.whenDialog(std::move(step));
+        return CFileSelect::runWithMode(nullptr, mode, "Dokument", types);
+    }
+
+    const std::vector<DocumentType> types = {{"Listor", app.world.path("a/"), "qxs", "x/noname.qxs"},
+                                             {"Ytor", app.world.path("b/"), "QXW", "yta.qxw", "&Aktivera"},
+                                             {"Anteckningar", std::string(notesFolder), "DB"}};
+};
+
+TEST_F(FileDialog, OpeningNarrowsTheListAndNeedsAFileThatExists) {
+    const auto chosen = run(Mode::Open, [&](VDialog& dialog) {
+        EXPECT_THAT(user.itemsOf(dialog, Id::Existing), ElementsAre("bank", "Bygg", "skog"));
+        user.type("b\r");
+        EXPECT_THAT(user.itemsOf(dialog, Id::Existing), ElementsAre("bank", "Bygg"));
+        user.enter(dialog, Id::Name, "../b/min\r");
+        user.choose(dialog, Id::Type, "Ytor");
+        EXPECT_EQ(user.textOf(dialog, okId), "&Aktivera");
+        user.click(dialog, okId);
+        user.doubleClickItem(dialog, Id::Existing, "min");
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, app.world.path("b/min.QXW"));
+    EXPECT_EQ(chosen->type, 1);
+}
+
+TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {
+    app.world.answer(Answer::Cancel);
+    const auto chosen = run(Mode::Save, [&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, Id::Name), "noname");
+        user.choose(dialog, Id::Type, "Ytor");
+        EXPECT_EQ(user.textOf(dialog, Id::Name), "yta");
+        user.type(" skog ");
+        user.choose(dialog, Id::Type, "Listor");
+        user.click(dialog, okId);
+        EXPECT_THAT(app.world.takeMessages(), ElementsAre("Filen finns redan. Ersätt skog?"_1252));
+        user.click(dialog, okId);
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, app.world.path("a/skog.qxs"));
+}
+
+TEST_F(FileDialog, ANoteIsKnownByItsKeyWhateverItsTitle) {
+    ASSERT_TRUE(
+        app.context.database().infoAdd({"BETA2", "2024-03-01", "Upp - eller ner?", QXTagNote, "", ""}, "."));
+    const auto chosen = run(Mode::Delete, [&](VDialog& dialog) {
+        user.choose(dialog, Id::Type, "Anteckningar");
+        user.doubleClickItem(dialog, Id::Existing, "Beta - Upp - eller ner? - 2024-03-01");
+    });
+    ASSERT_TRUE(chosen && chosen->note);
+    EXPECT_TRUE(
+        app.context.database().infoQuickLocate(chosen->note->code, chosen->note->date, chosen->note->title));
+}
+
+class ListEditor : public DialogTest {
+protected:
+    using Id = SetEdit::Id;
+
+    std::optional<std::string> edit(Portfolio* target, std::function<void(VDialog&)> step) {
+        user.whenDialog(std::move(step));
+        return SetEdit::run(nullptr, nullptr, target);
+    }
+    void whenAskedForAName(std::string name) {
+        user.whenDialog(
+            [this, name](VDialog& dialog) { user.enter(dialog, CFileSelect::Id::Name, name + '\r'); });
+    }
+
+    Portfolio list{app.addList("mina.qxs", {"OST", "BETA2", "BORTA", "ALFA"})};
+};
+
+TEST_F(ListEditor, MakesANewListAndKeepsInstrumentsOfOneNameApart) {
+    const auto path = edit(nullptr, [&](VDialog& dialog) {
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.enter(dialog, Id::SourceSearch, "öx"_1252);
+        user.click(dialog, Id::AddSelected);
+        user.click(dialog, Id::AddSelected);
+        user.click(dialog, Id::Invert);
+        user.click(dialog, Id::AddSelected);
+        whenAskedForAName("ny");
+        user.click(dialog, okId);
+    });
+    ASSERT_EQ(path, app.context.folders().sets + "ny.qxs");
+    EXPECT_THAT(Portfolio(*path).items(), testing::UnorderedElementsAre("OST", "ALFA", "BETA", "BETA2"));
+}
+
+TEST_F(ListEditor, MovesSortsAndRemoves) {
+    EXPECT_TRUE(edit(&list, [&](VDialog& dialog) {
+        const auto shown = [&] { return user.itemsOf(dialog, Id::Target); };
+        user.choose(dialog, Id::Target, "Östan"_1252);
+        user.choose(dialog, Id::Target, "BORTA", Key::Ctrl);
+        user.click(dialog, Id::MoveUp);
+        user.click(dialog, Id::MoveUp);
+        EXPECT_THAT(shown(), ElementsAre("Östan"_1252, "BORTA", "Beta", "Alfa"));
+        user.click(dialog, Id::MoveDown);
+        EXPECT_THAT(shown(), ElementsAre("Beta", "Östan"_1252, "BORTA", "Alfa"));
+        user.click(dialog, Id::Sort);
+        user.doubleClickItem(dialog, Id::Target, "BORTA");
+        user.whenDialog([&](VDialog& chooser) { user.doubleClickItem(chooser, GetVpr::Id::Names, "Alfa"); });
+        user.click(dialog, Id::AddChosen);
+        user.click(dialog, okId);
+    }));
+    EXPECT_THAT(list.items(), ElementsAre("ALFA", "BETA2", "OST", "ALFA"));
+    EXPECT_EQ(Portfolio(list.getName()).items(), list.items());
+}
+
+TEST_F(ListEditor, AFailedSaveIsReportedAndLosesNothing) {
+    const std::string original = list.getName();
+    files::setReadOnly(original, true);
+    EXPECT_FALSE(edit(&list, [&](VDialog& dialog) {
+        user.doubleClickItem(dialog, Id::Target, "BORTA");
+        user.click(dialog, okId);
+        EXPECT_THAT(app.world.takeMessages(), ElementsAre("Kunde inte spara " + original));
+        EXPECT_EQ(list.count(), 4);
+        whenAskedForAName("kopia");
+        user.click(dialog, Id::SaveAs);
+        user.choose(dialog, Id::SourceChoice, "mina.qxs");
+        EXPECT_THAT(user.itemsOf(dialog, Id::Source), ElementsAre("Alfa", "Beta", "BORTA", "Östan"_1252));
+        user.click(dialog, cancelId);
+    }));
+    EXPECT_EQ(list.getName(), app.context.folders().sets + "kopia.qxs");
+    EXPECT_EQ(list.count(), 3);
+}
+
+using NoteEditor = DialogTest;
+
+TEST_F(NoteEditor, NeedsADateAndATitle) {
+    using Id = InfoEditDlg::Id;
+    InfoDataRec record{"ALFA", "2024-06-14", "Ny anteckning", QXTagNote, "-", ""};
+    std::string text;
+    user.whenDialog([&](VDialog& dialog) {
+        user.type(" \r");
+        user.type(std::string(100, 'x'));
+        user.enter(dialog, Id::Date, "i går\r"_1252);
+        user.enter(dialog, Id::Date, "240301");
+        user.enter(dialog, Id::Body, "Köp\rnu"_1252);
+        user.click(dialog, okId);
+    });
+    EXPECT_TRUE(InfoEditDlg::edit(nullptr, record, "Alfa", text, {"Anteckningar"}));
+    EXPECT_EQ(app.world.takeMessages().size(), 2U);
+    EXPECT_STREQ(record.date, "2024-03-01");
+    EXPECT_EQ(record.title, std::string(80, 'x'));
+    EXPECT_EQ(text, "Köp\r\nnu"_1252);
+}
+
+using TextViewer = DialogTest;
+
+TEST_F(TextViewer, OpensWhereTheLastOneWasClosed) {
+    DocumentFrame frame;
+    const WindowPointer first(&XTextViewerDialog::open(frame, "Text", "Hjälp"_1252));
+    EXPECT_EQ(first->getBounds(), VRectangle::fromSize(80, 80, 400, 300));
+    first->setGeometry(120, 90, 500, 200);
+    user.press(Key::Escape);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(XTextViewerDialog::open(frame, "", "").getBounds(), VRectangle::fromSize(120, 90, 500, 200));
+
+    app.context.ini().setInt("ModLang", "tvx", screenSize().width - 10);
+    EXPECT_EQ(XTextViewerDialog::open(frame, "", "").getBounds().right, screenSize().width);
+}
+
+TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
+    XTextViewerDialog viewer(nullptr, XTextViewerDialog::Panes::Two, "Huvud", "Funktion");
+    viewer.setTexts({}, "Kropp");
+    viewer.show();
+    viewer.setSize(600, 500);
+    const VRectangle upper = viewer.children().front()->getBounds();
+    const VRectangle lower = viewer.children().back()->getBounds();
+    EXPECT_EQ(upper, VRectangle(0, 0, 600, 150));
+    EXPECT_EQ(lower, VRectangle(0, 155, 600, 500));
+    user.close(viewer);
+    EXPECT_TRUE(viewer.isHidden());
+    EXPECT_EQ(viewer.upperText(), "Huvud");
+}
+
+using SettingsDialog = DialogTest;
+
+TEST_F(SettingsDialog, ChangeOnlyWhatTheUserChangedAndOnlyOnOk) {
+    constexpr ControlId longestSeries = BoundFields::firstId + 4;
+    GeneralSettings general{.confirmExit = 2, .startDate = "2012-02-01", .language = 12000};
+    AnalysisSettings analysis{.interestObject = "BORTA", .interestAdd = 1.234F, .delAfterDays = -1};
+    GeneralSettings expected = general;
+    const AnalysisSettings untouched = analysis;
+
+    for (const ControlId button : {cancelId, okId}) {
+        EXPECT_EQ(general, expected);
+        user.whenDialog([&](VDialog& dialog) {
+            user.clickButton(dialog, "Visa P/E-tal");
+            user.enter(dialog, longestSeries, "0\r");
+            EXPECT_EQ(app.world.takeMessages().size(), 1U);
+            user.type("900");
+            user.click(dialog, button);
+        });
+        EXPECT_EQ(ShowSettings(general, analysis), button.value == okId.value);
+    }
+    expected.pe = false;
+    expected.maxVecLen = 900;
+    EXPECT_EQ(general, expected);
+    EXPECT_EQ(analysis, untouched);
+}
+
+}  // namespace
+}  // namespace morvalen
