@@ -1,0 +1,93 @@
+#include "app/shell/frame/WorkspaceLayout.h"
+
+#include <algorithm>
+
+#include "app/dialogs/documents/CFileSelect.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
+#include "app/workspace/panel/PanelTexts.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "platform/Path.h"
+
+namespace morvalen {
+namespace {
+
+constexpr const char* workspaceExtension = "QXW";
+
+void storeBounds(const VRectangle& bounds, ParameterBlock& block, const std::string& prefix) {
+    block.setInt(prefix + "x", bounds.left);
+    block.setInt(prefix + "y", bounds.top);
+    block.setInt(prefix + "w", bounds.width());
+    block.setInt(prefix + "h", bounds.height());
+}
+
+/// The block may come from a larger screen than this one.
+void applyBounds(const ParameterBlock& block, const std::string& prefix, VView& window) {
+    const VSize size{std::min(block.intOr(prefix + "w"), screenSize().width),
+                     std::min(block.intOr(prefix + "h"), screenSize().height)};
+    if (size.width > 0 && size.height > 0)
+        window.setRectangle({clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
+}
+
+}  // namespace
+
+void storePlacement(const WindowPlacement& placement, ParameterBlock& block) {
+    storeBounds(placement.normal, block, "");
+    block.setInt("s", placement.state == WindowState::Maximized);
+}
+
+void applyPlacement(const ParameterBlock& block, VView& frame) {
+    const bool maximized = block.intOr("s") != 0;
+    if (frame.isZoomed() && !maximized)
+        frame.restore();
+    if (!frame.isZoomed())
+        applyBounds(block, "", frame);
+    if (maximized)
+        frame.maximize();
+    else
+        frame.show();
+}
+
+void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
+    storePlacement(frame.placement(), layout);
+    layout.setInt("tbv", frame.speedBar().isShown());
+    layout.setInt("ilv", frame.statusLine().isShown());
+
+    const OpenModelDlg& panel = frame.analystPanel();
+    if (panel.isShown())
+        storeBounds(panel.getBounds(), layout, "md");
+    layout.setInt("mdv", panel.isShown());
+    if (panel.isShown())
+        layout.setInt("mddec", panel.hasCaption());
+}
+
+void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, bool withPlacement) {
+    if (withPlacement)
+        applyPlacement(layout, frame);
+    frame.showToolWindow(frame.speedBar(), layout.intOr("tbv", 1) != 0);
+    frame.showToolWindow(frame.statusLine(), layout.intOr("ilv", 1) != 0);
+
+    // Floating windows stay off the screen for as long as the frame does.
+    OpenModelDlg& panel = frame.analystPanel();
+    if (layout.contains("mdx")) {
+        panel.showCaption(layout.intOr("mddec", 1) == 1);
+        applyBounds(layout, "md", panel);
+        panel.show(frame.isShown());
+    } else if (layout.intOr("mdv", 1) == 0) {
+        panel.hide();
+    }
+}
+
+bool saveCurrentWorkspace(KelmarView& frame) {
+    std::optional<std::string> name = frame.windowBag().getName();
+    if (name->empty())
+        name = CFileSelect::choosePath(&frame, CFileSelect::Mode::Save, "Spara arbetsyta",
+                                       {Text::PanelWorkspaces, frame.context().folders().workspace, workspaceExtension});
+    if (!name)
+        return false;
+    const std::string suffix = std::string(".") + workspaceExtension;
+    return frame.windowBag().saveWorkspace(path::hasExtension(*name, suffix) ? *name : *name + suffix);
+}
+
+}  // namespace morvalen

@@ -1,0 +1,87 @@
+#include "app/workspace/UserModel.h"
+
+#include <gmock/gmock.h>
+
+#include "app/charts/window/MultiChart.h"
+#include "app/models/store/ShippedModels.h"
+#include "platform/Numbers.h"
+#include "support/ui/User.h"
+#include "support/workspace/Desk.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string signals = "BUY := CLOSE > 110\nSELL := CLOSE < 90\nSHORT := CLOSE < 85\nCOVER := CLOSE > 95\n";
+
+class UserModel : public testing::Test, protected test::Desk {
+protected:
+    DocumentWindow* open(const std::string& name, const std::string& sheet) {
+        world.write(context.folders().models + name, sheet);
+        return bag.openModel(ModelName{name, "", true});
+    }
+
+    test::User user;
+};
+
+TEST_F(UserModel, ASheetGivesAPaneToEachOfItsFirstNineGraphs) {
+    for (const int graphs : {1, 12}) {
+        std::string sheet = "!PARAM HP1, Length in %, 20, 2, 200\n" + signals;
+        for (int number = 1; number <= graphs; ++number)
+            sheet += formatText("!VECTOR R%d, Mean %d\nR%d := MAV[CLOSE, HP1]\n", number, number, number);
+        const auto* chart = dynamic_cast<MultiChart*>(open("model.run", sheet));
+        ASSERT_TRUE(chart) << testing::PrintToString(world.takeMessages());
+        EXPECT_EQ(std::ssize(chart->panes()), 1 + std::min(graphs, 9));
+
+        const ParameterBlock spec = chart->getSpec();
+        EXPECT_EQ(spec.textOr("title"), "Experimental");
+        std::string legend;
+        spec.getStringByTag(200, legend);
+        EXPECT_THAT(legend, HasSubstr("  Length in %%: %p"));
+        spec.getStringByTag(201, legend);
+        EXPECT_EQ(legend, "Mean 1");
+    }
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(UserModel, AFaultySheetIsExplained) {
+    const struct {
+        std::string sheet;
+        const char* message;
+    } cases[] = {
+        {"", "Kunde inte öppna fil - "_1252},
+        {signals + "R1 := MAV[CLOSE,\n", " i rad 5"},
+        {"SELL := CLOSE < 90\nCOVER := CLOSE > 95\n", "SHORT måste definieras."_1252},
+        {"SELL := CLOSE < 90\nSHORT := CLOSE > 95\n", "COVER måste definieras."_1252},
+        {signals, "Inga aktiva grafer."},
+    };
+    for (const auto& [sheet, message] : cases) {
+        EXPECT_FALSE(open("faulty.qxm", sheet));
+        EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr(message))) << sheet;
+    }
+}
+
+TEST_F(UserModel, NamesAreFoundInFoldersAndInTheModelList) {
+    ParameterBlock list;
+    list.kind(storedModelKind::modelList);
+    list.addBlock("First").setText("7", "seven");
+    list.addBlock("Second").setText("Name", "stored");
+    ASSERT_TRUE(list.saveModel());
+    const std::string table = world.write(context.folders().table + "a.qxm", "");
+
+    const std::string cases[][3] = {
+        {"NAME", "second", "stored"}, {"Name", "", "stored"}, {"Name", "First", ""},        {"7", "", ""},
+        {"ID-7", "", "seven"},        {"a.qxm", "", table},   {"/b/c.qxm", "", "/b/c.qxm"}, {"c.qxm", "", ""},
+    };
+    for (const auto& [name, category, found] : cases)
+        EXPECT_EQ(resolveModelName(name, category), found) << name;
+
+    const std::string model = world.write(context.folders().models + "a.qxm", "");
+    EXPECT_EQ(resolveModelName("a.qxm", ""), model);
+}
+
+}  // namespace
+}  // namespace morvalen
