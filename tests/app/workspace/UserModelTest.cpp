@@ -34,7 +34,7 @@ TEST_F(UserModel, ASheetGivesAPaneToEachOfItsFirstNineGraphs) {
             sheet += formatText("!VECTOR R%d, Mean %d\nR%d := MAV[CLOSE, HP1]\n", number, number, number);
         const auto* chart = dynamic_cast<MultiChart*>(open("model.run", sheet));
         ASSERT_TRUE(chart) << testing::PrintToString(world.takeMessages());
-        EXPECT_EQ(std::ssize(chart->panes()), 1 + std::min(graphs, 9));
+        EXPECT_EQ(std::ssize(chart->panes()), 2 + std::min(graphs, 9));  // with prices and profit test
 
         const ParameterBlock spec = chart->getSpec();
         EXPECT_EQ(spec.textOr("title"), "Experimental");
@@ -67,6 +67,7 @@ TEST_F(UserModel, AFaultySheetIsExplained) {
 TEST_F(UserModel, NamesAreFoundInFoldersAndInTheModelList) {
     ParameterBlock list;
     list.kind(storedModelKind::modelList);
+    list.setName("Methods");
     list.addBlock("First").setText("7", "seven");
     list.addBlock("Second").setText("Name", "stored");
     ASSERT_TRUE(list.saveModel());
