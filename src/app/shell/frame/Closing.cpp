@@ -4,6 +4,7 @@
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
+#include "app/shell/frame/WorkspaceLayout.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -16,14 +17,6 @@ namespace {
 
 /// The values of "ConfirmExit"; any other asks.
 enum ExitConfirmation { NeverSave = 0, Ask = 1, AlwaysSave = 2 };
-
-void storePlacement(const WindowPlacement& placement, ParameterBlock& block) {
-    block.setInt("x", placement.normal.left);
-    block.setInt("y", placement.normal.top);
-    block.setInt("w", placement.normal.width());
-    block.setInt("h", placement.normal.height());
-    block.setInt("s", placement.state == WindowState::Maximized);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
+#include "app/shell/frame/WorkspaceLayout.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -90,6 +91,9 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     report(77, Text::StartAlarmLevels);
     startAlarms();
     windowBag_->startFeedTimer();
+    windowBag_->services.saveLayout = std::bind_front(saveWorkspaceLayout, std::ref(*this));
+    windowBag_->services.restoreLayout = std::bind_front(restoreWorkspaceLayout, std::ref(*this));
+    setWorkspaceSaver([this] { return saveCurrentWorkspace(*this); });
     addCommands(*this);
     commands_.addAccelerators(VNotifier::instance().accelerators(), true);
     commands_.addAccelerators(analystPanel_->accelerators(), false);
@@ -101,6 +105,12 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     if (!logInToModelLanguage())
         return false;
     moveOldDocuments(context().folders());
+
+    const std::string last = context().ini().getString(lastStatusSection, "CurrentProfile");
+    if (options.commandFile.empty() && context().options().loadLastProfile && !last.empty()) {
+        report(98, Text::StartWorkspace);
+        windowBag_->loadWorkspace(path::join(context().folders().workspace, last));
+    }
     return true;
 }
 
@@ -167,15 +177,9 @@ void KelmarView::showFrame() {
 void KelmarView::restorePlacement() {
     const ParameterBlock* stored = context().defaultsBlock().block(lastStatus::placementBlock);
     if (!stored || context().ini().getInt(programSection, "OldPos", 1) == 0)
-        return maximize();
-
-    const VSize size{stored->intOr("w"), stored->intOr("h")};
-    if (size.width > 0 && size.height > 0)
-        setRectangle({clampToScreen({stored->intOr("x"), stored->intOr("y")}, size), size});
-    if (stored->intOr("s") != 0)
         maximize();
     else
-        show();
+        applyPlacement(*stored, *this);
 }
 
 void KelmarView::showAnalystPanel() {

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/dialogs/documents/CFileSelect.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
+#include "support/shell/RunningShell.h"
+
+namespace morvalen {
+namespace {
+
+class FrameWorkspace : public testing::Test, protected test::Shell {};
+
+TEST_F(FrameWorkspace, IsNamedAtExitAndComesBackAfterARestart) {
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 2);
+    start().setCurrentItem("ALFA");
+    frame().windowBag().openModel(ModelName{"RSI", ""}, {.item = "BETA"});
+    frame().windowBag().openModel(ModelName{"Kursband", ""}, {.maximized = true});
+    const std::string activeTitle = frame().activeChild()->getTitle();
+
+    user.whenDialog([&](VDialog& dialog) { user.click(dialog, cancelId); });
+    EXPECT_TRUE(frame().refuseClose());
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, CFileSelect::Id::Name, "Min");
+        user.click(dialog, okId);
+    });
+    EXPECT_FALSE(frame().refuseClose());
+
+    ASSERT_EQ(start().documents().size(), 3u);
+    EXPECT_EQ(frame().activeChild()->getTitle(), activeTitle);
+    EXPECT_TRUE(frame().activeChild()->isZoomed());
+    EXPECT_FALSE(frame().refuseClose());
+    EXPECT_EQ(frame().windowBag().getName(), "Min.QXW");
+    EXPECT_TRUE(world.takeMessages().empty());
+}
+
+TEST_F(FrameWorkspace, RestoresTheBarsAndThePanel) {
+    OpenModelDlg& panel = start().analystPanel();
+    const VRectangle place(VLocation{30, 40}, VSize{400, 250});
+    const std::string file = frame().context().folders().workspace + "a.qxw";
+    panel.setRectangle(place);
+    frame().showToolWindow(frame().statusLine(), false);
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+
+    panel.setPosition(200, 200);
+    panel.hide();
+    frame().showToolWindow(frame().statusLine(), true);
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
+    EXPECT_TRUE(panel.isShown());
+    EXPECT_EQ(panel.getBounds(), place);
+    EXPECT_FALSE(frame().statusLine().isShown());
+}
+
+}  // namespace
+}  // namespace morvalen
