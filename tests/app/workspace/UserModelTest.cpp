@@ -15,7 +15,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const std::string signals = "BUY := CLOSE > 110\nSELL := CLOSE < 90\nSHORT := CLOSE < 85\nCOVER := CLOSE > 95\n";
+const std::string signals =
+    "BUY := CLOSE > 110\nSELL := CLOSE < 90\nSHORT := CLOSE < 85\nCOVER := CLOSE > 95\n";
 
 class UserModel : public testing::Test, protected test::Desk {
 protected:

@@ -27,7 +27,8 @@ void applyBounds(const ParameterBlock& block, const std::string& prefix, VView& 
     const VSize size{std::min(block.intOr(prefix + "w"), screenSize().width),
                      std::min(block.intOr(prefix + "h"), screenSize().height)};
     if (size.width > 0 && size.height > 0)
-        window.setRectangle({clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
+        window.setRectangle(
+            {clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
 }
 
 }  // namespace
@@ -82,8 +83,9 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
 bool saveCurrentWorkspace(KelmarView& frame) {
     std::optional<std::string> name = frame.windowBag().getName();
     if (name->empty())
-        name = CFileSelect::choosePath(&frame, CFileSelect::Mode::Save, "Spara arbetsyta",
-                                       {Text::PanelWorkspaces, frame.context().folders().workspace, workspaceExtension});
+        name = CFileSelect::choosePath(
+            &frame, CFileSelect::Mode::Save, "Spara arbetsyta",
+            {Text::PanelWorkspaces, frame.context().folders().workspace, workspaceExtension});
     if (!name)
         return false;
     const std::string suffix = std::string(".") + workspaceExtension;
