@@ -143,7 +143,8 @@ bool GuardLevel::intradayUpdate() {
 }
 
 void GuardLevel::takeQuote(const LatestQuote& quote, float dealVolume) {
-    progress_.timeCheck = timeOf(quote);
+    // Never backwards, or the next daily check would go through days from before the level was set.
+    progress_.timeCheck = std::max(timeOf(quote), progress_.timeCheck);
     progress_.valueLast = quote.last;
     progress_.volumeLast = volumeOf(quote);
     progress_.volumeDeal = dealVolume;

@@ -98,13 +98,19 @@ TEST_F(ChartDialogsTest, TheSettingsReachEveryPaneAndTheTitle) {
     run(chart, "Diagraminställningar..."_1252, [&](VDialog& dialog) {
         EXPECT_FALSE(user.isEnabled(dialog, Id::ShowSignals));
         EXPECT_FALSE(user.isEnabled(dialog, Id::BuySign));
+        for (VWindow* child : dialog.children()) {
+            auto* box = dynamic_cast<VCheckBox*>(child);
+            if (box && box->getText().ends_with("ruta"))
+                user.click(*box, {8, 8}, test::Button::Left, Key::Ctrl);
+        }
+        EXPECT_THAT(user.textOf(dialog, Id::Boxes), testing::EndsWith("om endast en rad)"));
         for (const Id id : {Id::Coloured, Id::Legend, Id::TitleModel})
             user.click(dialog, id);
         EXPECT_FALSE(user.isEnabled(dialog, Id::Coloured));
         user.click(dialog, okId);
     });
     const LegendSettings& lower = chart.panes().at(1)->legends().settings();
-    EXPECT_TRUE(lower.colouredText && !lower.visible);
+    EXPECT_TRUE(lower.colouredText && lower.boxes && lower.noBoxWhenAlone && !lower.visible);
     EXPECT_EQ(chart.getTitle(), "ALFA");
     EXPECT_FALSE(desk.context.defaultsBlock().block("Diagram")->contains("ShowSignals"));
 

@@ -45,6 +45,13 @@ TEST(ShellFigures, PointAndFigureOpensFromThePanelAndFollowsTheItem) {
     EXPECT_EQ(chart->mainItemCode(), "BETA");
     shell.user.moveMouse(*chart, {chart->graph().bounds().right - 1, 50});
     EXPECT_THAT(frame.statusLine().message(), testing::MatchesRegex("Kolumn [0-9]+: .* till 2024-06-14"));
+
+    shell.user.whenContextMenu([&] {
+        shell.user.whenDialog([&](VDialog& form) { shell.user.clickButton(form, "OK"); });
+        shell.user.chooseMenu("Modellinställningar..."_1252);
+    });
+    shell.user.press(Key::Insert);
+    EXPECT_TRUE(dynamic_cast<MultiChartPF*>(frame.activeDocument()));
 }
 
 }  // namespace
