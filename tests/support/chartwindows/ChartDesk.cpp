@@ -6,6 +6,7 @@
 #include "app/charts/window/ChartSpec.h"
 #include "app/models/data/DataProvider.h"
 #include "app/models/library/XPresentationFile.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "platform/Numbers.h"
 
@@ -82,6 +83,13 @@ ParameterBlock ChartDesk::presentationSpec(std::string_view name, std::string_vi
 MultiChart& ChartDesk::newest() {
     const std::vector<VMdiView*> views = window.client().views();
     return dynamic_cast<MultiChart&>(*views.at(views.size() - 1));
+}
+
+void ChartDesk::turnLoop() {
+    VNotifier& notifier = VNotifier::instance();
+    VNotifier::post([&] { notifier.quit(); });
+    notifier.run();
+    notifier.cancelQuit();
 }
 
 void ChartDesk::select(std::string_view code) {

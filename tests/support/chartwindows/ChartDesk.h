@@ -35,6 +35,8 @@ public:
     [[nodiscard]] MultiChart& newest();
     /// Makes the item current, and tells the windows.
     void select(std::string_view code);
+    /// Runs the message loop until it is idle, which is when the widgets of closed windows are freed.
+    static void turnLoop();
 
     OperatorBag& operatorBag() override { return bag; }
     MultiChartGeneral* createChart(ParameterBlock spec, const ChartOptions& options) override;

@@ -1,10 +1,10 @@
-// Building and painting a chart of price bars and three indicators, without its window.
+// Building and painting a chart of price bars and three indicators, without a window and in one.
 #include <QPainter>
 #include <cmath>
 
 #include "foundation/ui/window/Application.h"
 #include "support/Ratio.h"
-#include "support/charts/BareChart.h"
+#include "support/chartwindows/ChartDesk.h"
 
 namespace morvalen {
 namespace {
@@ -16,15 +16,13 @@ float closeOf(int day) {
     return 100 + 20 * std::sin(static_cast<float>(day) / 30) + 3 * std::sin(static_cast<float>(day));
 }
 
-/// An instrument with that many days, and the blocks of its chart.
+/// Two instruments with that many days, and the blocks of a chart of the first.
 struct Market {
     explicit Market(int days) {
-        std::vector<float> closes;
-        for (int day = -days; day < 0; ++day)
-            closes.push_back(closeOf(day));
-        engine.addCloses("ALFA", closes);
+        engine.addWave("ALFA", days);
+        engine.addWave("BETA", days);
 
-        const auto series = test::priceSeries("ALFA");
+        const auto series = test::taggedPriceSeries("ALFA");
         const auto indicator = [&](const char* name, int length) {
             return test::lineSpec(makeInputSpec(test::spec(name, {series[0]}, {{"Length", length}}), "r"));
         };
@@ -34,7 +32,7 @@ struct Market {
                  test::paneSpec({indicator("RSI", 14)})};
     }
 
-    test::Indicators engine;
+    test::ChartDesk engine;
     ParameterBlock timeAxis;
     std::vector<ParameterBlock> panes;
 };
@@ -54,6 +52,19 @@ void loadAndPaint(benchmark::State& state) {
     VBitMap picture(chartSize.width, chartSize.height);
     for (auto _ : state)
         test::BareChart(market.engine.bag, market.timeAxis, market.panes).draw(picture);
+}
+
+/// All the way to the main window's own picture, and with the old window gone.
+void switchItem(benchmark::State& state) {
+    Market market(5000);
+    market.engine.open(test::chartSpec("ALFA", market.panes))
+        .setClientSize(chartSize.width, chartSize.height);
+    bool second = false;
+    for (auto _ : state) {
+        second = !second;
+        market.engine.select(second ? "BETA" : "ALFA");
+        market.engine.turnLoop();
+    }
 }
 
 /// As many bands, bars, lines and labels as the chart has.
@@ -88,6 +99,8 @@ void paintWithQt(benchmark::State& state) {
 const bench::Ratio history{"paint a chart of 20,000 bars, against 500", 1.3, paint(20000), paint(500)};
 const bench::Ratio painting{"paint a chart", 2.0, paint(5000), paintWithQt};
 const bench::Ratio loading{"load, build and paint a chart of 5,000 bars", 8.0, loadAndPaint, paintWithQt};
+const bench::Ratio switching{"switch a chart window of 5,000 bars to another item", 8.0, switchItem,
+                             paintWithQt};
 
 }  // namespace
 }  // namespace morvalen

@@ -62,14 +62,17 @@ bool MultiChartGeneral::changeObjectList(bool remove, bool favourites) {
         return false;
 
     const bool isCurrent = frame.objectList().isNamed(file);
-    Portfolio other;
-    Portfolio& list = isCurrent ? frame.objectList() : other;
-    const bool readable = isCurrent || other.load(file) || !files::exists(file);
-    const bool changed = readable && (remove ? list.removeItem(item) : list.addIfAbsent(item));
-    if (!readable || (changed && !list.save(file))) {
+    Portfolio list = isCurrent ? frame.objectList() : Portfolio();
+    const bool readable = isCurrent || list.load(file) || !files::exists(file);
+    const auto change = [&](Portfolio& items) {
+        return remove ? items.removeItem(item) : items.addIfAbsent(item);
+    };
+    if (!readable || (change(list) && !list.save(file))) {
         showErrorText(text(Text::CouldNotSave) + file);
         return false;
     }
+    if (isCurrent)
+        change(frame.objectList());
     if (frame.favoriteSet().empty())
         frame.setFavoriteSet(file);
     return true;

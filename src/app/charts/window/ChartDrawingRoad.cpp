@@ -38,6 +38,12 @@ void MultiChartGeneral::layoutForScreen() {
         prepareDraw(port);
 }
 
+void MultiChartGeneral::returnToScreen() {
+    layoutForScreen();
+    // The value axes take their rows from a drawing, and the mouse needs those of the screen.
+    invalidate();
+}
+
 void MultiChartGeneral::drawChart(VPort& port) {
     const VPort::Saved saved(port);
     prepareDraw(port);
@@ -107,7 +113,7 @@ bool MultiChartGeneral::saveAsPicture(PictureKind kind, std::string_view path) {
     {
         const BusyScope busy;
         written = kind == PictureKind::MetaFile ? writeMetaFile(path) : writeBitmap(target);
-        layoutForScreen();
+        returnToScreen();
     }
     if (!written)
         showErrorText(text(Text::CouldNotSave).append(target));
@@ -135,9 +141,7 @@ void MultiChartGeneral::drawInto(const VRectangle& area, VPort& port, bool frame
             port.setScaling(false);
     }
     page_.reset();
-    layoutForScreen();
-    // The value axes take their rows from a drawing, and the mouse needs those of the screen.
-    invalidate();
+    returnToScreen();
 }
 
 void MultiChartGeneral::linkToFile() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/dialogs/form/PBlockForm.h"
 #include "app/indicators/operators/Specification.h"
 #include "platform/TextCase.h"
 
@@ -46,14 +47,9 @@ ChartPeriod chartPeriodOf(const ParameterBlock& spec) {
 }
 
 int chartHelpContext(const ParameterBlock& spec) {
-    constexpr int anyChart = 1013;
-    constexpr int standardModels = 300;
-    constexpr int lastStandardModel = 341;
-    constexpr int modelWithOwnHelp = 311;
-    const int code = spec.intOr("HelpCode", 1);
-    if (code > standardModels && code <= lastStandardModel && code != modelWithOwnHelp)
-        return standardModels;
-    return code == 1 ? anyChart : code;
+    // Only a form must ask for the model's own help in a new window.
+    constexpr int modelsOwnHelp = -1;
+    return spec.intOr("HelpCode") == modelsOwnHelp ? modelsOwnHelp : formHelpContext(spec);
 }
 
 std::optional<PresentationName> getPresentationName(const ParameterBlock& spec) {

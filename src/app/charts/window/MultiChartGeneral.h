@@ -212,6 +212,7 @@ private:
     void loadPlacement(const ParameterBlock& block);
 
     void drawChart(VPort& port);
+    void returnToScreen();
     [[nodiscard]] bool drawsToPicture() const;
     [[nodiscard]] bool writeBitmap(std::string_view target);
     [[nodiscard]] bool writeMetaFile(std::string_view path);

@@ -112,10 +112,14 @@ int MultiChart::chartKind() {
 bool MultiChart::setGraphType(std::optional<PriceStyle> chosen, bool remember) {
     const PriceStyle style = chosen.value_or(defaultStyle());
     const auto tagged = std::ranges::find(styleTags, chartKind(), [](const auto& row) { return row.kind; });
-    if (tagged != std::end(styleTags) && spec().findByTag(tagged->tag, ParameterBlock::Type::String))
-        spec().setTextByTag(tagged->tag, styleName(style));
-    else if (ParameterBlock* graph = spec().findGraphSpec())
+    if (tagged != std::end(styleTags) && spec().findByTag(tagged->tag, ParameterBlock::Type::String)) {
+        storeParameter(tagged->tag, styleName(style));
+    } else if (ParameterBlock* graph = spec().findGraphSpec()) {
         graph->setText("GraphType", styleName(style));
+        // Else the parameter form would bring the old style back.
+        if (const int tag = graph->findNode("GraphType")->tag; tag > 0)
+            storeParameter(tag, styleName(style));
+    }
     if (remember)
         appContext().defaultsBlock().setInt("ALGraph", styleTextBase + static_cast<int>(style));
     return true;

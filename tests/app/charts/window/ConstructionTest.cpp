@@ -16,7 +16,7 @@ TEST(ChartSpec, GivesTheHelpContext) {
                  {{{"HelpCode", "305"}}, 1013},
                  {{{"HelpCode", 1}}, 1013},
                  {{{"HelpCode", 305.5}}, 300},
-                 {{{"HelpCode", 311}}, 311},
+                 {{{"HelpCode", -1}}, -1},
                  {{{"HelpCode", 342}}, 342}};
     for (const auto& [settings, context] : cases)
         EXPECT_EQ(chartHelpContext(test::makeBlock(settings)), context);

@@ -1,0 +1,248 @@
+#include "ChartWindowTest.h"
+#include "app/dialogs/form/PBlockForm.h"
+#include "app/models/functions/DefaultPresentation.h"
+#include "app/models/library/XPresentationFile.h"
+#include "modellang/api/Formix.h"
+#include "platform/Numbers.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Rebuild = ChartWindowTest;
+
+TEST_F(Rebuild, ConnectedChartsFollowTheItemAndKeepTheirPlaces) {
+    MultiChart& first = open();
+    first.setRectangle({10, 20, 610, 420});
+    first.scrollTo(550);
+    MultiChart& locked = open();
+    locked.toggleLock();
+    locked.activate();
+
+    desk.select("BETA");
+    MultiChart& successor = desk.newest();
+    EXPECT_EQ(windowCount(), 2U);
+    EXPECT_EQ(successor.getTitle(), "BETA : Kurs");
+    EXPECT_EQ(successor.getBounds(), VRectangle(10, 20, 610, 420));
+    EXPECT_EQ(successor.getXScale()->lastVisible(), 650);
+    EXPECT_GT(successor.firstPane()->graphs()[0]->mainSeries().values().at(0), 250);
+    EXPECT_EQ(locked.mainItemCode(), "ALFA");
+    EXPECT_TRUE(locked.isActive());
+
+    locked.toggleLock();
+    EXPECT_EQ(desk.newest().mainItemCode(), "BETA");
+    EXPECT_TRUE(desk.newest().isActive());
+    EXPECT_EQ(desk.bag.count(), 2);  // prices and average, shared by both
+}
+
+TEST_F(Rebuild, KeepsWindowsMaximisedMinimisedAndBehind) {
+    open().minimize();
+    open().setRectangle({10, 20, 610, 420});
+    open().maximize();
+
+    desk.select("BETA");
+    const std::vector<VMdiView*> views = desk.window.client().views();
+    ASSERT_EQ(views.size(), 3U);
+    EXPECT_TRUE(views[0]->isIconic());
+    EXPECT_FALSE(views[1]->isZoomed());
+    EXPECT_EQ(views[1]->getBounds(), VRectangle(10, 20, 610, 420));
+    EXPECT_TRUE(views[2]->isZoomed() && views[2]->isActive());
+}
+
+TEST_F(Rebuild, LeavesTheOldWindowWhenTheItemHasNoPrices) {
+    const WindowPointer chart(&open());
+    desk.addInstrument("TOM", "Tomt bolag");
+
+    desk.select("TOM");
+    EXPECT_THAT(desk.world.takeMessages(),
+                ElementsAre(testing::StartsWith("Diagrammet kunde inte skapas.\n")));
+    ASSERT_EQ(windowCount(), 1U);
+    EXPECT_EQ(chart->mainItemCode(), "ALFA");
+    EXPECT_TRUE(chart->isActive());
+}
+
+TEST_F(Rebuild, ReportsTheReasonOnce) {
+    for (const char* reason : {"Fel", "qw", ""}) {
+        desk.context.chartErrorText = reason;
+        reportChartFailure();
+        EXPECT_EQ(desk.context.chartErrorText, "");
+    }
+    EXPECT_THAT(desk.world.takeMessages(),
+                ElementsAre("Diagrammet kunde inte skapas.\nFel",
+                            "Diagrammet kunde inte skapas.\nDet finns för få data för detta objekt."_1252));
+}
+
+TEST_F(Rebuild, AsksBeforeItDropsDrawings) {
+    const auto previous = std::exchange(
+        drawingMakers().trendLine,
+        [](Chart& pane, YScale&, const ParameterBlock&) { return std::make_unique<Scribble>(pane); });
+    scribbleIn(open());
+    EXPECT_TRUE(desk.newest().rebuild(RebuildKind::Refresh));
+    EXPECT_TRUE(desk.newest().hasDrawingObjects());
+
+    desk.world.answer(Answer::Yes);
+    desk.select("BETA");
+    EXPECT_THAT(desk.world.takeMessages(), ElementsAre(HasSubstr("byta objekt i 'ALFA : Kurs'.")));
+    EXPECT_FALSE(desk.newest().isItemConnected());
+    EXPECT_EQ(desk.newest().mainItemCode(), "ALFA");
+
+    desk.world.answer(Answer::No);
+    desk.newest().toggleLock();
+    EXPECT_EQ(desk.newest().mainItemCode(), "BETA");
+    EXPECT_TRUE(desk.newest().firstPane()->drawings().empty());
+    drawingMakers().trendLine = previous;
+}
+
+TEST_F(Rebuild, SwitchesThePeriod) {
+    open().setPeriod(ChartPeriod::Week);
+    EXPECT_EQ(desk.newest().getXScale()->getScaleType(), 1);
+    desk.newest().setPeriod(ChartPeriod::Month);
+    EXPECT_EQ(desk.newest().getXScale()->getScaleType(), 2);
+
+    const WindowPointer chart(&desk.newest());
+    chart->setPeriod(ChartPeriod::Intraday);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chartPeriodOf(chart->getSpec()), ChartPeriod::Month);
+}
+
+/// With two presentations of a function that has signals, and whose result is its parameter everywhere.
+class Models : public ChartWindowTest {
+protected:
+    Models() {
+        createFunctionLibrary("Prov", Feedback::Messages);
+        compile("Inner", "par(X : integer) : integer; begin return X; end;");
+        compile("Other", "par(X : integer) : integer; begin return X; end;");
+        compile("Level",
+                "par(Kurs : realvector; Height : integer; out Buy, Sell : booleanvector) : realvector;"
+                "begin Buy := Kurs > 110; Sell := Kurs < 90; return Const(1.0 * Prov.Inner(Height)); end;");
+        for (const char* name : {"Ett", "Tre"}) {
+            const auto presentation = createDefaultPresentation("Level", "Prov", Feedback::Messages);
+            presentation->variables.findByName("Height")->setValueText("7", true);
+            EXPECT_TRUE(XPresentationFile::instance().savePresentation(*presentation, "Egna", name));
+        }
+    }
+
+    static void compile(const std::string& name, const std::string& source) {
+        createModelFunction("Prov", name, false, Feedback::Silent);
+        const FunctionUse function("Prov", name);
+        saveFunctionText(function.handle(), source, FunctionTextKind::Source, Feedback::Messages);
+        if (!compileModelFunction(function.handle(), source, ErrorListing::Leave, Feedback::Messages))
+            throw std::runtime_error(name + " does not compile");
+    }
+
+    /// Also makes the presentation the item's best model.
+    static void storeOptimum(std::string_view name, const char* item, ChartPeriod period, double height) {
+        const OptStore store = programOptStore();
+        const std::string model = defaultOptName(name, "Egna");
+        const StdParameter parameter[1]{};
+        const OptValue value[]{{height, true}};
+        ASSERT_TRUE(optSetStdParams(store, model, parameter));
+        ASSERT_TRUE(storeOptimalParameters(store,
+                                           {item, *optModelNumber(store, model), optTimeScale(period), 1},
+                                           Time::date(2020, 1, 2), Time::date(2024, 1, 2), value, 12));
+    }
+
+    /// The function's result, as the newest chart shows it.
+    float shownHeight() {
+        for (const auto& pane : desk.newest().panes()) {
+            for (const auto& graph : pane->graphs()) {
+                if (graph->mainSeries().name() == "Level")
+                    return graph->mainSeries().values().at(pane->timeAxis().lastIndex());
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(Models, RunWithEachItemsOwnOptimisedParameters) {
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125);
+    const OptimisedParameters& optimised =
+        desk.open(desk.presentationSpec("Ett", "ALFA")).optimisedParameters();
+    EXPECT_EQ(shownHeight(), 125);
+    EXPECT_EQ(optimised.type, 1);
+    EXPECT_EQ(optimised.start, Time::date(2020, 1, 2));
+
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 130);
+    desk.newest().rebuild(RebuildKind::Refresh);
+    EXPECT_EQ(shownHeight(), 125);
+
+    desk.select("BETA");
+    EXPECT_EQ(shownHeight(), 7);
+    EXPECT_EQ(desk.newest().optimisedParameters().type, OptimisedParameters::noType);
+    desk.select("ALFA");
+    EXPECT_EQ(shownHeight(), 130);
+}
+
+TEST_F(Models, TakeTheirParametersFromTheFormAndKeepThemForOtherItems) {
+    const WindowPointer chart(&desk.open(desk.presentationSpec("Ett", "ALFA")));
+    constexpr int heightRow = 2;
+    const auto edit = [&](ControlId button) {
+        user.whenDialog([&](VDialog& form) {
+            user.enter(form, PBlockForm::entryId(heightRow), "42");
+            user.click(form, button);
+        });
+        desk.newest().showModelSettings();
+    };
+    edit(cancelId);
+    EXPECT_TRUE(chart);
+    edit(okId);
+    EXPECT_EQ(shownHeight(), 42);
+    desk.select("BETA");
+    EXPECT_EQ(shownHeight(), 42);
+}
+
+TEST_F(Models, AreRefusedWhenTheirOptimisedParametersDoNotFit) {
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125);
+    ParameterBlock spec = desk.presentationSpec("Ett", "ALFA");
+    spec.block("Opt")->block("Pars")->clearNodes();
+    EXPECT_EQ(desk.createChart(spec, {}), nullptr);
+    EXPECT_EQ(desk.context.chartErrorText, "Kunde inte ladda optimala parametrar.");
+
+    spec.block("Opt")->remove("Vals");
+    spec.remove("PresName");
+    const ParameterBlock state = test::makeBlock({{"OptStatus", 0}, {"UpdOpt", 1}});
+    EXPECT_EQ(desk.createChart(spec, {.user = &state}), nullptr);
+    EXPECT_EQ(desk.context.chartErrorText, "Kunde inte hämta defaultparametrar."_1252);
+}
+
+TEST_F(Models, ChangeToTheBestOneOfEachItemAndPeriod) {
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 11);
+    storeOptimum("Tre", "BETA", ChartPeriod::Day, 22);
+    storeOptimum("Ett", "BETA", ChartPeriod::Week, 33);
+    desk.addWave("GAMMA", 100);
+    ASSERT_TRUE(open().rebuild(RebuildKind::BestModel));
+    EXPECT_EQ(desk.newest().getTitle(), "Bästa modell - ALFA : Ett"_1252);
+    EXPECT_EQ(shownHeight(), 11);
+
+    desk.select("GAMMA");
+    EXPECT_THAT(desk.world.takeMessages(), ElementsAre("Det finns ingen bästa modell för GAMMA."_1252));
+    desk.select("BETA");
+    EXPECT_EQ(shownHeight(), 22);
+    EXPECT_FALSE(desk.newest().rebuild(RebuildKind::Period));
+    desk.newest().setPeriod(ChartPeriod::Week);
+    EXPECT_EQ(shownHeight(), 33);
+    desk.newest().setPeriod(ChartPeriod::Month);
+    EXPECT_EQ(desk.newest().getTitle(), "BETA : Ett");
+}
+
+TEST_F(Models, ComputeAgainWhenAFunctionThatTheyCallChanges) {
+    desk.open(desk.presentationSpec("Ett", "ALFA"));
+    EXPECT_FALSE(desk.newest().change(ChangeKind::Function, FunctionUse("Prov", "Other").handle()));
+
+    compile("Inner", "par(X : integer) : integer; begin return 2 * X; end;");
+    EXPECT_TRUE(desk.newest().change(ChangeKind::Function, desk.frame.changes.back().argument));
+    EXPECT_EQ(shownHeight(), 14);
+}
+
+TEST_F(Models, KeepTheirPeriodWhenTheNewOneHasNoData) {
+    MultiChart& chart = desk.open(desk.presentationSpec("Ett", "ALFA"));
+    const ParameterBlock before = chart.getSpec();
+    chart.setPeriod(ChartPeriod::Intraday);
+    EXPECT_EQ(desk.world.takeMessages().size(), 1U);
+    EXPECT_TRUE(chart.getSpec().isEqual(before));
+}
+
+}  // namespace
+}  // namespace morvalen
