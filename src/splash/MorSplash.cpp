@@ -102,7 +102,7 @@ MorSplash::~MorSplash() = default;
 
 void MorSplash::Show() {
     window_->show();
-    window_->showFooter();
+    window_->waitUntilOnScreen();
 }
 
 void MorSplash::Hide() {

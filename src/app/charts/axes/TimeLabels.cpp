@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "app/charts/axes/XScale.h"
+#include "app/charts/axes/MonthTexts.h"
+#include "platform/Strings.h"
 
 namespace morvalen {
 namespace {
 
 int quarterOf(Time date) {
     return (date.getMonth() - 1) / 3 + 1;
+}
+
+std::string monthName(Time date) {
+    return std::string(viewOf(findText(Text::January.id + date.getMonth() - 1)));
 }
 
 /// One way to write a label, for when there are more than `ems` times the width of "M" and `pixels` more.
@@ -24,7 +30,7 @@ struct Form {
 std::vector<Form> formsOf(Time date, TickUnit unit) {
     using enum LabelKind;
     const bool quarters = unit == TickUnit::Quarter;
-    const std::string name = quarters ? "Q" + std::to_string(quarterOf(date)) : std::string(date.monthName());
+    const std::string name = quarters ? "Q" + std::to_string(quarterOf(date)) : monthName(date);
     const std::string initial = quarters ? name.substr(1) : name.substr(0, 1);
     if (unit == TickUnit::Hour) {
         const std::string day = date.formatPattern("%2D");

@@ -12,6 +12,7 @@
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"
@@ -169,6 +170,7 @@ void KelmarView::showFrame() {
     showToolWindow(*speedBar_, (tools & lastStatus::speedBarShown) != 0);
     showToolWindow(*statusLine_, (tools & lastStatus::statusLineShown) != 0);
     restorePlacement();
+    waitUntilOnScreen();
     fitChildren();
     showAnalystPanel();
     takeFocus();
@@ -185,8 +187,9 @@ void KelmarView::restorePlacement() {
 void KelmarView::showAnalystPanel() {
     constexpr VLocation placeInFrame{160, 50};
     const VLocation place = clientToScreen(placeInFrame);
-    analystPanel_->setPosition(place.x, place.y);
+    analystPanel_->setPosition(place.x, place.y + systemMetric(Metric::CaptionHeight));
     analystPanel_->show(context().settings().general.showAnalyst);
+    analystPanel_->waitUntilOnScreen();  // or it would take the focus afterwards
 }
 
 void KelmarView::finishStartUp() {

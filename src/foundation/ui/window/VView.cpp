@@ -1,10 +1,15 @@
 #include "foundation/ui/window/VView.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWindow>
+
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/QtText.h"
+#include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
 namespace {
@@ -122,6 +127,15 @@ void VView::setPlacement(const WindowPlacement& placement) {
 void VView::setState(WindowState state) {
     if (ui::ViewFrame* frame = frameOf(*this))
         frame->setState(state, ui::toQRect(VRectangle(parentExtent())));
+}
+
+void VView::waitUntilOnScreen() {
+    constexpr std::chrono::milliseconds patience{300};
+    const QPointer<QWindow> window = isHidden() ? nullptr : peer()->outer()->windowHandle();
+    for (const QDeadlineTimer deadline(patience); window && !window->isExposed() && !deadline.hasExpired();) {
+        QThread::msleep(1);
+        VNotifier::instance().processPaintMessages();
+    }
 }
 
 void VView::showAs(WindowState state) {

@@ -45,6 +45,9 @@ public:
     void maximize() { showAs(WindowState::Maximized); }
     void minimize() { showAs(WindowState::Minimized); }
     void restore() { showAs(WindowState::Normal); }
+    /// The desktop maps and sizes a top-level window some time after it is shown. This waits for that, but
+    /// only briefly.
+    void waitUntilOnScreen();
     [[nodiscard]] bool isZoomed() const { return placement().state == WindowState::Maximized; }
     [[nodiscard]] bool isIconic() const { return placement().state == WindowState::Minimized; }
 

@@ -122,12 +122,12 @@ TEST(TimeLabels, ShrinkWithTheirRoom) {
         int room;
         const char* label;
     } cases[] = {
-        {Month, LongMajor, 61, "2024 May"},  {Month, LongMajor, 60, "'24 M"},
+        {Month, LongMajor, 61, "2024 Maj"},  {Month, LongMajor, 60, "'24 M"},
         {Month, LongMajor, 41, "2024"},      {Month, ShortMajor, 99, "2024"},
         {Month, ShortMajor, 13, "'24"},      {Month, ShortMajor, 12, ""},
-        {Month, Minor, 31, "May"},           {Month, Minor, 30, "M"},
+        {Month, Minor, 31, "Maj"},           {Month, Minor, 30, "M"},
         {Quarter, LongMajor, 61, "2024 Q2"}, {Quarter, Minor, 21, "Q2"},
-        {Quarter, Minor, 11, "2"},           {Hour, LongMajor, 111, "May 07 : 09"},
+        {Quarter, Minor, 11, "2"},           {Hour, LongMajor, 111, "Maj 07 : 09"},
         {Hour, LongMajor, 90, "M 07"},       {Hour, Minor, 21, "09"},
     };
     for (const auto& [unit, kind, room, label] : cases)

@@ -1,0 +1,124 @@
+#include "ShellTest.h"
+#include "app/dialogs/XDialog.h"
+#include "app/shell/WebAddresses.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen {
+namespace {
+
+using Bars = ShellTest;
+
+TEST_F(Bars, TheDocumentsGetTheRoomThatIsLeft) {
+    const struct {
+        int tools, top, lostHeight;
+    } cases[] = {{10, 42, 69}, {8, 0, 42}, {2, 43, 42}, {0, 0, 0}};
+    for (const auto& [tools, top, lostHeight] : cases) {
+        ini().setInt("LastStatus", "Tools", tools);
+        start().restore();
+        frame().setSize(700, 500);
+        const VSize size = frame().getSize();
+        EXPECT_EQ(frame().client().getBounds(), VRectangle({0, top}, {size.width, size.height - lostHeight}));
+        EXPECT_EQ(frame().statusLine().getBounds(), VRectangle(0, size.height - 28, size.width, size.height));
+    }
+}
+
+TEST_F(Bars, ANarrowScreenHasFewerWindowButtons) {
+    const struct {
+        int screenWidth, workspaceAt;
+        bool stepping, tiling;
+    } cases[] = {{1100, 867, false, false}, {1120, 951, true, false}, {1146, 988, true, true}};
+    start();
+    for (const auto& [screenWidth, workspaceAt, stepping, tiling] : cases) {
+        const SpeedBar bar(frame(), frame().commands(), {}, screenWidth);
+        EXPECT_EQ(bar.button(CommandId::ChooseWorkspace)->getBounds().left, workspaceAt);
+        EXPECT_EQ(bar.button(CommandId::MakerWebPage)->getBounds().left, workspaceAt + 363);
+        EXPECT_EQ(bar.button(CommandId::NextWindow) != nullptr, stepping);
+        EXPECT_EQ(bar.button(CommandId::TileWindows) != nullptr, tiling);
+    }
+}
+
+TEST_F(Bars, TheForcedPeriodIsMarked) {
+    using enum TriDPicButton::Indicator;
+    SpeedBar& bar = start().speedBar();
+    const auto marksFor = [&](ChartPeriodOverride forced) {
+        frame().context().chartPeriodOverride() = forced;
+        bar.updateIntervalButtons();
+        return std::pair(bar.button(CommandId::DayData)->indicator(), bar.button(CommandId::WeekData)->indicator());
+    };
+    EXPECT_EQ(marksFor({true, ChartPeriod::Week, false}), std::pair(None, Red));
+    EXPECT_EQ(marksFor({true, ChartPeriod::Day, true}), std::pair(DarkRed, None));
+    EXPECT_EQ(marksFor({false, ChartPeriod::Day, true}), std::pair(None, None));
+}
+
+TEST_F(Bars, AButtonExplainsItselfAndOnlyACapableOneLiftsTheWaitCursor) {
+    SpeedBar& bar = start().speedBar();
+    VNotifier& notifier = VNotifier::instance();
+    VButton& capable = *bar.button(CommandId::CloseAllWindows);
+    {
+        const BusyScope busy;
+        user.moveMouse(*bar.button(CommandId::ChooseItem), {9, 9});
+        EXPECT_EQ(frame().statusLine().message(), "Välj aktuellt objekt ur registret"_1252);
+        EXPECT_TRUE(notifier.showsWaitCursor());
+        capable.mouseEnter(false);
+        EXPECT_FALSE(notifier.showsWaitCursor());
+        capable.mouseLeave(false);
+        EXPECT_TRUE(notifier.showsWaitCursor());
+        EXPECT_EQ(frame().statusLine().message(), "Klar");
+        capable.mouseEnter(false);
+    }
+    capable.mouseLeave(false);  // the work ended while the pointer was there
+    EXPECT_FALSE(notifier.showsWaitCursor());
+}
+
+TEST_F(Bars, TheProgressBarGrowsAndEndsInKlar) {
+    InformLine& line = start().statusLine();
+    const auto barReaches = [&](double part) {
+        return user.pixel(line, {static_cast<int>(line.getSize().width * 0.6 * part), 8}) == colours::Blue;
+    };
+    line.setMessage("");
+    line.setProgress(-3);
+    EXPECT_FALSE(barReaches(0.05));
+    line.setProgress(0.5F);
+    EXPECT_TRUE(barReaches(0.45));
+    EXPECT_FALSE(barReaches(0.55));
+    line.setProgress(1.7F);
+    EXPECT_TRUE(barReaches(0.98));
+    EXPECT_FALSE(barReaches(1.05));
+    line.setProgress(0);
+    EXPECT_FALSE(barReaches(0.45));
+    EXPECT_EQ(line.message(), "Klar");
+}
+
+TEST_F(Bars, TheWebAddressHoldsTheEncodedCode) {
+    const struct {
+        const char* url;
+        std::string code;
+        const char* address;
+    } cases[] = {
+        {"example.org/%s?x=%s", "ALFA", "example.org/ALFA?x=%s"},
+        {"example.org/?q=", "H&M Å/#"_1252, "example.org/?q=H%26M%20%C3%85%2F%23"},
+        {"example.org/", "", ""},
+        {"", "ALFA", ""},
+    };
+    const AppContext& context = start().context();
+    for (const auto& [url, code, address] : cases) {
+        ini().setString("WWW", "URL", url);
+        EXPECT_EQ(itemWebAddress(context, code), address);
+    }
+    ini().setString("WWW", "URL", "example.org/");
+    ini().setInt("WWW", "Feed", 1);
+    EXPECT_EQ(itemWebAddress(context, "ALFA"), "");
+
+    EXPECT_EQ(withScheme("https://example.org"), "https://example.org");
+    EXPECT_EQ(withScheme("example.org/?to=http://x"), "http://example.org/?to=http://x");
+}
+
+TEST(ClampToScreen, BringsBackOnlyWhatIsWhollyOutside) {
+    const VSize screen = screenSize();
+    EXPECT_EQ(clampToScreen({screen.width, -500}), (VLocation{80, -500}));
+    EXPECT_EQ(clampToScreen({-101, screen.height}, {100, 50}), (VLocation{0, screen.height - 50}));
+    EXPECT_EQ(clampToScreen({-99, screen.height - 1}, {100, 50}), (VLocation{-99, screen.height - 1}));
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,86 @@
+#include "ShellTest.h"
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/shell/menus/MainMenu.h"
+#include "platform/File.h"
+
+namespace morvalen {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using Menus = ShellTest;
+
+TEST_F(Menus, ACommandNeedsAHandlerAndItsConditionAlsoForItsKey) {
+    start();
+    EXPECT_THAT(menu("Objektlista"), Contains("[Nästa objekt]"_1252));
+    openChart("c");
+    frame().openObjectList(listPath());
+    user.press(Key::Ctrl | 'N');  // the entry was grey when the menu was last open
+    EXPECT_EQ(frame().getCurrentItem(), "BETA");
+
+    frame().commands().handle(CommandId::NextItem, nullptr);
+    EXPECT_THAT(menu("Objektlista"), Contains("[Nästa objekt]"_1252));
+    user.press(Key::Ctrl | 'N');
+    EXPECT_EQ(frame().getCurrentItem(), "BETA");
+}
+
+TEST_F(Menus, RecentListsAndTheFavouriteAreRenewedAtEachOpening) {
+    ini().setString("Set", "History1", listPath());
+    ini().setString("Set", "History3", writeList("A&B.qxs", {"GAMMA"}));
+    start().setFavoriteSet(listPath());
+    openChart("c");
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto lines = menu("Objektlista");
+        ASSERT_EQ(lines.size(), 12U);
+        EXPECT_EQ(lines[5], "Favoritlista: TRE");
+        EXPECT_THAT(std::span(lines).last(3), ElementsAre("-", "1 TRE.qxs", "3 A&B.qxs"));
+    }
+    user.chooseMenu("Objektlista/3 A&B.qxs");
+    user.chooseMenu("Objektlista/Favoritlista: TRE");
+    user.chooseMenu("Objektlista/Favoritlista: TRE");
+    EXPECT_THAT(log, ElementsAre("c: GAMMA", "c: ALFA"));
+}
+
+TEST_F(Menus, LinksEndAtTheFirstMissingLabel) {
+    for (const char* key : {"1", "1a", "2", "3", "3a", "5", "5a"})
+        ini().setString("WEB", key, std::string("link") + key);
+    ini().setString("WEBTRADE", "2", "never");
+    ini().setString("WEBTRADE", "2a", "reached");
+    start();
+    EXPECT_THAT(menu("Hjälp/Länkar"_1252), ElementsAre("link1", "link3"));
+    EXPECT_THAT(menu("Hjälp"_1252), Not(Contains("Trade on the Web")));
+}
+
+TEST_F(Menus, OptionTablesAreListedOpenedAndDeletedInsideTheirFolderOnly) {
+    start().mainMenu().optionTables().openTable = [&](const ParameterBlock& table) {
+        log.push_back(table.textOr("FILE"));
+    };
+    EXPECT_THAT(menu("Tabell/Optionstabell"), ElementsAre("Optionstabell"));
+
+    const std::string& folder = frame().context().folders().matrix;
+    const std::string own = world.write(folder + "own.qxt", "");
+    const std::string foreign = world.write(folder + "../foreign.txt", "");
+    for (const auto& [name, file] : {std::pair("b", "own.qxt"), {"A", "../foreign.txt"}}) {
+        ParameterBlock& table = frame().context().tablesBlock().addBlock(name);
+        table.setFloat("type", 10);
+        table.setText("LABEL", name);
+        table.setText("FILE", file);
+    }
+    EXPECT_THAT(menu("Tabell/Optionstabell"), ElementsAre("A", "b", "Optionstabell", "-", "Ta bort"));
+    user.chooseMenu("Tabell/Optionstabell/b");
+    EXPECT_THAT(log, ElementsAre("own.qxt"));
+
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, XGetValueDialog::valueId, "A");
+        user.choose(dialog, XGetValueDialog::valueId, "b", Key::Ctrl);
+        user.click(dialog, okId);
+    });
+    user.chooseMenu("Tabell/Optionstabell/Ta bort");
+    EXPECT_EQ(frame().context().tablesBlock().count(), 1);
+    EXPECT_FALSE(files::exists(own));
+    EXPECT_TRUE(files::exists(foreign));
+}
+
+}  // namespace
+}  // namespace morvalen
