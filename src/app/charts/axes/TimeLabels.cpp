@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/charts/axes/XScale.h"
 #include "app/charts/axes/MonthTexts.h"
+#include "app/charts/axes/XScale.h"
 #include "platform/Strings.h"
 
 namespace morvalen {

@@ -9,9 +9,7 @@ namespace {
 using Bars = ShellTest;
 
 TEST_F(Bars, TheDocumentsGetTheRoomThatIsLeft) {
-    const struct {
-        int tools, top, lostHeight;
-    } cases[] = {{10, 42, 69}, {8, 0, 42}, {2, 43, 42}, {0, 0, 0}};
+    const struct { int tools, top, lostHeight; } cases[] = {{10, 42, 69}, {8, 0, 42}, {2, 43, 42}, {0, 0, 0}};
     for (const auto& [tools, top, lostHeight] : cases) {
         ini().setInt("LastStatus", "Tools", tools);
         start().restore();
@@ -43,7 +41,8 @@ TEST_F(Bars, TheForcedPeriodIsMarked) {
     const auto marksFor = [&](ChartPeriodOverride forced) {
         frame().context().chartPeriodOverride() = forced;
         bar.updateIntervalButtons();
-        return std::pair(bar.button(CommandId::DayData)->indicator(), bar.button(CommandId::WeekData)->indicator());
+        return std::pair(bar.button(CommandId::DayData)->indicator(),
+                         bar.button(CommandId::WeekData)->indicator());
     };
     EXPECT_EQ(marksFor({true, ChartPeriod::Week, false}), std::pair(None, Red));
     EXPECT_EQ(marksFor({true, ChartPeriod::Day, true}), std::pair(DarkRed, None));

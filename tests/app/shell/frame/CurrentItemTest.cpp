@@ -60,8 +60,10 @@ TEST_F(CurrentItem, TheStatusLineChoosesAListByItsRealFile) {
     startWithList();
     openChart("c");
     user.whenDialog([&](VDialog& dialog) {
- EXPECT_EQ(user.itemsOf(dialog, XGetValueDialog::valueId).front(), "Mina aktier");
-user.press(Key::Up); user.press(Key::Enter); });
+        EXPECT_EQ(user.itemsOf(dialog, XGetValueDialog::valueId).front(), "Mina aktier");
+        user.press(Key::Up);
+        user.press(Key::Enter);
+    });
     InformLine& line = frame().statusLine();
     user.click(line, {line.getSize().width * 7 / 10, 14}, test::Button::Right);
     EXPECT_EQ(line.objectListText(), "Objektlista: Mina aktier");

@@ -20,8 +20,12 @@ public:
         note(appContext().frame().getCurrentItem());
         return onChange && std::function(onChange)();
     }
-    void changePeriod(ChartPeriod period) override { note("period " + std::to_string(static_cast<int>(period))); }
-    void changePriceStyle(PriceStyle style) override { note("style " + std::to_string(static_cast<int>(style))); }
+    void changePeriod(ChartPeriod period) override {
+        note("period " + std::to_string(static_cast<int>(period)));
+    }
+    void changePriceStyle(PriceStyle style) override {
+        note("style " + std::to_string(static_cast<int>(style)));
+    }
     bool mayQuit() override { return saved; }
 
     std::function<bool()> onChange;

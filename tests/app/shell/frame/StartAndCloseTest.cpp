@@ -104,9 +104,12 @@ TEST_F(Closing, SavesTheWorkspaceAsTheSettingAndTheUserSay) {
         std::optional<Answer> answer;
         bool saveSucceeds, saves, stays;
     } cases[] = {
-        {0, {}, true, false, false},         {2, {}, true, true, false},
-        {2, {}, false, true, true},          {1, Answer::Yes, true, true, false},
-        {1, Answer::Yes, false, true, true}, {1, Answer::No, true, false, false},
+        {0, {}, true, false, false},
+        {2, {}, true, true, false},
+        {2, {}, false, true, true},
+        {1, Answer::Yes, true, true, false},
+        {1, Answer::Yes, false, true, true},
+        {1, Answer::No, true, false, false},
         {7, Answer::Cancel, true, false, true},
     };
     start();
