@@ -11,7 +11,6 @@
 #include "app/workspace/panel/PanelTexts.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/menu/VMenu.h"
-#include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
@@ -25,7 +24,6 @@ using Command = OpenModelDlg::Command;
 constexpr int helpTopic = 1014;
 constexpr int margin = 4;
 constexpr int leastKindWidth = 40;
-constexpr std::size_t separatorLength = 51;
 constexpr VSize firstSize{264, 273};
 
 struct FileKind {
@@ -81,7 +79,7 @@ OpenModelDlg::OpenModelDlg(VWindow* frame)
     for (const std::string& category : XPresentationFile::instance().getCategoryNames())
         entries_.push_back({category, Kind::Presentations});
     std::ranges::sort(entries_, CollatesBefore{}, &Entry::text);
-    entries_.push_back({std::string(separatorLength, '-'), Kind::Nothing});
+    entries_.push_back({"", Kind::Nothing});
     for (const FileKind& files : fileKinds)
         entries_.push_back({text(files.title), files.kind});
 
@@ -131,18 +129,21 @@ void OpenModelDlg::restorePlace() {
         const VSize size{bounds->width(), bounds->height()};
         setRectangle({clampToScreen({bounds->left, bounds->top}, size), size});
     } else {
-        setClientSize(configure_.getBounds().right + 3 * margin, firstSize.height);
+        setClientSize(collectionTable_.getBounds().right + margin, firstSize.height);
     }
 }
 
 void OpenModelDlg::showEntries(int chosen) {
-    std::vector<std::string> texts;
     int width = leastKindWidth;
-    for (const Entry& entry : entries_) {
-        texts.push_back(entry.text);
-        if (entry.kind != Kind::Nothing)
-            width = std::max(width, listWidthOf(entry.text));
-    }
+    for (const Entry& entry : entries_)
+        width = std::max(width, listWidthOf(entry.text));
+    std::string separator;
+    while (listWidthOf(separator + '-') <= width)
+        separator += '-';
+
+    std::vector<std::string> texts;
+    for (const Entry& entry : entries_)
+        texts.push_back(entry.kind == Kind::Nothing ? separator : entry.text);
     kindList_.setItems(texts);
     kindList_.setSize(width, kindList_.getSize().height);
     kindList_.selectIndex(chosen < kindList_.count() ? std::max(-1, chosen) : 0);
@@ -281,10 +282,6 @@ bool OpenModelDlg::keyDown(KeyCode key, char character) {
         showCaption(plain == Key::PadDivide);
         return true;
     }
-    // The frame's shortcuts rest in a dialog, but this one is open all day.
-    const bool isShortcut = (key & Key::Ctrl) || (plain >= Key::F1 && plain <= Key::F12);
-    if (isShortcut && VNotifier::instance().accelerators().invoke(shortcutOf(key)))
-        return true;
     return VDialog::keyDown(key, character);
 }
 

@@ -24,7 +24,8 @@ struct PanelServices {
     std::function<void(const Portfolio& list)> openBestCollectionTable;
 };
 
-/// The frame makes one, which starts hidden; closing only hides it.
+/// The frame makes one, and adds its own shortcuts to `accelerators`. It starts hidden; closing only hides
+/// it.
 class OpenModelDlg : public VDialog {
 public:
     V_CLASS(OpenModelDlg, VDialog);

@@ -33,6 +33,11 @@ OMDConf withHeldKeys(OMDConf settings) {
     return settings;
 }
 
+/// The panel is built before the window bag.
+bool canOpenTables() {
+    return PresBag::running() && presBag().services.openModelTable;
+}
+
 OMDConf onList(OMDConf settings) {
     if (settings.target == Target::CurrentItem)
         settings.target = Target::CurrentList;
@@ -87,7 +92,7 @@ bool OpenModelDlg::canRun(Command which) const {
     switch (which) {
     case Command::ActivateOnList: return presentations;
     case Command::CollectionTable:
-        return (presentations && presBag().services.openModelTable) ||
+        return (presentations && canOpenTables()) ||
                (kind == Kind::ObjectLists && services.openBestCollectionTable);
     case Command::Edit: return hasFileEditor || (presentations && services.editPresentation);
     case Command::Delete: return !presentations;

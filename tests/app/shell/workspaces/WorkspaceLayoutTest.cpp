@@ -17,6 +17,7 @@ TEST_F(FrameWorkspace, IsNamedAtExitAndComesBackAfterARestart) {
     frame().windowBag().openModel(ModelName{"RSI", ""}, {.item = "BETA"});
     frame().windowBag().openModel(ModelName{"Kursband", ""}, {.maximized = true});
     const std::string activeTitle = frame().activeChild()->getTitle();
+    frame().analystPanel().itemList().setSelected(1, true);
 
     user.whenDialog([&](VDialog& dialog) { user.click(dialog, cancelId); });
     EXPECT_TRUE(frame().refuseClose());
@@ -29,6 +30,7 @@ TEST_F(FrameWorkspace, IsNamedAtExitAndComesBackAfterARestart) {
     ASSERT_EQ(start().documents().size(), 3u);
     EXPECT_EQ(frame().activeChild()->getTitle(), activeTitle);
     EXPECT_TRUE(frame().activeChild()->isZoomed());
+    EXPECT_TRUE(frame().analystPanel().itemList().isSelected(1));
     EXPECT_FALSE(frame().refuseClose());
     EXPECT_EQ(frame().windowBag().getName(), "Min.QXW");
     EXPECT_TRUE(world.takeMessages().empty());
