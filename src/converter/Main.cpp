@@ -10,16 +10,20 @@
 #include "dbmanager/common/Forms.h"
 #include "dbmanager/common/SingleInstance.h"
 #include "platform/Environment.h"
+#include "platform/File.h"
 #include "platform/Path.h"
+#include "platform/SwedishTexts.h"
 
 namespace morvalen::converter {
 namespace {
 
+void printNotice(Phrase id) {
+    std::cerr << path::nativeSpelling(phrase(id)) << '\n';
+}
+
 Outcome performOnTerminal(const Job& job, int session) {
     if (job.kind == Job::Kind::Idle || job.kind == Job::Kind::ChosenFile) {
-        std::cerr << "usage: winztcnv FILE-OR-PATTERN [-noprice]\n"
-                     "       winztcnv LIST-FILE -loadspec\n"
-                     "       winztcnv FOLDER -loaddata\n";
+        printNotice(Phrase::Usage);
         return Outcome::Failed;
     }
     TerminalView view;
@@ -27,6 +31,8 @@ Outcome performOnTerminal(const Job& job, int session) {
 }
 
 Outcome performInWindow(const Job& job, int session, tools::TSingleInstance& guard) {
+    if (JGetLanguage() == QXSwedish)
+        translateToolkitToSwedish();
     TWndMain window(session);
     guard.setMainWindow(window);
     return window.perform(job);
@@ -57,6 +63,9 @@ Outcome convert(int argc, char** argv) {
         showError("No handle");
         return Outcome::Failed;
     }
+    // The shell has probably expanded a pattern.
+    if (job.kind == Job::Kind::Files && arguments.size() > 1 && files::isFile(arguments[1]))
+        printNotice(Phrase::OnlyFirstFile);
     const Outcome outcome =
         application ? performInWindow(job, session, guard) : performOnTerminal(job, session);
     KessaDBLogoff(session);

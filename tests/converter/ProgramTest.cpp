@@ -1,10 +1,13 @@
 // The real program, without a display.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
+#include "database/session/Configuration.h"
 #include "database/session/QXDatabase.h"
 #include "platform/Environment.h"
+#include "platform/IniFile.h"
 #include "platform/NamedLock.h"
 #include "platform/Numbers.h"
 #include "platform/Process.h"
@@ -63,6 +66,7 @@ protected:
     void storeFirstDays() {
         files::removeTree(world.database().getPDBAPath());
         world.database().database().run("DELETE FROM SECUR2");
+        world.database().database().run("DELETE FROM SPLIT2");
         ASSERT_EQ(world.import(firstDays), 0);
     }
 
@@ -88,6 +92,32 @@ protected:
             tables.text("SELECT group_concat(RECID || Itemcode || ItemName) FROM SECUR2").value_or(""));
         state.push_back(tables.text("PRAGMA integrity_check").value_or(""));
         return state;
+    }
+
+    /// Wherever the import is killed, running it again must end as an unbroken run does.
+    void killAndRunAgain(const std::string& update, const std::function<void()>& checkAfterKill) {
+        const Command command = converter({world.write("update.txt", update)});
+        storeFirstDays();
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(runProgram(command), 0);
+        const auto duration = std::chrono::steady_clock::now() - start;
+        const std::vector<std::string> unbroken = snapshot();
+        ASSERT_EQ(unbroken.back(), "ok");
+
+        constexpr int moments = 10;
+        for (int moment = 1; moment < moments; ++moment) {
+            storeFirstDays();
+            const auto process = Process::start(command);
+            std::this_thread::sleep_for(duration * moment / moments);
+            process->kill();
+            process->wait();
+
+            ASSERT_TRUE(KessaDBReinit(world.session(), nullptr, nullptr, 0, nullptr));
+            ASSERT_EQ(KessaDBStatus(world.session()), 0);
+            checkAfterKill();
+            ASSERT_EQ(runProgram(command), 0);
+            EXPECT_TRUE(snapshot() == unbroken) << "killed at moment " << moment;
+        }
     }
 
     ScopedVariable noX{"DISPLAY", nullptr};
@@ -124,29 +154,20 @@ TEST_F(Program, EveryFailureShowsInTheExitCode) {
 }
 
 TEST_F(Program, KilledAtAnyMomentItLosesNothingAndCanBeRunAgain) {
-    const Command command = converter({world.write("update.txt", bigUpdate())});
-    storeFirstDays();
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(runProgram(command), 0);
-    const auto duration = std::chrono::steady_clock::now() - start;
-    const std::vector<std::string> unbroken = snapshot();
-    ASSERT_EQ(unbroken.back(), "ok");
-
-    constexpr int moments = 10;
-    for (int moment = 1; moment < moments; ++moment) {
-        storeFirstDays();
-        const auto process = Process::start(command);
-        std::this_thread::sleep_for(duration * moment / moments);
-        process->kill();
-        process->wait();
-
-        ASSERT_TRUE(KessaDBReinit(world.session(), nullptr, nullptr, 0, nullptr));
-        ASSERT_EQ(KessaDBStatus(world.session()), 0);
+    killAndRunAgain(bigUpdate(), [&] {
         for (int instrument = 0; instrument < instruments; ++instrument)
             expectSound(instrument);
-        ASSERT_EQ(runProgram(command), 0);
-        EXPECT_TRUE(snapshot() == unbroken) << "killed at moment " << moment;
-    }
+    });
+}
+
+TEST_F(Program, KilledWhileSplitsRewriteThePricesItAppliesEachOnce) {
+    IniFile(db::getAllowSys()).setInt("KessaDB", "DosMorSplits", 1);
+    ASSERT_TRUE(KessaDBReinit(world.session(), nullptr, nullptr, 0, nullptr));
+    std::string update = priceLines(0, days / 2, 1);
+    for (int instrument = 0; instrument < instruments; ++instrument)
+        update += formatText("&S%s,20300101,0.5,0\n", codeOf(instrument));
+    killAndRunAgain(update, [] {});
+    EXPECT_EQ(world.load("I0").close.front(), 0.5F);
 }
 
 TEST_F(Program, AReaderBesideItSeesValidData) {

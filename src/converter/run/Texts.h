@@ -24,6 +24,8 @@ enum class Phrase {
     AboutCaption = 338,
     CannotRead = 801,
     CannotStore = 802,
+    Usage = 803,
+    OnlyFirstFile = 804,
 };
 
 [[nodiscard]] inline std::string phrase(Phrase id) {

@@ -73,11 +73,11 @@ public:
         return first;
     }
 
-private:
-    static std::string_view bytesOf(std::span<const Record> records) {
+    [[nodiscard]] static std::string_view bytesOf(std::span<const Record> records) {
         return {reinterpret_cast<const char*>(records.data()), records.size_bytes()};
     }
 
+private:
     JFile file_;
 };
 

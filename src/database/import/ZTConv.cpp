@@ -10,6 +10,9 @@ namespace {
 
 constexpr int linesPerStep = 6;
 constexpr std::uint64_t bytesPerPortion = 8192;
+/// Some editors begin a file with it. A date line behind it would be missed, and its prices stored as
+/// today's.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -80,6 +83,8 @@ bool ZTConv::processLine() {
         return false;
     ++lineCount_;
     std::string_view text = line_;
+    if (lineCount_ == 1 && text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     text = text.substr(0, text.find_last_not_of(' ') + 1);
     if (text.ends_with('\r'))
         text.remove_suffix(1);

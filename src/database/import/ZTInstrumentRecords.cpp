@@ -42,8 +42,10 @@ void ZTRecords::nameInstrument(const ZTLine& line) {
 
 void ZTRecords::deleteInstrument(const ZTLine& line) {
     const std::string_view code = JTokenizer(line.fields).next();
-    if (isValidCode(code))
-        tables().delInstrument(code);
+    if (!isValidCode(code))
+        return;
+    tables().delInstrument(code);
+    delivered_.remove(code);
 }
 
 void ZTRecords::addAuxCode(const ZTLine& line) {

@@ -27,6 +27,25 @@ int splitTypeOf(RecordKind kind) {
 
 }  // namespace
 
+void ZTRecords::noteDelivered(std::string_view code, const QXRec& record) {
+    if (session_->getDosMorSplits())
+        delivered_.add(code, record);
+}
+
+void ZTRecords::rewriteForSplit(std::string_view code, const SplitRec& split) {
+    commit();
+    const bool appliedBefore = session_->isSplitApplied(code, split);
+    if (!session_->calcSplit(code, split)) {
+        failed_ = true;
+    } else if (isDone(split)) {
+        const std::vector<QXRec> adjusted = delivered_.adjust(code, split);
+        if (appliedBefore) {
+            for (const QXRec& record : adjusted)
+                session_->getPDBA().queueRecord(code, record);
+        }
+    }
+}
+
 void ZTRecords::addPrice(const ZTLine& line) {
     const auto commas = std::ranges::count(line.text, ',');
     JTokenizer fields(line.fields);
@@ -40,30 +59,36 @@ void ZTRecords::addPrice(const ZTLine& line) {
         record.high = record.close;
     if (record.low == 0)
         record.low = record.close;
-    session_->getPDBA().queueRecord(code, record);
+    if (session_->getPDBA().queueRecord(code, record))
+        noteDelivered(code, record);
 }
 
 void ZTRecords::correctPrice(const ZTLine& line) {
     JTokenizer fields(line.fields);
     const bool adjusted = fields.nextInt() != 0;
     const std::string_view code = fields.next();
-    if (isValidCode(code) && session_->getPDBA().correctRecord(code, readPrices(date_, fields), adjusted) &&
-        corrected_.size() < maxCorrections)
+    const QXRec record = readPrices(date_, fields);
+    if (!isValidCode(code) || !session_->getPDBA().correctRecord(code, record, adjusted))
+        return;
+    noteDelivered(code, record);
+    if (corrected_.size() < maxCorrections)
         corrected_.emplace(date_.dayKey(), code);
 }
 
 void ZTRecords::deletePrice(const ZTLine& line) {
     JTokenizer fields(line.fields);
     const std::string_view code = fields.nextCut(maxCodeLength);
-    if (const std::optional<Time> date = fields.nextDate(); date && isValidCode(code))
+    if (const std::optional<Time> date = fields.nextDate(); date && isValidCode(code)) {
         session_->getPDBA().deleteRecord(code, *date);
+        delivered_.remove(code, *date);
+    }
 }
 
 void ZTRecords::addEvent(const ZTLine& line) {
     const std::string_view code = JTokenizer(line.fields).next();
     const Time date = Time::date(date_.getYear(), date_.getMonth(), date_.getDay(), QXKindEvent);
-    if (isValidCode(code))
-        session_->getPDBA().queueRecord(code, undefinedRecord(date));
+    if (isValidCode(code) && session_->getPDBA().queueRecord(code, undefinedRecord(date)))
+        noteDelivered(code, undefinedRecord(date));
 }
 
 void ZTRecords::addSplit(const ZTLine& line) {
@@ -83,13 +108,12 @@ void ZTRecords::addSplit(const ZTLine& line) {
     split.extraA = fields.nextInt();
     split.extraValue = type == QXSplitNewIssue ? fields.nextFloat() : undefinedFloat;
 
-    if (session_->getDosMorSplits()) {
-        tables().calcSplit(code, split);
-        // The prices are rewritten now, and only the stored row keeps that from happening twice.
-        commit();
-    } else {
+    if (!isStorable(split))
+        return;
+    if (session_->getDosMorSplits())
+        rewriteForSplit(code, split);
+    else
         session_->addSplit(code, split);
-    }
 }
 
 void ZTRecords::markSplits(const ZTLine& line) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/files/JTokenizer.h"
+#include "database/import/DeliveredPrices.h"
 #include "database/import/ZTLine.h"
 #include "database/session/QXDatabase.h"
 #include "database/sql/Transaction.h"
@@ -56,6 +57,8 @@ private:
     void addDescription(const ZTLine& line);
 
     // ZTPriceRecords.cpp
+    void noteDelivered(std::string_view code, const QXRec& record);
+    void rewriteForSplit(std::string_view code, const SplitRec& split);
     void addPrice(const ZTLine& line);
     void correctPrice(const ZTLine& line);
     void deletePrice(const ZTLine& line);
@@ -89,6 +92,7 @@ private:
     ItemAttributes attributes_;
     /// The days and codes whose corrected prices a later plain price line must not undo.
     std::set<std::pair<std::uint32_t, std::string>> corrected_;
+    DeliveredPrices delivered_;
 };
 
 /// Whether the record goes on in the next line.

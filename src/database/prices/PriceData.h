@@ -66,7 +66,10 @@ public:
     /// Switches the splits of `date`, or all of them, on or off. False when the file has no split.
     bool setSplitsDone(std::string_view code, bool done, std::optional<Time> date = std::nullopt);
     /// Rewrites the stored prices for a split instead of keeping it. Creates a missing file.
-    bool applySplit(std::string_view code, const SplitRec& split);
+    /// `note` lets the caller record that, for good, just before the new prices take the place of the old.
+    bool applySplit(std::string_view code, const SplitRec& split, const std::function<bool()>& note = {});
+    /// Whether an `applySplit` was cut short, so that it may have been noted but has changed no price.
+    [[nodiscard]] bool isSplitUnfinished(std::string_view code, const SplitRec& split) const;
     /// The splits in date order; nothing when there is no readable file.
     [[nodiscard]] std::optional<std::vector<SplitRec>> loadSplits(std::string_view code);
     /// The combined ratios of the done splits dated exactly `date`; false, and both 1, without any.

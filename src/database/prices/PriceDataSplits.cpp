@@ -1,6 +1,8 @@
 // The price store's splits.
 #include "database/prices/PriceData.h"
 #include "database/prices/PriceFile.h"
+#include "platform/Numbers.h"
+#include "platform/Path.h"
 
 #include <algorithm>
 
@@ -10,18 +12,29 @@ using namespace db;
 
 namespace {
 
-bool isRatio(float ratio) {
-    return std::isfinite(ratio) && ratio >= smallestSplitRatio;
-}
-
-bool isStorable(const SplitRec& split) {
-    return split.date.isValid() && isRatio(split.priceRatio) && isRatio(split.quantityRatio);
-}
-
 auto findSplit(std::vector<DiskRecord>& splits, Time date, int type) {
     return std::ranges::find_if(splits, [&](const DiskRecord& stored) {
         return decodeDiskDate(stored) == date && splitType(decodeSplit(stored)) == type;
     });
+}
+
+void rewritePrices(std::vector<DiskRecord>& prices, const SplitRec& split) {
+    const SplitFactors factors = rewriteFactors(split);
+    for (DiskRecord& stored : prices) {
+        QXRec record = fromDisk(stored);
+        if (record.date > split.date)
+            break;
+        if (record.date.getTag() == QXKindEvent)
+            continue;
+        applySplitFactors(record, factors);
+        stored = toDisk(record);
+    }
+}
+
+/// Where rewritten prices wait. One rename both puts them in place and removes this sign of unfinished work.
+std::string draftPath(std::string_view priceFile, const SplitRec& split) {
+    return formatText("%s.%s-split-%d-%d", path::folderOf(priceFile), path::fileName(priceFile),
+                      split.date.toYyyymmdd(), splitType(split));
 }
 
 }  // namespace
@@ -64,24 +77,21 @@ bool PriceData::setSplitsDone(std::string_view code, bool done, std::optional<Ti
     });
 }
 
-bool PriceData::applySplit(std::string_view code, const SplitRec& split) {
-    if (!isStorable(split))
+bool PriceData::applySplit(std::string_view code, const SplitRec& split, const std::function<bool()>& note) {
+    PriceFile file;
+    if (!isStorable(split) || !openForUpdate(file, code, WhenMissing::Create))
         return false;
-    const bool ownQuantityRatio = splitType(split) == QXSplitNewIssue || splitType(split) == QXSplitDividend;
-    const SplitFactors factors{split.priceRatio,
-                               ownQuantityRatio ? split.quantityRatio : 1 / split.priceRatio};
-    return edit(code, WhenMissing::Create, [&](PriceFileContents& contents) {
-        for (DiskRecord& stored : contents.prices) {
-            QXRec record = fromDisk(stored);
-            if (record.date > split.date)
-                break;
-            if (record.date.getTag() == QXKindEvent)
-                continue;
-            applySplitFactors(record, factors);
-            stored = toDisk(record);
-        }
-        return true;
-    });
+    std::optional<PriceFileContents> contents = file.readAll();
+    if (!noteWrite(contents.has_value()))
+        return false;
+    rewritePrices(contents->prices, split);
+    const std::string path = folder_.filePath(code);
+    const std::string draft = draftPath(path, split);
+    return noteWrite(file.saveAs(draft, *contents) && (!note || note()) && files::rename(draft, path));
+}
+
+bool PriceData::isSplitUnfinished(std::string_view code, const SplitRec& split) const {
+    return isFileCode(code) && files::exists(draftPath(folder_.filePath(code), split));
 }
 
 std::optional<std::vector<SplitRec>> PriceData::loadSplits(std::string_view code) {

@@ -96,6 +96,10 @@ bool PriceFile::replaceAll(const PriceFileContents& contents) {
     return file_.replaceAll(layOut(contents));
 }
 
+bool PriceFile::saveAs(const std::string& path, const PriceFileContents& contents) const {
+    return files::save(path, JRecFile<DiskRecord>::bytesOf(layOut(contents)));
+}
+
 bool PriceFile::addRecords(std::span<const QXRec> records) {
     if (records.empty())
         return true;

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] std::optional<std::vector<SplitRec>> loadSplits();
     [[nodiscard]] std::optional<PriceFileContents> readAll();
     [[nodiscard]] bool replaceAll(const PriceFileContents& contents);
+    /// Writes another file, with this one's header.
+    [[nodiscard]] bool saveAs(const std::string& path, const PriceFileContents& contents) const;
 
     /// Stores records that are in date order; several of one date apply one after the other.
     [[nodiscard]] bool addRecords(std::span<const QXRec> records);

@@ -20,6 +20,9 @@ constexpr int splitType(const SplitRec& split) {
     return static_cast<int>(split.flags >> 1 & 7U);
 }
 
+/// Whether the date is valid and both ratios can adjust a price.
+[[nodiscard]] bool isStorable(const SplitRec& split);
+
 /// What prices and quantities are multiplied by.
 struct SplitFactors {
     float price = 1;
@@ -29,6 +32,9 @@ struct SplitFactors {
     void include(const SplitRec& split);
     [[nodiscard]] SplitFactors inverse() const { return {1 / price, 1 / quantity}; }
 };
+
+/// The factors with which a split rewrites stored prices.
+[[nodiscard]] SplitFactors rewriteFactors(const SplitRec& split);
 
 /// Collects the factors of an instrument's splits while its records are read from the newest to the oldest.
 class SplitWalk {

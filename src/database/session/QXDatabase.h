@@ -188,8 +188,12 @@ public:
     // Splits, prices and reports
 
     bool addSplit(std::string_view code, const SplitRec& split) { return getPDBA().addSplit(code, split); }
-    /// Notes the split and, when it is done, rewrites the stored prices, but only once.
+    /// Notes the split and, when it is done, rewrites the stored prices, but only once, even if the program
+    /// is killed meanwhile. That holds only outside a transaction, since a rollback cannot restore the
+    /// prices.
     bool calcSplit(std::string_view code, const SplitRec& split);
+    /// Whether `calcSplit` has rewritten the prices for this split.
+    bool isSplitApplied(std::string_view code, const SplitRec& split);
     /// Switches the splits of one date, or all, on or off.
     bool zeroSplit(std::string_view code, bool done, std::optional<Time> date = std::nullopt) {
         return getPDBA().setSplitsDone(code, done, date);

@@ -1,6 +1,5 @@
 // A session's operations that join a record table with the price files or the report files.
 #include "database/session/QXDatabase.h"
-#include "database/sql/Transaction.h"
 #include "foundation/core/Undefined.h"
 
 #include <algorithm>
@@ -48,18 +47,28 @@ RecTable::Fields columnKey(int accountType, int branch, std::string_view shortNa
             {db::funddata::ShortName, shortName}};
 }
 
+RecTable::Fields splitKey(std::string_view code, const SplitRec& split) {
+    using namespace db::split2;
+    return {{ItemCode, code}, {Date, DB::Date::of(split.date)}, {Type, splitType(split)}};
+}
+
 }  // namespace
 
-bool QXDatabase::calcSplit(std::string_view code, const SplitRec& split) {
-    using namespace db::split2;
-    const RecTable::Fields key{{ItemCode, code}, {Date, DB::Date::of(split.date)}, {Type, splitType(split)}};
+bool QXDatabase::isSplitApplied(std::string_view code, const SplitRec& split) {
+    return splits_.find(splitKey(code, split)) && splits_.get(db::split2::Done).integer() != 0 &&
+           !getPDBA().isSplitUnfinished(code, split);
+}
 
-    db::Transaction transaction(database());
-    if (splits_.find(key) && splits_.get(Done).integer() != 0)
+bool QXDatabase::calcSplit(std::string_view code, const SplitRec& split) {
+    if (isSplitApplied(code, split))
         return true;
-    // The row is written first, since it can be taken back and the rewritten prices cannot.
-    return splits_.store(key, {{Done, isDone(split)}}) &&
-           (!isDone(split) || getPDBA().applySplit(code, split)) && transaction.commit();
+    // After a lookup that failed, the split may well have been applied.
+    if (splits_.status() == RecTable::SqlFailure)
+        return false;
+    const auto note = [&] {
+        return splits_.store(splitKey(code, split), {{db::split2::Done, isDone(split)}});
+    };
+    return isDone(split) ? getPDBA().applySplit(code, split, note) : note();
 }
 
 bool QXDatabase::addFundTrans(int accountType, int branch, std::string_view shortName, int columnIndex,

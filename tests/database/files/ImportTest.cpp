@@ -40,6 +40,11 @@ protected:
         IniFile(db::getAllowSys()).setString(section, key, value);
     }
 
+    void useOldStyleSplits() {
+        configure("KessaDB", "DosMorSplits", "1");
+        ASSERT_TRUE(KessaDBReinit(session, nullptr, nullptr, 0, nullptr));
+    }
+
     bool importEntry(const std::string& archivePath) {
         TUnzip archive;
         EXPECT_TRUE(archive.open(archivePath));
@@ -90,6 +95,7 @@ TEST_F(Import, PriceLines) {
     const std::pair<const char*, std::vector<float>> cases[] = {
         {"#20240105\r\nA,100,98,99,12000  \r\n", {100, 98, 99, 12000, none, none}},
         {"#240105\nA,0,0,99,,7,98.5", {99, 99, 99, none, 7, 98.5F}},
+        {"\xEF\xBB\xBF#19000105\nA,3,1,2", {}},    // the date line counts behind a byte order mark
         {"A,3,1,2", {3, 1, 2, none, none, none}},  // today
         {"#20240105\nA,3,2", {}},
         {"#20240105\nA,3,1,2,4,5,6,7", {}},
@@ -185,10 +191,34 @@ TEST_F(Import, OptimisedParameters) {
 }
 
 TEST_F(Import, OldStyleSplitsRewriteThePricesOnce) {
-    configure("KessaDB", "DosMorSplits", "1");
-    ASSERT_TRUE(KessaDBReinit(session, nullptr, nullptr, 0, nullptr));
-    world.import("#20240105\nA,8,8,8\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0");
-    EXPECT_THAT(world.load("A", QXKindDay, true).close, ElementsAre(4));
+    useOldStyleSplits();
+    world.import("#20240102\nA,16,16,16");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(
+            world.import("#20240103\nA,8,8,8\n#20240104\nA,9,9,9\n%KD,A,20240104\n"
+                         "#20240105\n%KR,0,A,6,6,6\n#20240108\nA,3,3,3\n"
+                         "&SA,20240103,0.5,0\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0\n&SA,20240108,0,0"),
+            0);
+        EXPECT_THAT(world.load("A", QXKindDay, true).close, ElementsAre(4, 2, 3, 3)) << round;
+    }
+}
+
+TEST_F(Import, AnOldStyleSplitThatIsCutShortIsFinishedByTheNextImport) {
+    useOldStyleSplits();
+    const SplitRec split{day(20240105), splitFlags(QXSplitPlain, true), 0.5F, 2, 0, 0, 0};
+    for (const bool rowWasStored : {false, true}) {
+        world.import("%DA\n#20240105\nA,8,8,8");
+        EXPECT_FALSE(prices().applySplit("A", split, [&] {
+            if (rowWasStored)
+                database().database().run("INSERT INTO SPLIT2 VALUES (1, 'A', '2024-01-05', 0, 1)");
+            return false;
+        }));
+        EXPECT_THAT(closes(), ElementsAre(8));
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(world.import("&SA,20240105,0.5,0"), 0);
+            EXPECT_THAT(closes(), ElementsAre(4)) << rowWasStored;
+        }
+    }
 }
 
 TEST_F(Import, ABinaryFileLandsOnlyAsPlainDataInAFolderThatTheUserSet) {

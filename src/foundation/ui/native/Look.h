@@ -25,7 +25,4 @@ inline constexpr int menuLineHeight = 24;
 
 void apply();
 
-/// Puts Qt's own buttons, menus and choosers into Swedish.
-void translate();
-
 }  // namespace morvalen::ui::look

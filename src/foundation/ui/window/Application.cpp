@@ -8,6 +8,7 @@
 #include "foundation/ui/native/Look.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/SwedishTexts.h"
 
 namespace morvalen::ui {
 namespace {
@@ -43,7 +44,7 @@ void application() {
         createQtApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     look::apply();
-    look::translate();
+    translateToolkitToSwedish();
     installDispatcher();
     QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLogout);
 }

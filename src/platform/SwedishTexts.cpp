@@ -1,11 +1,11 @@
 // Qt ships no Swedish for its own widgets, so the texts that our users can meet are here.
-#include <QApplication>
+#include "platform/SwedishTexts.h"
+
+#include <QCoreApplication>
 #include <QTranslator>
 #include <string_view>
 
-#include "foundation/ui/native/Look.h"
-
-namespace morvalen::ui::look {
+namespace morvalen {
 namespace {
 
 struct Translation {
@@ -180,8 +180,8 @@ public:
 
 }  // namespace
 
-void translate() {
-    QApplication::installTranslator(new SwedishTranslator(qApp));
+void translateToolkitToSwedish() {
+    QCoreApplication::installTranslator(new SwedishTranslator(QCoreApplication::instance()));
 }
 
-}  // namespace morvalen::ui::look
+}  // namespace morvalen
