@@ -22,7 +22,9 @@ void prepare(QProcess& process, const Command& command) {
 
 }  // namespace
 
-struct Process::Running : QProcess {};
+struct Process::Running : QProcess {
+    using QProcess::setProcessState;
+};
 
 Process::Process() : running_(std::make_unique<Running>()) {}
 
@@ -48,8 +50,13 @@ int Process::wait() {
 }
 
 void Process::kill() {
-    running_->kill();
+    if (running_->state() != QProcess::NotRunning)
+        running_->kill();
     wait();
+}
+
+void Process::detach() {
+    running_->setProcessState(QProcess::NotRunning);
 }
 
 std::optional<int> runProgram(const Command& command) {

@@ -27,6 +27,8 @@ public:
     /// Waits for the end. Answers the exit code, or -1 when a signal ended the program.
     int wait();
     void kill();
+    /// Lets the program live on by itself. To this object it has then ended.
+    void detach();
 
 private:
     struct Running;

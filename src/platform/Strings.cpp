@@ -20,6 +20,13 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return fields;
 }
 
+std::pair<std::string_view, std::string_view> splitAtFirst(std::string_view text, char separator) {
+    const std::size_t position = text.find(separator);
+    if (position == text.npos)
+        return {text, {}};
+    return {text.substr(0, position), text.substr(position + 1)};
+}
+
 std::vector<std::string_view> splitLines(std::string_view text) {
     auto lines = split(text, '\n');
     if (lines.back().empty())

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace morvalen {
@@ -13,6 +14,9 @@ namespace morvalen {
 
 /// The fields between separators, empty ones too; an empty text is one empty field.
 [[nodiscard]] std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// What stands before the first separator and what follows it, which is empty when there is none.
+[[nodiscard]] std::pair<std::string_view, std::string_view> splitAtFirst(std::string_view text, char separator);
 
 /// The lines without their LF or CR LF; a line end at the very end starts no further line.
 [[nodiscard]] std::vector<std::string_view> splitLines(std::string_view text);

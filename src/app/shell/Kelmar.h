@@ -26,9 +26,13 @@ public:
     /// Takes changed settings into use.
     void readSettings();
 
-    /// The script that is to run next; empty for none.
+    /// The script that runs, or is to run next; empty for none.
     [[nodiscard]] const std::string& autoPilotFile() const { return autoPilotFile_; }
     void setAutoPilotFile(std::string_view path) { autoPilotFile_ = path; }
+    /// Runs that script, or those that it lists, and returns when they have ended.
+    void runAutoPilotFile();
+    /// A running script stops when this count changes.
+    [[nodiscard]] int endedAutoPilots() const { return endedAutoPilots_; }
 
     /// A script asks for the program to end after the start-up.
     void setAutoClose(bool on) { autoClose_ = on; }
@@ -36,10 +40,15 @@ public:
     [[nodiscard]] bool closesItself() const { return autoClose_ || isAutoCloseSet(context_.ini()); }
 
 private:
+    /// False when the script was stopped before its end.
+    bool executeAutoPilot();
+    void endAutoPilot();
+
     KelmarView& frame_;
     AppContext context_;
     OperatorBag operatorBag_{context_};
     std::string autoPilotFile_;
+    int endedAutoPilots_ = 0;
     bool autoClose_ = false;
 };
 

@@ -55,9 +55,7 @@ const Portfolio& listOf(const OpenOptions& options) {
 bool userStopsRun() {
     if (!VNotifier::instance().processPending())
         return true;
-    const bool stopKey =
-        isKeyDown(Key::Escape) || isKeyDown('Q') || (isKeyDown(Key::CtrlKey) && isKeyDown('C'));
-    return stopKey && askYesNo(Text::AskEndOperation) == Answer::Yes;
+    return isBreakKeyDown() && askYesNo(Text::AskEndOperation) == Answer::Yes;
 }
 
 void reportMissingTables() {

@@ -1,10 +1,12 @@
 // Closing the main window, and taking the application down.
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/host/Messages.h"
+#include "app/models/library/XPresentationFile.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
 #include "app/shell/frame/WorkspaceLayout.h"
+#include "app/shell/dde/DdeServerExt.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -54,6 +56,7 @@ bool KelmarView::confirmExit() {
 
 // Windows go first, since they use everything else; the application object goes last.
 KelmarView::~KelmarView() {
+    ddeListener_.reset();
     setCallback({});
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     client().destroyChildren();
@@ -69,6 +72,7 @@ KelmarView::~KelmarView() {
     statusLine_.reset();
     teardown();
 
+    XPresentationFile::destroyInstance();
     application_.reset();
     if (loggedIn_)
         FXLogout();

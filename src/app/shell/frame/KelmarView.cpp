@@ -5,6 +5,7 @@
 #include "app/models/functions/FunctionOperations.h"
 #include "app/shell/WebAddresses.h"
 #include "app/shell/bars/BarTexts.h"
+#include "app/shell/dde/DdeServerExt.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"

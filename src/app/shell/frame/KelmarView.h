@@ -17,6 +17,7 @@
 namespace morvalen {
 
 class GuardWindow;
+class DdeServerExt;
 class MainMenu;
 class OpenModelDlg;
 class PresBag;
@@ -48,7 +49,7 @@ public:
 
     /// False when the program cannot run; the user has then been told why.
     [[nodiscard]] bool startUp(const StartOptions& options = {});
-    /// With its bars and panels, as the last run left them.
+    /// With its bars and panels, as the last run left them, or as they were when it was hidden.
     void showFrame();
     /// Rebuilds the generated object lists if the settings ask for it, and then opens that list again.
     bool createAllSets(std::string_view setPath);
@@ -153,12 +154,14 @@ private:
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
     std::unique_ptr<GuardWindow> alarms_;
+    std::unique_ptr<DdeServerExt> ddeListener_;
     std::function<bool()> saveCurrentWorkspace_;
 
     Portfolio objectList_;
     std::string currentItem_;
     std::string favoriteSetPath_;
     bool idle_ = true;
+    bool hasBeenShown_ = false;
     bool loggedIn_ = false;
 };
 

@@ -9,7 +9,9 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
 #include "app/shell/frame/WorkspaceLayout.h"
+#include "app/shell/dde/DdeServerExt.h"
 #include "app/shell/menus/MainMenu.h"
+#include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -127,6 +129,7 @@ bool KelmarView::startApplicationObject() {
 void KelmarView::createToolWindows() {
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
     analystPanel_ = std::make_unique<OpenModelDlg>(this);
+    analystPanel_->services.runAutoPilot = [this](const std::string& path) { runAutoPilot(*this, path); };
     mainMenu_ = std::make_unique<MainMenu>(*this);
 
     // The save button follows the documents; a window is told of before it is whole.
@@ -166,6 +169,8 @@ bool KelmarView::logInToModelLanguage() {
 }
 
 void KelmarView::showFrame() {
+    if (std::exchange(hasBeenShown_, true))
+        return show();
     const int tools = context().ini().getInt(lastStatusSection, lastStatus::tools, lastStatus::allToolsShown);
     showToolWindow(*speedBar_, (tools & lastStatus::speedBarShown) != 0);
     showToolWindow(*statusLine_, (tools & lastStatus::statusLineShown) != 0);
@@ -196,8 +201,11 @@ void KelmarView::finishStartUp() {
     createAllSets(rememberedList(context(), lastStatus::currentSet));
     announceAlarms();
 
+    application_->runAutoPilotFile();
     if (application_->closesItself())
         closeRequested();
+    else
+        ddeListener_ = std::make_unique<DdeServerExt>(*this);
     if (!isClosing())
         warnOfMissingDocuments(context().folders());
 }

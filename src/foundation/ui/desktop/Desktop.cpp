@@ -74,6 +74,10 @@ bool isKeyDown(KeyCode key) {
     }
 }
 
+unsigned breakKeyPresses() {
+    return ui::inputState().breakKeyPresses;
+}
+
 void beep() {
     if (hasDisplay())
         QApplication::beep();

@@ -33,6 +33,12 @@ void setCursorPosition(VLocation position);
 [[nodiscard]] KeyCode heldModifiers();
 /// `key` has no modifier bits: ask for `Key::ShiftKey`, not for `Key::Shift`.
 [[nodiscard]] bool isKeyDown(KeyCode key);
+/// Escape, Q or Ctrl+C: the keys that stop a long run.
+[[nodiscard]] inline bool isBreakKeyDown() {
+    return isKeyDown(Key::Escape) || isKeyDown('Q') || (isKeyDown(Key::CtrlKey) && isKeyDown('C'));
+}
+/// Changes whenever one of them is struck outside a modal dialog or a menu, however briefly.
+[[nodiscard]] unsigned breakKeyPresses();
 [[nodiscard]] inline bool isLeftButtonDown() {
     return (heldModifiers() & Key::LeftButton) != 0;
 }

@@ -16,6 +16,7 @@ namespace morvalen::ui {
 /// The keyboard and the mouse as the events so far have left them.
 struct InputState {
     std::bitset<256> heldKeys;
+    unsigned breakKeyPresses = 0;
     KeyCode modifiers = 0;
     bool leftButton = false;
     QPoint pointer;

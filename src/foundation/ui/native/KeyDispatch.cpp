@@ -29,6 +29,9 @@ KeyCode record(const QKeyEvent& event) {
     state.modifiers = modifierBits(event.modifiers()) & ~modifierOfKey(key);
     if (pressed)
         state.modifiers |= modifierOfKey(key) & ~Key::CapsLock;
+    const bool answersSomething = QApplication::activeModalWidget() || QApplication::activePopupWidget();
+    if (pressed && !event.isAutoRepeat() && !answersSomething && isBreakKeyDown())
+        ++state.breakKeyPresses;
     return key | (heldModifiers() & ~modifierOfKey(key));
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/ui/window/VNotifier.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -39,6 +40,22 @@ bool VNotifier::processPending() {
     ui::application();
     if (!quitting_)
         QApplication::processEvents();
+    return !quitting_;
+}
+
+bool VNotifier::waitUntil(const std::function<bool()>& done) {
+    ui::application();
+    ui::Loop loop;
+    const auto check = [&] {
+        if (done())
+            loop.end();
+    };
+    const QObject connections;
+    // A loop that is kept busy never gets about to block.
+    for (const auto moment : {&QAbstractEventDispatcher::aboutToBlock, &QAbstractEventDispatcher::awake})
+        QObject::connect(QAbstractEventDispatcher::instance(), moment, &connections, check);
+    check();
+    loop.run();
     return !quitting_;
 }
 

@@ -26,6 +26,9 @@ public:
     int run();
     /// Handles what is waiting and returns; false once `quit` has been called.
     bool processPending();
+    /// Handles messages, and sleeps between them, until `done` holds; false once `quit` has been called. Only
+    /// a message has `done` asked again.
+    bool waitUntil(const std::function<bool()>& done);
     /// Brings the screen up to date. Input, timers and posted messages go on waiting.
     void processPaintMessages();
     /// Handles what is waiting, apart from the user's input.

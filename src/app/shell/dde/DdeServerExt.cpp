@@ -1,0 +1,64 @@
+#include "app/shell/dde/DdeServerExt.h"
+
+#include "app/shell/frame/KelmarView.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/Environment.h"
+
+namespace morvalen {
+namespace {
+
+constexpr int retryMilliseconds = 100;
+
+}  // namespace
+
+std::string ddeSocketPath() {
+    const std::string folder = runtimeFolder();
+    return folder.empty() ? folder : folder + "dde";
+}
+
+DdeServerExt::DdeServerExt(KelmarView& frame)
+    : frame_(frame), service_(frame), listener_(ddeSocketPath()), retry_([this] { runWaitingCommands(); }) {
+    if (!listener_.isListening())
+        return;
+    callers_.emplace(listener_.descriptor(), DescriptorWatch::Readiness::Readable, [this] { acceptConversation(); });
+    callers_->arm();
+}
+
+void DdeServerExt::acceptConversation() {
+    callers_->arm();
+    auto socket = listener_.accept();
+    if (!socket || conversations_.size() >= mostConversations)
+        return;
+    const auto forget = [this](const DdeExt& ended) {
+        conversations_.remove_if([&ended](const DdeExt& conversation) { return &conversation == &ended; });
+    };
+    conversations_.emplace_back(std::move(*socket),
+                                DdeExt::Owner{std::bind_front(&DdeServerExt::received, this), forget});
+}
+
+void DdeServerExt::received(DdeExt& conversation, const dde::Message& message) {
+    if (message.kind != dde::MessageKind::Execute)
+        return answer(conversation, message);
+    waiting_.push_back({&conversation, message});
+    runWaitingCommands();
+}
+
+void DdeServerExt::answer(DdeExt& conversation, const dde::Message& message) {
+    conversation.reply(service_.answer(message, conversation.topic));
+}
+
+void DdeServerExt::runWaitingCommands() {
+    const VNotifier& notifier = VNotifier::instance();
+    while (!executing_ && !waiting_.empty() && !notifier.isQuitting()) {
+        // A command may replace the very window that the user's dialog is about.
+        if (notifier.modalView() || !frame_.isIdle())
+            return retry_.startOnce(retryMilliseconds);
+        const WaitingCommand command = std::move(waiting_.front());
+        waiting_.pop_front();
+        executing_ = true;
+        answer(*command.conversation, command.message);
+        executing_ = false;
+    }
+}
+
+}  // namespace morvalen

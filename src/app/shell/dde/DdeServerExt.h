@@ -1,0 +1,45 @@
+// The DDE server: it accepts conversations on the socket, and lets their commands run one at a time.
+#pragma once
+
+#include <deque>
+#include <list>
+#include <optional>
+
+#include "app/shell/dde/DdeExt.h"
+#include "foundation/ui/window/VTimer.h"
+
+namespace morvalen {
+
+/// Empty when the user has no folder for sockets.
+[[nodiscard]] std::string ddeSocketPath();
+
+/// The frame owns it. Where the socket cannot be had, the program runs without it.
+class DdeServerExt {
+public:
+    /// A further client is hung up on.
+    static constexpr std::size_t mostConversations = 128;
+
+    explicit DdeServerExt(KelmarView& frame);
+
+private:
+    struct WaitingCommand {
+        DdeExt* conversation = nullptr;  ///< it cannot end before it has been answered
+        dde::Message message;
+    };
+
+    void acceptConversation();
+    void received(DdeExt& conversation, const dde::Message& message);
+    void answer(DdeExt& conversation, const dde::Message& message);
+    void runWaitingCommands();
+
+    KelmarView& frame_;
+    dde::Service service_;
+    LocalListener listener_;
+    std::optional<DescriptorWatch> callers_;
+    std::list<DdeExt> conversations_;
+    std::deque<WaitingCommand> waiting_;
+    VTimer retry_;
+    bool executing_ = false;
+};
+
+}  // namespace morvalen

@@ -1,0 +1,58 @@
+// The application object's part in running scripts.
+#include "app/shell/script/AutoPilot.h"
+
+#include "app/shell/frame/KelmarView.h"
+#include "app/shell/script/ScriptRun.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+#include "platform/Strings.h"
+#include "platform/TextCase.h"
+
+namespace morvalen {
+namespace {
+
+/// Those that the file lists, or else the file itself.
+std::vector<std::string> scriptsOf(const std::string& commandFile) {
+    const std::string source = files::read(commandFile).value_or("");
+    const std::vector<std::string_view> lines = splitLines(source);
+    if (lines.empty() || !equalNoCase(lines.front(), "MultiAutoPilot"))
+        return {commandFile};
+
+    std::vector<std::string> scripts;
+    for (const std::string_view name : std::span(lines).subspan(1)) {
+        if (!name.empty())
+            scripts.push_back(files::exists(name) ? std::string(name) : path::join(path::folderOf(commandFile), name));
+    }
+    return scripts;
+}
+
+}  // namespace
+
+void runAutoPilot(KelmarView& frame, std::string_view path) {
+    frame.application().setAutoPilotFile(path);
+    frame.application().runAutoPilotFile();
+}
+
+void Kelmar::runAutoPilotFile() {
+    if (autoPilotFile_.empty())
+        return;
+    for (const std::string& script : scriptsOf(std::exchange(autoPilotFile_, {}))) {
+        setAutoPilotFile(script);
+        if (!executeAutoPilot())
+            break;
+    }
+}
+
+bool Kelmar::executeAutoPilot() {
+    const bool finished = script::Run(frame_, autoPilotFile_).runLines();
+    endAutoPilot();
+    return finished;
+}
+
+void Kelmar::endAutoPilot() {
+    autoPilotFile_.clear();
+    ++endedAutoPilots_;
+    context_.setMessageLog({});
+}
+
+}  // namespace morvalen

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "app/charts/window/ChartSpec.h"
+#include "app/charts/window/MultiChartGeneral.h"
+#include "app/host/Messages.h"
+#include "app/shell/script/AutoPilot.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "support/dde/DdeClient.h"
+#include "support/shell/RunningShell.h"
+
+namespace morvalen {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Script : public testing::Test {
+protected:
+    /// Answers the messages that it gave.
+    std::vector<std::string> run(std::string_view source) {
+        runAutoPilot(frame, shell.world.write("test.qxp", source));
+        EXPECT_EQ(frame.application().autoPilotFile(), "");
+        return shell.world.takeMessages();
+    }
+
+    MultiChartGeneral& chart() { return dynamic_cast<MultiChartGeneral&>(*frame.activeDocument()); }
+
+    /// In the middle of the script's first long command.
+    void soon(std::function<void()> action) {
+        timer.setCallback(std::move(action));
+        timer.startOnce(300);
+    }
+
+    test::Shell shell;
+    KelmarView& frame = shell.start();
+    VTimer timer;
+};
+
+TEST_F(Script, LinesAreNotTrimmedAndAnErrorDoesNotEndTheRun) {
+    EXPECT_THAT(run("rem x\r\n\r\n Message a\r\nMESSAGE  b, c \r\nMessages\nMessage end"),
+                ElementsAre(AllOf(HasSubstr("Syntax Error"), HasSubstr("3"), HasSubstr(" Message a")), " b, c ",
+                            HasSubstr("Syntax Error"), "end"));
+}
+
+TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
+    EXPECT_THAT(run("Rem\ntablesort 1\nBestModel D\nChart ALFA,prn\nMessage end"),
+                ElementsAre(HasSubstr("test.qxp, rad 2: tablesort finns inte"), HasSubstr("BestModel finns inte"),
+                            HasSubstr("Utskrift finns inte"), "end"));
+}
+
+TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
+    runAutoPilot(frame, shell.world.write("a.qxp", "Silent\nLoadChart no.qxc\nMessageType q\nMessageTitle T\nMessage m"));
+    ASSERT_EQ(shell.world.messages().size(), 1U);
+    EXPECT_EQ(shell.world.messages()[0].caption, "T");
+    EXPECT_EQ(shell.world.messages()[0].style.icon, MessageIcon::Question);
+    EXPECT_THAT(shell.world.read(frame.context().folders().data + "quexal.log"), HasSubstr("no.qxc"));
+    EXPECT_THAT(run("LoadChart no.qxc"), ElementsAre("m", HasSubstr("no.qxc")));
+}
+
+TEST_F(Script, AMissingFileEndsTheRunAndAListGoesOnPastOne) {
+    runAutoPilot(frame, "missing.qxp");
+    EXPECT_EQ(frame.application().autoPilotFile(), "");
+
+    shell.world.write("sub/b.qxp", "Message b");
+    const std::string a = shell.world.write("a.qxp", "Message a");
+    runAutoPilot(frame, shell.world.write("sub/all.qxp", "multiautopilot\n" + a + "\n\nmissing.qxp\nb.qxp\n"));
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre("a", "b"));
+}
+
+TEST_F(Script, ChoosesItemsAndStepsThroughTheList) {
+    const struct {
+        const char* source;
+        const char* item;
+        std::size_t messages;
+    } cases[] = {
+        {"LoadInstr BETA", "BETA", 0},
+        {"LoadObjectByName GAM", "GAMMA", 0},
+        {"LoadObject BETA\nLoadInstrByName NOSUCH", "BETA", 0},
+        {"LoadSet TRE.qxs\nLoadPrevObject", "GAMMA", 0},
+        {"LoadSet TRE.qxs\nLoadPrevInstr 4\nMessage skipped", "ALFA", 0},
+        {"LoadSet TRE.qxs\nMessage each\nLoadNextObject 5\nGotoLine 2", "GAMMA", 3},
+        {"Message each\nLoadPrevObject 4\nGotoLine 0", "ALFA", 3},
+        {"WalkSet 0", "GAMMA", 0},
+        {"ny.qxs =,BETA\nny.qxs +,TRE\nLoadSet ny.qxs\nLoadNextInstr", "ALFA", 0},
+        {"LoadSet empty.qxs\nLoadNextObject 4\nGotoLine 2", "ALFA", 0},
+    };
+    for (const auto& [source, item, messages] : cases) {
+        EXPECT_EQ(run(source).size(), messages) << source;
+        EXPECT_EQ(frame.getCurrentItem(), item) << source;
+    }
+}
+
+TEST_F(Script, AListThatCannotBeSavedIsReported) {
+    files::setReadOnly(test::Shell::listPath(), true);
+    EXPECT_THAT(run("TRE.qxs -,ALFA"), ElementsAre(HasSubstr("Kunde inte spara TRE.qxs")));
+}
+
+TEST_F(Script, OpensLocksAndClosesCharts) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nCloseWindows\nChart\nChartLock\nLoadObject BETA"), IsEmpty());
+    EXPECT_EQ(chart().mainItemCode(), "ALFA");
+    run("ChartUnlock");
+    EXPECT_EQ(chart().mainItemCode(), "BETA");
+
+    EXPECT_THAT(run("ChartSet Kursdiagram*Modeller"), IsEmpty());
+    EXPECT_EQ(frame.documents().size(), 4U);
+    ASSERT_TRUE(chart().saveAs(frame.context().folders().charts + "ett.qxc"));
+    ASSERT_TRUE(presBag().saveWorkspace("fyra.qxw"));
+    EXPECT_THAT(run("CloseWindows\nLoadChart ett.qxc"), IsEmpty());
+    EXPECT_EQ(frame.documents().size(), 1U);
+    EXPECT_THAT(run("LoadWorkspace fyra.qxw"), IsEmpty());
+    EXPECT_EQ(frame.documents().size(), 4U);
+}
+
+TEST_F(Script, WritesPictures) {
+    files::createFolders("out");
+    EXPECT_THAT(run("LoadSet TRE.qxs\nChartInstr Kursdiagram,linked.bmp\nChartSave\n"
+                    "ChartsToDisk2 out\nLoadNextObject\nChartsToScreen\nLoadNextObject"),
+                IsEmpty());
+    EXPECT_THAT(files::list(".", "*.bmp"), ElementsAre("linked.bmp", "noname.bmp"));
+    EXPECT_THAT(files::list("out"), AllOf(testing::Contains("2.BMP"), testing::Not(testing::Contains("3.BMP"))));
+    EXPECT_THAT(run("ChartSave test.qxp/x.bmp"), ElementsAre(HasSubstr("Kunde inte spara")));
+}
+
+TEST_F(Script, APauseSleeps) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t workAtStart = std::clock();
+    run("wait 1");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 900ms);
+    EXPECT_LT(std::clock() - workAtStart, CLOCKS_PER_SEC / 2);
+}
+
+TEST_F(Script, EscapeEndsAPauseAndTheRunAndTheScaleIsPutBack) {
+    const ChartPeriodOverride before = frame.context().chartPeriodOverride();
+    run("SetScale W\nChart ALFA");
+    EXPECT_EQ(chartPeriodOf(chart().getSpec()), ChartPeriod::Week);
+
+    soon([this] { shell.user.press(Key::Escape); });
+    EXPECT_THAT(run("SetScale M\nWait 600\nMessage late"), IsEmpty());
+    EXPECT_EQ(frame.context().chartPeriodOverride(), before);
+}
+
+TEST_F(Script, TheEscapeThatClosesADialogDoesNotEndTheRun) {
+    shell.user.whenDialog([this](VDialog&) { shell.user.press(Key::Escape); });
+    soon([this] { frame.commands().run(CommandId::ChooseObjectList); });
+    EXPECT_THAT(run("Wait 1\nMessage end"), ElementsAre("end"));
+}
+
+TEST_F(Script, TheShippedExampleRunsFromTheAnalystPanel) {
+    frame.setCurrentItem("ALFA");
+    frame.analystPanel().services.runAutoPilot(frame.context().folders().autopilots + "Exempel.qxp");
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre(HasSubstr("Klart.")));
+}
+
+TEST_F(Script, TheExampleModelSheetOpensAChart) {
+    EXPECT_THAT(run("LoadObject ALFA\nCloseWindows\nChartInstr Exempel.qxm"), IsEmpty());
+    EXPECT_EQ(frame.documents().size(), 1U);
+}
+
+TEST_F(Script, AnotherScriptOrTheEndOfTheProgramStopsIt) {
+    soon([this] { runAutoPilot(frame, shell.world.write("second.qxp", "Message second")); });
+    EXPECT_THAT(run("WalkWindows 600\nMessage late"), ElementsAre("second"));
+    soon([] { VNotifier::instance().quit(); });
+    EXPECT_THAT(run("GotoLine 1"), IsEmpty());
+}
+
+TEST_F(Script, StartsPrograms) {
+    run("Start sh -c \"sleep 0.2; echo done >waited\",max,wait");
+    EXPECT_EQ(shell.world.read("waited"), "done\n");
+
+    shell.world.answer(Answer::Retry);
+    EXPECT_THAT(run("Start no-such-program x"), ElementsAre(HasSubstr("no-such-program x"), testing::_));
+
+    soon([] { VNotifier::instance().quit(); });
+    run("Start sh -c \"sleep 1; touch survived\",,Wait");
+    EXPECT_TRUE(test::eventually([] { return files::exists("survived"); }));
+}
+
+}  // namespace
+}  // namespace morvalen
