@@ -29,7 +29,8 @@ File attachedSocket(const std::string& nativePath, int (*attach)(int, const sock
 bool isOwnUser(const File& socket) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return getsockopt(socket.descriptor(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+    return getsockopt(socket.descriptor(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
 }
 
 bool shouldTryLater() {

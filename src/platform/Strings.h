@@ -16,7 +16,8 @@ namespace morvalen {
 [[nodiscard]] std::vector<std::string_view> split(std::string_view text, char separator);
 
 /// What stands before the first separator and what follows it, which is empty when there is none.
-[[nodiscard]] std::pair<std::string_view, std::string_view> splitAtFirst(std::string_view text, char separator);
+[[nodiscard]] std::pair<std::string_view, std::string_view> splitAtFirst(std::string_view text,
+                                                                         char separator);
 
 /// The lines without their LF or CR LF; a line end at the very end starts no further line.
 [[nodiscard]] std::vector<std::string_view> splitLines(std::string_view text);

@@ -93,8 +93,9 @@ TEST_F(Automation, ACommandFileRunsItsScripts) {
 }
 
 TEST_F(Automation, ErrorsDoNotHoldUpARunThatNobodyWatches) {
-    shell.world.write("faulty.qxp", "Nonsense\nStart no-such-program\nChart NOSUCH\nChartInstr nosuch.qxm\n"
-                                    "LoadObject\nLoadSet nosuch.qxs\nLoadNextObject\nWalkSet 0\nAutoClose\n");
+    shell.world.write("faulty.qxp",
+                      "Nonsense\nStart no-such-program\nChart NOSUCH\nChartInstr nosuch.qxm\n"
+                      "LoadObject\nLoadSet nosuch.qxs\nLoadNextObject\nWalkSet 0\nAutoClose\n");
     launch({"faulty.qxp"});
     EXPECT_EQ(exitCode(), 0);
 }

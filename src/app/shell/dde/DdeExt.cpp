@@ -14,7 +14,7 @@ DdeExt::DdeExt(LocalSocket socket, Owner owner)
 
 void DdeExt::reply(std::string_view line) {
     output_ = std::string(line) + '\n';
-    sendAnswer();  // now, since the message may have been the one that ends the program
+    sendAnswer();     // now, since the message may have been the one that ends the program
     writable_.arm();  // the next message waits for a turn of the loop
 }
 

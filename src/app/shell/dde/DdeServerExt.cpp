@@ -20,7 +20,8 @@ DdeServerExt::DdeServerExt(KelmarView& frame)
     : frame_(frame), service_(frame), listener_(ddeSocketPath()), retry_([this] { runWaitingCommands(); }) {
     if (!listener_.isListening())
         return;
-    callers_.emplace(listener_.descriptor(), DescriptorWatch::Readiness::Readable, [this] { acceptConversation(); });
+    callers_.emplace(listener_.descriptor(), DescriptorWatch::Readiness::Readable,
+                     [this] { acceptConversation(); });
     callers_->arm();
 }
 

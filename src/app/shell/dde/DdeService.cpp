@@ -78,7 +78,8 @@ Topic Service::initiate(std::string_view serviceAndTopic) {
                                                    {Text::DdeCommandTopic, Topic::Command},
                                                    {Text::DdeOperatorsTopic, Topic::OperatorList}};
     const auto [service, wanted] = splitAtFirst(serviceAndTopic, ' ');
-    if (!equalNoCase(service, text(Text::DdeChartService)) && !equalNoCase(service, text(Text::DdeProgramService)))
+    if (!equalNoCase(service, text(Text::DdeChartService)) &&
+        !equalNoCase(service, text(Text::DdeProgramService)))
         return Topic::None;
     for (const auto& [name, topic] : topics) {
         if (equalNoCase(wanted, text(name)))

@@ -82,7 +82,8 @@ Result activate(KelmarView& frame, const VerbCall& call) {
     if (call.arguments.size() != 1)
         return Result::WrongArguments;
     const AppContext& context = frame.context();
-    std::string file = resolveDocumentPath(call.argument(0), "WorkspaceDir", context.ini(), context.folders());
+    std::string file =
+        resolveDocumentPath(call.argument(0), "WorkspaceDir", context.ini(), context.folders());
     if (path::extension(file).empty())
         file += ".qxw";
     const bool loaded = presBag().loadWorkspace(file);

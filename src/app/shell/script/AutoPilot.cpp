@@ -21,7 +21,8 @@ std::vector<std::string> scriptsOf(const std::string& commandFile) {
     std::vector<std::string> scripts;
     for (const std::string_view name : std::span(lines).subspan(1)) {
         if (!name.empty())
-            scripts.push_back(files::exists(name) ? std::string(name) : path::join(path::folderOf(commandFile), name));
+            scripts.push_back(files::exists(name) ? std::string(name)
+                                                  : path::join(path::folderOf(commandFile), name));
     }
     return scripts;
 }

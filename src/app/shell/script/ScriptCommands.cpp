@@ -10,9 +10,9 @@ namespace {
 
 /// These need optimisation, printing or table windows. A row in a table goes before this list.
 constexpr std::string_view unavailableWords[] = {
-    "PAROPT",      "MSIG",          "Print",          "TableInstr",    "TableObject",
-    "TableLock",   "TableUnlock",   "TableSet",       "TableSetModel", "TableSort",
-    "TableDel",    "TableDelUndef", "TableCreateSet", "TableSave",     "TablePrint",
+    "PAROPT",    "MSIG",          "Print",          "TableInstr",    "TableObject",
+    "TableLock", "TableUnlock",   "TableSet",       "TableSetModel", "TableSort",
+    "TableDel",  "TableDelUndef", "TableCreateSet", "TableSave",     "TablePrint",
 };
 
 void reportUnavailable(Run& run, const Line& line) {

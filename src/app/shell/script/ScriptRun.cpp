@@ -86,14 +86,13 @@ bool Run::pause(int seconds) {
     VTimer timer;
     timer.startOnce(std::clamp(seconds, 0, longest) * millisecondsPerSecond);
     VNotifier::instance().endWait();
-    VNotifier::instance().waitUntil([&] {
-        return !timer.isActive() || isStopped();
-    });
+    VNotifier::instance().waitUntil([&] { return !timer.isActive() || isStopped(); });
     return !isStopped();
 }
 
 void Run::forceChartPeriod(std::optional<ChartPeriod> period) {
-    context().chartPeriodOverride() = period ? ChartPeriodOverride{.active = true, .period = *period} : periodAtStart_;
+    context().chartPeriodOverride() =
+        period ? ChartPeriodOverride{.active = true, .period = *period} : periodAtStart_;
     periodChanged_ = period.has_value();
     frame_.speedBar().updateIntervalButtons();
 }

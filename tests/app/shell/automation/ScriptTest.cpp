@@ -46,18 +46,19 @@ protected:
 
 TEST_F(Script, LinesAreNotTrimmedAndAnErrorDoesNotEndTheRun) {
     EXPECT_THAT(run("rem x\r\n\r\n Message a\r\nMESSAGE  b, c \r\nMessages\nMessage end"),
-                ElementsAre(AllOf(HasSubstr("Syntax Error"), HasSubstr("3"), HasSubstr(" Message a")), " b, c ",
-                            HasSubstr("Syntax Error"), "end"));
+                ElementsAre(AllOf(HasSubstr("Syntax Error"), HasSubstr("3"), HasSubstr(" Message a")),
+                            " b, c ", HasSubstr("Syntax Error"), "end"));
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
     EXPECT_THAT(run("Rem\ntablesort 1\nBestModel D\nChart ALFA,prn\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: tablesort finns inte"), HasSubstr("BestModel finns inte"),
-                            HasSubstr("Utskrift finns inte"), "end"));
+                ElementsAre(HasSubstr("test.qxp, rad 2: tablesort finns inte"),
+                            HasSubstr("BestModel finns inte"), HasSubstr("Utskrift finns inte"), "end"));
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
-    runAutoPilot(frame, shell.world.write("a.qxp", "Silent\nLoadChart no.qxc\nMessageType q\nMessageTitle T\nMessage m"));
+    runAutoPilot(frame, shell.world.write(
+                            "a.qxp", "Silent\nLoadChart no.qxc\nMessageType q\nMessageTitle T\nMessage m"));
     ASSERT_EQ(shell.world.messages().size(), 1U);
     EXPECT_EQ(shell.world.messages()[0].caption, "T");
     EXPECT_EQ(shell.world.messages()[0].style.icon, MessageIcon::Question);
@@ -71,7 +72,8 @@ TEST_F(Script, AMissingFileEndsTheRunAndAListGoesOnPastOne) {
 
     shell.world.write("sub/b.qxp", "Message b");
     const std::string a = shell.world.write("a.qxp", "Message a");
-    runAutoPilot(frame, shell.world.write("sub/all.qxp", "multiautopilot\n" + a + "\n\nmissing.qxp\nb.qxp\n"));
+    runAutoPilot(frame,
+                 shell.world.write("sub/all.qxp", "multiautopilot\n" + a + "\n\nmissing.qxp\nb.qxp\n"));
     EXPECT_THAT(shell.world.takeMessages(), ElementsAre("a", "b"));
 }
 
@@ -125,7 +127,8 @@ TEST_F(Script, WritesPictures) {
                     "ChartsToDisk2 out\nLoadNextObject\nChartsToScreen\nLoadNextObject"),
                 IsEmpty());
     EXPECT_THAT(files::list(".", "*.bmp"), ElementsAre("linked.bmp", "noname.bmp"));
-    EXPECT_THAT(files::list("out"), AllOf(testing::Contains("2.BMP"), testing::Not(testing::Contains("3.BMP"))));
+    EXPECT_THAT(files::list("out"),
+                AllOf(testing::Contains("2.BMP"), testing::Not(testing::Contains("3.BMP"))));
     EXPECT_THAT(run("ChartSave test.qxp/x.bmp"), ElementsAre(HasSubstr("Kunde inte spara")));
 }
 
