@@ -107,19 +107,9 @@ void ChartText::insertAtCaret(char character) {
         text_.insert(caret_++, 1, character);
 }
 
-bool ChartText::chooseFont(VWindow* owner) {
-    Chart& pane = chart();
-    VFont font = styledFont();
-    // New prices that arrive meanwhile replace the texts of a model.
-    if (!morvalen::chooseFont(font, owner) || !pane.holds(this))
-        return false;
-    useFont(font);
-    return true;
-}
-
 bool ChartText::chooseDefaultFont(VWindow* owner) {
     VFont font = loadDefaultFont(appContext());
-    if (!morvalen::chooseFont(font, owner))
+    if (!chooseFont(font, owner))
         return false;
     ParameterBlock& stored = appContext().defaultsBlock().ensureBlock(defaultFontKey);
     stored.setText("Name", font.faceName());

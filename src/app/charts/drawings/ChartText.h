@@ -37,10 +37,10 @@ public:
     /// Does nothing to a text of the `longest` length.
     void insertAtCaret(char character);
 
-    // The font dialog. False when the user cancels.
-
-    bool chooseFont(VWindow* owner);
-    /// For the texts that are made from now on.
+    /// The base class's face and size, in this text's style.
+    [[nodiscard]] VFont styledFont() const;
+    void useFont(const VFont& font);
+    /// Asks for the font of the texts that are made from now on. False when the user cancels.
     static bool chooseDefaultFont(VWindow* owner);
 
     void paint(VPort& port) override;
@@ -51,9 +51,6 @@ public:
     void save(ParameterBlock& block) const override;
 
 private:
-    void useFont(const VFont& font);
-    /// The base class's face and size, in this text's style.
-    [[nodiscard]] VFont styledFont() const;
     [[nodiscard]] int widthOfFirst(std::size_t count) const;
 
     std::string text_;

@@ -250,6 +250,29 @@ void MultiChart::toggleShowGuards() {
     refreshGuards();
 }
 
+// New data
+
+bool MultiChart::takeInChanges() {
+    if (!isIntraday() && prices_.look()) {
+        xScale_->rebind(true, 0);
+        showNewData();
+        return true;
+    }
+    InfoMarkers* markers = panes_.empty() ? nullptr : firstPane()->infoMarkers();
+    if (!markers || !markers->isOutOfDate())
+        return false;
+    markers->reload();
+    repaintAll();
+    return true;
+}
+
+void MultiChart::showNewData() {
+    otherItems_->refresh();
+    std::ranges::for_each(panes_, &Chart::regenerate);
+    layoutForScreen();
+    refreshGuards();
+}
+
 // The feed
 
 int MultiChart::notifyFeed(std::string_view code, int number) {
@@ -280,11 +303,8 @@ int MultiChart::unhandledMessage(int message, std::intptr_t first, std::intptr_t
 void MultiChart::feedUpdated(bool intraday, int stamp) {
     if (intraday != isIntraday() || !xScale_->rebind(intraday, stamp))
         return;
-    otherItems_->refresh();
-    std::ranges::for_each(panes_, &Chart::regenerate);
     scrollPos_ = atNewestBar;
-    layoutForScreen();
-    refreshGuards();
+    showNewData();
 }
 
 }  // namespace morvalen

@@ -1,11 +1,14 @@
 // The price chart window: a stack of panes over one time axis.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/charts/panes/Chart.h"
+#include "app/charts/tools/ChartTool.h"
+#include "app/charts/tools/PriceWatch.h"
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/charts/window/OptimisedParameters.h"
 #include "app/charts/window/OtherItemSeries.h"
@@ -13,7 +16,6 @@
 namespace morvalen {
 
 class MultiChart;
-class TrendLine;
 
 /// What charts need of the alarm manager.
 class ChartAlarms {
@@ -95,8 +97,20 @@ public:
     void drawCrossHair(int x, int y, VPort& port);
     void eraseCrossHair(VPort& port);
 
+    // The tools (docs/chart-tools.md)
+
+    /// Makes it the tool of the palette, and so of all charts.
+    void chooseTool(ToolId tool);
+    void toolModeChanged() override;
+    /// Shows a change of trend lines, texts or their selection, and paints no graph.
+    void repaintDrawings();
+    /// Takes in the prices and notes that have been stored since they were read. False when there are none.
+    bool takeInChanges();
+
     // Commands
 
+    /// Of the selected text, or else of texts to come.
+    void chooseFont();
     bool setGraphType(std::optional<PriceStyle> style, bool remember) override;
     void toggleSupportResistance();
     void toggleUnbrokenGraph();
@@ -122,7 +136,15 @@ public:
 
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
+    bool leftButtonDown(int x, int y) override;
+    bool mouseMove(int x, int y, bool buttonDown) override;
+    bool leftButtonUp(int x, int y) override;
+    bool leftDoubleClick(int x, int y) override;
     bool rightButtonDown(int x, int y) override;
+    bool rightButtonUp(int x, int y) override;
+    bool mouseWheel(int delta, KeyCode modifiers, int x, int y) override;
+    bool keyDown(KeyCode key, char character) override;
+    bool gotFocus() override;
     bool resized(int width, int height) override;
     void deactivated(VMdiView* loser) override;
     void activated(VMdiView* gainer) override;
@@ -144,8 +166,20 @@ private:
     void equipPanes(const ParameterBlock* user);
     [[nodiscard]] const char* guardsDefaultKey() const;
     void renewAlarmLines();
+    void showNewData();
 
     void invertCrossHair(VPort& port) const;
+    void keepBackdrop();
+
+    void useTool(ToolId tool);
+    void finishTool();
+    /// Lets the tool act, and shows the result. False when the window was closed meanwhile.
+    bool work(const std::function<void(ChartTool&)>& action);
+    [[nodiscard]] const Graph* selectedGraph() const;
+    void showPointerText(const Chart& pane, int x, int y);
+    void runKey(KeyCode key, int count);
+    void zoom(int step);
+    void resetTools();
 
     [[nodiscard]] int chartKind();
     void addViewMenu(VMenu& menu);
@@ -173,6 +207,14 @@ private:
     int scrollPos_ = atNewestBar;
     bool settingScrollBar_ = false;
     std::optional<VLocation> crossHair_;
+    /// The window's picture without its drawings.
+    VBitMap backdrop_;
+
+    PriceWatch prices_{spec()};
+    ToolId toolId_ = ToolId::Select;
+    /// Shared with a handler that is running, since the tool's own action may choose another.
+    std::shared_ptr<ChartTool> tool_ = makeChartTool(toolId_, *this);
+    Chart* dragged_ = nullptr;  ///< the pane in which the mouse button is being held
 };
 
 }  // namespace morvalen

@@ -48,11 +48,39 @@ void MultiChart::drawContents(VPort& port) {
     if (panes_.empty())
         return;
     xScale_->paint(port);
+    const bool onScreen = port.display() == this;
     bool hasNotice = false;
     for (const auto& pane : panes_) {
-        pane->paint(port);
+        pane->showSelection(onScreen);
+        pane->paintBelowDrawings(port);
         hasNotice = hasNotice || pane->drawNotice(port);
     }
+    if (onScreen)
+        keepBackdrop();
+    for (const auto& pane : panes_) {
+        pane->paintDrawings(port);
+        pane->showSelection(true);
+    }
+}
+
+void MultiChart::keepBackdrop() {
+    if (backdrop_.getSize() != getSize())
+        backdrop_ = VBitMap(getSize().width, getSize().height, *this);
+    const VRectangle painted = paintRectangle().value_or(getClientRect());
+    if (VPort port; port.attach(backdrop_))
+        port.blit(*this, painted, painted.left, painted.top);
+}
+
+void MultiChart::repaintDrawings() {
+    const Pass pass(*this);
+    if (!pass || backdrop_.getSize() != getSize()) {
+        invalidate();
+        return;
+    }
+    (*pass).blit(backdrop_, 0, 0);
+    for (const auto& pane : panes_)
+        pane->paintDrawings(*pass);
+    drawFeedback(*pass);
 }
 
 Chart* MultiChart::paneAt(int x, int y) const {
@@ -72,8 +100,10 @@ bool MultiChart::resized(int width, int height) {
 }
 
 void MultiChart::deactivated(VMdiView* loser) {
-    if (loser == this)
-        savedPane_ = std::exchange(currentPane_, nullptr);
+    if (loser != this)
+        return;
+    finishTool();
+    savedPane_ = std::exchange(currentPane_, nullptr);
 }
 
 void MultiChart::activated(VMdiView* gainer) {
@@ -136,6 +166,7 @@ void MultiChart::invertCrossHair(VPort& port) const {
 }
 
 void MultiChart::drawFeedback(VPort& port) {
+    tool_->drawFeedback(port);
     invertCrossHair(port);
 }
 

@@ -1,10 +1,12 @@
 // The price chart's context menu and its commands.
+#include "app/charts/drawings/ChartText.h"
 #include "app/charts/graphs/BarGraph.h"
 #include "app/charts/graphs/LineGraph.h"
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/host/AppContext.h"
 #include "app/models/presentation/XGraph.h"
+#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/menu/VMenu.h"
 
 namespace morvalen {
@@ -101,7 +103,7 @@ void MultiChart::addSettingsEntries(VMenu& menu) {
                       .action = [this] { editChartSettings(); },
                       .enabled = !panes_.empty()},
                      menuSeparator,
-                     {.label = Text::ChartFont, .enabled = false}});
+                     {.label = Text::ChartFont, .action = [this] { chooseFont(); }}});
 }
 
 int MultiChart::chartKind() {
@@ -140,6 +142,20 @@ void MultiChart::toggleUnbrokenGraph() {
     repaintAll();
 }
 
+void MultiChart::chooseFont() {
+    ChartText* text = currentPane_ ? selected<ChartText>(*currentPane_) : nullptr;
+    if (!text) {
+        ChartText::chooseDefaultFont(this);
+        return;
+    }
+    const WindowPointer alive(this);
+    VFont font = text->styledFont();
+    if (morvalen::chooseFont(font, this) && alive && currentPane_ && currentPane_->holds(text)) {
+        text->useFont(font);
+        repaintDrawings();
+    }
+}
+
 bool MultiChart::canEdit(EditCommand command) const {
     if (command == EditCommand::Delete)
         return currentPane_ && currentPane_->selectedDrawing();
@@ -147,12 +163,10 @@ bool MultiChart::canEdit(EditCommand command) const {
 }
 
 void MultiChart::edit(EditCommand command) {
-    if (command == EditCommand::Delete && canEdit(command)) {
-        currentPane_->deleteDrawing(*currentPane_->selectedDrawing());
-        repaintAll();
-    } else {
+    if (command != EditCommand::Delete)
         MultiChartGeneral::edit(command);
-    }
+    else if (currentPane_ && currentPane_->deleteSelectedObject())
+        repaintDrawings();
 }
 
 }  // namespace morvalen

@@ -1,4 +1,5 @@
 // The commands that show and arrange windows, and that set the period and style of charts.
+#include "app/charts/tools/ChartTools.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -41,6 +42,7 @@ void addWindowCommands(KelmarView& frame) {
     addChartCommands(frame);
     addToggle(frame, CommandId::SpeedBar, frame.speedBar());
     addToggle(frame, StatusLine, frame.statusLine());
+    addToggle(frame, CommandId::ChartTools, frame.chartTools());
     addToggle(frame, AnalystPanel, frame.analystPanel());
 
     CommandTable& commands = frame.commands();

@@ -1,4 +1,5 @@
 // Closing the main window, and taking the application down.
+#include "app/charts/tools/ChartTools.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/host/Messages.h"
 #include "app/models/library/XPresentationFile.h"
@@ -42,6 +43,7 @@ void KelmarView::recordLastStatus() {
         ini.setString(lastStatusSection, lastStatus::currentItem, currentItem_);
     ini.setInt(lastStatusSection, lastStatus::tools,
                (speedBar_->isShown() ? lastStatus::speedBarShown : 0) |
+ (chartTools_->isShown() ? lastStatus::chartToolsShown : 0) |
                    (statusLine_->isShown() ? lastStatus::statusLineShown : 0));
 }
 
@@ -61,6 +63,7 @@ KelmarView::~KelmarView() {
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     client().destroyChildren();
     alarms_.reset();
+    chartTools_.reset();
     analystPanel_.reset();
     windowBag_.reset();
 

@@ -1,5 +1,6 @@
 #include "app/shell/frame/KelmarView.h"
 
+#include "app/charts/tools/ChartTools.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/models/functions/FunctionOperations.h"

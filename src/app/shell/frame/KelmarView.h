@@ -18,6 +18,7 @@ namespace morvalen {
 
 class GuardWindow;
 class DdeServerExt;
+class ChartTools;
 class MainMenu;
 class OpenModelDlg;
 class PresBag;
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] MainMenu& mainMenu() { return *mainMenu_; }
     [[nodiscard]] SpeedBar& speedBar() { return *speedBar_; }
     [[nodiscard]] InformLine& statusLine() { return *statusLine_; }
+    [[nodiscard]] ChartTools& chartTools() { return *chartTools_; }
     [[nodiscard]] OpenModelDlg& analystPanel() { return *analystPanel_; }
     [[nodiscard]] PresBag& windowBag() { return *windowBag_; }
     [[nodiscard]] GuardWindow& alarms() { return *alarms_; }
@@ -151,6 +153,7 @@ private:
     std::unique_ptr<InformLine> statusLine_;
     std::unique_ptr<SpeedBar> speedBar_;
     std::unique_ptr<MainMenu> mainMenu_;
+    std::unique_ptr<ChartTools> chartTools_;
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
     std::unique_ptr<GuardWindow> alarms_;

@@ -1,4 +1,5 @@
 // The main window's start-up sequence.
+#include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XDialog.h"
 #include "app/host/Messages.h"
 #include "app/models/data/DataProvider.h"
@@ -127,6 +128,8 @@ bool KelmarView::startApplicationObject() {
 }
 
 void KelmarView::createToolWindows() {
+    constexpr VLocation paletteInFrame{0, 80};
+    chartTools_ = std::make_unique<ChartTools>(*this, clientToScreen(paletteInFrame));
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
     analystPanel_ = std::make_unique<OpenModelDlg>(this);
     analystPanel_->services.runAutoPilot = [this](const std::string& path) { runAutoPilot(*this, path); };
@@ -176,6 +179,7 @@ void KelmarView::showFrame() {
     showToolWindow(*statusLine_, (tools & lastStatus::statusLineShown) != 0);
     restorePlacement();
     waitUntilOnScreen();
+    chartTools_->show((tools & lastStatus::chartToolsShown) != 0);
     fitChildren();
     showAnalystPanel();
     takeFocus();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
@@ -55,6 +56,9 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
     layout.setInt("tbv", frame.speedBar().isShown());
     layout.setInt("ilv", frame.statusLine().isShown());
 
+    if (frame.chartTools().isShown())
+        storeBounds(frame.chartTools().getBounds(), layout, "ct");
+
     const OpenModelDlg& panel = frame.analystPanel();
     if (panel.isShown())
         storeBounds(panel.getBounds(), layout, "md");
@@ -70,6 +74,8 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     frame.showToolWindow(frame.statusLine(), layout.intOr("ilv", 1) != 0);
 
     // Floating windows stay off the screen for as long as the frame does.
+    applyBounds(layout, "ct", frame.chartTools());
+    frame.chartTools().show(layout.contains("ctx") && frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();
     if (layout.contains("mdx")) {
         panel.showCaption(layout.intOr("mddec", 1) == 1);

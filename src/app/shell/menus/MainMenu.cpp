@@ -75,7 +75,7 @@ MainMenu::MainMenu(KelmarView& frame) : frame_(frame), optionTables_(frame.conte
         {UpdateDaily, UpdateSnapshots, UpdateSome, UpdateInterval, UpdateIntraday, UpdateNames,
          UpdateHistory});
     add(bar.addSubMenu(Text::ViewMenu, Text::ViewMenuPrompt),
-        {AnalystPanel, ChartTools, separator, CommandId::SpeedBar, StatusLine, separator, OwnText, separator,
+        {AnalystPanel, CommandId::ChartTools, separator, CommandId::SpeedBar, StatusLine, separator, OwnText, separator,
          InfoBrowser, NotesBrowser, CompanyDescription, ItemKeyFigures, separator, AlarmTable, separator,
          Mail});
     buildModulesMenu(bar.addSubMenu(Text::ModulesMenu, Text::ModulesMenuPrompt));

@@ -36,6 +36,13 @@ Shape Shape::dashed(double dash, double gap) const {
     return shape;
 }
 
+Shape Shape::moved(double right, double down) const {
+    Shape shape = *this;
+    shape.x += right;
+    shape.y += down;
+    return shape;
+}
+
 Shape path(std::string_view commands) {
     Shape shape;
     shape.text = commands;

@@ -43,6 +43,7 @@ struct Shape {
     [[nodiscard]] Shape stroke(Colour colour, double lineWidth = 1) const;
     /// Breaks the stroke into dashes and gaps of these lengths.
     [[nodiscard]] Shape dashed(double dash, double gap) const;
+    [[nodiscard]] Shape moved(double right, double down) const;
 
     Kind kind = Kind::Path;
     std::string text;  ///< a path's commands or a label's characters

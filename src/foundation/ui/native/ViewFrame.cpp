@@ -50,14 +50,17 @@ ViewFrame::ViewFrame(VView& view, QWidget* parent, Qt::WindowType type, StyleWor
       caption_(has(Style::Caption | Style::SystemMenu)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
+    setAttribute(Qt::WA_ShowWithoutActivating, has(Style::NeverActive));
     if (isWindow())
         setWindowFlags(desktopFlags());
 }
 
 Qt::WindowFlags ViewFrame::desktopFlags() const {
+    Qt::WindowFlags flags = type_;
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, has(Style::NeverActive));
     if (!caption_)
-        return type_ | Qt::FramelessWindowHint;
-    Qt::WindowFlags flags = type_ | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowSystemMenuHint, has(Style::SystemMenu));
     flags.setFlag(Qt::WindowCloseButtonHint, has(Style::SystemMenu));
     flags.setFlag(Qt::WindowMinimizeButtonHint, has(Style::MinimizeBox));

@@ -21,6 +21,7 @@ inline constexpr StyleWord MinimizeBox = 0x0100;
 inline constexpr StyleWord Maximized = 0x0200;
 inline constexpr StyleWord Minimized = 0x0400;
 inline constexpr StyleWord Hidden = 0x0800;
+inline constexpr StyleWord NeverActive = 0x2000;  ///< a popup that leaves the keys to the window below it
 
 // Buttons
 inline constexpr StyleWord KeepDefaultLook = 0x0002;  ///< the focus does not make it the default button

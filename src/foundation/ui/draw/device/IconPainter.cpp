@@ -97,7 +97,7 @@ QPainterPath outlineOf(const art::Shape& shape) {
     const QRectF bounds(shape.x, shape.y, shape.width, shape.height);
     QPainterPath path;
     switch (shape.kind) {
-    case art::Shape::Kind::Path: return PathReader(shape.text).read();
+    case art::Shape::Kind::Path: return PathReader(shape.text).read().translated(shape.x, shape.y);
     case art::Shape::Kind::Label: return labelOutline(shape);
     case art::Shape::Kind::Box: path.addRoundedRect(bounds, shape.cornerRadius, shape.cornerRadius); break;
     case art::Shape::Kind::Oval: path.addEllipse(bounds); break;

@@ -1,0 +1,163 @@
+// The price chart's mouse: hands each gesture to the tool in use, and shows what the tool has done.
+#include "app/charts/tools/ChartTools.h"
+#include "app/charts/tools/TextTool.h"
+#include "app/charts/tools/ToolPictures.h"
+#include "app/charts/window/MultiChart.h"
+#include "app/dialogs/DialogTexts.h"
+#include "app/host/Messages.h"
+
+namespace morvalen {
+namespace {
+
+/// The others give way to the arrow after one use.
+bool staysChosen(ToolId tool) {
+    return tool == ToolId::Text || tool == ToolId::CrossHair;
+}
+
+bool needsDrawingsShown(ToolId tool) {
+    return tool != ToolId::Hide && tool != ToolId::CrossHair;
+}
+
+}  // namespace
+
+// The tool
+
+void MultiChart::chooseTool(ToolId tool) {
+    if (ChartTools* palette = ChartTools::running())
+        palette->selectTool(tool);
+    else
+        useTool(tool);
+}
+
+void MultiChart::toolModeChanged() {
+    useTool(ChartTools::running() ? ChartTools::running()->tool() : ToolId::Select);
+}
+
+void MultiChart::useTool(ToolId tool) {
+    const bool leavesMarks = crossHair_ || dragged_ || toolId_ == ToolId::Text;
+    tool_->finish();
+    dragged_ = nullptr;
+    crossHair_.reset();
+    toolId_ = tool;
+    tool_ = makeChartTool(tool, *this);
+    setCursor(toolCursor(tool));
+    if (leavesMarks)
+        repaintDrawings();
+}
+
+void MultiChart::finishTool() {
+    tool_->finish();
+    dragged_ = nullptr;
+    if (toolId_ == ToolId::Text)
+        repaintDrawings();
+}
+
+const Graph* MultiChart::selectedGraph() const {
+    for (const auto& pane : panes_) {
+        if (const Graph* graph = pane->selectedGraph())
+            return graph;
+    }
+    return nullptr;
+}
+
+bool MultiChart::work(const std::function<void(ChartTool&)>& action) {
+    const WindowPointer alive(this);
+    const std::shared_ptr<ChartTool> tool = tool_;
+    const Graph* marked = selectedGraph();
+    action(*tool);
+    if (!alive)
+        return false;
+    if (selectedGraph() != marked)
+        repaintAll();
+    else
+        repaintDrawings();
+    return true;
+}
+
+// The handlers
+
+void MultiChart::showPointerText(const Chart& pane, int x, int y) {
+    if (tool_->showsPointerText() && pane.contains(x, y))
+        showStatusText(pane.pointerText(x, y));
+}
+
+bool MultiChart::leftButtonDown(int x, int y) {
+    finishTool();
+    currentPane_ = paneAt(x, y);
+    if (!currentPane_) {
+        beginCaptionDrag();
+        return true;
+    }
+    Chart& pane = *currentPane_;
+    dragged_ = &pane;
+    if (pane.drawingsHidden() && needsDrawingsShown(toolId_))
+        pane.toggleHidden();
+    const bool alive = work([&](ChartTool& tool) {
+        for (const auto& other : panes_) {
+            if (other.get() != &pane)
+                other->select(nullptr);
+        }
+        tool.press(pane, {x, y});
+    });
+    if (alive)
+        showPointerText(pane, x, y);
+    return true;
+}
+
+bool MultiChart::mouseMove(int x, int y, bool buttonDown) {
+    if (!buttonDown || !dragged_)
+        return false;
+    if (tool_->move(*dragged_, {x, y}))
+        repaintDrawings();
+    showPointerText(*dragged_, x, y);
+    return true;
+}
+
+bool MultiChart::leftButtonUp(int x, int y) {
+    Chart* pane = std::exchange(dragged_, nullptr);
+    if (!pane)
+        return false;
+    showStatusText(text(Text::Ready));
+    const ToolId used = toolId_;
+    const bool alive = work([&](ChartTool& tool) { tool.release(*pane, {x, y}); });
+    if (staysChosen(used))
+        return true;
+    if (alive)
+        chooseTool(ToolId::Select);
+    else if (ChartTools* palette = ChartTools::running())
+        palette->selectTool(ToolId::Select);
+    return true;
+}
+
+bool MultiChart::leftDoubleClick(int x, int y) {
+    if (toolId_ != ToolId::Select)
+        return false;
+    if (!currentPane_) {
+        showCaption(!hasCaption());
+        return true;
+    }
+    work([&, &pane = *currentPane_](ChartTool&) {
+        if (!pickObject(pane, {x, y}))
+            return;
+        if (selected<ChartText>(pane)) {
+            chooseTool(ToolId::Text);
+            static_cast<TextTool&>(*tool_).resume(pane, x);
+        } else {
+            editAlarmOfSelection(*this, pane);
+        }
+    });
+    return true;
+}
+
+bool MultiChart::rightButtonUp(int /*x*/, int /*y*/) {
+    showStatusText(text(Text::Ready));
+    return true;
+}
+
+bool MultiChart::gotFocus() {
+    if (toolId_ == ToolId::Text)
+        finishTool();
+    return false;
+}
+
+}  // namespace morvalen

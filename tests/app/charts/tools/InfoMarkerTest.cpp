@@ -1,0 +1,81 @@
+#include "ToolTest.h"
+#include "app/charts/drawings/InfoCharter.h"
+#include "app/host/AppContext.h"
+#include "database/Qxdll.h"
+#include "database/session/QXDatabase.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+
+class Markers : public ToolTest {
+protected:
+    static void note(const char* code, Time date, const char* title, int service = infoService::notes) {
+        ASSERT_TRUE(appContext().database().saveInfoData({code, date, title, service, "", ""}, std::nullopt));
+    }
+    void listServices(std::string_view lines) {
+        desk.world.write(appContext().folders().qxdata + "ILIST.QXI", lines);
+    }
+
+    InfoCharter& markers() { return dynamic_cast<InfoCharter&>(*pane().infoMarkers()); }
+    std::vector<std::string> titlesAfterClick() {
+        user.click(chart(), at(5, 80));
+        std::vector<std::string> titles;
+        for (const QuickInfo& record : markers().records())
+            titles.push_back(record.title);
+        return titles;
+    }
+};
+
+TEST_F(Markers, TheServiceListIsReadWithTheUsersChoice) {
+    listServices("Nyheter\\x\\\\7\\4\\1\\0\\1\\NY\r\n;Borta\\x\\4\\0\\1\r\n\r\nKort\\x\\3\r\nFel\\x\\40\r\n[Link]\r\n");
+    appContext().ini().setString("LastStatus", "Browser", "2,0,1,0,1");
+    const InfoServiceTable services(appContext());
+    EXPECT_EQ(services.getName(7), "Nyheter");
+    EXPECT_EQ(services.getShortName(7), "NY");
+    EXPECT_EQ(services.getNumber(7), 4);
+    EXPECT_TRUE(services.isBrowsable(7) && !services.isEditable(7) && services.hasOwnTitles(7));
+    EXPECT_EQ(services.getName(4), "");
+    EXPECT_EQ(services.getName(40), "New Service");
+    EXPECT_EQ(services.getShortName(32), "BB");
+    for (const auto& [service, shown] : {std::pair{32, false}, {30, true}, {3, false}, {7, true}, {-1, false}})
+        EXPECT_EQ(services.isShown(service), shown) << service;
+}
+
+TEST_F(Markers, ShowNotesChosenServicesAndLinkedObjects) {
+    const std::string services = "Nyheter\\x\\7\r\nOwners\\x\\16\r\n";
+    listServices(services);
+    note("ALFA", dateOf(30), "note");
+    note("ALFA", dateOf(20), "news", 7);
+    note("ALFA", dateOf(10), "unlisted", 8);
+    note("ALFA", dateOf(11), "owners", 16);
+    note("ALFA", dateOf(12), "description", 32);
+    note("BETA", dateOf(25), "sector", 7);
+    EXPECT_THAT(titlesAfterClick(), ElementsAre("news", "note"));
+    EXPECT_FALSE(markers().isOutOfDate());
+
+    ASSERT_TRUE(KessaDBSetObjData(appContext().session(), "ALFA", "Alfa", 1, 2, 12, 3));
+    listServices(services + "[Link]\r\nUse=1\r\nS12=BETA\r\n");
+    EXPECT_THAT(titlesAfterClick(), ElementsAre("news", "sector", "note"));
+    appContext().ini().setString("LastStatus", "Browser", "3,1,0,0");
+    EXPECT_THAT(titlesAfterClick(), ElementsAre("note"));
+}
+
+TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
+    note("ALFA", Time::date(2024, 3, 2), "Rapport");
+    note("ALFA", dateOf(0), "Utdelning");
+    titlesAfterClick();
+
+    const int x = bars().timeToX(Time::date(2024, 3, 4)) - bars().barWidth();
+    const int y = pane().bounds().bottom - 8;
+    EXPECT_EQ(user.pixel(chart(), {x, pane().bounds().top + 3}), rgb(0x6E, 0x6E, 0x6E));
+    user.pressMouse(chart(), {x + 20, y});
+    EXPECT_EQ(status(), "Rapport 2024-03-02");
+    user.releaseMouse(chart(), {x + 20, y});
+    EXPECT_EQ(markers().describeInfoAt(at(6, 0).x, y), "Utdelning 2024-06-14");
+    EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
+}
+
+}  // namespace
+}  // namespace morvalen
