@@ -45,7 +45,8 @@ constexpr int colourCount = 6;
 ChartTools* runningTools = nullptr;
 
 VRectangle squareAt(int position, int top) {
-    return VRectangle::fromSize(position % 2 * buttonSide, top + position / 2 * buttonSide, buttonSide, buttonSide);
+    return VRectangle::fromSize(position % 2 * buttonSide, top + position / 2 * buttonSide, buttonSide,
+                                buttonSide);
 }
 
 VRectangle lineButtonAt(int row) {
@@ -64,7 +65,8 @@ VLocation rememberedCorner(VLocation fallback) {
 }  // namespace
 
 ChartTools::ChartTools(DocumentFrame& owner, VLocation corner)
-    : VPopupWindow(VRectangle(rememberedCorner(corner), size), &owner, Style::Border | Style::Hidden | Style::NeverActive),
+    : VPopupWindow(VRectangle(rememberedCorner(corner), size), &owner,
+                   Style::Border | Style::Hidden | Style::NeverActive),
       owner_(owner),
       tools_(*this, static_cast<int>(ToolId::None), [this] { activateOwner(); }),
       colours_(*this, DrawObject::otherColour, [this] { restyleSelection(&ChartTools::applyColour); }),
@@ -92,16 +94,16 @@ void ChartTools::addButtons() {
     for (int position = 0; const auto& [id, help] : toolButtons)
         tools_.addButton(static_cast<int>(id), squareAt(position++, captionHeight), toolSymbol(id), help);
     for (int index = 0; index < colourCount; ++index) {
-        colours_.addButton(index, squareAt(index, coloursTop), colourSymbol(colourFromName(paletteColourName(index))),
-                           Text::ColourButtonHelp);
+        colours_.addButton(index, squareAt(index, coloursTop),
+                           colourSymbol(colourFromName(paletteColourName(index))), Text::ColourButtonHelp);
     }
     for (int pattern = 1; pattern <= lastPattern; ++pattern) {
         lines_.addButton(pattern, lineButtonAt(pattern - 1), lineSymbol(static_cast<PenStyle>(pattern), 1),
                          Text::PatternButtonHelp);
     }
     for (int width = 0; width < widthCount; ++width) {
-        lines_.addButton(thinLine + width, lineButtonAt(lastPattern + width), lineSymbol(PenStyle::Solid, width + 1),
-                         Text::WidthButtonHelp);
+        lines_.addButton(thinLine + width, lineButtonAt(lastPattern + width),
+                         lineSymbol(PenStyle::Solid, width + 1), Text::WidthButtonHelp);
     }
 }
 
@@ -183,7 +185,8 @@ bool ChartTools::paint() {
     port.drawIcon(close, {VLocation{width - close.size().width - 2, 2}, close.size()});
     port.usePen(VPen(art::Muted));
     for (const int groupTop : {coloursTop, linesTop})
-        port.line(splitterHeight, groupTop - splitterHeight / 2, width - splitterHeight, groupTop - splitterHeight / 2);
+        port.line(splitterHeight, groupTop - splitterHeight / 2, width - splitterHeight,
+                  groupTop - splitterHeight / 2);
     return true;
 }
 

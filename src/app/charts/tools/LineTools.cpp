@@ -63,7 +63,7 @@ void PitchforkTool::press(Chart& pane, VLocation point) {
 bool PitchforkTool::move(Chart& pane, VLocation point) {
     diagonal_.to = point;
     const int top = diagonal_.from.y;
-    for (int quarters = 1; TrendLine* ray : rays_) {
+    for (int quarters = 1; TrendLine * ray : rays_) {
         const int y = top + quarters++ * (point.y - top) / (rayCount + 1);
         ray->setEnd(pointAt(pane, ray->valueAxis(), {point.x, y}));
     }

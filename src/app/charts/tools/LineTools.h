@@ -28,7 +28,9 @@ public:
     using ChartTool::ChartTool;
 
     void press(Chart& pane, VLocation point) override;
-    bool move(Chart& pane, VLocation point) override { return selected<TrendLine>(pane) && drag_.dragTo(pane, point); }
+    bool move(Chart& pane, VLocation point) override {
+        return selected<TrendLine>(pane) && drag_.dragTo(pane, point);
+    }
 
 private:
     DrawingDrag drag_;

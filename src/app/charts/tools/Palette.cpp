@@ -5,7 +5,8 @@
 
 namespace morvalen {
 
-PaletteButton::PaletteButton(const VRectangle& place, VWindow& parent, const VIcon& symbol, const TextId& help)
+PaletteButton::PaletteButton(const VRectangle& place, VWindow& parent, const VIcon& symbol,
+                             const TextId& help)
     : help_(help) {
     create(place, &parent);
     setPicture(symbol);

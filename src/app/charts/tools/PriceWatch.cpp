@@ -23,7 +23,8 @@ bool PriceWatch::look() {
     bool changed = false;
     for (auto& [code, seen] : files_) {
         char path[QXPricePathSize] = "";
-        const bool exists = KessaDBGetPriceInfo(appContext().session(), code.c_str(), path, nullptr, nullptr) != 0;
+        const bool exists =
+            KessaDBGetPriceInfo(appContext().session(), code.c_str(), path, nullptr, nullptr) != 0;
         const auto now = exists ? files::info(path) : std::nullopt;
         changed |= std::exchange(seen, now) != now;
     }

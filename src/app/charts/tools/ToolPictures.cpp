@@ -21,13 +21,18 @@ Shape end(double x, double y) {
 Shapes shapesOf(ToolId tool) {
     switch (tool) {
     case ToolId::Select:
-        return {path("M8.5 3.5 V21.5 L12.8 17.6 L15.8 24.4 L19 23 L16 16.4 H21.5 Z").fill(Paper).stroke(Outline, 1.4)};
+        return {path("M8.5 3.5 V21.5 L12.8 17.6 L15.8 24.4 L19 23 L16 16.4 H21.5 Z")
+                    .fill(Paper)
+                    .stroke(Outline, 1.4)};
     case ToolId::Text: return {path("M6 9 V5 H22 V9 M14 5 V23 M10 23 H18").stroke(Outline, 2)};
     case ToolId::Segment: return {stroke("M6 21 L22 7"), end(6, 21), end(22, 7)};
-    case ToolId::BackwardRay: return {stroke("M22 7 L3 24 M4.4 18.4 L3 24 L8.7 23.2"), end(14, 14.2), end(22, 7)};
-    case ToolId::ForwardRay: return {stroke("M6 21 L25 4 M19.3 4.8 L25 4 L23.6 9.6"), end(6, 21), end(14, 13.8)};
+    case ToolId::BackwardRay:
+        return {stroke("M22 7 L3 24 M4.4 18.4 L3 24 L8.7 23.2"), end(14, 14.2), end(22, 7)};
+    case ToolId::ForwardRay:
+        return {stroke("M6 21 L25 4 M19.3 4.8 L25 4 L23.6 9.6"), end(6, 21), end(14, 13.8)};
     case ToolId::WholeLine:
-        return {stroke("M2 25 L26 3 M3.2 19.6 L2 25 L7.5 24.3 M20.5 3.7 L26 3 L24.8 8.4"), end(10.5, 17.2), end(17.5, 10.8)};
+        return {stroke("M2 25 L26 3 M3.2 19.6 L2 25 L7.5 24.3 M20.5 3.7 L26 3 L24.8 8.4"), end(10.5, 17.2),
+                end(17.5, 10.8)};
     case ToolId::Parallel: return {path("M3 16 L21 4").stroke(Muted, 2), stroke("M7 24 L25 12")};
     case ToolId::Pitchfork: return {stroke("M5 23 L17 3 M5 23 L24 8 M5 23 L25 18"), end(5, 23)};
     case ToolId::Delete:
@@ -40,11 +45,13 @@ Shapes shapesOf(ToolId tool) {
                 circle(14, 14, 4.2).fill(Accent), path("M5.5 24.5 L24.5 5.5").stroke(Paper, 2),
                 path("M4.5 23.5 L23.5 4.5").stroke(Outline, 1.6)};
     case ToolId::Alarm:
-        return {stroke("M2 25 L26 20"),
-                circle(14, 17.5, 2).fill(Amber).stroke(Outline),
-                path("M6.5 16.5 Q9 14.5 9 9.5 Q9 3.5 14 3.5 Q19 3.5 19 9.5 Q19 14.5 21.5 16.5 Z").fill(Sand).stroke(Outline, 1.2)};
+        return {stroke("M2 25 L26 20"), circle(14, 17.5, 2).fill(Amber).stroke(Outline),
+                path("M6.5 16.5 Q9 14.5 9 9.5 Q9 3.5 14 3.5 Q19 3.5 19 9.5 Q19 14.5 21.5 16.5 Z")
+                    .fill(Sand)
+                    .stroke(Outline, 1.2)};
     case ToolId::CrossHair:
-        return {path("M14 3 V11 M14 17 V25 M3 14 H11 M17 14 H25").stroke(Outline, 2), circle(14, 14, 1.3).fill(Accent)};
+        return {path("M14 3 V11 M14 17 V25 M3 14 H11 M17 14 H25").stroke(Outline, 2),
+                circle(14, 14, 1.3).fill(Accent)};
     case ToolId::None: break;
     }
     return {};

@@ -1,6 +1,6 @@
 // Closing the main window, and taking the application down.
-#include "app/charts/tools/ChartTools.h"
 #include "app/charts/alarms/GuardWindow.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/host/Messages.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/shell/dde/DdeServerExt.h"
@@ -43,7 +43,7 @@ void KelmarView::recordLastStatus() {
         ini.setString(lastStatusSection, lastStatus::currentItem, currentItem_);
     ini.setInt(lastStatusSection, lastStatus::tools,
                (speedBar_->isShown() ? lastStatus::speedBarShown : 0) |
- (chartTools_->isShown() ? lastStatus::chartToolsShown : 0) |
+                   (chartTools_->isShown() ? lastStatus::chartToolsShown : 0) |
                    (statusLine_->isShown() ? lastStatus::statusLineShown : 0));
 }
 

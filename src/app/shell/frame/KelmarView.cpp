@@ -1,7 +1,7 @@
 #include "app/shell/frame/KelmarView.h"
 
-#include "app/charts/tools/ChartTools.h"
 #include "app/charts/alarms/GuardWindow.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/shell/WebAddresses.h"

@@ -75,9 +75,9 @@ MainMenu::MainMenu(KelmarView& frame) : frame_(frame), optionTables_(frame.conte
         {UpdateDaily, UpdateSnapshots, UpdateSome, UpdateInterval, UpdateIntraday, UpdateNames,
          UpdateHistory});
     add(bar.addSubMenu(Text::ViewMenu, Text::ViewMenuPrompt),
-        {AnalystPanel, CommandId::ChartTools, separator, CommandId::SpeedBar, StatusLine, separator, OwnText, separator,
-         InfoBrowser, NotesBrowser, CompanyDescription, ItemKeyFigures, separator, AlarmTable, separator,
-         Mail});
+        {AnalystPanel, CommandId::ChartTools, separator, CommandId::SpeedBar, StatusLine, separator, OwnText,
+         separator, InfoBrowser, NotesBrowser, CompanyDescription, ItemKeyFigures, separator, AlarmTable,
+         separator, Mail});
     buildModulesMenu(bar.addSubMenu(Text::ModulesMenu, Text::ModulesMenuPrompt));
     frame.addMenu(frame.client().makeWindowMenu());
     buildHelpMenu(bar.addSubMenu(Text::HelpMenu, Text::HelpMenuPrompt));

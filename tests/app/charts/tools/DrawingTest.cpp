@@ -320,7 +320,8 @@ TEST_F(Drawings, ThePaletteShowsAndChangesTheStyleOfTheSelection) {
     Chart& lower = *chart().panes().back();
     const int bar = bars().lastIndex() - 30;
     const Graph& average = *lower.graphs().front();
-    user.click(chart(), {bars().positionOf(bar), average.valueAxis().valueToY(average.mainSeries().values().at(bar))});
+    user.click(chart(),
+               {bars().positionOf(bar), average.valueAxis().valueToY(average.mainSeries().values().at(bar))});
     ASSERT_EQ(lower.selection(), &average);
     clickPalette(thickButton);
     EXPECT_EQ(average.pen().width(), 3);

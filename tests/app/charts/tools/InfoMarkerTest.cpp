@@ -29,7 +29,9 @@ protected:
 };
 
 TEST_F(Markers, TheServiceListIsReadWithTheUsersChoice) {
-    listServices("Nyheter\\x\\\\7\\4\\1\\0\\1\\NY\r\n;Borta\\x\\4\\0\\1\r\n\r\nKort\\x\\3\r\nFel\\x\\40\r\n[Link]\r\n");
+    listServices(
+        "Nyheter\\x\\\\7\\4\\1\\0\\1\\NY\r\n;Borta\\x\\4\\0\\1\r\n\r\nKort\\x\\3\r\nFel\\x\\40\r\n[Link]"
+        "\r\n");
     appContext().ini().setString("LastStatus", "Browser", "2,0,1,0,1");
     const InfoServiceTable services(appContext());
     EXPECT_EQ(services.getName(7), "Nyheter");
@@ -39,7 +41,8 @@ TEST_F(Markers, TheServiceListIsReadWithTheUsersChoice) {
     EXPECT_EQ(services.getName(4), "");
     EXPECT_EQ(services.getName(40), "New Service");
     EXPECT_EQ(services.getShortName(32), "BB");
-    for (const auto& [service, shown] : {std::pair{32, false}, {30, true}, {3, false}, {7, true}, {-1, false}})
+    for (const auto& [service, shown] :
+         {std::pair{32, false}, {30, true}, {3, false}, {7, true}, {-1, false}})
         EXPECT_EQ(services.isShown(service), shown) << service;
 }
 

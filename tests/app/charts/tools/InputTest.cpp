@@ -33,7 +33,8 @@ TEST_F(Input, TheCrossHairAndADraggedLinePaintNoGraphAndLeaveNoTrace) {
     user.pressMouse(chart(), at(100, 100));
     for (int bar = 90; bar >= 50; bar -= 10)
         user.moveMouse(chart(), at(bar, static_cast<float>(bar + 30)));
-    EXPECT_EQ(status(), formatText("%s  Pekare: %7.2f", dateOf(50).formatDate(), values().yToValue(at(50, 80).y)));
+    EXPECT_EQ(status(),
+              formatText("%s  Pekare: %7.2f", dateOf(50).formatDate(), values().yToValue(at(50, 80).y)));
     user.releaseMouse(chart(), at(50, 80));
     EXPECT_EQ(status(), "Klar");
     EXPECT_EQ(palette.tool(), ToolId::CrossHair);
@@ -78,7 +79,7 @@ TEST_F(Input, KeysAndTheWheelScrollAndZoom) {
     const int newest = bar.maximum();
     const int page = bar.pageStep();
     const std::pair<KeyCode, int> moves[] = {
-        {Key::PageUp, newest - page}, {Key::Left, newest - page - 1}, {Key::Pad6, newest - page},
+        {Key::PageUp, newest - page}, {Key::Left, newest - page - 1},    {Key::Pad6, newest - page},
         {Key::End, bar.minimum()},    {Key::Pad3, bar.minimum() + page}, {Key::Home, newest},
     };
     for (const auto& [key, position] : moves) {
