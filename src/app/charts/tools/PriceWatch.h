@@ -12,7 +12,7 @@ namespace morvalen {
 
 class PriceWatch {
 public:
-    /// Watches every instrument whose prices the specification asks for.
+    /// Watches every instrument whose prices the presentation asks for.
     explicit PriceWatch(const ParameterBlock& spec);
 
     /// Whether a price file has changed since the last look.
