@@ -72,7 +72,7 @@ bool FXGetParameterList(int32_t handle, FXParDescriptor* descriptors, FXError* e
 
 int32_t FXGetSizeOfSourceCode(int32_t handle, FXError* error);
 void FXGetSourceCodeOfFun(int32_t handle, char* source, FXError* error);
-/* The function is uncompiled afterwards. Nothing is written to disk. */
+/* A text that differs from the present one makes the function uncompiled. Nothing is written to disk. */
 void FXSetSourceCodeOfFun(int32_t handle, const char* source, FXError* error);
 int32_t FXGetSizeOfHelpText(int32_t handle, FXError* error);
 void FXLoadHelpText(int32_t handle, char* help, FXError* error);

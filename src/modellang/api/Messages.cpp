@@ -9,12 +9,16 @@ namespace {
 constexpr std::string_view catalogue = "modellang";
 constexpr std::string_view placeholder = "%s";
 
+std::string_view LoadMessage(std::int32_t language, Message message) {
+    const Language written = language == FX_LANGUAGE_SWEDISH ? Language::Swedish : Language::English;
+    return viewOf(findText(static_cast<int>(message), catalogue, written));
+}
+
 }  // namespace
 
 std::string messageText(std::int32_t language, Message message,
                         std::initializer_list<std::string_view> arguments) {
-    const Language written = language == FX_LANGUAGE_SWEDISH ? Language::Swedish : Language::English;
-    std::string_view rest = viewOf(findText(static_cast<int>(message), catalogue, written));
+    std::string_view rest = LoadMessage(language, message);
     std::string text;
     for (const std::string_view argument : arguments) {
         const std::size_t place = rest.find(placeholder);

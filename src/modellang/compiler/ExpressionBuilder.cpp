@@ -34,6 +34,18 @@ Expression keywordValue(const Token& token) {
     }
 }
 
+/// The type of the operation. A refusal blames the left operand if no right one could go with it.
+Type checkBinaryOperands(ErrorList& errors, const Expression& left, Operator op, const Expression& right) {
+    const Type type = resultType(op, left.type, right.type);
+    if (type != Type::None || left.type == Type::None || right.type == Type::None)
+        return type;
+    if (resultType(op, left.type, left.type) == Type::None)
+        errors.addAboutType(Message::TypeNotAllowed, left.type, left.position);
+    else
+        errors.addAboutType(Message::TypeMismatch, left.type, right.position);
+    return Type::None;
+}
+
 // In 2 * v[i], v[i] + w[j] and v[i] - w[j] a bad index is an error of the operation as a whole, and one
 // undefined index makes the result undefined before the other is looked at.
 void reportIndicesAtOperation(Expression& operation) {
@@ -94,14 +106,7 @@ Expression ExpressionBuilder::stringLiteral(const Token& token) {
 }
 
 Expression ExpressionBuilder::binary(Expression left, Operator op, Expression right) {
-    const Type type = resultType(op, left.type, right.type);
-    if (type == Type::None && left.type != Type::None && right.type != Type::None) {
-        const bool leftFitsOperator = resultType(op, left.type, left.type) != Type::None;
-        if (leftFitsOperator)
-            errors_.addAboutType(Message::TypeMismatch, left.type, right.position);
-        else
-            errors_.addAboutType(Message::TypeNotAllowed, left.type, left.position);
-    }
+    const Type type = checkBinaryOperands(errors_, left, op, right);
     const XPosition position = XPosition::span(left.position, right.position);
     Expression operation = node(Kind::Binary, type, position, operandList(std::move(left), std::move(right)));
     operation.op = op;

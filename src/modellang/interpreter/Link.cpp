@@ -21,12 +21,11 @@ public:
 
     /// Adds a function and its callees, each once. After a failure `error` tells of the call that led to it.
     const LinkedUnit* add(std::shared_ptr<const CompiledFunction> function, FXError& error) {
-        const std::string name = QualifiedFunctionName(function->library, function->name);
-        if (const auto known = unitsByName_.find(name); known != unitsByName_.end())
+        if (const auto known = unitOf_.find(function.get()); known != unitOf_.end())
             return known->second;
         LinkedUnit& unit = *program_.units_.emplace_back(std::make_unique<LinkedUnit>());
         unit.function = std::move(function);
-        unitsByName_[name] = &unit;
+        unitOf_[unit.function.get()] = &unit;
         for (const CallEntry& call : unit.function->calls) {
             unit.callees.push_back(addCallee(call, unit.function->library, error));
             if (!unit.callees.back())
@@ -53,7 +52,8 @@ private:
 
     Program& program_;
     const Resolver& resolver_;
-    std::unordered_map<std::string, const LinkedUnit*> unitsByName_;
+    /// Not by name: a function loaded from files may have the name of another that is still in use.
+    std::unordered_map<const CompiledFunction*, const LinkedUnit*> unitOf_;
 };
 
 Program::Program(std::int32_t language) : language_(language) {}

@@ -41,6 +41,9 @@ const std::string& XMasterOfFunctions::GetSourceText(Handle handle) const {
 void XMasterOfFunctions::SetSourceText(Handle handle, std::string source) {
     if (requireWritable(handle).secret)
         throw Refusal(Message::SourceIsSecret, members_[handle].name);
+    // Saving what has just been compiled must not stop the running models that call the function.
+    if (members_[handle].source == source)
+        return;
     XFunction& function = members_.edit(handle);
     function.source = std::move(source);
     function.compiled = nullptr;

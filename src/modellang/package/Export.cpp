@@ -27,7 +27,7 @@ public:
 private:
     [[nodiscard]] Hold get(const std::string& function);
     [[nodiscard]] bool compiles(Handle handle);
-    void add(const Hold& function);
+    void ExportFunction(const Hold& function);
     [[nodiscard]] PackageRecord recordOf(const Hold& function) const;
 
     XMasterOfFunctions& master_;
@@ -71,7 +71,7 @@ bool Exporter::compiles(Handle handle) {
 }
 
 void Exporter::addListed(const std::string& function) {
-    add(get(function));
+    ExportFunction(get(function));
 }
 
 void Exporter::addCalleesOf(const std::string& function) {
@@ -80,13 +80,13 @@ void Exporter::addCalleesOf(const std::string& function) {
         throw Refusal(Message::StepFailed, caller->name, stepCompile);
     try {
         for (const CallEntry& call : caller->compiled->calls)
-            add(master_.GetFunction({call.foundLibrary, call.name}));
+            ExportFunction(master_.GetFunction({call.foundLibrary, call.name}));
     } catch (const Refusal&) {
         throw Refusal(Message::StepFailed, caller->name, stepWriteCallee);
     }
 }
 
-void Exporter::add(const Hold& function) {
+void Exporter::ExportFunction(const Hold& function) {
     if (function->builtIn)
         return;
     const FunctionName& name = function->name;

@@ -98,6 +98,28 @@ TEST_F(CompileOrder, ACircleClosedByEditingIsCheckedRunAndReleased) {
     EXPECT_EQ(FXGetUsageOfFun(a, &error), -1);
 }
 
+TEST_F(CompileOrder, SavingACalleeAsItWasCompiledLeavesItsCallersReady) {
+    store("a", returning("b()"));
+    store("b", returning("1"));
+    const int a = compiled("a");
+    const int b = get("b");
+    ASSERT_EQ(compile(b, returning("2")), 0);
+    FXSaveFun(b, returning("2").c_str(), &error);
+    EXPECT_EQ(resultOf(a), 2);
+    EXPECT_EQ(world.read("models/Lib/b.fns"), returning("2"));
+}
+
+TEST_F(CompileOrder, ALoadedFunctionIsNotTakenForItsNamesakeInUse) {
+    store("f", returning("1"));
+    store("g", returning("f()"));
+    compiled("g");
+    world.write("copy.fnh", world.read("models/Lib/f.fnh"));
+    world.write("copy.fns", returning("g() + 1"));
+    const int loaded = FXLoadFunction("Lib", "f", world.path("copy").c_str(), ".fnh", ".fns");
+    ASSERT_EQ(FXCompileFun(loaded, nullptr, &error, 1), 0);
+    EXPECT_EQ(resultOf(loaded), 2);
+}
+
 TEST_F(CompileOrder, ACallerNeverRunsWithAChangedCallee) {
     store("top", returning("middle()"));
     store("middle", returning("bottom()"));

@@ -60,6 +60,18 @@ TEST_F(Execute, AStandardFunctionRunsByItsHandle) {
     EXPECT_THAT(shifted, ElementsAre(testing::_, 1, 2));
 }
 
+TEST_F(Execute, BeepReachesTheMessageSink) {
+    struct Listener : MessageSink {
+        Answer show(const UserMessage&) override { return Answer::Ok; }
+        void alert() override { ++alerts; }
+        int alerts = 0;
+    } listener;
+    MessageSink* const previous = setMessageSink(&listener);
+    EXPECT_EQ(execute(build("par(); begin beep; beep end;"), {}), 0);
+    setMessageSink(previous);
+    EXPECT_EQ(listener.alerts, 2);
+}
+
 TEST_F(Execute, RefusesABadTimeVector) {
     const int handle = build(doNothing);
     const std::uint32_t early = times.front();

@@ -46,8 +46,7 @@ void check(const FXError& error) {
 void ensureCompiled(std::int32_t handle) {
     FXError error{};
     FXGetFunStatus(handle, &error);
-    if (error._iKindOfError != FX_NO_ERROR &&
-        error._iMessageId == static_cast<int>(modellang::Message::NotCompiled))
+    if (reports(error, modellang::Message::NotCompiled))
         FXCompileFun(handle, nullptr, &error, 1);
     check(error);
 }

@@ -29,15 +29,11 @@ bool attempt(Feedback feedback, Call call, Arguments... arguments) {
     return reportModelError(error, feedback);
 }
 
-bool says(const FXError& error, Message message) {
-    return error._iKindOfError != FX_NO_ERROR && error._iMessageId == static_cast<int>(message);
-}
-
 bool ensureCompiled(int handle, Feedback feedback) {
     FXError status{};
     FXGetFunStatus(handle, &status);
     const auto listing = feedback == Feedback::Messages ? ErrorListing::Replace : ErrorListing::Leave;
-    return !says(status, Message::NotCompiled) || compileModelFunction(handle, {}, listing, feedback);
+    return !reports(status, Message::NotCompiled) || compileModelFunction(handle, {}, listing, feedback);
 }
 
 std::string templateSource() {
@@ -138,8 +134,8 @@ FunctionText loadFunctionText(int handle, FunctionTextKind kind, Feedback feedba
     const bool isHelp = kind == FunctionTextKind::Help;
     FXError error{};
     const int size = (isHelp ? FXGetSizeOfHelpText : FXGetSizeOfSourceCode)(handle, &error);
-    if (!isHelp && (says(error, Message::SourceIsSecret) || says(error, Message::NoSource))) {
-        FunctionText substitute{.secret = says(error, Message::SourceIsSecret)};
+    if (!isHelp && (reports(error, Message::SourceIsSecret) || reports(error, Message::NoSource))) {
+        FunctionText substitute{.secret = reports(error, Message::SourceIsSecret)};
         buildFunctionSignature(handle, substitute.text, feedback);
         return substitute;
     }
