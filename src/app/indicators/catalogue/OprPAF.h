@@ -11,9 +11,8 @@ namespace morvalen {
 ///
 /// - "PaF" is the price at the end of the column that stands after each bar.
 /// - "PaFHigh" and the index output "LevHigh" are the top of a rising column, as a price and as a signed
-/// count
-///   of boxes from the start price. "PaFLow" and "LevLow" are the bottom of a falling one. Both pairs are
-///   defined on the bar of a reversal, and otherwise one.
+///   count of boxes from the start price. "PaFLow" and "LevLow" are the bottom of a falling one. Both pairs
+///   are defined on the bar of a reversal, and otherwise one.
 ///
 /// The bag's operator is reached with `std::dynamic_pointer_cast<OprPAF>`.
 class OprPAF : public indicators::IndicatorOperator {

@@ -6,12 +6,12 @@ namespace morvalen::indicators {
 
 namespace {
 
-TradeSignals tradeSignals(const Computation& c) {
+PositionSignals positionSignals(const Computation& c) {
     return {c.boolOutput(0), c.boolOutput(1), c.boolOutput(2), c.boolOutput(3)};
 }
 
 KernelStatus zeroCrossings(Computation& c) {
-    zeroCrossingSignals(c.input(0), c.valid, tradeSignals(c));
+    zeroCrossingSignals(c.input(0), c.valid, positionSignals(c));
     return KernelStatus::Ok;
 }
 
@@ -36,7 +36,7 @@ KernelStatus parabolicStops(Computation& c) {
     const KernelStatus status =
         parabolicSarKernel(c.input(0), c.input(1), c.valid, readAcceleration(c.settings()), stops);
     if (status == KernelStatus::Ok)
-        reversalSignals(stops, c.valid, tradeSignals(c));
+        reversalSignals(stops, c.valid, positionSignals(c));
     return status;
 }
 
@@ -45,15 +45,7 @@ KernelStatus parabolicLine(Computation& c) {
 }
 
 KernelStatus signalColours(Computation& c) {
-    constexpr int red = 2;
-    constexpr int green = 3;
-    const auto entries = c.boolInput(0);
-    const auto exits = c.boolInput(1);
-    bool isIn = false;
-    for (int i = 0; i <= c.valid.last; ++i) {
-        isIn = isIn ? exits[i] == 0 : entries[i] != 0;
-        c.indexOutput()[i] = isIn ? green : red;
-    }
+    positionColours(c.boolInput(0), c.boolInput(1), c.indexOutput());
     return KernelStatus::Ok;
 }
 

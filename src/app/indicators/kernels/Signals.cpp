@@ -11,7 +11,7 @@ namespace {
 /// Turns changes of position into the four signals.
 class Trader {
 public:
-    explicit Trader(const TradeSignals& signals) : signals_(signals) {}
+    explicit Trader(const PositionSignals& signals) : signals_(signals) {}
 
     void goLong(int bar) {
         signals_.buy[bar] = 1;
@@ -22,7 +22,7 @@ public:
     void goShort(int bar) { signals_.sell[bar] = signals_.sellShort[bar] = hasBought_; }
 
 private:
-    TradeSignals signals_;
+    PositionSignals signals_;
     bool hasBought_ = false;
 };
 
@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-void zeroCrossingSignals(SeriesIn input, Span valid, const TradeSignals& signals) {
+void zeroCrossingSignals(SeriesIn input, Span valid, const PositionSignals& signals) {
     Trader trader(signals);
     bool isLong = false;
     for (int i = valid.first + 1; i < valid.last; ++i) {
@@ -119,6 +119,16 @@ void turningPointSignals(SeriesIn input, SignalOut buy, SignalOut sell) {
             (isRise ? buy : sell)[bar] = 1;
         wasRise = isRise;
     });
+}
+
+void positionColours(SignalIn entries, SignalIn exits, std::span<std::int32_t> colours) {
+    constexpr int red = 2;
+    constexpr int green = 3;
+    bool isIn = false;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        isIn = isIn ? exits[i] == 0 : entries[i] != 0;
+        colours[i] = isIn ? green : red;
+    }
 }
 
 KernelStatus volatilityBandKernel(const Bars& bars, Span& valid, int length, float factor,
@@ -177,7 +187,7 @@ KernelStatus parabolicLineKernel(SeriesIn high, SeriesIn low, Span& valid, Accel
     return KernelStatus::Ok;
 }
 
-void reversalSignals(const Stops& stops, Span valid, const TradeSignals& signals) {
+void reversalSignals(const Stops& stops, Span valid, const PositionSignals& signals) {
     Trader trader(signals);
     for (int i = valid.first + 1; i < valid.last; ++i) {
         if (isUndefined(stops.whileLong[i - 1]) && isUndefined(stops.whileShort[i + 1]))

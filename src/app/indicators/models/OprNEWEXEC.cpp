@@ -1,6 +1,7 @@
 // The operator "NEWEXEC": runs a function of the model language over an instrument's prices, and offers its
 // vector parameters and its drawings. GETDATA is answered by the provider that was given to `FXLogin`.
 #include "app/host/Instruments.h"
+#include "app/indicators/kernels/Signals.h"
 #include "app/indicators/models/ModelArguments.h"
 #include "app/indicators/operators/OperatorTexts.h"
 #include "modellang/api/Formix.h"
@@ -11,10 +12,6 @@
 namespace morvalen::indicators {
 
 namespace {
-
-// The colour numbers of a position vector.
-constexpr int outOfMarket = 2;
-constexpr int inMarket = 3;
 
 /// The parameter index of the drawings that belong to no variable.
 constexpr int wholeFunction = -1;
@@ -53,11 +50,7 @@ void ensureCompiled(std::int32_t handle) {
 
 IndexVec positionsOf(const BoolVec& buy, const BoolVec& sell) {
     IndexVec positions(buy.length());
-    bool holding = false;
-    for (int i = 0; i < buy.length(); ++i) {
-        holding = holding ? !sell.at(i) : buy[i] != 0;
-        positions[i] = holding ? inMarket : outOfMarket;
-    }
+    positionColours(buy, sell, positions);
     return positions;
 }
 

@@ -112,6 +112,7 @@ private:
 
         const TradeSettings settings = readSettings(parameters);
         const int firstIndex = fillPriceGaps(inputs, settings, dates().lastIndex());
+        // The simulation would refuse a start before the first price.
         const int startIndex = std::max(startOffset, firstIndex);
         const FloatVec days = elapsedDays(dates());
         BoolVec& buy = std::get<BoolVec>(inputs[Buy].vector);

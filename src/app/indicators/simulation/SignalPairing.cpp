@@ -1,8 +1,6 @@
 #include "app/indicators/simulation/SignalPairing.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "app/indicators/simulation/TradedPrices.h"
 
@@ -15,21 +13,6 @@ void clearEvents(const TradeSignals& side, int from, int to) {
 }
 
 }  // namespace
-
-int findFlag(std::span<const std::uint8_t> flags, int from, int to) {
-    // Most periods have no flag, so they are passed eight at a time.
-    static_assert(std::endian::native == std::endian::little);
-    constexpr int stride = sizeof(std::uint64_t);
-    for (; to - from >= stride - 1; from += stride) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, flags.data() + from, stride);
-        if (word != 0)
-            return from + std::countr_zero(word) / 8;
-    }
-    while (from <= to && flags[from] == 0)
-        ++from;
-    return from;
-}
 
 void pairSignals(const TradeSignals& side, int from, int to) {
     clearEvents(side, from, to);

@@ -4,10 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "app/indicators/simulation/SignalPairing.h"
+
 namespace morvalen::simulation {
 namespace {
 
 constexpr double lowestBuyPrice = 0.00001;
+
+/// The events that would change the position.
+std::span<const std::uint8_t> awaited(const TradeSignals& side, const Position& position) {
+    return position.isOpen ? side.exitEvents : side.entryEvents;
+}
 
 }  // namespace
 
@@ -36,6 +43,43 @@ TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inp
       interestBase_(inputs.startIndex),
       bestValue_(tradesShares() ? startingCash : 0),
       worstValue_(bestValue_) {}
+
+// An optimisation spends its time here, and the calls would cost a fifth of it.
+[[gnu::flatten]] void TradeAccount::tradeToEnd(const Listener& listener) {
+    // The periods between events need no decision. A side changes only at its own events, so the one found
+    // for it holds until it is reached.
+    int nextLong = inputs_.startIndex;
+    int nextShort = sellsShort() ? inputs_.startIndex : finalPeriod_ + 1;
+    for (int period = inputs_.startIndex; period <= finalPeriod_;) {
+        period_ = period;
+        trade(listener);
+        if (nextLong == period)
+            nextLong = findFlag(awaited(inputs_.longSide, long_), period + 1, finalPeriod_);
+        if (nextShort == period)
+            nextShort = findFlag(awaited(inputs_.shortSide, short_), period + 1, finalPeriod_);
+        period = std::min(nextLong, nextShort);
+        holdUntil(period - 1);
+    }
+
+    if (finalPeriod_ < inputs_.lastIndex) {
+        inputs_.output[inputs_.lastIndex] = static_cast<float>(portfolioValue());
+        creditInterest();  // on what a covered short sale has left beside a long position
+        noteValue();
+    }
+}
+
+void TradeAccount::trade(const Listener& listener) {
+    const auto tell = [&](const Position& side, const std::optional<Transaction>& transaction) {
+        if (listener && transaction)
+            listener(side, *transaction);
+    };
+    if (short_.isOpen && inputs_.shortSide.exitEvents[period_])
+        tell(short_, exitShort());
+    if (awaited(inputs_.longSide, long_)[period_])
+        tell(long_, long_.isOpen ? exitLong() : enterLong());
+    if (sellsShort() && !short_.isOpen && inputs_.shortSide.entryEvents[period_])
+        tell(short_, enterShort());
+}
 
 std::optional<Transaction> TradeAccount::enterLong() {
     creditInterest();
@@ -81,16 +125,16 @@ Transaction TradeAccount::exitShort() {
     return charge({price, courtage, result});
 }
 
-inline void TradeAccount::open(Position& side, double price, double units) const {
+void TradeAccount::open(Position& side, double price, double units) const {
     side.isOpen = true;
     side.units = units;
     side.entryPrice = price;
     side.entryPeriod = period_;
 }
 
-inline void TradeAccount::close(Position& side, double result) const {
+void TradeAccount::close(Position& side, double result) const {
     const double days = inputs_.days[period_] - inputs_.days[side.entryPeriod];
-    if (mode_ == TradeMode::Rates || side.entryPrice > 0) {
+    if (keepsExtremes_ && (mode_ == TradeMode::Rates || side.entryPrice > 0)) {
         const Deal deal{mode_ == TradeMode::Rates ? result : result * 100 / side.entryPrice, days};
         if (!side.best || deal.figure >= side.best->figure)
             side.best = deal;
@@ -105,7 +149,7 @@ inline void TradeAccount::close(Position& side, double result) const {
     side.days += days;
 }
 
-inline Transaction TradeAccount::charge(const Transaction& transaction) {
+Transaction TradeAccount::charge(const Transaction& transaction) {
     totalCourtage_ += transaction.courtage;
     noteValue();
     return transaction;
@@ -120,12 +164,14 @@ double TradeAccount::longResult() const {
 double TradeAccount::shortResult() const {
     if (mode_ == TradeMode::Rates)
         return buyPrice() - short_.entryPrice - spread_;
-    // The two rates stand the other way round than in `shortGain`, which is how the profit test is defined.
+    // The two rates stand the other way round than in `shortHolding`, which is how the profit test is
+    // defined.
     return (1 - courtageBuy_) * short_.entryPrice - (1 + courtageSell_) * buyPrice() - spread_;
 }
 
-double TradeAccount::shortGain(double price) const {
-    return (1 - courtageSell_) * short_.entryPrice - (1 + courtageBuy_) * price - spread_;
+TradeAccount::ShortHolding TradeAccount::shortHolding() const {
+    return {short_.units * ((1 - courtageSell_) * short_.entryPrice - spread_),
+            short_.units * (1 + courtageBuy_)};
 }
 
 double TradeAccount::portfolioValue() const {
@@ -135,7 +181,7 @@ double TradeAccount::portfolioValue() const {
     if (long_.isOpen)
         value += long_.units * sellPrice();
     if (short_.isOpen)
-        value += short_.units * shortGain(buyPrice());
+        value += shortHolding().valueAt(buyPrice());
     return value;
 }
 
@@ -147,13 +193,13 @@ void TradeAccount::noteValue() {
     worstValue_ = std::min(worstValue_, value);
 }
 
-inline void TradeAccount::creditInterest() {
+void TradeAccount::creditInterest() {
     if (period_ <= inputs_.firstIndex)
         return;
     noteValue();
     if (mode_ == TradeMode::Rates) {
         cash_ = startingCash;
-    } else if (std::abs(cash_) >= negligible) {
+    } else if (interestBase_ != period_ && std::abs(cash_) >= negligible) {
         const double before = cash_;
         cash_ *= interest_.growthOver(inputs_.days[period_] - inputs_.days[interestBase_]);
         interestIncome_ += cash_ - before;
@@ -178,7 +224,7 @@ void TradeAccount::holdUntil(int last) {
     }
 }
 
-inline void TradeAccount::holdShares(int last) {
+void TradeAccount::holdShares(int last) {
     sellPrice_.forEach(
         period_, last,
         [cash = cash_, units = long_.units, output = inputs_.output](int period, double price) {
@@ -187,15 +233,23 @@ inline void TradeAccount::holdShares(int last) {
     period_ = last;
 }
 
-inline void TradeAccount::holdCash(int last) {
+void TradeAccount::holdCash(int last) {
+    const std::span<const float> days = inputs_.days;
+    const std::span<float> output = inputs_.output;
     double cash = cash_;
-    float day = inputs_.days[period_];
-    const double units = short_.units;
-    buyPrice_.forEach(period_, last, [&](int period, double price) {
-        const float previousDay = std::exchange(day, inputs_.days[period]);
-        cash *= interest_.growthOver(day - previousDay);
-        inputs_.output[period] = static_cast<float>(units != 0 ? cash + units * shortGain(price) : cash);
-    });
+    float day = days[period_];
+    const auto cashAt = [&](int period) {
+        const float previousDay = std::exchange(day, days[period]);
+        return cash *= interest_.growthOver(day - previousDay);
+    };
+    if (short_.isOpen) {
+        buyPrice_.forEach(period_, last, [&, holding = shortHolding()](int period, double price) {
+            output[period] = static_cast<float>(cashAt(period) + holding.valueAt(price));
+        });
+    } else {
+        for (int period = period_; period <= last; ++period)
+            output[period] = static_cast<float>(cashAt(period));
+    }
     interestIncome_ += cash - cash_;
     cash_ = cash;
     interestBase_ = period_ = last;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 #include <optional>
 
 #include "app/indicators/simulation/TradedPrices.h"
@@ -67,24 +68,16 @@ private:
 class TradeAccount {
 public:
     /// The settings have no undefined value. The inputs are checked, and outlive the account. The best and
-    /// the worst value, which only a report needs, are followed with `keepsExtremes`.
+    /// the worst value and deals, which only a report needs, are followed with `keepsExtremes`.
     TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes);
 
-    /// The last period that can be traded: a price of the next period needs one more.
-    [[nodiscard]] int finalPeriod() const { return finalPeriod_; }
+    /// Is told of each transaction when it has been made.
+    using Listener = std::function<void(const Position& side, const Transaction& transaction)>;
+
+    /// Follows the events of the inputs, and writes the value of every period. The listener may be empty.
+    void tradeToEnd(const Listener& listener);
+
     [[nodiscard]] int period() const { return period_; }
-    void moveTo(int period) { period_ = period; }
-
-    // Transactions in the current period. An entry gives nothing when money or price is lacking.
-    std::optional<Transaction> enterLong();
-    Transaction exitLong();
-    std::optional<Transaction> enterShort();
-    Transaction exitShort();
-
-    /// Ends the periods from the current one to `last` without a further transaction: credits the interest
-    /// of each, and writes its value to the output.
-    void holdUntil(int last);
-
     [[nodiscard]] double portfolioValue() const;
 
     [[nodiscard]] bool tradesShares() const { return mode_ == TradeMode::Shares; }
@@ -106,10 +99,30 @@ public:
     [[nodiscard]] double timeInMarket(const Position& side) const;
 
 private:
+    /// What the short position adds to the account's value: its sale, less the cost of covering it.
+    struct ShortHolding {
+        double proceeds = 0;
+        double unitsWithCourtage = 0;
+
+        [[nodiscard]] double valueAt(double price) const { return proceeds - unitsWithCourtage * price; }
+    };
+
+    /// Acts on the events of the current period.
+    void trade(const Listener& listener);
+    // An entry gives nothing when money or price is lacking.
+    std::optional<Transaction> enterLong();
+    Transaction exitLong();
+    std::optional<Transaction> enterShort();
+    Transaction exitShort();
+
+    /// Ends the periods from the current one to `last` without a further transaction: credits the interest
+    /// of each, and writes its value to the output.
+    void holdUntil(int last);
+
+    [[nodiscard]] bool sellsShort() const { return shortShare_ > 0; }
     [[nodiscard]] double buyPrice() const { return buyPrice_.at(period_); }
     [[nodiscard]] double sellPrice() const { return sellPrice_.at(period_); }
-    /// What a unit of the short position would gain if covered at that price, as the value counts it.
-    [[nodiscard]] double shortGain(double price) const;
+    [[nodiscard]] ShortHolding shortHolding() const;
     /// Counts the current value among the best and the worst.
     void noteValue();
     void creditInterest();
@@ -129,7 +142,7 @@ private:
     TradedPrice buyPrice_;
     TradedPrice sellPrice_;
     InterestCurve interest_;
-    int finalPeriod_ = 0;
+    int finalPeriod_ = 0;  ///< the last that can be traded: a price of the next period needs one more
 
     int period_ = 0;
     int interestBase_ = 0;  ///< the period up to which interest is credited

@@ -24,60 +24,13 @@ TradeSettings withDefaults(TradeSettings settings) {
     return settings;
 }
 
-/// Walks an account from event to event. The periods between them need no decision.
-class Trader {
-public:
-    Trader(TradeAccount& account, const TradeInputs& inputs, bool sellsShort, const TradeReport* report)
-        : account_(account), inputs_(inputs), sellsShort_(sellsShort), report_(report) {}
-
-    void tradeToEnd() {
-        const int last = account_.finalPeriod();
-        for (int period = inputs_.startIndex; period <= last;) {
-            account_.moveTo(period);
-            trade(period);
-            period = nextEvent(period + 1, last);
-            account_.holdUntil(period - 1);
-        }
-    }
-
-private:
-    static std::span<const std::uint8_t> awaited(const TradeSignals& side, const Position& position) {
-        return position.isOpen ? side.exitEvents : side.entryEvents;
-    }
-
-    int nextEvent(int from, int last) {
-        // A side changes only at its own events, so the one found for it holds until it is reached.
-        if (nextLong_ < from)
-            nextLong_ = findFlag(awaited(inputs_.longSide, account_.longSide()), from, last);
-        if (nextShort_ < from)
-            nextShort_ = sellsShort_ ? findFlag(awaited(inputs_.shortSide, account_.shortSide()), from, last)
-                                     : last + 1;
-        return std::min(nextLong_, nextShort_);
-    }
-
-    void trade(int period) {
-        const Position& longSide = account_.longSide();
-        const Position& shortSide = account_.shortSide();
-        if (shortSide.isOpen && inputs_.shortSide.exitEvents[period])
-            note(shortSide, account_.exitShort());
-        if (awaited(inputs_.longSide, longSide)[period])
-            note(longSide, longSide.isOpen ? account_.exitLong() : account_.enterLong());
-        if (sellsShort_ && !shortSide.isOpen && inputs_.shortSide.entryEvents[period])
-            note(shortSide, account_.enterShort());
-    }
-
-    void note(const Position& side, const std::optional<Transaction>& transaction) const {
-        if (report_ && transaction)
-            report_->writeTransaction(account_, side, *transaction);
-    }
-
-    TradeAccount& account_;
-    const TradeInputs& inputs_;
-    bool sellsShort_ = false;
-    const TradeReport* report_ = nullptr;
-    int nextLong_ = -1;
-    int nextShort_ = -1;
-};
+void tradeAndReport(TradeAccount& account, const TradeInputs& inputs, const TradeReport& report) {
+    report.writeStartLine(account, inputs);
+    account.tradeToEnd([&](const Position& side, const Transaction& transaction) {
+        report.writeTransaction(account, side, transaction);
+    });
+    report.writeSummary(account, inputs);
+}
 
 TradeStatus sumUp(const TradeAccount& account, int startIndex, TradeResults& results) {
     const double value = account.portfolioValue();
@@ -148,14 +101,10 @@ TradeStatus TradeSimulator::simulate(Finish finish) {
     prepareSignals(inputs_.shortSide, false);
 
     TradeAccount account(settings_, inputs_, report_ != nullptr);
-    std::optional<TradeReport> report;
     if (report_)
-        report.emplace(*report_).writeStartLine(account, inputs_);
-    Trader(account, inputs_, settings_.shortAmount > 0, report ? &*report : nullptr).tradeToEnd();
-    // With prices of the next period the last one cannot be traded, and repeats the value before it.
-    inputs_.output[inputs_.lastIndex] = static_cast<float>(account.portfolioValue());
-    if (report)
-        report->writeSummary(account, inputs_);
+        tradeAndReport(account, inputs_, TradeReport(*report_));
+    else
+        account.tradeToEnd({});
     return finish(account);
 }
 

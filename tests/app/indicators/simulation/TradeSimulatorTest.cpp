@@ -141,6 +141,23 @@ TEST(TradeSimulator, IdleCashEarnsInterestAndUndefinedSettingsTakeTheirDefaults)
     EXPECT_THAT(invested.values, Pointwise(FloatNear(0.001F), Floats{100, 110, 110, 121}));
 }
 
+TEST(TradeSimulator, CashBesideALongPositionEarnsInterestAtTheEnd) {
+    // Short at 100, long at 50 with all the cash, and then a cover that brings in 50.
+    Market market({100, 100, 50, 50, 50, 50}, ".b....");
+    market.days = {0, 0, 0, 0, 365.25, 365.25};
+    Flags shorts{1, 0, 0, 0, 0, 0};
+    const Flags covers{0, 0, 1, 0, 0, 0};
+    TradeInputs inputs = market.inputs();
+    inputs.shortSide.entries = shorts;
+    inputs.shortSide.exits = covers;
+
+    TradeSimulator simulator({.interest = 10, .buyPrice = 1, .sellPrice = 1});
+    simulator.setInputs(inputs);
+    ASSERT_EQ(simulator.getResults(market.results), TradeStatus::Ok);
+    EXPECT_EQ(market.values.back(), 150);
+    EXPECT_NEAR(market.results.yearlyGrowth, 55, 0.001);
+}
+
 TEST(TradeSimulator, EntersASignalFromBeforeTheStartOnlyWhileItIsYoung) {
     for (const auto& [maxAge, value] : {std::pair{2, 200}, {1, 100}}) {
         Market market({10, 10, 50, 100}, "b...");
