@@ -6,6 +6,7 @@
 #include "app/shell/frame/KelmarView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
+#include "platform/File.h"
 #include "platform/Strings.h"
 #include "support/app/TestApp.h"
 
@@ -29,11 +30,18 @@ struct Server {
     VTimer dialogCloser{[] { VNotifier::endCurrentModal(); }};
 };
 
+/// It is never destroyed, since windows cannot be taken down once Qt's static objects are gone.
+Server& startServer() {
+    const test::ScopedVariable noScreen("QT_QPA_PLATFORM", "offscreen");
+    static Server* const server = new Server;
+    std::atexit([] { files::removeTree(server->world.root()); });
+    return *server;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const test::ScopedVariable noScreen("QT_QPA_PLATFORM", "offscreen");
-    static Server server;
+    static Server& server = startServer();
     dde::Topic topic = dde::Topic::None;
     for (const std::string_view line : splitLines({reinterpret_cast<const char*>(data), size})) {
         const std::string answer = server.service.answer(dde::Message::parse(line), topic);
