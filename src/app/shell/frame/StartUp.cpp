@@ -15,6 +15,7 @@
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "app/workspace/panel/PanelState.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
@@ -196,7 +197,8 @@ void KelmarView::restorePlacement() {
 void KelmarView::showAnalystPanel() {
     constexpr VLocation placeInFrame{160, 50};
     const VLocation place = clientToScreen(placeInFrame);
-    analystPanel_->setPosition(place.x, place.y + systemMetric(Metric::CaptionHeight));
+    if (!readPanelState(context().ini()).bounds)
+        analystPanel_->setPosition(place.x, place.y + systemMetric(Metric::CaptionHeight));
     analystPanel_->show(context().settings().general.showAnalyst);
     analystPanel_->waitUntilOnScreen();  // or it would take the focus afterwards
 }

@@ -1,0 +1,97 @@
+// makedemo: gives the home in the current directory a workspace of charts over the sample market, and the
+// settings that open it at every start.
+#include <iostream>
+#include <stdexcept>
+
+#include "app/charts/window/ChartSpec.h"
+#include "app/host/AppContext.h"
+#include "app/models/library/XPresentationFile.h"
+#include "base/DirectoryPath.h"
+#include "modellang/api/Formix.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+
+namespace morvalen {
+namespace {
+
+constexpr const char* workspaceFile = "Demo.QXW";
+constexpr const char* firstItem = "TROLL";
+
+struct DemoChart {
+    const char* presentation = "";
+    const char* style = "";
+    int barWidth = 0;
+    int x = 0, y = 0, width = 0, height = 0;  ///< a load scales the windows together to fill the frame
+};
+
+/// The last one gets the focus.
+constexpr DemoChart charts[] = {
+    {"MACD", "Linje", 3, 900, 0, 700, 400},
+    {"Kursband", "Stapel", 3, 900, 400, 700, 400},
+    {"Bollingerband", "Candlestick", 7, 0, 0, 900, 800},
+};
+
+ParameterBlock storedChart(const DemoChart& chart) {
+    const auto presentation = XPresentationFile::instance().loadPresentation("", chart.presentation);
+    if (!presentation)
+        throw std::runtime_error(std::string("there is no presentation ") + chart.presentation);
+    ParameterBlock spec = presentation->createModelSpec();
+    setChartItem(spec, firstItem);
+    spec.findGraphSpec()->setText("GraphType", chart.style);
+
+    ParameterBlock stored;
+    stored.setBlock("Main", std::move(spec));
+    ParameterBlock& state = stored.addBlock("User");
+    state.setInt("CX", chart.x);
+    state.setInt("CY", chart.y);
+    state.setInt("CW", chart.width);
+    state.setInt("CH", chart.height);
+    state.setInt("LOCK", 1);
+    state.addBlock("XS").setInt("DX", chart.barWidth);
+    return stored;
+}
+
+void writeWorkspace(const std::string& folder) {
+    ParameterBlock workspace;
+    for (int number = 0; const DemoChart& chart : charts)
+        workspace.setBlock("MultiChart" + std::to_string(++number), storedChart(chart));
+    if (!workspace.writeFile(path::join(folder, workspaceFile)))
+        throw std::runtime_error("the workspace cannot be written");
+}
+
+void writeSettings(const IniFile& ini) {
+    const bool written = ini.update([](IniDocument& settings) {
+        settings.set(programSection, "LoadLastProfile", "1");
+        settings.set(lastStatusSection, "CurrentProfile", workspaceFile);
+        settings.set(lastStatusSection, "CurrentSet", "ALLA.qxs");
+        settings.set(lastStatusSection, "CurrentItem", firstItem);
+        return true;
+    });
+    if (!written)
+        throw std::runtime_error("the settings cannot be written");
+}
+
+void makeDemo() {
+    if (!files::isFile("morvalen.ini"))
+        throw std::runtime_error("no morvalen.ini here; the user's own folders are no place for this");
+    const AppContext context;
+    FXLogin("makedemo", directoryPath(DirectoryKind::NewModel).c_str(), "", FX_LANGUAGE_ENGLISH, nullptr,
+            nullptr);
+    writeWorkspace(context.folders().workspace);
+    writeSettings(context.ini());
+    XPresentationFile::destroyInstance();
+    FXLogout();
+}
+
+}  // namespace
+}  // namespace morvalen
+
+int main() {
+    try {
+        morvalen::makeDemo();
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "makedemo: " << failure.what() << '\n';
+        return 1;
+    }
+}
