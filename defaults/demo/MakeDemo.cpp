@@ -6,6 +6,7 @@
 #include "app/charts/window/ChartSpec.h"
 #include "app/host/AppContext.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/workspace/panel/PanelState.h"
 #include "base/DirectoryPath.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* workspaceFile = "Demo.QXW";
 constexpr const char* firstItem = "TROLL";
+const VRectangle panelBelowLegends = VRectangle::fromSize(16, 190, 312, 250);
 
 struct DemoChart {
     const char* presentation = "";
@@ -47,6 +49,7 @@ ParameterBlock storedChart(const DemoChart& chart) {
     state.setInt("CW", chart.width);
     state.setInt("CH", chart.height);
     state.setInt("LOCK", 1);
+    state.setInt("UnbrokenGraph", 1);
     state.addBlock("XS").setInt("DX", chart.barWidth);
     return stored;
 }
@@ -69,6 +72,7 @@ void writeSettings(const IniFile& ini) {
     });
     if (!written)
         throw std::runtime_error("the settings cannot be written");
+    writePanelState(ini, {.bounds = panelBelowLegends}, "", {});
 }
 
 void makeDemo() {

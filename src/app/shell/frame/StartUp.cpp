@@ -45,6 +45,14 @@ void moveOldDocuments(const Folders& folders) {
     move("*.qxp", folders.autopilots);
 }
 
+/// What a new user's charts start with: a grid, and lines that run on across a holiday.
+void addFirstChartDefaults(ParameterBlock& defaults) {
+    if (!defaults.block("YScale"))
+        defaults.addBlock("YScale").setInt("GridRight", 1);
+    if (!defaults.contains("UnbrokenGraph"))
+        defaults.setInt("UnbrokenGraph", 1);
+}
+
 void warnOfMissingDocuments(const Folders& folders) {
     if (!XPresentationFile::instance().hasPresentations())
         showErrorText("Warning: no models found.", "No Models");
@@ -78,6 +86,7 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
         return false;
     application_->setAutoPilotFile(options.commandFile);
     installShippedModels();
+    addFirstChartDefaults(context().defaultsBlock());
 
     report(21, Text::StartStatus);
     statusLine_ = std::make_unique<InformLine>(*this, commands_);

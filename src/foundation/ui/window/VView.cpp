@@ -1,11 +1,13 @@
 #include "foundation/ui/window/VView.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWindow>
 
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/QtText.h"
@@ -94,6 +96,8 @@ void VView::titleChanged() {
 void VView::setIcon(const VIcon& icon) {
     if (peer())
         peer()->outer()->setWindowIcon(ui::toQIcon(icon));
+    if (this == VNotifier::instance().mainWindow())
+        QApplication::setWindowIcon(ui::toQIcon(icon));  // for message boxes, which have no owner
 }
 
 void VView::showCaption(bool shown) {
