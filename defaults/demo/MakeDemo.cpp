@@ -6,6 +6,7 @@
 #include "app/charts/window/ChartSpec.h"
 #include "app/host/AppContext.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/shell/frame/LastStatus.h"
 #include "app/workspace/panel/PanelState.h"
 #include "base/DirectoryPath.h"
 #include "modellang/api/Formix.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* workspaceFile = "Demo.QXW";
 constexpr const char* firstItem = "TROLL";
-const VRectangle panelBelowLegends = VRectangle::fromSize(16, 190, 312, 250);
+const VRectangle panelBelowLegends = VRectangle::fromSize(12, 206, 312, 226);
 
 struct DemoChart {
     const char* presentation = "";
@@ -66,8 +67,13 @@ void writeSettings(const IniFile& ini) {
     const bool written = ini.update([](IniDocument& settings) {
         settings.set(programSection, "LoadLastProfile", "1");
         settings.set(lastStatusSection, "CurrentProfile", workspaceFile);
-        settings.set(lastStatusSection, "CurrentSet", "ALLA.qxs");
-        settings.set(lastStatusSection, "CurrentItem", firstItem);
+        settings.set(lastStatusSection, lastStatus::currentSet, "ALLA.qxs");
+        settings.set(lastStatusSection, lastStatus::currentItem, firstItem);
+        // The palette waits for Ctrl+T, and then opens beside the panel.
+        settings.set(lastStatusSection, lastStatus::tools,
+                     std::to_string(lastStatus::speedBarShown | lastStatus::statusLineShown));
+        settings.set("Chart tools", "x", std::to_string(panelBelowLegends.right + 8));
+        settings.set("Chart tools", "y", std::to_string(panelBelowLegends.top));
         return true;
     });
     if (!written)
