@@ -222,13 +222,14 @@ private:
     /// The code ends with the year's last digit, a letter for the month (from M for a put), and the strike.
     void writeOption(std::size_t index, bool isCall, Time expiry, int strike) {
         const Company& company = companies[index];
-        const std::string series = formatText("%d%c%d", expiry.getYear() % 10,
-                                              (isCall ? 'A' : 'M') + expiry.getMonth() - 1, strike);
+        const std::string series =
+            formatText("%d%c%d", expiry.getYear() % 10, (isCall ? 'A' : 'M') + expiry.getMonth() - 1, strike);
         const std::string code = std::string(company.code) + series;
         const double value = optionValue(isCall, closeOn(index, lastDay()), strike,
                                          lastDay().daysBetween(expiry) / 365.0, 1.25 * company.volatility);
         // Named after the share, so that a search by name finds the share first.
-        line("%%O%s %s,%s,%s,%d,%d,%d", company.name, series, code, company.code, expiry.toYyyymmdd(), strike, isCall ? 1 : 2);
+        line("%%O%s %s,%s,%s,%d,%d,%d", company.name, series, code, company.code, expiry.toYyyymmdd(), strike,
+             isCall ? 1 : 2);
         line("%%KQ%s,%.2f,%.2f,%.2f", code, 0.97 * value, 1.03 * value, value);
     }
 

@@ -7,10 +7,10 @@
 
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/draw/QtDrawing.h"
-#include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/QtText.h"
+#include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
