@@ -2,6 +2,7 @@
 #include "app/charts/dialogs/CLegendDlg.h"
 #include "app/charts/dialogs/PropPScale.h"
 #include "app/charts/figures/MultiChartPF.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/host/Messages.h"
 #include "foundation/ui/controls/VScrollBar.h"
@@ -13,6 +14,10 @@ bool MultiChartPF::keyDown(KeyCode key, char /*character*/) {
     if (scrollByKey(key))
         return true;
     switch (key) {
+    case Key::Escape:
+        if (ChartTools* palette = ChartTools::running())
+            palette->resetChoices();
+        break;
     case Key::Insert:
     case Key::Pad0: rightButtonDown(0, 0); break;
     case Key::PadMultiply:

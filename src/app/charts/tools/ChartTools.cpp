@@ -74,9 +74,7 @@ ChartTools::ChartTools(DocumentFrame& owner, VLocation corner)
     setHelpId(paletteHelp);
     setBackground(VBrush(systemColour(SystemColour::ButtonFace)));
     addButtons();
-    tools_.select(static_cast<int>(ToolId::Select));
-    colours_.select(0);
-    lines_.select(thinLine);
+    resetChoices();
     runningTools = this;
 }
 
@@ -108,6 +106,12 @@ void ChartTools::addButtons() {
 }
 
 // The choices
+
+void ChartTools::resetChoices() {
+    colours_.select(0);
+    lines_.select(thinLine);
+    selectTool(ToolId::Select);
+}
 
 void ChartTools::selectTool(ToolId tool) {
     tools_.select(static_cast<int>(tool));

@@ -46,6 +46,8 @@ public:
     /// Presses the buttons that stand for the object's style.
     void showObjectStyle(const DrawObject& object);
 
+    /// Back to the arrow and a thin black line.
+    void resetChoices();
     void toggleVisible() { show(!isShown()); }
 
     bool takeFocus() override { return false; }

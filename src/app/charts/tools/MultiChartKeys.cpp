@@ -73,11 +73,8 @@ void MultiChart::zoom(int step) {
 }
 
 void MultiChart::resetTools() {
-    if (ChartTools* palette = ChartTools::running()) {
-        palette->selectColour(0);
-        palette->setLineStyle(0, 0);
-    }
-    chooseTool(ToolId::Select);
+    if (ChartTools* palette = ChartTools::running())
+        palette->resetChoices();
     for (const auto& pane : panes_) {
         if (pane->selectedDrawing())
             pane->select(nullptr);
