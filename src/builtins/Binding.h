@@ -32,7 +32,7 @@ struct VectorPassing {
     static constexpr int code = Code;
     static constexpr bool writable = !std::is_const_v<Element>;
 
-    /// A VAR vector that the caller leaves out is seen as empty.
+    /// A VAR vector that the caller leaves out, as Regr and the FISHNET functions allow, is seen as empty.
     static std::span<Element> view(void* pointer, const Call& call) {
         if (!pointer)
             return {};

@@ -1,5 +1,6 @@
 // The bridge, with a script in the place of the outside analysis program.
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Calling.h"
@@ -46,6 +47,17 @@ protected:
     std::string temporary_ = world_.path("x $(y)");
     ScopedVariable temporaryVariable_{"TEMP", temporary_.c_str()};
 };
+
+TEST(BridgeDeathTest, NothingWorksBeforeASessionIsOpened) {
+    // A session lasts as long as its process, and this style runs the statement in a fresh one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto refusals = [] {
+        return (call("GSAppend", {"BUY", Series{1}}).status == Status::NoSession) +
+               (call("GSMatch", {}).status == Status::NoSession) +
+               (call("GSFetch", {"BUY"}, 0, 0).status == Status::NoSession);
+    };
+    EXPECT_EXIT(std::_Exit(refusals()), testing::ExitedWithCode(3), "");
+}
 
 TEST_F(Bridge, HandsOverSeriesAndFetchesSignals) {
     openDailySession();

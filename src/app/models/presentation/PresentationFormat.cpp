@@ -2,9 +2,9 @@
 #include "app/models/presentation/PresentationFormat.h"
 
 #include "app/models/PresentationTexts.h"
+#include "app/models/functions/FunctionOperations.h"
 #include "app/models/presentation/PresentationStream.h"
 #include "app/models/presentation/XPresentation.h"
-#include "modellang/api/Formix.h"
 #include "platform/File.h"
 #include "platform/TextCase.h"
 
@@ -30,15 +30,6 @@ bool passesFilters(const XPresentation& header, PresentationKind storedKind,
         return equalNoCase(name, own);
     };
     return !options.optNames || std::ranges::any_of(*options.optNames, isOwnName);
-}
-
-bool functionExists(const XFunctionCall& call, Feedback feedback) {
-    FXError error{};
-    const int handle = FXGetFun(call.libraryName.c_str(), call.functionName.c_str(), &error);
-    if (handle == FX_NO_FUNCTION)
-        return refuse(feedback, error._szText);
-    FXReleaseFun(handle, nullptr);
-    return true;
 }
 
 std::nullptr_t refuseFile(std::string_view path, const TextId& reason, Feedback feedback) {
@@ -156,8 +147,10 @@ std::unique_ptr<XPresentation> XPresentation::fromBytes(std::string_view bytes,
         return refuseFile(path, Text::IsOfWrongType, options.feedback);
     read->dropEmptyGraphsAndColumns();
 
-    if (read->kind() < options.minimumKind ||
-        (options.checkFunction && !functionExists(read->call, options.feedback)))
+    if (read->kind() < options.minimumKind)
+        return nullptr;
+    const XFunctionCall& call = read->call;
+    if (options.checkFunction && !FunctionUse(call.libraryName, call.functionName, options.feedback))
         return nullptr;
     return read;
 }

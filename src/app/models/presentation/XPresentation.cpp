@@ -3,6 +3,7 @@
 #include "app/models/presentation/XPresentation.h"
 
 #include "app/models/PresentationTexts.h"
+#include "app/models/functions/FunctionOperations.h"
 #include "app/models/store/OptStore.h"
 #include "modellang/api/Formix.h"
 #include "modellang/api/Messages.h"
@@ -99,18 +100,17 @@ BindResult XPresentation::setFunction(std::string_view function, std::string_vie
     call.functionName = function;
     call.libraryName = library;
 
+    const FunctionUse use(call.libraryName, call.functionName, feedback);
+    if (!use)
+        return BindResult::NoFunction;
+
     FXError error{};
-    const int handle = FXGetFun(call.libraryName.c_str(), call.functionName.c_str(), &error);
     std::vector<FunctionParameter> parameters;
-    BindResult result = BindResult::NoFunction;
-    if (handle != FX_NO_FUNCTION) {
-        result = readFunctionParameters(handle, parameters, error);
-        const bool isUncompiled = result == BindResult::NoParameterCount &&
-                                  error._iMessageId == static_cast<int>(modellang::Message::NotCompiled);
-        if (isUncompiled && presentationHost().compileFunction(handle))
-            result = readFunctionParameters(handle, parameters, error);
-        FXReleaseFun(handle, nullptr);
-    }
+    BindResult result = readFunctionParameters(use.handle(), parameters, error);
+    const bool isUncompiled = result == BindResult::NoParameterCount &&
+                              error._iMessageId == static_cast<int>(modellang::Message::NotCompiled);
+    if (isUncompiled && presentationHost().compileFunction(use.handle()))
+        result = readFunctionParameters(use.handle(), parameters, error);
 
     if (result == BindResult::Ok)
         bindParameters(parameters);

@@ -1,10 +1,21 @@
-// Puts an object's stored optimal parameters into a model specification.
+// Between the optimisation store and a model specification: its model, and an object's optimal parameters.
 #pragma once
 
 #include "app/models/store/OptStore.h"
 #include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
+
+/// Added to the tag of a real parameter in `SpecModel`.
+constexpr int realParameterOffset = 30000;
+
+struct SpecModel {
+    int modelNumber = 0;
+    std::vector<int> parameterNumbers;
+};
+
+/// Nothing unless the specification's "Opt" block is complete and names a model of the store.
+[[nodiscard]] std::optional<SpecModel> optGetSpecModel(const OptStore& store, const ParameterBlock& spec);
 
 /// The numbers are stored in files.
 enum class OptStatus {

@@ -1,7 +1,7 @@
 // The application's use of the optimisation store.
 #include <gmock/gmock.h>
 
-#include "app/models/store/StoredModels.h"
+#include "app/models/store/OptApply.h"
 #include "support/app/TestApp.h"
 #include "support/presentations/SamplePresentation.h"
 
@@ -85,16 +85,16 @@ TEST_F(OptStoreUse, GroupsObjectsByTheirBestModels) {
 }
 
 TEST_F(OptStoreUse, WritesStoredParametersIntoAChart) {
-    using enum AppliedParameters::Status;
+    using enum OptStatus;
     ParameterBlock spec = test::samplePresentation()->createModelSpec();
     const auto apply = [&] {
-        return optApplyStoredParams(store, "X", ChartPeriod::Day, 0, spec, false).status;
+        return optApplyStoredParams(store, "X", optTimeScale(ChartPeriod::Day), 0, spec, false).status;
     };
     EXPECT_EQ(apply(), UnknownModel);
     const int model = addModel("Alpha*Lib");
-    EXPECT_EQ(apply(), NotStored);
+    EXPECT_EQ(apply(), NothingStored);
     put({"X", model, 0, 0}, 14.7, 125);
-    EXPECT_EQ(apply(), Done);
+    EXPECT_EQ(apply(), Applied);
     EXPECT_EQ(spec.findByTag(2009, ParameterBlock::Type::Int)->asInt(), 14);
     EXPECT_EQ(spec.findByTag(2010, ParameterBlock::Type::Float)->asFloat(), 125);
     EXPECT_EQ(test::blockAt(spec, "pblockForm/x1").textOr("Value"), "125");
@@ -104,7 +104,7 @@ TEST_F(OptStoreUse, WritesStoredParametersIntoAChart) {
     EXPECT_EQ(apply(), Incomplete);
     EXPECT_FALSE(optGetSpecModel(store, spec));
     spec.remove("Opt");
-    EXPECT_EQ(apply(), NoOptBlock);
+    EXPECT_EQ(apply(), NotOptimisable);
 }
 
 }  // namespace
