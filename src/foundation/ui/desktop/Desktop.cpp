@@ -61,7 +61,10 @@ void setCursorPosition(VLocation position) {
 
 KeyCode heldModifiers() {
     const ui::InputState& state = ui::inputState();
-    return state.modifiers | (state.leftButton ? Key::LeftButton : 0) |
+    // When a press opens a modal dialog, Qt keeps the release from every window.
+    const bool leftButton =
+        state.leftButton && (!hasDisplay() || QApplication::mouseButtons().testFlag(Qt::LeftButton));
+    return state.modifiers | (leftButton ? Key::LeftButton : 0) |
            (state.heldKeys[Key::CapsLockKey] ? Key::CapsLock : 0);
 }
 

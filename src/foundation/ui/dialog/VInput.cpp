@@ -5,7 +5,9 @@ namespace {
 
 DialogTemplate inputTemplate(const Label& prompt) {
     using namespace dlg;
-    return {{}, Column{label(prompt), editLine(VInput::valueId).chars(40), okCancelButtons()}};
+    return {{},
+            Column{label(prompt), editLine(VInput::valueId).chars(40).right(),
+                   buttonRow({okButton(), pushButton(cancelId, "Cancel")})}};
 }
 
 }  // namespace

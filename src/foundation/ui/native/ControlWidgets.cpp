@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -71,6 +72,20 @@ private:
     const ListWidget& list_;
 };
 
+class EditBoxWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    /// Shift+Enter would put in Unicode's line separator, which narrow text does not have.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly())
+            insertPlainText("\n");
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 /// Those that belong to the window itself, not to a dialog of its.
 template <class Widget>
 QList<Widget*> widgetsOf(const QWidget& window) {
@@ -104,7 +119,8 @@ QLineEdit* makeEditLine(QWidget* parent, StyleWord style) {
 }
 
 QPlainTextEdit* makeEditBox(QWidget* parent, StyleWord style) {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new EditBoxWidget(parent);
+    box->setAttribute(Qt::WA_NoMousePropagation);
     const bool wraps = (style & Style::WordWrap) || !(style & Style::HScroll);
     box->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setFrameShape(style & Style::Border ? QFrame::StyledPanel : QFrame::NoFrame);

@@ -6,6 +6,7 @@
 
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/QtText.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VMdiView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -14,6 +15,7 @@ namespace morvalen::ui {
 namespace {
 
 int focusChanges = 0;
+bool lastPressUsed = false;
 
 void closeByUser(Peer& peer) {
     auto* view = dynamic_cast<VView*>(&peer.window());
@@ -58,13 +60,34 @@ bool dispatchToPeer(Peer& peer, QWidget& widget, QEvent& event) {
     }
 }
 
+/// Qt asks for its own context menu after every press of the right button, even one that a handler has used.
+bool dispatchPress(QWidget& widget, QMouseEvent& event) {
+    lastPressUsed = dispatchMouse(widget, event);
+    return lastPressUsed;
+}
+
+/// Qt's fields take what a dead key has composed by themselves; a window with a caret gets it as keys.
+bool dispatchComposed(QWidget& widget, const QInputMethodEvent& event) {
+    const Peer* peer = Peer::of(&widget);
+    if (!peer || !peer->isPainted())
+        return false;
+    const WindowPointer window(&peer->window());
+    for (const char character : fromQString(event.commitString()))
+        if (window && !isShielded(*window) && !inputState().discarding)
+            window->keyDown(Key::None, character);
+    return true;
+}
+
 bool dispatchToWidget(QWidget& widget, QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return dispatchKey(widget, static_cast<QKeyEvent&>(event));
+    case QEvent::InputMethod: return dispatchComposed(widget, static_cast<QInputMethodEvent&>(event));
+    case QEvent::ContextMenu:
+        return lastPressUsed && static_cast<QContextMenuEvent&>(event).reason() == QContextMenuEvent::Mouse;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return dispatchPress(widget, static_cast<QMouseEvent&>(event));
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return dispatchMouse(widget, static_cast<QMouseEvent&>(event));
     case QEvent::Wheel: return dispatchWheel(widget, static_cast<QWheelEvent&>(event));
     case QEvent::Leave: dispatchLeave(widget); return false;
@@ -100,7 +123,10 @@ public:
             renewCapture();
             return false;
         case QEvent::Shortcut: return inputState().discarding;
-        case QEvent::ApplicationDeactivate: inputState().heldKeys.reset(); return false;
+        case QEvent::ApplicationDeactivate: inputState().modifiers = 0; [[fallthrough]];
+        case QEvent::WindowUnblocked:  // the key that closed the dialog may be released in no window at all
+            inputState().heldKeys.reset();
+            return false;
         default:
             return receiver->isWidgetType() && dispatchToWidget(*static_cast<QWidget*>(receiver), *event);
         }

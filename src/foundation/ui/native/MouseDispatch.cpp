@@ -34,6 +34,11 @@ bool isPlainClient(const QWidget& widget) {
     return dynamic_cast<const ClientWidget*>(&widget) != nullptr;
 }
 
+/// Qt's own controls see to this themselves.
+bool takesFocusByClick(const QWidget& client) {
+    return isPlainClient(client) && !client.window()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
 void setHover(VWindow* window, bool buttonDown) {
     VWindow* const before = inputState().hover;
     if (window == before)
@@ -60,7 +65,7 @@ bool callHandler(VWindow& window, const QMouseEvent& event) {
         return left ? window.leftButtonUp(x, y) : window.rightButtonUp(x, y);
     if (event.type() == QEvent::MouseButtonDblClick)
         return left ? window.leftDoubleClick(x, y) : window.rightDoubleClick(x, y);
-    if (left && isPlainClient(*window.peer()->client()) && !window.hasFocus())
+    if (left && takesFocusByClick(*window.peer()->client()) && !window.hasFocus())
         window.takeFocus();
     return !alive || (left ? window.leftButtonDown(x, y) : window.rightButtonDown(x, y));
 }

@@ -11,6 +11,8 @@
 #include "foundation/ui/draw/VPort.h"
 #include "foundation/ui/native/PaintedWidgets.h"
 #include "foundation/ui/native/ViewFrame.h"
+#include "foundation/ui/window/VAppView.h"
+#include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
 namespace {
@@ -212,20 +214,29 @@ void Peer::present(const QRect& area) {
 }
 
 void Peer::showCaret(const QRect& place) {
-    hideCaret();
+    delete caret_;
     caret_ = new CaretWidget(client_);
     caret_->setGeometry(place);
     caret_->show();
+    client_->setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void Peer::hideCaret() {
+    if (caret_)
+        client_->setAttribute(Qt::WA_InputMethodEnabled, false);
     delete caret_;
 }
 
 QWidget* ownerWidget(const VWindow* owner) {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return owner && owner->peer() ? owner->peer()->outer()->window() : QApplication::activeWindow();
+    if (owner && owner->peer())
+        return owner->peer()->outer()->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // No window is active just after a dialog has closed.
+    const VWindow* main = VNotifier::instance().mainWindow();
+    return main && !main->isHidden() ? main->peer()->outer() : nullptr;
 }
 
 }  // namespace ui

@@ -91,7 +91,10 @@ void VNotifier::cancelQuit() {
 }
 
 void VNotifier::runModal(VWindow& view) {
-    if (!view.peer() || quitting_)
+    // A second run of the same view would end by hiding it, and leave nobody to end the first.
+    const bool running =
+        std::ranges::any_of(modalRuns_, [&](const ModalRun* run) { return run->view == &view; });
+    if (!view.peer() || quitting_ || running)
         return;
     const WindowPointer focusBefore(focusWindow());
     ModalRun run{&view, {}};

@@ -4,10 +4,14 @@
 #include "app/dialogs/controls/SpinButton.h"
 #include "app/dialogs/controls/XMultiListBox.h"
 #include "app/dialogs/controls/XTimeLine.h"
+#include "app/dialogs/styles/XSpecMenu.h"
 #include "foundation/ui/controls/VGroup.h"
 #include "foundation/ui/controls/VSash.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/desktop/Choosers.h"
+#include "foundation/ui/desktop/MessageBoxes.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VMdiAppView.h"
 #include "foundation/ui/window/VMdiView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -117,6 +121,13 @@ public:
     DrawingDocument(const VFrame& frame, VMdiAppView& application)
         : VMdiView(frame, application, 0, "Ritprov") {
         setCursor({zoomIcon(), {10, 10}});
+        showCaret({4, 4}, 14);
+    }
+
+    bool keyDown(KeyCode /*key*/, char character) override {
+        if (character != 0)
+            setTitle(getTitle() + character);
+        return true;
     }
 
     bool paint() override {
@@ -125,6 +136,32 @@ public:
         return true;
     }
 };
+
+/// The choosers, and the popups that the desktop has a say in.
+void addPopupMenu(VMdiAppView& application, VPopupWindow& palette) {
+    const auto pickFont = [&, font = std::make_shared<VFont>("Times New Roman", 12)] {
+        if (chooseFont(*font, &application))
+            application.setTitle(font->faceName() + ' ' + std::to_string(font->getPointSize()));
+    };
+    const auto pickColour = [&] {
+        const VLocation place = cursorPosition();
+        std::optional<int> key = colourMenu().popup(&application, place, colours::Red);
+        if (Colour other = colours::Red; key == otherColourKey)
+            key = chooseColour(other, &application) ? std::optional<int>(other) : std::nullopt;
+        if (key)
+            palette.setBackground(VBrush(static_cast<Colour>(*key)));
+    };
+    const auto pickFile = [&] {
+        if (const auto path = XGetValueDialog::askObjectListFile(&application, {}, "ny.qxs", true))
+            messageBoxes().show({.text = *path, .caption = "Vald fil", .style = {}});
+    };
+    application.menuBar().addSubMenu("&Prova").addEntries({
+        {.label = "&Teckensnitt...", .action = pickFont},
+        {.label = "&Kulör..."_1252, .action = pickColour},
+        {.label = "&Fil...", .action = pickFile},
+        {.label = "&Palett", .action = [&] { palette.show(!palette.isShown()); }},
+    });
+}
 
 }  // namespace
 }  // namespace morvalen::gallery
@@ -135,6 +172,10 @@ int main() {
     application.setTitle("Galleri");
     new gallery::TableDocument({0, 0, 620, 330}, application);
     new gallery::DrawingDocument({0, 335, 620, 330}, application);
+    VPopupWindow palette({700, 560, 90, 120}, &application,
+                         Style::Border | Style::Hidden | Style::NeverActive);
+    gallery::addPopupMenu(application, palette);
+    application.addMenu(application.client().makeWindowMenu());
     application.show();
 
     gallery::ControlsDialog controls(&application);

@@ -76,7 +76,8 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
         notes.takeFocus();
         EXPECT_TRUE(ok.isDefault());
         user.type("a\tb\rc");
-        EXPECT_EQ(notes.getText(), "a\tb\r\nc");
+        user.press(Key::Shift | Key::Enter);
+        EXPECT_EQ(notes.getText(), "a\tb\r\nc\r\n");
         user.press(Key::Escape);
     });
     EXPECT_FALSE(dialog.runModal());
@@ -109,6 +110,7 @@ TEST_F(Dialogs, NestedDialogsEndOneByOneOrAllAtQuit) {
         user.whenDialog([&](VDialog&) { user.type("Nytt\r"); });
         user.click(more);
         EXPECT_EQ(answer, "Nytt");
+        EXPECT_FALSE(dialog.runModal()) << "it is running already";
 
         user.whenDialog([&](VDialog&) { VNotifier::instance().quit(3); });
         user.click(more);
@@ -220,6 +222,15 @@ TEST_F(Dialogs, AnEditorCountsPositionsAsItsTextDoes) {
     editor.replaceAll();
     EXPECT_EQ(editor.getText(), "ett\r\ntvå ett ett\r\nett ett"_1252);
     EXPECT_TRUE(editor.isModified());
+}
+
+TEST_F(Dialogs, AClickInAPaletteLeavesTheFocusWhereItIs) {
+    VEditLine line({0, 0, 200, 24}, &top);
+    VPopupWindow palette({300, 300, 50, 50}, &top, Style::NeverActive);
+    user.settle();
+    line.takeFocus();
+    user.click(palette);
+    EXPECT_TRUE(line.hasFocus());
 }
 
 TEST_F(Dialogs, TheTextLimitStopsTheUser) {
