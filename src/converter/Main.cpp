@@ -50,7 +50,7 @@ Outcome convert(int argc, char** argv) {
     }
 
     std::optional<tools::ToolApplication> application;
-    if (hasDisplay()) {
+    if (canOpenWindows()) {
         application.emplace(argc, argv, phrase(Phrase::Title));
         QApplication::setWindowIcon(programIcon());
     }

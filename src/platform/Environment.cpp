@@ -77,7 +77,7 @@ std::string expandVariables(std::string_view text) {
     }
 }
 
-bool hasDisplay() {
+bool canOpenWindows() {
     return !variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty() ||
            !variable("QT_QPA_PLATFORM").empty();
 }

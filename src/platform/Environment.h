@@ -21,6 +21,6 @@ namespace morvalen {
 [[nodiscard]] std::string expandVariables(std::string_view text);
 
 /// Whether windows can be opened, on a screen or on a Qt platform that the user has chosen.
-[[nodiscard]] bool hasDisplay();
+[[nodiscard]] bool canOpenWindows();
 
 }  // namespace morvalen
