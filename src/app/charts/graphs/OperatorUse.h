@@ -13,7 +13,9 @@ class OperatorUse {
 public:
     /// Empty when there is no specification, or the bag cannot build it.
     OperatorUse(OperatorBag& bag, const ParameterBlock* spec)
-        : bag_(bag), operator_(spec ? bag.create(*spec) : nullptr) {}
+        : bag_(bag),
+          operator_(spec ? bag.create(*spec) : nullptr),
+          refreshCounter_(operator_ ? operator_->refreshStamp() : 0) {}
     OperatorUse(const OperatorUse&) = default;
     OperatorUse& operator=(const OperatorUse&) = delete;
     ~OperatorUse() {
@@ -31,7 +33,7 @@ public:
 private:
     OperatorBag& bag_;
     OperatorRef operator_;
-    int refreshCounter_ = 0;
+    int refreshCounter_;  ///< starts level with a shared operator, or the first new data would be missed
 };
 
 /// The output that a block of "OprSpec" and "vecName" names, along a chart's time axis.

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(legends_.size()); }
     /// The text of a line as it is shown when there is room.
     [[nodiscard]] const std::string& textAt(int index) const;
-    [[nodiscard]] bool hasTimeInterval() const { return intervalText_.has_value(); }
 
     [[nodiscard]] LegendSettings& settings() { return settings_; }
     [[nodiscard]] const LegendSettings& settings() const { return settings_; }

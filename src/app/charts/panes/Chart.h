@@ -83,7 +83,6 @@ public:
     [[nodiscard]] int countUserTexts() const { return countUserDrawings(Drawing::Kind::Text); }
     [[nodiscard]] bool hasUserDrawings() const override;
     [[nodiscard]] bool drawingsHidden() const { return drawingsHidden_; }
-    void setDrawingsHidden(bool hidden) { drawingsHidden_ = hidden; }
     /// Also ends the selection.
     void toggleHidden();
 

@@ -41,8 +41,6 @@ public:
     /// Where on the device the chart's corner lies.
     [[nodiscard]] virtual VLocation drawingOrigin() const { return {}; }
     [[nodiscard]] virtual bool isPrinting() const { return false; }
-    /// No selection marks are drawn.
-    [[nodiscard]] virtual bool hasPlainSelection() const { return false; }
 
     // An item's series along the time axis, for volume at price; null when there are none
 

@@ -122,7 +122,7 @@ void Chart::paintScales(VPort& port) {
 
 void Chart::markSelection(VPort& port) {
     const VPort::Saved saved(port);
-    if (showSelection_ && !isPrinting() && !owner().hasPlainSelection())
+    if (showSelection_ && !isPrinting())
         selection_->drawHighlighted(port);
 }
 

@@ -145,14 +145,20 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
     const WindowPointer alive(this);
     const WindowPointer<VMdiView> otherActive = isActive() ? nullptr : mdiActiveChild();
     appContext().chartErrorText.clear();
-    bool replaced = false;
+    const std::string link = linkFile_;
+    MultiChartGeneral* successor = nullptr;
     {
         const BusyScope busy;
-        replaced = host_.createChart(std::move(replacement.spec), {.user = &user}) != nullptr;
+        successor = host_.createChart(std::move(replacement.spec), {.user = &user});
     }
-    if (!replaced) {
+    if (!successor) {
         reportChartFailure();
         return false;
+    }
+    // A saved state is trusted with links to BMP files only, but the user may have chosen any name.
+    if (successor->linkFile_ != link) {
+        successor->setPictureName(link);
+        successor->repaintAll();
     }
     delete alive.get();
     if (otherActive)

@@ -255,6 +255,8 @@ void MultiChart::toggleShowGuards() {
 bool MultiChart::takeInChanges() {
     if (!isIntraday() && prices_.look()) {
         xScale_->rebind(true, 0);
+        // Charts look at different times, so a first round may only catch up with one that shares operators.
+        refreshSeries();
         showNewData();
         return true;
     }
@@ -266,9 +268,13 @@ bool MultiChart::takeInChanges() {
     return true;
 }
 
-void MultiChart::showNewData() {
+void MultiChart::refreshSeries() {
     otherItems_->refresh();
     std::ranges::for_each(panes_, &Chart::regenerate);
+}
+
+void MultiChart::showNewData() {
+    refreshSeries();
     layoutForScreen();
     refreshGuards();
 }

@@ -166,6 +166,7 @@ private:
     void equipPanes(const ParameterBlock* user);
     [[nodiscard]] const char* guardsDefaultKey() const;
     void renewAlarmLines();
+    void refreshSeries();
     void showNewData();
 
     void invertCrossHair(VPort& port) const;

@@ -96,7 +96,8 @@ std::string MultiChartGeneral::profitReportPath() const {
 }
 
 void MultiChartGeneral::storeParameter(int tag, std::string_view value) {
-    spec_.setTextByTag(tag, value);
+    if (tag > 0)  // 0 would reach every text that has no tag
+        spec_.setTextByTag(tag, value);
     if (ParameterBlock* form = spec_.block("pblockForm"))
         setFormValueByNumber(*form, tag, value);
 }

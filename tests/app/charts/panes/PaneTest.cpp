@@ -121,7 +121,7 @@ TEST_F(Pane, UserBlockKeepsOnlyWhatTheUserMade) {
     EXPECT_EQ(restored.pane().legends().settings(), pane.legends().settings());
 
     EXPECT_EQ(restored.draw().getPixel({100, 100}), colours::Cyan);
-    restored.pane().setDrawingsHidden(true);
+    restored.pane().toggleHidden();
     EXPECT_EQ(restored.draw().getPixel({100, 100}), colours::White);
 }
 
@@ -140,6 +140,11 @@ TEST_F(Pane, RegeneratingTakesInNewDataAndRemakesAllGeneratedDrawings) {
     EXPECT_EQ(chart.pane().drawings().size(), 1U);
     EXPECT_EQ(chart.pane().selection(), nullptr);
     EXPECT_FALSE(chart.pane().hasUserDrawings());
+
+    BareChart latecomer = chartOf({paneSpec({line})});
+    engine.append(closes, {8});
+    latecomer.pane().regenerate();
+    EXPECT_EQ(dynamic_cast<LineGraph&>(latecomer.graph()).valueAt(4), 8) << "its operator was shared";
 }
 
 TEST_F(Pane, VolumeAtPriceNeedsAnItemAndSurvivesSaving) {

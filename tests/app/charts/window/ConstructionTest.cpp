@@ -234,6 +234,27 @@ TEST_F(State, LinksOnlyToBitmapFilesAndTheClipboard) {
     EXPECT_EQ(desk.world.read("notes.txt"), "precious");
 }
 
+TEST_F(State, IsNotDamagedByANewStyleForNodesWithoutTags) {
+    const ParameterBlock closes = test::priceSeries("ALFA").front();
+    const ParameterBlock line = test::lineSpec(closes, {{"ColNum", "255"}, {"LineType", "0"}});
+    MultiChart& chart = desk.open(test::chartSpec("ALFA", {test::paneSpec({line})}));
+    const auto before = test::outline(chart.getSpec());
+    chart.firstPane()->graphs()[0]->setColour(4);
+    chart.firstPane()->graphs()[0]->setWidth(1);
+    EXPECT_EQ(test::outline(chart.getSpec()), before);
+}
+
+TEST_F(State, TakesInNewPricesAlsoAfterAChartThatSharesItsIndicators) {
+    const std::array charts{&open(), &open()};
+    for (int round = 0; MultiChart * chart : charts) {
+        const auto level = static_cast<float>(1000 * ++round);
+        desk.addWave("ALFA", 600 + round, level);
+        ASSERT_TRUE(chart->takeInChanges());
+        const FloatVec& average = chart->panes()[1]->graphs()[0]->mainSeries().values();
+        EXPECT_NEAR(average.at(chart->getXScale()->lastIndex()), level, 30);
+    }
+}
+
 class Intraday : public ChartWindowTest {
 protected:
     Intraday() : ChartWindowTest({.defaults = test::Defaults::All, .feed = true}) {

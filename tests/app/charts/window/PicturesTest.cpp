@@ -76,6 +76,14 @@ TEST_F(Pictures, OfALinkedWindowComeFromFullPaintsOnly) {
     EXPECT_EQ(desk.newest().pictureName(), "");
 }
 
+TEST_F(Pictures, KeepALinkOfAnyNameThroughARebuild) {
+    const std::string link = folder + "/link.dib";
+    open().setPictureName(link);
+    desk.select("BETA");
+    EXPECT_EQ(desk.newest().pictureName(), link);
+    EXPECT_TRUE(files::exists(link));
+}
+
 TEST_F(Pictures, AreWrittenForEachItemInPictureMode) {
     desk.context.pictureMode = true;
     open();
