@@ -12,9 +12,9 @@
 namespace morvalen::Splash {
 namespace {
 
-constexpr VSize splashSize{520, 300};
+constexpr VSize splashSize{pictureSize.width, 300};
 constexpr int margin = 32;
-constexpr int footerTop = 240;
+constexpr int footerTop = pictureSize.height;
 
 constexpr Colour night = rgb(0x10, 0x24, 0x45);
 constexpr Colour dusk = rgb(0x2C, 0x4A, 0x78);
@@ -43,6 +43,15 @@ void paintCandles(VPort& port) {
 
 }  // namespace
 
+void paintPicture(VPort& port, std::string_view title) {
+    port.fillGradient({0, 0, splashSize.width, footerTop}, Argb(0xFF1D4786), Argb(0xFF102445));
+    paintCandles(port);
+    port.drawIcon(programIcon(), {VLocation{margin, margin}, VSize{64, 64}});
+    port.usePen(VPen(colours::White));
+    port.useFont(VFont("Arial", 28, true));
+    port.textOut(title, margin + 78, margin);
+}
+
 class MorSplash::Window : public VView {
 public:
     Window(std::string_view title, std::string_view version)
@@ -69,12 +78,7 @@ public:
 
 private:
     void paintPicture(VPort& port) const {
-        port.fillGradient({0, 0, splashSize.width, footerTop}, Argb(0xFF1D4786), Argb(0xFF102445));
-        paintCandles(port);
-        port.drawIcon(programIcon(), {VLocation{margin, margin}, VSize{64, 64}});
-        port.usePen(VPen(colours::White));
-        port.useFont(VFont("Arial", 28, true));
-        port.textOut(title_, margin + 78, margin);
+        Splash::paintPicture(port, title_);
         port.usePen(VPen(art::Sky));
         port.useFont(VFont("Arial", 11));
         port.textOut("Version " + version_, margin + 80, margin + 44);

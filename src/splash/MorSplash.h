@@ -5,7 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ui/draw/VPort.h"
+
 namespace morvalen::Splash {
+
+inline constexpr VSize pictureSize{520, 240};
+
+/// The program's picture with its emblem and title, at the port's origin.
+void paintPicture(VPort& port, std::string_view title);
 
 /// It has no thread of its own: each change is on the screen before the call returns.
 class MorSplash {

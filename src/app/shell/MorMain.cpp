@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/shell/frame/KelmarView.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -31,6 +32,10 @@ int runApplication(const StartOptions& options) {
     if (Setup::SetupWizard wizard; !wizard.isDone())
         wizard.Run();
     KelmarView frame;
+    setHelpHook([window = WindowPointer(&frame)](int context) {
+        if (window)
+            window->help(context);
+    });
     return frame.startUp(options) ? VNotifier::instance().run() : EXIT_FAILURE;
 }
 

@@ -28,9 +28,7 @@ std::optional<ParameterBlock> storedModelSpec(const ModelName& model) {
         return std::nullopt;
     }
     ParameterBlock spec(storedModelKind::chart, storedName);
-    const ChartPeriodOverride& forced = appContext().chartPeriodOverride();
-    if (forced.active && (forced.period == ChartPeriod::Week || forced.period == ChartPeriod::Month))
-        applyChartPeriod(spec, forced.period);
+    applyForcedPeriod(spec);
     spec.setInt("NoUserModel", 1);
     return spec;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/dialogs/form/PBlockForm.h"
+#include "app/host/AppContext.h"
 #include "app/indicators/operators/Specification.h"
 #include "platform/TextCase.h"
 
@@ -34,6 +35,12 @@ bool applyChartPeriod(ParameterBlock& spec, ChartPeriod period) {
     }
     spec.setTextByTag(specTag::dateType, periodWords.at(static_cast<std::size_t>(period)));
     return true;
+}
+
+void applyForcedPeriod(ParameterBlock& spec) {
+    const ChartPeriodOverride& forced = appContext().chartPeriodOverride();
+    if (forced.active && (forced.period == ChartPeriod::Week || forced.period == ChartPeriod::Month))
+        applyChartPeriod(spec, forced.period);
 }
 
 ChartPeriod chartPeriodOf(const ParameterBlock& spec) {

@@ -16,6 +16,8 @@ void setChartItem(ParameterBlock& spec, std::string_view code);
 
 /// False, and nothing changes, for intraday bars on anything but a model-language function.
 bool applyChartPeriod(ParameterBlock& spec, ChartPeriod period);
+/// Weeks or months, if the user or a script has made new charts take one of these.
+void applyForcedPeriod(ParameterBlock& spec);
 [[nodiscard]] ChartPeriod chartPeriodOf(const ParameterBlock& spec);
 
 /// The help context that "HelpCode" gives a window.

@@ -167,14 +167,9 @@ void MultiChartGeneral::load(const ParameterBlock& block) {
 }
 
 void MultiChartGeneral::loadPlacement(const ParameterBlock& block) {
-    // A window's picture is kept in memory, so a damaged file must not ask for any size it likes.
-    constexpr VSize largest{7680, 4320};
-    constexpr int farthest = 32000;
     const VRectangle now = placement().normal;
-    setRectangle(VRectangle::fromSize(std::clamp(block.intOr("CX", now.left), -farthest, farthest),
-                                      std::clamp(block.intOr("CY", now.top), -farthest, farthest),
-                                      std::clamp(block.intOr("CW", now.width()), 1, largest.width),
-                                      std::clamp(block.intOr("CH", now.height()), 1, largest.height)));
+    setStoredBounds({block.intOr("CX", now.left), block.intOr("CY", now.top)},
+                    {block.intOr("CW", now.width()), block.intOr("CH", now.height())});
     showCaption(block.intOr("Decorations", 1) == 1);
     if (block.intOr("CS") == static_cast<int>(WindowState::Maximized))
         documentFrame().setWindowToMaximize(this);

@@ -54,6 +54,10 @@ public:
     /// Asked before the program ends. An editor offers to save its text here; false keeps the program
     /// running.
     virtual bool mayQuit() { return true; }
+
+protected:
+    /// A window's picture is kept in memory, so a damaged file must not get any size it asks for.
+    void setStoredBounds(VLocation position, VSize size);
 };
 
 }  // namespace morvalen

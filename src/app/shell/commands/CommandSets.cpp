@@ -6,6 +6,11 @@ void addCommands(KelmarView& frame) {
     addCommandConditions(frame);
     addSelectionCommands(frame);
     addWindowCommands(frame);
+    addDocumentCommands(frame);
+    addEditCommands(frame);
+    addModelCommands(frame);
+    addProgramCommands(frame);
+    addHelpCommands(frame);
 }
 
 }  // namespace morvalen

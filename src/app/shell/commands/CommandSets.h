@@ -11,6 +11,16 @@ void addCommandConditions(KelmarView& frame);
 void addSelectionCommands(KelmarView& frame);
 /// The bars, the document windows, and the period and style of charts.
 void addWindowCommands(KelmarView& frame);
+/// Workspaces, charts, scripts, object lists and notes.
+void addDocumentCommands(KelmarView& frame);
+/// The clipboard, and writing the active window to a file.
+void addEditCommands(KelmarView& frame);
+/// Running, exporting and importing models.
+void addModelCommands(KelmarView& frame);
+/// The tool programs.
+void addProgramCommands(KelmarView& frame);
+/// Settings, help and web pages.
+void addHelpCommands(KelmarView& frame);
 
 /// All of the above.
 void addCommands(KelmarView& frame);

@@ -13,6 +13,7 @@
 #include "app/shell/frame/WorkspaceLayout.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/shell/script/AutoPilot.h"
+#include "app/shell/packages/UpdatePackages.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
@@ -118,6 +119,7 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     report(98, Text::StartChecking);
     if (!logInToModelLanguage())
         return false;
+    importUpdatePackages(*this);
     moveOldDocuments(context().folders());
 
     const std::string last = context().ini().getString(lastStatusSection, "CurrentProfile");

@@ -62,10 +62,18 @@ bool documentKey(VWindow& window, KeyCode shortcut) {
     }
 }
 
+/// The Ctrl of a shortcut is not held on top of its command, which must do the same as from the menu.
+bool acceleratorKey(KeyCode shortcut) {
+    const KeyCode held = std::exchange(inputState().modifiers, 0);
+    if (VNotifier::instance().translateAccelerator(shortcut))
+        return true;
+    inputState().modifiers = held;
+    return false;
+}
+
 bool keyPressed(VWindow& window, KeyCode code, char character) {
     const KeyCode shortcut = shortcutOf(code);
-    if (documentKey(window, shortcut) || VNotifier::instance().translateAccelerator(shortcut) ||
-        helpKey(window, shortcut))
+    if (documentKey(window, shortcut) || acceleratorKey(shortcut) || helpKey(window, shortcut))
         return true;
     if ((code & Key::Alt) || plainKey(code) == Key::AltKey)  // these belong to menus and mnemonics
         return false;

@@ -1,0 +1,76 @@
+// The commands about the program itself: its settings, its guide, its web pages and its version.
+#include "app/dialogs/settings/ShowSettings.h"
+#include "app/host/Messages.h"
+#include "app/shell/AboutDlg.h"
+#include "app/shell/WebAddresses.h"
+#include "app/shell/commands/CommandSets.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/workspace/PresBag.h"
+#include "base/DirectoryPath.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/Process.h"
+
+namespace morvalen {
+namespace {
+
+using enum CommandId;
+
+constexpr std::string_view userGuide = "docs/user-guide.md";
+
+struct WebPage {
+    CommandId id;
+    std::string_view section;
+    std::string_view key;
+};
+
+constexpr WebPage webPages[] = {
+    {Tips, "WEBTIPS", "LINK"},
+    {MakerWebPage, programSection, "BIGORVEXURL"},
+    {TradePage, programSection, "BIGBUTTONURL"},
+};
+
+void editSettings(KelmarView& frame) {
+    QXSettings& settings = frame.context().settings();
+    if (!settings.showDialog(ShowSettings))
+        return;
+    const BusyScope busy;
+    frame.application().readSettings();
+    if (!frame.getCurrentItem().empty())
+        frame.speedBar().showItem(frame.getCurrentItem());
+    frame.speedBar().updateIntervalButtons();
+
+    // Suspensions are counted, so confirming the same choice again must not add one.
+    PresBag& bag = frame.windowBag();
+    if (settings.general.showUpdateIntraday)
+        bag.resumeFeedTimer();
+    else if (!bag.isFeedSuspended())
+        bag.suspendFeedTimer();
+}
+
+void openUserGuide() {
+    const std::string file = findProgramFile(userGuide);
+    if (file.empty() || !openWithDesktop(file))
+        showMessageText(formatText("Kunde inte öppna %s."_1252, file.empty() ? userGuide : file));
+}
+
+void openPage(KelmarView& frame, const WebPage& page) {
+    const std::string address = frame.context().ini().getString(page.section, page.key);
+    if (address.empty())
+        frame.showStatusText(formatText("Ingen adress är angiven i [%s] %s."_1252, page.section, page.key));
+    openWebAddress(address);
+}
+
+}  // namespace
+
+void addHelpCommands(KelmarView& frame) {
+    CommandTable& commands = frame.commands();
+    commands.handle(CommandId::Settings, [&frame] { editSettings(frame); });
+    commands.handle(Help, openUserGuide);
+    commands.handle(About, [&frame] { AboutDlg(&frame, versionText()).runModal(); });
+    for (const WebPage& page : webPages)
+        commands.handle(page.id, [&frame, &page] { openPage(frame, page); });
+}
+
+}  // namespace morvalen

@@ -1,0 +1,84 @@
+// The commands that run the user's own models and scripts, and that move models between installations.
+#include "app/charts/window/ChartSpec.h"
+#include "app/host/Messages.h"
+#include "app/shell/commands/CommandSets.h"
+#include "app/shell/documents/DocumentCommandTexts.h"
+#include "app/shell/documents/ModelEditor.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/shell/packages/ModelPackage.h"
+#include "app/shell/script/AutoPilot.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/WorkspaceTexts.h"
+#include "app/workspace/panel/PanelTexts.h"
+#include "app/workspace/simplemodel/SimpleModelEditor.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/Numbers.h"
+
+namespace morvalen {
+namespace {
+
+using Kind = ModelEditor::Kind;
+
+/// More charts than these take a second question.
+constexpr int manyCharts = 20;
+
+ModelEditor* activeEditor(const KelmarView& frame) {
+    return dynamic_cast<ModelEditor*>(frame.activeDocument());
+}
+
+Kind activeKind(const KelmarView& frame) {
+    const ModelEditor* editor = activeEditor(frame);
+    return editor ? editor->kind() : Kind::Unknown;
+}
+
+void runActiveEditor(KelmarView& frame, OpenMode mode) {
+    ModelEditor* editor = activeEditor(frame);
+    if (!editor || !editor->save())
+        return;
+    const std::string file = editor->filePath();
+    if (editor->kind() == Kind::AutoPilot)
+        runAutoPilot(frame, file);
+    else
+        frame.windowBag().openModel(ModelName{file, text(Text::UserModelsCategory), true}, {.mode = mode});
+}
+
+void runOnObjectList(KelmarView& frame) {
+    const int count = frame.objectList().count();
+    const auto ask = [count](const TextId& question, MessageButtons buttons) {
+        return showMessage(formatText(text(question), count), text(Text::ActivateOnList),
+                           {MessageIcon::Information, buttons});
+    };
+    const Answer inTable = ask(Text::AskCollectInTable, MessageButtons::YesNoCancel);
+    if (inTable == Answer::Yes)
+        runActiveEditor(frame, OpenMode::OneTable);
+    else if (inTable == Answer::No &&
+             (count <= manyCharts || ask(Text::AskManyCharts, MessageButtons::YesNo) == Answer::Yes))
+        runActiveEditor(frame, OpenMode::ChartPerItem);
+}
+
+void runSimpleModel(KelmarView& frame) {
+    const auto model = runSimpleModelEditor(&frame);
+    if (!model)
+        return;
+    const BusyScope busy;
+    ParameterBlock spec = model->chartSpec();
+    applyForcedPeriod(spec);
+    frame.windowBag().openModelChart(std::move(spec), {.item = model->objects[0].item});
+}
+
+}  // namespace
+
+void addModelCommands(KelmarView& frame) {
+    using enum CommandId;
+    CommandTable& commands = frame.commands();
+    commands.handle(Run, [&frame] { runActiveEditor(frame, OpenMode::OneChart); });
+    commands.enableWhen(Run, [&frame] { return activeKind(frame) != Kind::Unknown; });
+    commands.handle(RunOnObjectList, [&frame] { runOnObjectList(frame); });
+    commands.enableWhen(RunOnObjectList,
+                        [&frame] { return activeKind(frame) == Kind::Model && !frame.objectList().isEmpty(); });
+    commands.handle(CommandId::SimpleModel, [&frame] { runSimpleModel(frame); });
+    commands.handle(ExportModel, [&frame] { exportModel(frame); });
+    commands.handle(ImportModel, [&frame] { importModel(frame); });
+}
+
+}  // namespace morvalen

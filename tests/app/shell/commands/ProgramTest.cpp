@@ -1,0 +1,80 @@
+#include <filesystem>
+
+#include "CommandTest.h"
+#include "app/host/Instruments.h"
+#include "app/shell/AboutDlg.h"
+
+namespace morvalen {
+namespace {
+
+using enum CommandId;
+
+class Programs : public CommandTest {
+protected:
+    /// A program that writes each of its arguments in brackets.
+    std::string install(const std::string& path) {
+        const std::string file =
+            world.write(path, "#!/bin/sh\ncd '" + world.root() + "'\nprintf '[%s]' \"$@\" >new && mv new log\n");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+        return file;
+    }
+
+    std::string argumentsOf(CommandId id) {
+        files::remove(world.path("log"));
+        run(id);
+        EXPECT_TRUE(user.waitUntil([&] { return files::exists(world.path("log")); }));
+        return world.read("log");
+    }
+};
+
+TEST_F(Programs, GetTheirArgumentsWhole) {
+    for (const char* name : {"Quofeed", "kasdb.exe", "zaruvez"})
+        install(folders().bin + name);
+    ini().setString("Quexal", "KPXCommand", '"' + install("my tools/kpx") + "\" -q");
+    ini().setString("Quexal", "ShardIrove", install("my tools/handel"));
+    start();
+
+    EXPECT_EQ(argumentsOf(DataUpdater), "[]");
+    EXPECT_EQ(argumentsOf(UpdateSome), "[SELECT][DONT]");
+    EXPECT_EQ(argumentsOf(Mail), "[]");
+    EXPECT_EQ(argumentsOf(ShareTrading), "[]");
+    EXPECT_EQ(argumentsOf(Handbook), "[-q][-IALFA][" + getObjectNameString("ALFA") + "]");
+
+    new ModelEditor(frame());  // so that the unknown item opens no chart
+    frame().setCurrentItem("A B;$C");
+    EXPECT_EQ(argumentsOf(DatabaseManager), "[A B;$C]");
+    run(Handbook);
+    files::remove(folders().bin + "Quofeed");
+    run(UpdateDaily);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre(HasSubstr("felaktigt objekt"), "Uppdateringen kunde inte startas."));
+}
+
+TEST_F(Programs, AreNotTakenFromTheCurrentDirectory) {
+    for (const char* name : {"handel.exe", "KPX.EXE", "zaruvez.exe"})
+        install(name);
+    start();
+    for (const CommandId id : {ShareTrading, Handbook, Mail})
+        EXPECT_FALSE(frame().commands().isEnabled(id));
+}
+
+TEST_F(Programs, SettingsDoNotPileUpSuspensionsOfTheFeed) {
+    for (const bool follow : {false, false, true}) {
+        frame().context().settings().general.showUpdateIntraday = follow;
+        user.whenDialog([this](VDialog& dialog) { user.click(dialog, okId); });
+        run(CommandId::Settings);
+        EXPECT_EQ(frame().windowBag().isFeedSuspended(), !follow);
+    }
+}
+
+TEST_F(Programs, TheAboutBoxTellsTheVersion) {
+    user.whenDialog([this](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Om Morvalen");
+        EXPECT_EQ(user.textOf(dialog, AboutDlg::Id::Version), versionText());
+        user.click(dialog, okId);
+    });
+    run(About);
+}
+
+}  // namespace
+}  // namespace morvalen
