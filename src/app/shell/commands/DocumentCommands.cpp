@@ -119,7 +119,8 @@ void deleteDocument(KelmarView& frame) {
     if (!choice)
         return;
     // A note's title may hold separators.
-    const std::size_t nameStart = choice->kind == Note ? notesFolder.size() : path::folderOf(choice->path).size();
+    const std::size_t nameStart =
+        choice->kind == Note ? notesFolder.size() : path::folderOf(choice->path).size();
     const std::string name = choice->path.substr(nameStart, choice->path.rfind('.') - nameStart);
     if (askYesNoText("Vill du ta bort " + name + "?", caption) != Answer::Yes)
         return;

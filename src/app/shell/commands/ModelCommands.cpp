@@ -74,8 +74,9 @@ void addModelCommands(KelmarView& frame) {
     commands.handle(Run, [&frame] { runActiveEditor(frame, OpenMode::OneChart); });
     commands.enableWhen(Run, [&frame] { return activeKind(frame) != Kind::Unknown; });
     commands.handle(RunOnObjectList, [&frame] { runOnObjectList(frame); });
-    commands.enableWhen(RunOnObjectList,
-                        [&frame] { return activeKind(frame) == Kind::Model && !frame.objectList().isEmpty(); });
+    commands.enableWhen(RunOnObjectList, [&frame] {
+        return activeKind(frame) == Kind::Model && !frame.objectList().isEmpty();
+    });
     commands.handle(CommandId::SimpleModel, [&frame] { runSimpleModel(frame); });
     commands.handle(ExportModel, [&frame] { exportModel(frame); });
     commands.handle(ImportModel, [&frame] { importModel(frame); });

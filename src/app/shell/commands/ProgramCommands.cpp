@@ -41,7 +41,8 @@ std::string findProgram(std::string_view name) {
         return {};
     const std::string bareName = path::hasExtension(name, ".exe") ? path::withExtension(name, "") : "";
     for (const std::string_view candidate : {name, std::string_view(bareName)}) {
-        const std::string file = path::isAbsolute(candidate) ? std::string(candidate) : findProgramFile(candidate);
+        const std::string file =
+            path::isAbsolute(candidate) ? std::string(candidate) : findProgramFile(candidate);
         if (files::isFile(file))
             return path::absolute(file);
     }

@@ -120,10 +120,10 @@ bool ModelEditor::saveAs(std::string_view name) {
     if (!name.empty())
         return writeFile(name);
     const WindowPointer alive(this);
-    const auto chosen = CFileSelect::choosePath(
-        &documentFrame(), CFileSelect::Mode::Save,
-        kind_ == Kind::Model ? Text::DocumentToSave : Text::AutoPilotToSave,
-        documentType(documentKind(), getTitle()));
+    const auto chosen =
+        CFileSelect::choosePath(&documentFrame(), CFileSelect::Mode::Save,
+                                kind_ == Kind::Model ? Text::DocumentToSave : Text::AutoPilotToSave,
+                                documentType(documentKind(), getTitle()));
     return alive && chosen && writeFile(*chosen);
 }
 

@@ -27,11 +27,13 @@ std::u16string readWideText(ByteReader& in, std::size_t units) {
 /// Empty for a name with a control character, or with one outside Latin-1.
 std::string readName(ByteReader& in) {
     const std::u16string wide = readWideText(in, nameUnits);
-    const bool isLatin1 = std::ranges::all_of(wide, [](char16_t unit) { return unit >= ' ' && unit <= 0xFF; });
+    const bool isLatin1 =
+        std::ranges::all_of(wide, [](char16_t unit) { return unit >= ' ' && unit <= 0xFF; });
     return isLatin1 ? std::string(wide.begin(), wide.end()) : std::string();
 }
 
-std::optional<std::string_view> stretchOf(std::string_view bytes, std::uint64_t offset, std::uint64_t length) {
+std::optional<std::string_view> stretchOf(std::string_view bytes, std::uint64_t offset,
+                                          std::uint64_t length) {
     if (offset + length > bytes.size())
         return std::nullopt;
     return bytes.substr(offset, length);

@@ -66,12 +66,13 @@ bool copyFile(const std::string& from, const std::string& to) {
 
 bool copyFunctionFiles(const std::string& from, const std::string& to) {
     const auto copyFileAs = [&](const char* extension) { return copyFile(from + extension, to + extension); };
-    return copyFileAs(sourceExtension) && (!files::isFile(from + helpExtension) || copyFileAs(helpExtension)) &&
-           copyFileAs(headerExtension);
+    return copyFileAs(sourceExtension) &&
+           (!files::isFile(from + helpExtension) || copyFileAs(helpExtension)) && copyFileAs(headerExtension);
 }
 
 /// Nothing unless the files hold that very function.
-std::optional<modellang::StoredFunction> readFunction(const std::string& base, const ModelFunction& function) {
+std::optional<modellang::StoredFunction> readFunction(const std::string& base,
+                                                      const ModelFunction& function) {
     try {
         modellang::StoredFunction stored = modellang::FunctionFiles(base).read();
         if (stored.source && equalNoCase(stored.name, function.name))
@@ -168,7 +169,8 @@ void exportModel(KelmarView& frame) {
 }
 
 void importModel(KelmarView& frame) {
-    const auto file = VFileSelect::run(FileSelectKind::Open, Text::ImportModelTitle, {}, packageFilter, &frame);
+    const auto file =
+        VFileSelect::run(FileSelectKind::Open, Text::ImportModelTitle, {}, packageFilter, &frame);
     const auto target = file ? selectPresentation(&frame, path::stem(*file)) : std::nullopt;
     if (target && readPackage(*file, *target))
         frame.presentationListChanged(target->category, false);

@@ -47,7 +47,8 @@ protected:
             user.enter(dialog, SetEdit::Id::SourceSearch, "GAM");
             user.click(dialog, SetEdit::Id::AddSelected);
             if (!name.empty())
-                user.whenDialog([&](VDialog& asked) { user.enter(asked, CFileSelect::Id::Name, name + '\r'); });
+                user.whenDialog(
+                    [&](VDialog& asked) { user.enter(asked, CFileSelect::Id::Name, name + '\r'); });
             user.click(dialog, okId);
         });
     }

@@ -137,8 +137,9 @@ TEST_F(Packages, ADamagedBlobUpdateStoresNothing) {
     }
     EXPECT_EQ(importBlobUpdate("missing.upd", database), BlobResult::CannotOpen);
 
-    ASSERT_TRUE(database.database().run("CREATE TEMP TRIGGER full BEFORE INSERT ON BIN_DATA WHEN new.name = 'B' "
-                                            "BEGIN SELECT abs(-9223372036854775807 - 1); END"));
+    ASSERT_TRUE(
+        database.database().run("CREATE TEMP TRIGGER full BEFORE INSERT ON BIN_DATA WHEN new.name = 'B' "
+                                "BEGIN SELECT abs(-9223372036854775807 - 1); END"));
     EXPECT_EQ(importBlobUpdate(world.write("blob.upd", blobUpdate()), database), BlobResult::NotStored);
     EXPECT_FALSE(database.searchModel(9, "Köp"_1252));
 }
@@ -147,7 +148,8 @@ TEST_F(Packages, UpdatesAreImportedAtTheStartAndThoseThatFailStay) {
     const std::string data = folders().data;
     const char* functions[] = {function.c_str(), nullptr};
     FXError error{};
-    ASSERT_TRUE(FXExport(ownLibrary.c_str(), functions, (data + "FUNC1.UPD").c_str(), FX_EXPORT_LISTED, &error));
+    ASSERT_TRUE(
+        FXExport(ownLibrary.c_str(), functions, (data + "FUNC1.UPD").c_str(), FX_EXPORT_LISTED, &error));
     ASSERT_TRUE(library().exportPack("Trend", std::vector<std::string>{"Min"}, data + "pres.upd"));
     Guard& guard = frame().alarms().guard();
     guard.addLevel(SignalLevel{"ALFA", "", 159, 200, Time::now(), Time::now(), Time::date(2025, 1, 1)});

@@ -13,8 +13,8 @@ class Programs : public CommandTest {
 protected:
     /// A program that writes each of its arguments in brackets.
     std::string install(const std::string& path) {
-        const std::string file =
-            world.write(path, "#!/bin/sh\ncd '" + world.root() + "'\nprintf '[%s]' \"$@\" >new && mv new log\n");
+        const std::string file = world.write(
+            path, "#!/bin/sh\ncd '" + world.root() + "'\nprintf '[%s]' \"$@\" >new && mv new log\n");
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
         return file;
     }
