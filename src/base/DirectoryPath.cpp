@@ -55,18 +55,21 @@ std::string unfinishedMarkOf(const std::string& folder) {
     return std::string(path::folderOf(bare)) + '.' + std::string(path::fileName(bare)) + ".unfinished";
 }
 
-void installDefaults(const std::string& folder, const KindRow& row) {
+void markUnfinished(const std::string& folder) {
     const std::string mark = unfinishedMarkOf(folder);
     files::createFolders(path::folderOf(mark));
-    const File marked(mark, File::Mode::OpenOrCreate);
+    const File created(mark, File::Mode::OpenOrCreate);
+}
+
+void installDefaults(const std::string& folder, const KindRow& row) {
     if (CopyDefaultsTree(folder, programFolder() + "defaults/" + row.folder) == 0)
-        files::remove(mark);
+        files::remove(unfinishedMarkOf(folder));
 }
 
 class DirectoryTable {
 public:
     explicit DirectoryTable(const BasePaths& bases) {
-        // All are judged before any is made: one kind's folder can be the parent of another's.
+        // All are judged and marked before any is filled: one kind's folder can be the parent of another's.
         std::array<bool, kindCount> missing{};
         for (int kind = 0; kind < kindCount; ++kind) {
             const KindRow& row = kinds[kind];
@@ -74,6 +77,10 @@ public:
                 path::withSeparator(path::absolute(bases.GetBase(row.base) + row.folder)));
             paths_[kind] = {folder, toWide(folder)};
             missing[kind] = !files::exists(folder) || files::exists(unfinishedMarkOf(folder));
+        }
+        for (int kind = 0; kind < kindCount; ++kind) {
+            if (missing[kind] && kinds[kind].rule == WhenMissing::CopyDefaults)
+                markUnfinished(paths_[kind].narrow);
         }
         for (int kind = 0; kind < kindCount; ++kind) {
             if (missing[kind] && kinds[kind].rule == WhenMissing::CopyDefaults)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/File.h"
@@ -29,7 +30,18 @@ fs::path temporaryBeside(const fs::path& target) {
     return target.parent_path() / formatText(".save-%d-%u", getpid(), counter++);
 }
 
-bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, unsigned renameFlags) {
+bool moveIntoPlace(const fs::path& temporary, const fs::path& target, bool overwrite) {
+    if (!overwrite) {
+        if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        // Network and encrypted home folders often lack that flag; there a look beforehand has to do.
+        if (errno != EINVAL || statusOf(target))
+            return false;
+    }
+    return ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bool overwrite) {
     std::error_code error;
     const auto old = statusOf(target);
     if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR)))
@@ -46,7 +58,7 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, un
     if (old)
         fchmod(file.descriptor(), mode);  // the umask must not narrow what the user has chosen
     const bool saved = file.write(bytes) && (!options.sync || file.sync()) && file.close() &&
-                       renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), renameFlags) == 0;
+                       moveIntoPlace(temporary, target, overwrite);
     if (!saved)
         unlink(temporary.c_str());
     return saved;
@@ -122,12 +134,12 @@ std::optional<std::string> read(std::string_view path) {
 }
 
 bool save(std::string_view path, std::string_view bytes, SaveOptions options) {
-    return !path.empty() && saveNative(path::toNative(path), bytes, options, 0);
+    return !path.empty() && saveNative(path::toNative(path), bytes, options, true);
 }
 
 bool copy(std::string_view from, std::string_view to, bool overwrite) {
     const auto bytes = read(from);
-    return bytes && saveNative(path::toNative(to), *bytes, {}, overwrite ? 0 : RENAME_NOREPLACE);
+    return bytes && saveNative(path::toNative(to), *bytes, {}, overwrite);
 }
 
 bool rename(std::string_view from, std::string_view to) {

@@ -42,6 +42,8 @@ TEST(DirectoryPath, FollowsTheKeysOfTheIniFile) {
         {"basePath=inv\ndataPath=d", DirectoryKind::Settings, "inv/d/Settings/"},
         {"basePath=inv\ndataPath=d", DirectoryKind::Data, "d/"},  // the key also names the kind
         {"basePath=inv\nlogPath=logs", DirectoryKind::Log, "logs/"},
+        {"basePath=Börs\\x"_1252, DirectoryKind::General, "Börs/x/AppData/"_1252},
+        {"basePath=Börs\\x", DirectoryKind::General, "Börs/x/AppData/"_1252},  // saved as UTF-8
         {"basePath=" + std::string(259, 'x'), DirectoryKind::General, "home/share/Morvalen/"},
     };
     for (const auto& [keys, kind, folder] : cases) {
@@ -49,6 +51,14 @@ TEST(DirectoryPath, FollowsTheKeysOfTheIniFile) {
         world.write("morvalen.ini", "[Morvalen]\n" + keys);
         EXPECT_EQ(directoryPath(kind), world.path(folder)) << keys;
     }
+}
+
+TEST(DirectoryPath, TheIniFileMayNameAnyUnicodeFolder) {
+    test::World world;
+    world.write("morvalen.ini", "\uFEFF[Morvalen]\nbasePath=Łódź\n");
+    InitDirectoryPaths();
+    EXPECT_TRUE(std::filesystem::exists("Łódź/AppData/Data/allow.sys"));
+    EXPECT_TRUE(std::filesystem::exists("Łódź/Documents/Models/Exempel.qxm"));
 }
 
 TEST(DirectoryPath, AnInterruptedFirstCopyIsCompletedOnce) {
