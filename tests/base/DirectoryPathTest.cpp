@@ -21,7 +21,8 @@ TEST(DirectoryPath, FirstStartFillsAFolderWithAnyUnicodeName) {
 
     for (int kind = 0; kind < 19; ++kind)
         EXPECT_TRUE(files::isFolder(directoryFromC(kind))) << kind;
-    EXPECT_TRUE(std::filesystem::is_directory("Documents/Models/PRES"));
+    EXPECT_TRUE(std::filesystem::exists("AppData/Settings/morval40.ini"));
+    EXPECT_TRUE(std::filesystem::exists("Documents/Models/Exempel.qxm"));
     const std::string allow = world.read(std::string(directoryFromC(1)) + "ALLOW.SYS");
     EXPECT_EQ(allow.size(), 252u);
     EXPECT_STREQ(allow.c_str() + 232, "morval40.ini");
