@@ -69,6 +69,7 @@ void writeSettings(const IniFile& ini) {
         settings.set(lastStatusSection, "CurrentProfile", workspaceFile);
         settings.set(lastStatusSection, lastStatus::currentSet, "ALLA.qxs");
         settings.set(lastStatusSection, lastStatus::currentItem, firstItem);
+        settings.set("Analyst Settings", "Close", "0");
         // The palette waits for Ctrl+T, and then opens beside the panel.
         settings.set(lastStatusSection, lastStatus::tools,
                      std::to_string(lastStatus::speedBarShown | lastStatus::statusLineShown));

@@ -22,6 +22,12 @@ std::string_view fitText(const VPort& port, std::string_view text, int width) {
     return text;
 }
 
+/// Pales the grid, so that it does not strike the text out.
+void veilBehindText(VPort& port, const VRectangle& area) {
+    constexpr Argb veil{0xC8FFFFFF};
+    port.fill(area, veil);
+}
+
 /// Neighbouring stripes share the line between them.
 void drawStripes(VPort& port, const VRectangle& box, std::initializer_list<Colour> stripes) {
     const int count = static_cast<int>(stripes.size());
@@ -67,6 +73,8 @@ void CLegend::draw(VPort& port, std::string_view shown, const VRectangle& room, 
         screenBox_ = drawsBox ? std::optional(box) : std::nullopt;
     if (drawsBox)
         drawBox(port, box, look);
+    if (!shown.empty() && !look.printing)
+        veilBehindText(port, VRectangle::fromSize(textStart, room.top + 1, port.textExtent(shown).width, look.lineHeight - 1));
     port.usePen(VPen(look.colouredText ? colour_ : colours::Black));
     port.textOut(shown, textStart, room.top);
 }

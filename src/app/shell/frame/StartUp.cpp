@@ -194,6 +194,7 @@ void KelmarView::showFrame() {
     chartTools_->show((tools & lastStatus::chartToolsShown) != 0);
     fitChildren();
     showAnalystPanel();
+    bringToTop();
     takeFocus();
 }
 

@@ -1,0 +1,244 @@
+// The real launcher on a real display, used with keys and mouse as by a new user.
+#include <gmock/gmock.h>
+
+#include "app/charts/window/ChartSpec.h"
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "support/screen/Screen.h"
+
+namespace morvalen {
+namespace {
+
+using namespace std::chrono_literals;
+using test::comesTrue;
+using testing::Each;
+
+const std::string mainWindow = "Morvalen 5.3";
+const std::string panel = "Raderavevad";
+const std::string messageBox = "Morvalen";
+
+// Colours that only a chart has
+constexpr std::uint32_t priceBlue = 0x0000FF;
+constexpr std::uint32_t sellRed = 0xFF0000;
+constexpr std::uint32_t gridGrey = 0xC0C0C0;
+
+struct SavedChart {
+    std::string presentation;
+    std::string item;
+    ChartPeriod period = ChartPeriod::Day;
+};
+
+class FirstChart : public testing::Test {
+protected:
+    explicit FirstChart(int scale = 1) : screen(world, scale) {
+        constexpr int alwaysSave = 2;
+        constexpr int withoutPalette = 10;
+        ini.setInt("Quexal", "ConfirmExit", alwaysSave);
+        ini.setInt("LastStatus", "Tools", withoutPalette);  // which has the charts' colours on its buttons
+    }
+
+    static std::unique_ptr<Process> startLauncher() {
+        return Process::start({programFolder() + "MorvalenLauncher"});
+    }
+
+    [[nodiscard]] bool isActive(const std::string& title) const {
+        return comesTrue([&] { return screen.activeTitle() == title; });
+    }
+
+    [[nodiscard]] bool shows(std::uint32_t colour, int least) const {
+        return comesTrue([&] { return screen.count(colour) >= least; });
+    }
+
+    [[nodiscard]] bool hasSetting(const char* section, const char* key, const std::string& start, std::chrono::seconds patience = 90s) const {
+        return comesTrue([&] { return ini.getString(section, key).starts_with(start); }, patience);
+    }
+
+    [[nodiscard]] bool showsOnlyFrameAndPanel() const {
+        return comesTrue([&] { return screen.titles() == std::vector{mainWindow, panel}; });
+    }
+
+    /// The socket opens when the start-up is over.
+    [[nodiscard]] bool start() {
+        launcher = startLauncher();
+        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow);
+    }
+
+    [[nodiscard]] bool startDemo() {
+        test::importSampleMarket();
+        test::addDemoWorkspace();
+        return start() && shows(priceBlue, 1000);
+    }
+
+    [[nodiscard]] bool activate(const std::string& title) const {
+        return comesTrue([&] {
+            screen.xdotool("windowactivate " + screen.windowOf(title));
+            return screen.activeTitle() == title;
+        });
+    }
+
+    [[nodiscard]] bool choose(const std::string& letters) const {
+        screen.xdotool("key ctrl+o");
+        if (!isActive("Välj Aktuellt Objekt"))
+            return false;
+        screen.xdotool("type " + letters);
+        screen.xdotool("key Return");
+        return true;
+    }
+
+    /// A sanitizer's finding also shows in the exit code.
+    [[nodiscard]] bool exitsCleanly() const {
+        if (!activate(mainWindow))
+            return false;
+        screen.xdotool("key alt+F4");
+        return launcher->waitFor(90s) && launcher->wait() == 0;
+    }
+
+    /// The charts of the workspace that the exit saved.
+    static std::vector<SavedChart> savedCharts() {
+        ParameterBlock workspace;
+        EXPECT_TRUE(workspace.readFile(directoryPath(DirectoryKind::Workspace) + "Demo.QXW"));
+        std::vector<SavedChart> charts;
+        while (ParameterBlock* chart = workspace.block("MultiChart" + std::to_string(charts.size() + 1))) {
+            const ParameterBlock& spec = *chart->block("Main");
+            charts.push_back({spec.textOr("PresName"), spec.textOr("mainItem"), chartPeriodOf(spec)});
+        }
+        return charts;
+    }
+
+    test::World world{test::Defaults::All};
+    const IniFile ini{directoryPath(DirectoryKind::Settings) + "morval40.ini"};
+    test::Screen screen;
+    std::unique_ptr<Process> launcher;
+};
+
+class FirstChartAtScale : public testing::WithParamInterface<int>, public FirstChart {
+protected:
+    FirstChartAtScale() : FirstChart(GetParam()) {}
+};
+
+// A picture that is blurred, or drawn for another scale, has far fewer pixels of the exact colours.
+TEST_P(FirstChartAtScale, TheDemonstrationOpensOnCrispChartsAndNoBox) {
+    const int area = GetParam() * GetParam();
+    ASSERT_TRUE(startDemo());
+    EXPECT_TRUE(shows(priceBlue, 2000 * area));
+    EXPECT_TRUE(shows(gridGrey, 10'000 * GetParam()));
+    EXPECT_TRUE(showsOnlyFrameAndPanel());
+    EXPECT_TRUE(exitsCleanly());
+}
+
+INSTANTIATE_TEST_SUITE_P(Factor, FirstChartAtScale, testing::Values(1, 2));
+
+TEST_F(FirstChart, AnEmptyDatabaseGivesOneWarningAndNoChart) {
+    ini.setInt("Quexal", "ConfirmExit", 0);
+    launcher = startLauncher();
+    ASSERT_TRUE(activate("No Sets"));
+    screen.xdotool("key Return");
+    EXPECT_TRUE(showsOnlyFrameAndPanel());
+    EXPECT_EQ(screen.count(priceBlue), 0);
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstChart, ThreeLettersOpenTheFirstChart) {
+    ini.setInt("Quexal", "ConfirmExit", 0);
+    test::importSampleMarket();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(choose("tro"));
+    ASSERT_TRUE(shows(priceBlue, 1000));
+    EXPECT_EQ(ini.getString("LastStatus", "CurrentItem"), "TROLL");  // the share, and none of its options
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstChart, ADoubleClickOpensEachPresentation) {
+    const std::vector<std::string_view> categories[] = {
+        {"Korsande medelvärden"_1252, "Kursband", "RSI-vändning"_1252, "Utbrott"},
+        {"", "Kursdiagram"},  // the first needs intraday prices
+        {"MACD", "Momentum", "RSI", "Stokastik"},
+        {"Bollingerband", "Exponentiella medelvärden"_1252, "Glidande medelvärden"_1252,
+         "Paraboliskt stopp"},
+    };
+    constexpr int categoryColumn = 50, nameColumn = 150, firstRow = 14, rowHeight = 18;
+    const auto click = [&](int x, int row, int times) {
+        screen.xdotool(formatText("mousemove --window %s %d %d click --repeat %d --delay 0 1",
+                                  screen.windowOf(panel), x, firstRow + row * rowHeight, times));
+    };
+
+    ASSERT_TRUE(startDemo());
+    std::vector<std::string> expected{"MACD", "Kursband", "Bollingerband"};
+    for (int category = 0; const auto& names : categories) {
+        click(categoryColumn, category++, 1);
+        for (int row = 0; row < std::ssize(names); ++row) {
+            if (names[row].empty())
+                continue;
+            // On a busy machine the two clicks can come too far apart; like a user, we then try again.
+            ASSERT_TRUE(comesTrue([&] {
+                click(nameColumn, row, 2);
+                return hasSetting("Model", "History1", std::string(names[row]) + ",", 10s);
+            })) << names[row];
+            EXPECT_TRUE(shows(category == 1 ? sellRed : priceBlue, 500)) << names[row];
+            expected.emplace_back(names[row]);
+        }
+    }
+    ASSERT_TRUE(exitsCleanly());
+    std::vector<std::string> opened;
+    for (const SavedChart& chart : savedCharts())
+        opened.push_back(chart.presentation);
+    EXPECT_THAT(opened, testing::IsSupersetOf(expected));
+}
+
+TEST_F(FirstChart, EveryChartFollowsTheListAndARestartCarriesOn) {
+    ASSERT_TRUE(startDemo());
+    screen.xdotool("key ctrl+n");
+    ASSERT_TRUE(hasSetting("LastStatus", "CurrentItem", "EVIG"));
+    screen.xdotool("key alt+y v");  // Analysera > Veckodata, for the active chart
+
+    // The double click on the caption is the window manager's way out of the maximised state.
+    const test::ScreenArea maximized = screen.areaOf(mainWindow);
+    screen.xdotool("mousemove 400 8 click --repeat 2 --delay 0 1");
+    ASSERT_TRUE(comesTrue([&] { return screen.areaOf(mainWindow).width != maximized.width; }));
+    screen.xdotool("windowsize --sync " + screen.windowOf(mainWindow) + " 1000 600");
+    screen.xdotool("windowmove --sync " + screen.windowOf(mainWindow) + " 120 70");
+    screen.xdotool("windowmove --sync " + screen.windowOf(panel) + " 900 400");
+    const test::ScreenArea frameArea = screen.areaOf(mainWindow);
+    const test::ScreenArea panelArea = screen.areaOf(panel);
+    ASSERT_TRUE(exitsCleanly());
+    const std::vector<SavedChart> charts = savedCharts();
+    ASSERT_EQ(charts.size(), 3U);
+    EXPECT_THAT(charts, Each(testing::Field(&SavedChart::item, "EVIG")));
+    EXPECT_EQ(std::ranges::count(charts, ChartPeriod::Week, &SavedChart::period), 1);
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(screen.areaOf(mainWindow), frameArea);
+    EXPECT_EQ(screen.areaOf(panel), panelArea);
+    screen.xdotool("key ctrl+n");
+    EXPECT_TRUE(hasSetting("LastStatus", "CurrentItem", "KUGGE"));
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstChart, AnInstrumentWithoutPricesLeavesTheOldChart) {
+    ini.setInt("Quexal", "ConfirmExit", 0);
+    test::importSampleMarket();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(choose("dra") && shows(priceBlue, 1000) && activate(mainWindow));
+    ASSERT_TRUE(choose("'trollsmedjan '"));  // one of its options, which have only quotes
+    ASSERT_TRUE(isActive(messageBox));
+    screen.xdotool("key Return");
+    ASSERT_TRUE(showsOnlyFrameAndPanel());
+    EXPECT_TRUE(shows(priceBlue, 1000));
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstChart, ASecondLauncherSaysSoAndLeaves) {
+    constexpr int alreadyRunning = 255;
+    ASSERT_TRUE(startDemo());
+    const std::unique_ptr<Process> second = startLauncher();
+    ASSERT_TRUE(activate("Already running"));
+    screen.xdotool("key Return");
+    ASSERT_TRUE(second->waitFor(90s));
+    EXPECT_EQ(second->wait(), alreadyRunning);
+    EXPECT_TRUE(exitsCleanly());
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,148 @@
+#include "support/screen/Screen.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/Numbers.h"
+#include "platform/Strings.h"
+
+namespace morvalen::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int screenWidth = 1400;
+constexpr int screenHeight = 800;
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition)
+        throw std::runtime_error(complaint);
+}
+
+void runWithoutDisplay(const std::string& program, std::vector<std::string> arguments = {}) {
+    const ScopedVariable unset[] = {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
+    require(runProgram({programFolder() + program, std::move(arguments)}) == 0, program + " failed");
+}
+
+}  // namespace
+
+bool comesTrue(const std::function<bool()>& condition, std::chrono::seconds patience) {
+    using std::chrono::steady_clock;
+    for (const auto deadline = steady_clock::now() + patience;;) {
+        const auto asked = steady_clock::now();
+        if (condition())
+            return true;
+        if (asked > deadline)
+            return false;
+        // A costly question is asked seldom, or it would starve the program that it waits for.
+        std::this_thread::sleep_for(1ms + std::min<steady_clock::duration>(2 * (steady_clock::now() - asked), 1s));
+    }
+}
+
+void importSampleMarket() {
+    runWithoutDisplay("winztcnv", {programFolder() + "sample/market.txt"});
+}
+
+void addDemoWorkspace() {
+    runWithoutDisplay("makedemo");
+}
+
+/// The server's own picture, which it keeps at the end of a file.
+class Screen::Pixels {
+public:
+    Pixels(const char* file, std::size_t count) : size_(std::filesystem::file_size(file)), count_(count) {
+        const int descriptor = open(file, O_RDONLY);
+        start_ = mmap(nullptr, size_, PROT_READ, MAP_SHARED, descriptor, 0);
+        close(descriptor);
+        require(start_ != MAP_FAILED, "the screen cannot be read");
+    }
+    Pixels(const Pixels&) = delete;
+    ~Pixels() { munmap(start_, size_); }
+
+    [[nodiscard]] std::span<const std::uint32_t> all() const {
+        return std::span(static_cast<const std::uint32_t*>(start_), size_ / sizeof(std::uint32_t)).last(count_);
+    }
+
+private:
+    void* start_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t count_ = 0;
+};
+
+Screen::Screen(const World& world, int scale) {
+    const int width = scale * screenWidth;
+    const int height = scale * screenHeight;
+    // The server picks a free display and writes its number when it is ready. It listens only on an abstract
+    // socket, so that killing it leaves nothing behind. It ends with a test that is killed, and its clients with it.
+    server_ = Process::start({"sh",
+                              {"-c", formatText("exec setpriv --pdeathsig KILL Xvfb -displayfd 3 -nolisten unix "
+                                                "-noreset -nocursor -fbdir . -screen 0 %dx%dx24 3>display",
+                                                width, height)}});
+    require(server_ && comesTrue([&] { return world.read("display").ends_with('\n'); }), "Xvfb did not start");
+    pixels_ = std::make_unique<Pixels>("Xvfb_screen0", width * height);
+
+    variables_.emplace_back("DISPLAY", formatText(":%d", std::stoi(world.read("display"))).c_str());
+    variables_.emplace_back("QT_QPA_PLATFORM", "xcb");
+    variables_.emplace_back("QT_SCALE_FACTOR", std::to_string(scale).c_str());
+    variables_.emplace_back("XDG_CACHE_HOME", world.path("home/cache").c_str());
+
+    // It runs that command in the home folder.
+    windowManager_ = Process::start({"openbox", {"--sm-disable", "--startup", "touch managed"}});
+    require(windowManager_ && comesTrue([&] { return files::exists(world.path("home/managed")); }), "openbox did not start");
+}
+
+Screen::~Screen() = default;
+
+std::string Screen::xdotool(const std::string& words) const {
+    FILE* const pipe = popen(("xdotool " + words + " 2>/dev/null").c_str(), "r");
+    require(pipe != nullptr, "xdotool did not start");
+    std::string printed;
+    for (int character = 0; (character = std::fgetc(pipe)) != EOF;)
+        printed += static_cast<char>(character);
+    pclose(pipe);
+    if (printed.ends_with('\n'))
+        printed.pop_back();
+    return printed;
+}
+
+std::vector<std::string> Screen::titles() const {
+    const std::string printed = xdotool("search --onlyvisible --name . getwindowname %@");
+    std::vector<std::string> found;
+    for (const std::string_view title : splitLines(printed))
+        found.emplace_back(title);
+    std::ranges::sort(found);
+    return found;
+}
+
+std::string Screen::activeTitle() const {
+    return xdotool("getactivewindow getwindowname");
+}
+
+std::string Screen::windowOf(const std::string& title) const {
+    return xdotool("search --onlyvisible --limit 1 --name '^" + title + "$'");
+}
+
+ScreenArea Screen::areaOf(const std::string& title) const {
+    ScreenArea area;
+    std::sscanf(xdotool("getwindowgeometry --shell " + windowOf(title)).c_str(),
+                "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &area.x, &area.y, &area.width, &area.height);
+    return area;
+}
+
+int Screen::count(std::uint32_t colour) const {
+    constexpr std::uint32_t colourBits = 0xFFFFFF;
+    return static_cast<int>(std::ranges::count_if(
+        pixels_->all(), [colour](std::uint32_t pixel) { return (pixel & colourBits) == colour; }));
+}
+
+}  // namespace morvalen::test

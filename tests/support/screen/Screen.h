@@ -1,0 +1,60 @@
+// A real X display with a window manager, for driving whole programs as a user does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Process.h"
+#include "support/World.h"
+
+namespace morvalen::test {
+
+/// Asks again and again. False when the condition does not come to hold in time.
+[[nodiscard]] bool comesTrue(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(90));
+
+/// Fills the world as ./run fills the demonstration home: with the sample market, and with its workspace.
+void importSampleMarket();
+void addDemoWorkspace();
+
+struct ScreenArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const ScreenArea&) const = default;
+};
+
+/// Programs that are started while it lives open on it. A failure to start throws.
+class Screen {
+public:
+    explicit Screen(const World& world, int scale = 1);
+    ~Screen();
+
+    /// Runs xdotool with these words, and answers what it printed.
+    std::string xdotool(const std::string& words) const;
+
+    /// Of the shown windows that have one, sorted.
+    [[nodiscard]] std::vector<std::string> titles() const;
+    [[nodiscard]] std::string activeTitle() const;
+    /// The inside of the shown window with that title.
+    [[nodiscard]] ScreenArea areaOf(const std::string& title) const;
+    /// The shown window with that title, as a word for xdotool.
+    [[nodiscard]] std::string windowOf(const std::string& title) const;
+
+    /// How many pixels have exactly the colour 0xRRGGBB.
+    [[nodiscard]] int count(std::uint32_t colour) const;
+
+private:
+    class Pixels;
+
+    std::unique_ptr<Process> server_;
+    std::deque<ScopedVariable> variables_;
+    std::unique_ptr<Process> windowManager_;
+    std::unique_ptr<Pixels> pixels_;
+};
+
+}  // namespace morvalen::test
