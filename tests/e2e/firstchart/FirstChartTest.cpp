@@ -51,7 +51,8 @@ protected:
         return comesTrue([&] { return screen.count(colour) >= least; });
     }
 
-    [[nodiscard]] bool hasSetting(const char* section, const char* key, const std::string& start, std::chrono::seconds patience = 90s) const {
+    [[nodiscard]] bool hasSetting(const char* section, const char* key, const std::string& start,
+                                  std::chrono::seconds patience = 90s) const {
         return comesTrue([&] { return ini.getString(section, key).starts_with(start); }, patience);
     }
 
@@ -155,8 +156,7 @@ TEST_F(FirstChart, ADoubleClickOpensEachPresentation) {
         {"Korsande medelvärden"_1252, "Kursband", "RSI-vändning"_1252, "Utbrott"},
         {"", "Kursdiagram"},  // the first needs intraday prices
         {"MACD", "Momentum", "RSI", "Stokastik"},
-        {"Bollingerband", "Exponentiella medelvärden"_1252, "Glidande medelvärden"_1252,
-         "Paraboliskt stopp"},
+        {"Bollingerband", "Exponentiella medelvärden"_1252, "Glidande medelvärden"_1252, "Paraboliskt stopp"},
     };
     constexpr int categoryColumn = 50, nameColumn = 150, firstRow = 14, rowHeight = 18;
     const auto click = [&](int x, int row, int times) {

@@ -45,7 +45,8 @@ bool comesTrue(const std::function<bool()>& condition, std::chrono::seconds pati
         if (asked > deadline)
             return false;
         // A costly question is asked seldom, or it would starve the program that it waits for.
-        std::this_thread::sleep_for(1ms + std::min<steady_clock::duration>(2 * (steady_clock::now() - asked), 1s));
+        std::this_thread::sleep_for(1ms +
+                                    std::min<steady_clock::duration>(2 * (steady_clock::now() - asked), 1s));
     }
 }
 
@@ -70,7 +71,8 @@ public:
     ~Pixels() { munmap(start_, size_); }
 
     [[nodiscard]] std::span<const std::uint32_t> all() const {
-        return std::span(static_cast<const std::uint32_t*>(start_), size_ / sizeof(std::uint32_t)).last(count_);
+        return std::span(static_cast<const std::uint32_t*>(start_), size_ / sizeof(std::uint32_t))
+            .last(count_);
     }
 
 private:
@@ -83,12 +85,15 @@ Screen::Screen(const World& world, int scale) {
     const int width = scale * screenWidth;
     const int height = scale * screenHeight;
     // The server picks a free display and writes its number when it is ready. It listens only on an abstract
-    // socket, so that killing it leaves nothing behind. It ends with a test that is killed, and its clients with it.
-    server_ = Process::start({"sh",
-                              {"-c", formatText("exec setpriv --pdeathsig KILL Xvfb -displayfd 3 -nolisten unix "
-                                                "-noreset -nocursor -fbdir . -screen 0 %dx%dx24 3>display",
-                                                width, height)}});
-    require(server_ && comesTrue([&] { return world.read("display").ends_with('\n'); }), "Xvfb did not start");
+    // socket, so that killing it leaves nothing behind. It ends with a test that is killed, and its clients
+    // with it.
+    server_ =
+        Process::start({"sh",
+                        {"-c", formatText("exec setpriv --pdeathsig KILL Xvfb -displayfd 3 -nolisten unix "
+                                          "-noreset -nocursor -fbdir . -screen 0 %dx%dx24 3>display",
+                                          width, height)}});
+    require(server_ && comesTrue([&] { return world.read("display").ends_with('\n'); }),
+            "Xvfb did not start");
     pixels_ = std::make_unique<Pixels>("Xvfb_screen0", width * height);
 
     variables_.emplace_back("DISPLAY", formatText(":%d", std::stoi(world.read("display"))).c_str());
@@ -98,7 +103,8 @@ Screen::Screen(const World& world, int scale) {
 
     // It runs that command in the home folder.
     windowManager_ = Process::start({"openbox", {"--sm-disable", "--startup", "touch managed"}});
-    require(windowManager_ && comesTrue([&] { return files::exists(world.path("home/managed")); }), "openbox did not start");
+    require(windowManager_ && comesTrue([&] { return files::exists(world.path("home/managed")); }),
+            "openbox did not start");
 }
 
 Screen::~Screen() = default;

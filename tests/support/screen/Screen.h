@@ -13,7 +13,8 @@
 namespace morvalen::test {
 
 /// Asks again and again. False when the condition does not come to hold in time.
-[[nodiscard]] bool comesTrue(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(90));
+[[nodiscard]] bool comesTrue(const std::function<bool()>& condition,
+                             std::chrono::seconds patience = std::chrono::seconds(90));
 
 /// Fills the world as ./run fills the demonstration home: with the sample market, and with its workspace.
 void importSampleMarket();

@@ -74,7 +74,8 @@ void CLegend::draw(VPort& port, std::string_view shown, const VRectangle& room, 
     if (drawsBox)
         drawBox(port, box, look);
     if (!shown.empty() && !look.printing)
-        veilBehindText(port, VRectangle::fromSize(textStart, room.top + 1, port.textExtent(shown).width, look.lineHeight - 1));
+        veilBehindText(port, VRectangle::fromSize(textStart, room.top + 1, port.textExtent(shown).width,
+                                                  look.lineHeight - 1));
     port.usePen(VPen(look.colouredText ? colour_ : colours::Black));
     port.textOut(shown, textStart, room.top);
 }
