@@ -160,8 +160,10 @@ void SpeedBar::fitToParent() {
 }
 
 void SpeedBar::updateButtons() {
-    for (const auto& [id, button] : buttons_)
-        button->enable(id == CommandId::SaveDocument ? commands_.isEnabled(id) : commands_.hasHandler(id));
+    for (const auto& [id, button] : buttons_) {
+        const bool followsDocuments = id == CommandId::SaveDocument || id == CommandId::Print;
+        button->enable(followsDocuments ? commands_.isEnabled(id) : commands_.hasHandler(id));
+    }
 }
 
 void SpeedBar::updateIntervalButtons() {
