@@ -58,6 +58,13 @@ DocumentType objectListType(std::string_view defaultName = {}) {
     return {"Objektlistor", setsFolder(), "qxs", std::string(defaultName)};
 }
 
+/// Empty when the user must be asked: the list has never been saved, or its file cannot be read.
+std::string pathToSaveTo(const Portfolio& list) {
+    const std::string file = path::join(setsFolder(), list.getName());
+    const bool unreadable = files::exists(file) && !files::read(file);
+    return list.getName() == unnamedList || unreadable ? "" : file;
+}
+
 NamedItem namedItem(const std::string& code) {
     return {getObjectNameOrCode(code), code};
 }
@@ -100,8 +107,7 @@ SetEdit::SetEdit(VWindow* owner, const Portfolio* source, Portfolio* target)
     sourceChoice_.setCallbacks([this] { sourceChanged(); });
 
     if (target) {
-        // A list that has never been saved has only the placeholder for a name.
-        targetPath_ = target->getName() == unnamedList ? "" : path::join(setsFolder(), target->getName());
+        targetPath_ = pathToSaveTo(*target);
         target_.setInstruments(itemsOf(*target));
     }
     setItemText(Id::TargetName, targetPath_.empty() ? unnamedList : path::fileName(targetPath_));

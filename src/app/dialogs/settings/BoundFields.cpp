@@ -69,9 +69,8 @@ BoundFields::Line BoundFields::numberLine(const Label& label, Number& value,
         field.line = &line;
         field.complaint = formatText("%s Ange ett tal från %g till %g."_1252, label.str(),
                                      static_cast<double>(range.minimum), static_cast<double>(range.maximum));
-        field.takeTyped = [&, shown = line.getText()] {
-            if (line.getText() != shown)
-                value = line.value();
+        field.takeTyped = [&, before = value, shown = line.getText()] {
+            value = line.getText() == shown ? before : line.value();
             return line.validate();
         };
     };

@@ -1,6 +1,7 @@
 #include "app/shell/dde/DdeServerExt.h"
 
 #include "app/shell/frame/KelmarView.h"
+#include "foundation/ui/desktop/MessageBoxes.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Environment.h"
 
@@ -48,11 +49,15 @@ void DdeServerExt::answer(DdeExt& conversation, const dde::Message& message) {
     conversation.reply(service_.answer(message, conversation.topic));
 }
 
+/// A command may replace the very window that the user's dialog or menu is about. The box about one client's
+/// mistake is about none, and must not hold up the other clients.
+bool DdeServerExt::isUserBusy() const {
+    return VNotifier::instance().modalView() || (isAwaitingAnswer() && !service_.isReporting());
+}
+
 void DdeServerExt::runWaitingCommands() {
-    const VNotifier& notifier = VNotifier::instance();
-    while (!executing_ && !waiting_.empty() && !notifier.isQuitting()) {
-        // A command may replace the very window that the user's dialog is about.
-        if (notifier.modalView() || !frame_.isIdle())
+    while (!executing_ && !waiting_.empty() && !VNotifier::instance().isQuitting()) {
+        if (isUserBusy() || !frame_.isIdle())
             return retry_.startOnce(retryMilliseconds);
         const WaitingCommand command = std::move(waiting_.front());
         waiting_.pop_front();

@@ -30,6 +30,7 @@ private:
     void acceptConversation();
     void received(DdeExt& conversation, const dde::Message& message);
     void answer(DdeExt& conversation, const dde::Message& message);
+    [[nodiscard]] bool isUserBusy() const;
     void runWaitingCommands();
 
     KelmarView& frame_;

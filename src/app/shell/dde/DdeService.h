@@ -28,6 +28,8 @@ public:
 
     /// The line to send back. Only an `Execute` may run a message loop before it returns.
     [[nodiscard]] std::string answer(const Message& message, Topic& topic);
+    /// Whether the user is being told that a client asked for an unknown topic.
+    [[nodiscard]] bool isReporting() const { return reporting_; }
 
 private:
     [[nodiscard]] Topic initiate(std::string_view serviceAndTopic);

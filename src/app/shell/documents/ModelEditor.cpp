@@ -9,6 +9,7 @@
 #include "foundation/ui/desktop/Clipboard.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
+#include "platform/Handwritten.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
 
@@ -103,8 +104,9 @@ bool ModelEditor::load(std::string_view name) {
     if (!bytes || bytes->empty())
         return false;
 
+    const std::string source = kind_ == Kind::AutoPilot ? decodeHandwritten(*bytes) : *bytes;
     std::string contents;
-    for (const std::string_view line : splitLines(*bytes))
+    for (const std::string_view line : splitLines(source))
         contents.append(line).append(lineEnd);
     textControl_.setText(contents);
     return true;

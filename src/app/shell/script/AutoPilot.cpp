@@ -13,7 +13,7 @@ namespace {
 
 /// Those that the file lists, or else the file itself.
 std::vector<std::string> scriptsOf(const std::string& commandFile) {
-    const std::string source = files::read(commandFile).value_or("");
+    const std::string source = script::readSource(commandFile);
     const std::vector<std::string_view> lines = splitLines(source);
     if (lines.empty() || !equalNoCase(lines.front(), "MultiAutoPilot"))
         return {commandFile};

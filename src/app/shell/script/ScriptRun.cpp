@@ -12,12 +12,17 @@
 #include "foundation/ui/window/VTimer.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/Handwritten.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
 #include "platform/TextCase.h"
 
 namespace morvalen::script {
+
+std::string readSource(std::string_view path) {
+    return decodeHandwritten(files::read(path).value_or(""));
+}
 
 std::string_view Line::field(std::size_t index, std::string_view fallback) const {
     const auto fields = split(argument, ',');
@@ -49,7 +54,7 @@ std::string Run::documentPath(std::string_view name, std::string_view folderKey)
 }
 
 bool Run::runLines() {
-    const std::string source = files::read(path_).value_or("");
+    const std::string source = readSource(path_);
     const std::vector<std::string_view> lines = splitLines(source);
     while (VNotifier::instance().processPending() && !isStopped() && nextIndex_ < lines.size()) {
         const std::string_view line = lines[nextIndex_];

@@ -14,6 +14,9 @@ class KelmarView;
 
 namespace morvalen::script {
 
+/// Empty when the file cannot be read.
+[[nodiscard]] std::string readSource(std::string_view path);
+
 /// Nothing in it is trimmed.
 struct Line {
     std::string_view word;      ///< up to the first blank

@@ -89,4 +89,8 @@ MessageSink& messageBoxes() {
     return boxes;
 }
 
+bool isAwaitingAnswer() {
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
 }  // namespace morvalen

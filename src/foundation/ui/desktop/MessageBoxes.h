@@ -9,4 +9,7 @@ namespace morvalen {
 /// when the application quits. With no display, and from other threads, messages go to standard error.
 [[nodiscard]] MessageSink& messageBoxes();
 
+/// Whether a message box, any other modal dialog or a menu is open. Whoever opened it goes on afterwards.
+[[nodiscard]] bool isAwaitingAnswer();
+
 }  // namespace morvalen

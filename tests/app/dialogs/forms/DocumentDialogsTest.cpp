@@ -222,5 +222,21 @@ TEST_F(SettingsDialog, ChangeOnlyWhatTheUserChangedAndOnlyOnOk) {
     EXPECT_EQ(analysis, untouched);
 }
 
+TEST_F(SettingsDialog, ANumberCanBeChangedBackAfterARefusedOk) {
+    int first = 5;
+    int second = 5;
+    BoundFields fields;
+    const dlg::Form form{fields.number("A:", first, {1, 9}), fields.number("B:", second, {1, 9})};
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, BoundFields::firstId, "7");
+        user.enter(dialog, BoundFields::firstId + 1, "0\r");
+        user.enter(dialog, BoundFields::firstId, "5");
+        user.enter(dialog, BoundFields::firstId + 1, "6\r");
+    });
+    EXPECT_TRUE(fields.run({"Tal", dlg::Column{form, dlg::okCancelButtons()}}));
+    EXPECT_EQ(app.world.takeMessages().size(), 1U);
+    EXPECT_EQ(std::pair(first, second), std::pair(5, 6));
+}
+
 }  // namespace
 }  // namespace morvalen

@@ -154,6 +154,19 @@ TEST_F(Dde, CommandsWaitWhileTheUserHasADialogOpen) {
     EXPECT_EQ(frame.getCurrentItem(), "GAMMA");
 }
 
+TEST_F(Dde, CommandsWaitWhileTheUserHasAMenuOpen) {
+    DdeClient client = conversation("COMMAND");
+    VPopupMenu menu;
+    menu.addEntry({.label = "Val"});
+    shell.user.whenContextMenu([&] {
+        client.send("EXECUTE [MAINITEM(GAMMA)]\n");
+        EXPECT_EQ(client.readLine(300), DdeClient::silent);
+        shell.user.chooseMenu("Val");
+    });
+    menu.track(50, 50);
+    EXPECT_EQ(client.readLine(), "ACK 0");
+}
+
 TEST_F(Dde, RudeClientsHoldUpNobodyElse) {
     DdeClient deaf = conversation("PRICE");
     deaf.flood("REQUEST ALFA\n");

@@ -10,6 +10,8 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/CodePage.h"
+#include "platform/Path.h"
 #include "support/dde/DdeClient.h"
 #include "support/shell/RunningShell.h"
 
@@ -48,6 +50,14 @@ TEST_F(Script, LinesAreNotTrimmedAndAnErrorDoesNotEndTheRun) {
     EXPECT_THAT(run("rem x\r\n\r\n Message a\r\nMESSAGE  b, c \r\nMessages\nMessage end"),
                 ElementsAre(AllOf(HasSubstr("Syntax Error"), HasSubstr("3"), HasSubstr(" Message a")),
                             " b, c ", HasSubstr("Syntax Error"), "end"));
+}
+
+TEST_F(Script, MayBeWrittenInUtf8) {
+    const std::string expected = "Köp\\sälj"_1252;
+    EXPECT_THAT(run("Message " + expected), ElementsAre(expected));
+    EXPECT_THAT(run("\uFEFFMessage Köp\\sälj"), ElementsAre(expected));
+    EXPECT_THAT(run("Chart ALFA\nChartSave Łódź.bmp"), IsEmpty());
+    EXPECT_TRUE(files::exists(path::fromNative("Łódź.bmp")));
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
@@ -160,6 +170,7 @@ TEST_F(Script, TheShippedExampleRunsFromTheAnalystPanel) {
     frame.setCurrentItem("ALFA");
     frame.analystPanel().services.runAutoPilot(frame.context().folders().autopilots + "Exempel.qxp");
     EXPECT_THAT(shell.world.takeMessages(), ElementsAre(HasSubstr("Klart.")));
+    EXPECT_GE(frame.documents().size(), 3U);
 }
 
 TEST_F(Script, TheExampleModelSheetOpensAChart) {
