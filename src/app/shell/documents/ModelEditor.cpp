@@ -8,8 +8,8 @@
 #include "app/workspace/PresBag.h"
 #include "foundation/ui/desktop/Clipboard.h"
 #include "platform/File.h"
-#include "platform/Numbers.h"
 #include "platform/Handwritten.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
 
