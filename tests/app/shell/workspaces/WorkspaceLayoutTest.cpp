@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/charts/tools/ChartTools.h"
+#include "app/charts/window/MultiChart.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/shell/documents/ModelEditor.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "support/shell/RunningShell.h"
@@ -33,6 +36,40 @@ TEST_F(FrameWorkspace, IsNamedAtExitAndComesBackAfterARestart) {
     EXPECT_TRUE(frame().analystPanel().itemList().isSelected(1));
     EXPECT_FALSE(frame().refuseClose());
     EXPECT_EQ(frame().windowBag().getName(), "Min.QXW");
+    EXPECT_TRUE(world.takeMessages().empty());
+}
+
+TEST_F(FrameWorkspace, ChartsKeepTheirItemsAndDrawingsAndAnEditorItsScript) {
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    const std::string items[] = {"ALFA", "BETA", "GAMMA"};
+    start().closeAllWindows(false);
+    for (const std::string& item : items) {
+        auto* chart = dynamic_cast<MultiChart*>(frame().windowBag().openModel(ModelName(), {.item = item}));
+        ASSERT_TRUE(chart);
+        user.settle();
+        Chart& pane = *chart->firstPane();
+        const auto at = [&bars = pane.timeAxis()](int barsBack) {
+            return VLocation{bars.positionOf(bars.lastIndex() - barsBack), 100};
+        };
+        frame().chartTools().selectTool(ToolId::Segment);
+        user.drag(*chart, at(20), at(5));
+        ASSERT_TRUE(pane.hasUserDrawings());
+    }
+    const std::string script =
+        (new ModelEditor(frame(), "Exempel.qxp", ModelEditor::Kind::AutoPilot))->textControl().getText();
+    ASSERT_NE(script, "");
+    ASSERT_TRUE(frame().windowBag().saveWorkspace("Min.QXW"));
+    ASSERT_FALSE(frame().refuseClose());
+
+    const auto windows = start().documents();
+    ASSERT_EQ(windows.size(), 4U);
+    for (int index = 0; const std::string& item : items) {
+        auto& chart = dynamic_cast<MultiChart&>(*windows[index++]);
+        EXPECT_EQ(chart.mainItemCode(), item);
+        EXPECT_TRUE(chart.firstPane()->hasUserDrawings()) << item;
+    }
+    EXPECT_EQ(dynamic_cast<ModelEditor&>(*windows[3]).textControl().getText(), script);
     EXPECT_TRUE(world.takeMessages().empty());
 }
 
