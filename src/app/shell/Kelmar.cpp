@@ -1,6 +1,7 @@
 #include "app/shell/Kelmar.h"
 
 #include "app/shell/frame/KelmarView.h"
+#include "app/workspace/PresBag.h"
 
 namespace morvalen {
 
@@ -10,6 +11,7 @@ Kelmar::~Kelmar() = default;
 
 void Kelmar::readSettings() {
     context_.readSettings();
+    frame_.windowBag().applyTimerSettings();
 }
 
 }  // namespace morvalen

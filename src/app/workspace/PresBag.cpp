@@ -41,8 +41,10 @@ PresBag& presBag() {
 
 void PresBag::windowClosed() {
     DocumentFrame* frame = DocumentFrame::running();
-    if (frame && !frame->isClosing() && !workspaceName_.empty() && frame->client().views().empty())
+    if (frame && !frame->isClosing() && !workspaceName_.empty() && frame->client().views().empty()) {
         setWorkspaceName({});
+        unshownWindows_.clearNodes();
+    }
 }
 
 void PresBag::setWorkspaceName(std::string_view name) {

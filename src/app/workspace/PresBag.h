@@ -124,13 +124,17 @@ private:
     [[nodiscard]] bool askForParameters(ParameterBlock& spec) const;
 
     void registerCharts();
-    void restoreWindows(const ParameterBlock& workspace);
+    void saveWindows(const WindowKindName& kind, ParameterBlock& workspace) const;
+    /// Answers the blocks of the kinds that are not registered.
+    [[nodiscard]] ParameterBlock restoreWindows(const ParameterBlock& workspace) const;
     void setWorkspaceName(std::string_view name);
     void restartFeedTimer();
 
     OperatorBag& operators_;
     PresBag* previous_;
     std::string workspaceName_;
+    /// The current workspace's windows that this program cannot show, kept for its next save.
+    ParameterBlock unshownWindows_;
     VTimer feedTimer_;
     int feedSuspendCount_ = 0;
     bool feedEnabled_ = false;

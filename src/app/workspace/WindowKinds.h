@@ -29,6 +29,9 @@ enum class WindowKind {
     ModelTable,
 };
 
+/// The "TYPE" that marks an option table's block, whatever its name.
+inline constexpr int optionTableType = 10;
+
 struct WindowKindName {
     WindowKind kind;
     std::string_view stem;  ///< the blocks of a workspace are named by this and a number from 1

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* layoutKey = "Global";
 constexpr const char* specKey = "Main";
 constexpr const char* stateKey = "User";
-constexpr int optionTableType = 10;
 
 std::string blockName(const WindowKindName& kind, int number) {
     return std::string(kind.stem) + std::to_string(number);
@@ -130,21 +129,27 @@ bool PresBag::saveWorkspace(std::string_view path) {
     if (services.saveLayout)
         services.saveLayout(layout);
 
-    for (const WindowKindName& kind : windowKindNames()) {
-        const auto storage = windowKinds.find(kind.kind);
-        if (storage == windowKinds.end())
-            continue;
-        int number = 0;
-        for (DocumentWindow* window : documentFrame().documents())
-            if (std::optional<ParameterBlock> block = storage->second.save(*window))
-                root.setBlock(blockName(kind, ++number), std::move(*block));
-    }
+    for (const WindowKindName& kind : windowKindNames())
+        saveWindows(kind, root);
 
     if (!root.writeFile(path::join(appContext().folders().workspace, fileName)))
         return false;
     setWorkspaceName(fileName);
     rememberWorkspace(fileName);
     return true;
+}
+
+void PresBag::saveWindows(const WindowKindName& kind, ParameterBlock& workspace) const {
+    int number = 1;
+    for (; const ParameterBlock* block = unshownWindows_.block(blockName(kind, number)); ++number)
+        workspace.setBlock(blockName(kind, number), *block);
+
+    const auto storage = windowKinds.find(kind.kind);
+    if (storage == windowKinds.end())
+        return;
+    for (DocumentWindow* window : documentFrame().documents())
+        if (std::optional<ParameterBlock> block = storage->second.save(*window))
+            workspace.setBlock(blockName(kind, number++), std::move(*block));
 }
 
 bool PresBag::loadWorkspace(std::string_view path) {
@@ -161,7 +166,7 @@ bool PresBag::loadWorkspace(std::string_view path) {
     DocumentFrame& frame = documentFrame();
     frame.closeAllWindows(false);
     frame.setWindowToMaximize(nullptr);
-    restoreWindows(root);
+    unshownWindows_ = restoreWindows(root);
     setWorkspaceName(file);
     rememberWorkspace(relativePath(file, appContext().folders().workspace));
 
@@ -174,14 +179,15 @@ bool PresBag::loadWorkspace(std::string_view path) {
     return true;
 }
 
-void PresBag::restoreWindows(const ParameterBlock& workspace) {
-    int missing = 0;
+ParameterBlock PresBag::restoreWindows(const ParameterBlock& workspace) const {
+    ParameterBlock unshown;
     for (const WindowKindName& kind : windowKindNames())
         for (int number = 1; const ParameterBlock* block = workspace.block(blockName(kind, number)); ++number)
             if (!restoreWindow(windowKinds, kind.kind, *block))
-                ++missing;
-    if (missing > 0)
-        reportMissingKinds(missing);
+                unshown.setBlock(blockName(kind, number), *block);
+    if (!unshown.isEmpty())
+        reportMissingKinds(unshown.count());
+    return unshown;
 }
 
 }  // namespace morvalen

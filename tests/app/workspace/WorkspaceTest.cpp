@@ -103,6 +103,19 @@ TEST_F(Workspace, AnEmptyChartIsSkippedAndAGapEndsTheKind) {
     EXPECT_EQ(profile(), elsewhere);
 }
 
+TEST_F(Workspace, WindowsThatCannotBeShownSurviveASaveButStayOutOfTheNextWorkspace) {
+    ParameterBlock root = saved();
+    root.addBlock("PriceList1").setText("Item", "ALFA");
+    ASSERT_TRUE(root.writeFile(file));
+    ASSERT_TRUE(bag.loadWorkspace(file));
+    EXPECT_EQ(world.takeMessages().size(), 1u);
+    EXPECT_EQ(saved().ensureBlock("PriceList1").textOr("Item"), "ALFA");
+
+    window.closeAllWindows(false);
+    bag.openModel();
+    EXPECT_FALSE(saved().contains("PriceList1"));
+}
+
 TEST_F(Workspace, ASingleBlockOpensByItsName) {
     ParameterBlock block = *saved().block("MultiChart2");
     block.setName("multichart of mine");

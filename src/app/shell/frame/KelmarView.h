@@ -23,9 +23,8 @@ class MainMenu;
 class OpenModelDlg;
 class PresBag;
 
-/// The sections of the settings file that hold the recently used documents.
+/// The section of the settings file that holds the recently used object lists.
 inline constexpr std::string_view recentListsSection = "Set";
-inline constexpr std::string_view recentModelsSection = "Model";
 
 struct StartOptions {
     bool hidden = false;        ///< the window stays off the screen until `showFrame`
@@ -99,8 +98,8 @@ public:
     void setChartPeriod(ChartPeriod period, ChartScope scope);
     void setChartGraphType(PriceStyle style, ChartScope scope);
     void printActiveWindow();
-    void nextWindow() { client().activatePrevious(); }
-    void previousWindow() { client().activateNext(); }
+    void nextWindow() { client().activateNext(); }
+    void previousWindow() { client().activatePrevious(); }
 
     // The status line
 
@@ -132,7 +131,8 @@ private:
     [[nodiscard]] bool buildBehindSplash(const StartOptions& options);
     [[nodiscard]] bool startApplicationObject();
     void createToolWindows();
-    void restoreSelection();
+    void restoreObjectList();
+    void restoreCurrentItem();
     void startAlarms();
     /// Those that have fired during the start-up, and all that follow.
     void announceAlarms();

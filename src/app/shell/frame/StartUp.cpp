@@ -86,6 +86,8 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     if (!startApplicationObject())
         return false;
     application_->setAutoPilotFile(options.commandFile);
+
+    report(14, Text::StartIntraday);
     installShippedModels();
     addFirstChartDefaults(context().defaultsBlock());
 
@@ -98,7 +100,9 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     createToolWindows();
 
     report(49, Text::StartObjectList);
-    restoreSelection();
+    restoreObjectList();
+    report(49, Text::StartItem);
+    restoreCurrentItem();
 
     report(63, Text::StartLatestData);
     windowBag_ = std::make_unique<PresBag>(application_->operatorBag());
@@ -154,12 +158,15 @@ void KelmarView::createToolWindows() {
     });
 }
 
-void KelmarView::restoreSelection() {
+void KelmarView::restoreObjectList() {
     favoriteSetPath_ = rememberedList(context(), lastStatus::favoriteSet);
     if (const std::string list = rememberedList(context(), lastStatus::currentSet); !list.empty()) {
         objectList_.load(list);
         showObjectList();
     }
+}
+
+void KelmarView::restoreCurrentItem() {
     currentItem_ = context().ini().getString(lastStatusSection, lastStatus::currentItem);
     if (!currentItem_.empty()) {
         speedBar_->showItem(currentItem_);

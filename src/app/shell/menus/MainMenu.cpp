@@ -4,6 +4,7 @@
 #include "app/shell/WebAddresses.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/menus/MenuTexts.h"
+#include "app/workspace/ModelHistory.h"
 #include "app/workspace/PresBag.h"
 #include "platform/Path.h"
 
@@ -126,7 +127,7 @@ void MainMenu::buildFileMenu(VPopupMenu& menu) const {
 void MainMenu::buildAnalyseMenu(VPopupMenu& menu) const {
     add(menu, {Run, RunOnObjectList, SimpleModel, separator, DayData, WeekData, MonthData, IntradayData});
     const RecentList recent{
-        recentModelsSection, Text::RecentModelPrompt, [](std::string_view value) { return upTo(',', value); },
+        modelSection, Text::RecentModelPrompt, [](std::string_view value) { return upTo(',', value); },
         [this](int number, const std::string&) { frame_.windowBag().openHistoryModel(number); }};
     menu.setOpening([this, recent, fixedCount = menu.count()](VPopupMenu& opening) {
         listRecent(opening, fixedCount, frame_.context().ini(), recent);

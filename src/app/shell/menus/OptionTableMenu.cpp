@@ -6,6 +6,7 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/shell/menus/MenuTexts.h"
+#include "app/workspace/WindowKinds.h"
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
@@ -13,8 +14,6 @@
 
 namespace morvalen {
 namespace {
-
-constexpr int optionTableType = 10;
 
 /// The text under `key`, or else the numbered text that `key` followed by "ID" names.
 std::string textOf(const ParameterBlock& table, const std::string& key) {

@@ -104,6 +104,16 @@ TEST_F(Documents, PeriodAndStyleGoToTheActiveChartOrWithCtrlToAll) {
     EXPECT_THAT(log, ElementsAre("b: style 3", "b: period 2", "a: period 1", "b: period 1"));
 }
 
+TEST_F(Documents, TheNextWindowIsTheOneBehindTheActive) {
+    start();
+    for (const char* title : {"back", "middle", "front"})
+        openOther(title);
+    frame().commands().run(CommandId::NextWindow);
+    EXPECT_EQ(frame().activeDocument()->getTitle(), "middle");
+    frame().commands().run(CommandId::PreviousWindow);
+    EXPECT_EQ(frame().activeDocument()->getTitle(), "front");
+}
+
 TEST_F(Documents, ClosingAllAsksFirstAndGreysTheSaveButton) {
     start().commands().handle(CommandId::SaveDocument, [] {});
     const VButton& save = *frame().speedBar().button(CommandId::SaveDocument);
