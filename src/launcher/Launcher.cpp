@@ -59,10 +59,3 @@ int main(int count, char** words) {
     }
     return runLauncher(count - 1, words + 1);
 }
-
-#ifdef MORVALEN_SANITIZED
-/// The font library keeps its configuration in a form that the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-#endif

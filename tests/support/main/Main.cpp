@@ -3,11 +3,6 @@
 
 #include <cstdlib>
 
-/// The font library keeps its configuration in a form that the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-
 int main(int argc, char** argv) {
     if (!std::getenv("MORVALEN_TEST_DISPLAY")) {
         unsetenv("DISPLAY");
