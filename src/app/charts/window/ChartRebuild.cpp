@@ -156,11 +156,12 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
         return false;
     }
     // A saved state is trusted with links to BMP files only, but the user may have chosen any name.
-    if (successor->linkFile_ != link) {
+    if (successor->linkFile_ != link)
         successor->setPictureName(link);
-        successor->repaintAll();
-    }
     delete alive.get();
+    // A maximised window is restored when its successor opens, and has then written its old picture again.
+    if (successor->drawsToPicture())
+        successor->repaintAll();
     if (otherActive)
         otherActive->activate();
     return true;

@@ -47,6 +47,7 @@ PriceStyle styleOf(const Graph& graph) {
 }  // namespace
 
 bool MultiChart::rightButtonDown(int x, int y) {
+    finishTool();
     currentPane_ = paneAt(x, y);
     VPopupMenu& menu = newContextMenu();
     addViewMenu(menu);

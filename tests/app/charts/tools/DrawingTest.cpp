@@ -263,6 +263,13 @@ TEST_F(Drawings, ATextIsEditedInPlace) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, TheContextMenuEndsAText) {
+    write(at(90, 90), "");
+    user.whenContextMenu([&] { user.chooseMenu("Visa/Obruten linjegraf"); });
+    user.click(chart(), at(40, 110), test::Button::Right);
+    EXPECT_FALSE(pane().hasUserDrawings());
+}
+
 TEST_F(Drawings, ATextGetsNoLongerThanAFileCanHold) {
     auto* text = pane().add<ChartText>(ChartPoint{dateOf(5), 100}, std::string(ChartText::longest - 1, 'a'));
     text->insertAtCaret('b');

@@ -84,6 +84,16 @@ TEST_F(Pictures, KeepALinkOfAnyNameThroughARebuild) {
     EXPECT_TRUE(files::exists(link));
 }
 
+TEST_F(Pictures, OfAMaximisedWindowShowTheNewItem) {
+    const std::string link = folder + "/link.BMP";
+    open().maximize();
+    desk.newest().setPictureName(link);
+    desk.select("BETA");
+    const std::string written = bitmapIn(link);
+    desk.newest().repaintAll();
+    EXPECT_TRUE(written == bitmapIn(link));
+}
+
 TEST_F(Pictures, AreWrittenForEachItemInPictureMode) {
     desk.context.pictureMode = true;
     open();

@@ -4,11 +4,45 @@
 #include "app/charts/alarms/GuardLevelDlg.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/figures/MultiChartPF.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
 namespace {
+
+void openFromPanel(KelmarView& frame, std::string_view model) {
+    OpenModelDlg& panel = frame.analystPanel();
+    panel.kindList().selectIndex(panel.kindList().findExact("Modeller"));
+    panel.fillList();
+    panel.itemList().selectAll(false);
+    panel.itemList().selectIndex(panel.itemList().findExact(model));
+    panel.command(OpenModelDlg::Command::Activate);
+}
+
+TEST(ShellAlarms, TheToolMakesOneOfALineAndADoubleClickEditsIt) {
+    test::Shell shell;
+    KelmarView& frame = shell.start();
+    frame.setCurrentItem("ALFA");
+    openFromPanel(frame, "Kursdiagram");
+    auto& chart = dynamic_cast<MultiChart&>(*frame.activeDocument());
+    const Chart& pane = *chart.firstPane();
+    const VLocation middle{pane.bounds().right - 60, pane.bounds().top + 60};
+    frame.chartTools().selectTool(ToolId::Segment);
+    shell.user.drag(chart, {middle.x - 40, middle.y}, {middle.x + 40, middle.y});
+
+    frame.chartTools().selectTool(ToolId::Alarm);
+    shell.user.whenDialog([&](VDialog& dialog) { shell.user.click(dialog, okId); });
+    shell.user.click(chart, middle);
+    EXPECT_EQ(frame.alarms().guard().count(), 1);
+    EXPECT_EQ(frame.chartTools().tool(), ToolId::Select);
+    EXPECT_FALSE(pane.hasUserDrawings());
+
+    shell.user.whenDialog([&](VDialog& dialog) { shell.user.click(dialog, GuardLevelDlg::Id::Delete); });
+    shell.user.doubleClick(chart, middle);
+    EXPECT_EQ(frame.alarms().guard().count(), 0);
+    EXPECT_THAT(pane.drawings(), testing::IsEmpty());
+}
 
 TEST(ShellAlarms, OneThatWasCrossedBetweenTwoRunsIsToldOfAtTheStart) {
     test::Shell shell;
@@ -32,12 +66,7 @@ TEST(ShellFigures, PointAndFigureOpensFromThePanelAndFollowsTheItem) {
     test::Shell shell;
     KelmarView& frame = shell.start();
     frame.setCurrentItem("ALFA");
-    OpenModelDlg& panel = frame.analystPanel();
-    panel.kindList().selectIndex(panel.kindList().findExact("Modeller"));
-    panel.fillList();
-    panel.itemList().selectAll(false);
-    panel.itemList().selectIndex(panel.itemList().findExact("Point And Figure"));
-    panel.command(OpenModelDlg::Command::Activate);
+    openFromPanel(frame, "Point And Figure");
 
     frame.setCurrentItem("BETA");
     auto* chart = dynamic_cast<MultiChartPF*>(frame.activeDocument());
