@@ -29,6 +29,7 @@ constexpr WebPage webPages[] = {
     {Tips, "WEBTIPS", "LINK"},
     {MakerWebPage, programSection, "BIGORVEXURL"},
     {TradePage, programSection, "BIGBUTTONURL"},
+    {ItemWebPage, "WWW", "URL"},
 };
 
 void editSettings(KelmarView& frame) {
@@ -59,7 +60,10 @@ void openPage(KelmarView& frame, const WebPage& page) {
     const std::string address = frame.context().ini().getString(page.section, page.key);
     if (address.empty())
         frame.showStatusText(formatText("Ingen adress är angiven i [%s] %s."_1252, page.section, page.key));
-    openWebAddress(address);
+    else if (page.id == ItemWebPage)
+        openWebAddress(itemWebAddress(frame.context(), frame.getCurrentItem()));
+    else
+        openWebAddress(address);
 }
 
 }  // namespace

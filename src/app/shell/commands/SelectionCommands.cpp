@@ -1,6 +1,5 @@
 // The commands that change the current item and the object list.
 #include "app/dialogs/FileChoice.h"
-#include "app/shell/WebAddresses.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/frame/KelmarView.h"
 
@@ -39,8 +38,6 @@ void addSelectionCommands(KelmarView& frame) {
     commands.handle(ChooseObjectList, [&frame] { chooseObjectList(frame); });
     commands.handle(ChangeFavorite, [&frame] { changeFavoriteSet(frame); });
     commands.handle(UseFavorite, [&frame] { useFavoriteSet(frame); });
-    commands.handle(ItemWebPage,
-                    [&frame] { openWebAddress(itemWebAddress(frame.context(), frame.getCurrentItem())); });
 }
 
 }  // namespace morvalen

@@ -67,6 +67,14 @@ TEST_F(Programs, SettingsDoNotPileUpSuspensionsOfTheFeed) {
     }
 }
 
+TEST_F(Programs, AWebPageWithoutAnAddressNamesItsSetting) {
+    const std::pair<CommandId, const char*> cases[] = {{Tips, "[WEBTIPS] LINK"}, {ItemWebPage, "[WWW] URL"}};
+    for (const auto& [id, setting] : cases) {
+        run(id);
+        EXPECT_THAT(frame().statusLine().message(), HasSubstr(setting));
+    }
+}
+
 TEST_F(Programs, TheAboutBoxTellsTheVersion) {
     user.whenDialog([this](VDialog& dialog) {
         EXPECT_EQ(dialog.getTitle(), "Om Morvalen");
