@@ -5,6 +5,7 @@
 
 #include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/ChartWindowTexts.h"
+#include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "foundation/ui/controls/VScrollBar.h"
@@ -46,6 +47,14 @@ MultiChart::MultiChart(ChartHost& host, ParameterBlock spec, const ChartOptions&
     : MultiChartGeneral(host, std::move(spec), options) {
     if (!isModelBound())
         return;
+    // Prices shared with a chart that is behind the database would be old, yet new to this chart's watch.
+    const auto isBehind = [](const DocumentWindow* document) {
+        const auto* chart = dynamic_cast<const MultiChart*>(document);
+        return chart && !chart->isIntraday() && PriceWatch(chart->prices_).look();
+    };
+    if (std::ranges::any_of(documentFrame().documents(), isBehind))
+        operatorBag().purge(true);
+
     host.suspendFeedTimer();
     if (const int failure = build(options.user); failure != 0)
         failConstruction(failure);

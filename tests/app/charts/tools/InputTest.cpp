@@ -74,6 +74,26 @@ TEST_F(Input, AClickOnEmptyAreaReloadsOnlyWhatHasChanged) {
     EXPECT_EQ(counter.paints, 1);
 }
 
+TEST_F(Input, AChartBuiltAfterAnImportSharesNoOldPrices) {
+    const auto newestClose = [&] {
+        return pane().graphs().front()->mainSeries().values().at(bars().lastIndex());
+    };
+    const Operator* shared = pane().graphs().front()->mainOperator();
+    ASSERT_TRUE(chart().rebuild(RebuildKind::Refresh));
+    EXPECT_EQ(pane().graphs().front()->mainOperator(), shared);
+
+    desk.addCloses("ALFA", {111});
+    ASSERT_TRUE(chart().rebuild(RebuildKind::Refresh));
+    EXPECT_EQ(newestClose(), 111);
+
+    // A second chart must not take from the first its own notice of the change.
+    MultiChart& first = chart();
+    desk.addCloses("ALFA", {112});
+    open();
+    EXPECT_EQ(newestClose(), 112);
+    EXPECT_TRUE(first.takeInChanges());
+}
+
 TEST_F(Input, KeysAndTheWheelScrollAndZoom) {
     const VScrollBar& bar = *chart().hScrollBar();
     const int newest = bar.maximum();
