@@ -1,7 +1,7 @@
 // functions/Library/Name.model: a function of the model language, whose opening comment is also its help.
 #include <algorithm>
-#include "app/models/functions/FunctionOperations.h"
 
+#include "app/models/functions/FunctionOperations.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"
 #include "platform/Path.h"
