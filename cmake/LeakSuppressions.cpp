@@ -1,6 +1,7 @@
 // Linked into every program of a sanitizer build.
 
-/// The font library keeps its configuration in a form that the leak checker cannot follow.
+/// Two system libraries that Qt starts leave a block behind at exit: the font configuration, and the
+/// desktop's message bus.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1";
 }
