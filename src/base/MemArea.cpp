@@ -1,5 +1,6 @@
 #include "base/MemArea.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -86,6 +88,10 @@ private:
     std::size_t used_ = 0;
 };
 
+enum class Pass { TenFreed, RanEmpty, Closed };
+
+void startCleaningUp();
+
 /// Knows its blocks by their addresses, so it never reads memory that is not its own.
 class Allocator {
 public:
@@ -119,11 +125,16 @@ public:
         return single == singles_.end() ? std::nullopt : std::optional(single->second);
     }
 
-    /// True when a full pass was freed, so that more may be waiting.
-    bool cleanUpPass() {
+    Pass cleanUpPass() {
         const std::lock_guard lock(mutex_);
-        return freeIdlePools(poolsPerPass) == poolsPerPass;
+        if (!pooling_)
+            return Pass::Closed;
+        return freeIdlePools(poolsPerPass) == poolsPerPass ? Pass::TenFreed : Pass::RanEmpty;
     }
+
+    /// A child of a fork gets the lock free, whichever thread held it.
+    void lockForFork() { mutex_.lock(); }
+    void unlockAfterFork() { mutex_.unlock(); }
 
     void close() {
         const std::lock_guard lock(mutex_);
@@ -153,6 +164,8 @@ private:
             void* chunk = fromHeap(MemPool::chunkSizeFor(size));
             if (!chunk)
                 return nullptr;
+            if (!std::exchange(hasPooled_, true))
+                startCleaningUp();
             offer(pools_.try_emplace(addressOf(chunk), chunk, size).first->second);
         }
         MemPool& pool = *withRoom.front();
@@ -191,6 +204,7 @@ private:
 
     std::mutex mutex_;
     bool pooling_ = poolingWanted;
+    bool hasPooled_ = false;
     std::map<std::uintptr_t, MemPool, std::greater<>> pools_;
     std::unordered_map<std::size_t, MemPool::List> poolsWithRoom_;
     std::unordered_map<std::uintptr_t, std::size_t> singles_;
@@ -201,16 +215,78 @@ Allocator& allocator() {
     return instance;
 }
 
-void cleanUpUntil(std::stop_token stop) {
-    using namespace std::chrono_literals;
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any sleeper;
-    while (!stop.stop_requested())
-        sleeper.wait_for(lock, stop, allocator().cleanUpPass() ? 250ms : 1000ms, [] { return false; });
+/// The thread that gives idle pools back. It is detached, and its state is never destroyed, so that the
+/// process may end or fork while it sleeps.
+class Cleaner {
+public:
+    void start() {
+        const std::lock_guard lock(mutex_);
+        stopping_ = false;
+        if (running_)
+            return;
+        try {
+            std::thread([this] { run(); }).detach();
+            running_ = true;
+        } catch (const std::system_error&) {
+            // Without the thread, idle pools wait for `FreeUnused`.
+        }
+    }
+
+    void stop(bool wait) {
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+        if (wait)
+            changed_.wait(lock, [&] { return !running_; });
+    }
+
+    void lockForFork() { mutex_.lock(); }
+    void unlockAfterFork() { mutex_.unlock(); }
+    /// A child of a fork has no such thread.
+    void unlockInChild() {
+        running_ = false;
+        mutex_.unlock();
+    }
+
+private:
+    void run() {
+        using namespace std::chrono_literals;
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            lock.unlock();
+            const Pass pass = allocator().cleanUpPass();
+            lock.lock();
+            if (pass == Pass::Closed)
+                break;
+            changed_.wait_for(lock, pass == Pass::TenFreed ? 250ms : 1000ms, [&] { return stopping_; });
+        }
+        running_ = false;
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool running_ = false;
+    bool stopping_ = false;
+};
+
+Cleaner& cleaner() {
+    static Cleaner& instance = *new Cleaner;
+    return instance;
 }
 
-std::jthread cleanupThread;
+/// From the first pool on, a thread gives idle pools back, and pooling ends with the program.
+void startCleaningUp() {
+    static const bool started = [] {
+        pthread_atfork([] { allocator().lockForFork(), cleaner().lockForFork(); },
+                       [] { cleaner().unlockAfterFork(), allocator().unlockAfterFork(); },
+                       [] { cleaner().unlockInChild(), allocator().unlockAfterFork(); });
+        std::atexit(MemoryHandler::CloseMemoryHandling);
+        return true;
+    }();
+    static_cast<void>(started);
+    cleaner().start();
+}
 
 }  // namespace
 
@@ -269,7 +345,7 @@ void MemArea::CloseHeader() {
 }
 
 void MemoryHandler::FreeUnused(void (*betweenPasses)()) {
-    while (allocator().cleanUpPass())
+    while (allocator().cleanUpPass() == Pass::TenFreed)
         if (betweenPasses)
             betweenPasses();
 }
@@ -280,13 +356,11 @@ void MemoryHandler::CloseMemoryHandling() {
 }
 
 void MemoryHandler::StartCleanupThread() {
-    cleanupThread = std::jthread(cleanUpUntil);
+    cleaner().start();
 }
 
 void MemoryHandler::StopCleanupThread(bool wait) {
-    cleanupThread.request_stop();
-    if (wait && cleanupThread.joinable())
-        cleanupThread.join();
+    cleaner().stop(wait);
 }
 
 }  // namespace morvalen

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -30,9 +31,22 @@ TEST(MemArea, BlocksStayApartUnderThreadsAndCleanUp) {
         for (const auto& [block, size] : held)
             MemArea::ReleaseMemory(block);
     };
-    MemoryHandler::StartCleanupThread();
-    { const std::jthread a(churn, 'a'), b(churn, 'b'), c(churn, 'c'); }
+    // The clean-up thread runs from the first pool on.
+    const std::jthread a(churn, 'a'), b(churn, 'b'), c(churn, 'c');
+}
+
+TEST(MemArea, GivesIdlePoolsBackByItself) {
+    void* block = MemArea::GetMemory(777);
+    ASSERT_EQ(MemArea::SizeOfMemory(block), 777u);
+    MemArea::ReleaseMemory(block);
+    // The address is only looked up, never read: once the pool is gone it is no longer ours.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (MemArea::SizeOfMemory(block) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(MemArea::SizeOfMemory(block), 0u);
+
     MemoryHandler::StopCleanupThread(true);
+    MemoryHandler::StartCleanupThread();
 }
 
 TEST(MemArea, ResizesItsOwnAndForeignBlocks) {
