@@ -19,10 +19,11 @@ TEST(DirectoryPath, FirstStartFillsAFolderWithAnyUnicodeName) {
     world.write(home + "morvalen.ini", "[Morvalen]\nbasePath=.\n");
     std::filesystem::current_path("Börs/Łódź");
 
-    for (int kind = 0; kind < 19; ++kind)
-        EXPECT_TRUE(files::isFolder(directoryFromC(kind))) << kind;
+    EXPECT_EQ(directoryFromC(0), world.path(home + "AppData/Settings/"));
     EXPECT_TRUE(std::filesystem::exists("AppData/Settings/morval40.ini"));
     EXPECT_TRUE(std::filesystem::exists("Documents/Models/Exempel.qxm"));
+    for (int kind = 0; kind < 19; ++kind)
+        EXPECT_TRUE(files::isFolder(directoryFromC(kind))) << kind;
     const std::string allow = world.read(std::string(directoryFromC(1)) + "ALLOW.SYS");
     EXPECT_EQ(allow.size(), 252u);
     EXPECT_STREQ(allow.c_str() + 232, "morval40.ini");
