@@ -31,7 +31,7 @@ QIcon programIcon() {
     return picture;
 }
 
-TFrmAbout::TFrmAbout(QWidget& owner, int session) : QDialog(&owner) {
+TFrmAbout::TFrmAbout(QWidget& owner, int session) : QDialog(&owner, tools::dialogBorder) {
     constexpr int iconSize = 48;
     setWindowTitle(displayText(phrase(Phrase::AboutCaption)));
     auto* layout = new QGridLayout(this);

@@ -42,7 +42,10 @@ void addField(QVBoxLayout& layout, const char* caption, QLabel* value) {
 }  // namespace
 
 TFrmCmp::TFrmCmp(QWidget& owner)
-    : QDialog(&owner), archive_(new PathLabel), destination_(new PathLabel), entry_(new PathLabel) {
+    : QDialog(&owner, tools::dialogBorder),
+      archive_(new PathLabel),
+      destination_(new PathLabel),
+      entry_(new PathLabel) {
     const Captions captions = captionsFor(JGetLanguage());
     setWindowTitle(captions.title);
     auto* cancel = new QPushButton(captions.cancel);

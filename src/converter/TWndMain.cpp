@@ -25,7 +25,9 @@ QString caption(Phrase id) {
 
 TWndMain::TWndMain(int session) : session_(session), status_(new tools::PathLabel) {
     setWindowTitle(caption(Phrase::Title));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A single border with the system menu and a minimise box, and no way to change its size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     addMenus();
     cancel_->setText(caption(Phrase::Cancel));
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });

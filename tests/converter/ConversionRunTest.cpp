@@ -75,6 +75,13 @@ TEST_F(Run, TakesFilesAndArchivesInSortedOrder) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
+TEST_F(Run, EntryNamesKeepTheirLettersInEitherEncoding) {
+    world.writeZip("in/1.zip", {{"\x94.txt", closeOf(1)}});     // code page 850, as older archivers write
+    world.writeZip("in/2.zip", {{"å.txt", closeOf(2)}}, true);  // UTF-8, and marked so
+    EXPECT_EQ(run({"in/*.zip"}), Outcome::Done);
+    EXPECT_THAT(converted, ElementsAre("ö.txt 1 (1)"_1252, "å.txt 1 (1)"_1252));
+}
+
 TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
     world.write("in/1.zip", "not an archive");
     world.write("in/2.lzh", "");

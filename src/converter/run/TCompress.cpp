@@ -14,9 +14,10 @@ namespace {
 
 constexpr std::size_t blockSize = 256 << 10;
 
-/// Archives name their entries in code page 850, with either separator.
+/// Archives name their entries in code page 850 unless they mark a name as UTF-8, with either separator.
 std::string nameOf(const TUnzip::Entry& entry) {
-    return replaceAll(fromCodePage850(entry.name), "\\", "/");
+    const std::string name = entry.isUtf8 ? path::fromNative(entry.name) : fromCodePage850(entry.name);
+    return replaceAll(name, "\\", "/");
 }
 
 bool staysInside(const TUnzip::Entry& entry) {

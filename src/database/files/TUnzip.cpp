@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t maxReadSize = 1U << 30;
 constexpr unsigned long encryptedFlag = 1;
+constexpr unsigned long utf8NameFlag = 1 << 11;
 
 }  // namespace
 
@@ -46,7 +47,8 @@ bool TUnzip::readDirectory() {
         if (unzGetCurrentFileInfo64(archive_, nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
             UNZ_OK)
             return false;
-        entries_.push_back({std::move(name), info.uncompressed_size, (info.flag & encryptedFlag) != 0});
+        entries_.push_back({std::move(name), info.uncompressed_size, (info.flag & encryptedFlag) != 0,
+                            (info.flag & utf8NameFlag) != 0});
         positions_.push_back({position.pos_in_zip_directory, position.num_of_file});
     }
     return true;

@@ -16,6 +16,7 @@ public:
         std::string name;  ///< as stored: check it before making a path of it
         std::uint64_t size = 0;
         bool isEncrypted = false;  ///< such an entry cannot be read
+        bool isUtf8 = false;       ///< the name is UTF-8; otherwise it is in code page 850
 
         [[nodiscard]] bool isFolder() const { return name.ends_with('/') || name.ends_with('\\'); }
     };

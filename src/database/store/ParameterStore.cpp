@@ -71,11 +71,18 @@ bool ParameterStore::store(RecTable& table, const RecTable::Fields& key, RecTabl
     return false;
 }
 
-std::optional<int> ParameterStore::addModel(std::string_view name, int parameterCount) {
+std::optional<int> ParameterStore::setModel(std::string_view name, int parameterCount) {
+    if (parameterCount < 0)
+        return std::nullopt;
     Transaction transaction(models_.database());
+    if (const std::optional<int> known = modelNumber(name))
+        return models_.update({{modparam::Nparameters, parameterCount}}) && transaction.commit()
+                   ? known
+                   : std::nullopt;
+    // Numbers of deleted models are not given out again, since stored parameters may still name them.
     const int highest =
         models_.database().value("SELECT MAX(ModelNumber) FROM MODPARAM").value_or(Value()).integer();
-    if (modelNumber(name) || highest >= std::numeric_limits<std::int16_t>::max())
+    if (highest >= std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     const int number = highest + 1;
     const bool added = models_.insert({{modparam::ModelNumber, number},

@@ -14,8 +14,9 @@ public:
     /// Creates the tables that are missing.
     bool open();
 
-    /// The new model's number; nothing for a name that is known.
-    std::optional<int> addModel(std::string_view name, int parameterCount);
+    /// The model's number. A known name keeps its number and takes the new count, so that a model can be
+    /// registered again; nothing when the count is negative or the register is full.
+    std::optional<int> setModel(std::string_view name, int parameterCount);
     std::optional<int> modelNumber(std::string_view name);
     std::optional<std::string> modelName(int number);
     bool renameModel(std::string_view oldName, std::string_view newName);

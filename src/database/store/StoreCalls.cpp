@@ -41,9 +41,9 @@ int QXOptExit(QXOptStore* store) {
 
 int QXOptSetModel(QXOptStore* store, const char* name, int parameterCount, int16_t* number) {
     return withStore(store, [&] {
-        const std::optional<int> added = store->addModel(viewOf(name), parameterCount);
-        setOutput(number, added.value_or(-1));
-        return added.has_value();
+        const std::optional<int> model = store->setModel(viewOf(name), parameterCount);
+        setOutput(number, model.value_or(parameterCount < 0 ? 0 : -1));
+        return model.has_value();
     });
 }
 

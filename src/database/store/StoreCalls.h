@@ -42,7 +42,8 @@ typedef struct QXOptBestParamRecord {
 QXOptStore* QXOptInit(const char* logFolder);
 int QXOptExit(QXOptStore* store);
 
-/* Registers a new model. For a name that is known it answers 0 and the number -1. */
+/* Registers a model and gives its number. A known name keeps its number and takes the new parameter count.
+   On failure it answers 0 and the number -1, or 0 for a negative count. */
 int QXOptSetModel(QXOptStore* store, const char* name, int parameterCount, int16_t* number);
 int QXOptGetModelId(QXOptStore* store, const char* name, int16_t* number);
 int QXOptChangeModelName(QXOptStore* store, const char* oldName, const char* newName);

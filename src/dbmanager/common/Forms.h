@@ -12,6 +12,10 @@ namespace morvalen::tools {
 /// Narrow text, which may hold a path, as Qt shows it.
 [[nodiscard]] QString displayText(std::string_view text);
 
+/// A dialog border: a caption with a close box, and no box to minimise or maximise it.
+constexpr Qt::WindowFlags dialogBorder =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 /// Restores the window when it is minimised.
 void bringToFront(QWidget& window);
 

@@ -9,9 +9,9 @@ class Store : public testing::Test {
 protected:
     ~Store() override { QXOptExit(store); }
 
-    std::int16_t addModel(const char* name) const {
+    std::int16_t addModel(const char* name, int parameterCount = 2) const {
         std::int16_t number = 0;
-        QXOptSetModel(store, name, 2, &number);
+        QXOptSetModel(store, name, parameterCount, &number);
         return number;
     }
 
@@ -28,13 +28,14 @@ protected:
 TEST_F(Store, AModelKeepsItsNumber) {
     EXPECT_EQ(addModel("One"), 1);
     EXPECT_EQ(addModel("Two"), 2);
-    EXPECT_EQ(addModel("Two"), -1);
+    EXPECT_EQ(addModel("Two", 5), 2) << "registered again";
+    EXPECT_EQ(addModel("Four", -1), 0);
     EXPECT_TRUE(QXOptDelModel(store, "One"));
     EXPECT_FALSE(QXOptDelModel(store, "One"));
     EXPECT_EQ(addModel("Three"), 3);
     EXPECT_FALSE(QXOptChangeModelName(store, "Two", "Three"));
     EXPECT_TRUE(QXOptChangeModelName(store, "Two", "Two's"));
-    EXPECT_THAT(otherProgram("SELECT * FROM MODPARAM"), ElementsAre("1|2|Two's|2", "2|3|Three|2"));
+    EXPECT_THAT(otherProgram("SELECT * FROM MODPARAM"), ElementsAre("1|2|Two's|5", "2|3|Three|2"));
     EXPECT_TRUE(QXOptGetModelName(store, 3, text, 6));
     EXPECT_FALSE(QXOptGetModelName(store, 3, text, 5));
     EXPECT_FALSE(QXOptGetModelName(nullptr, 3, text, 6));

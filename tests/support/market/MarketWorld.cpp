@@ -90,12 +90,15 @@ std::string MarketWorld::priceFile(std::string_view code) const {
 }
 
 std::string MarketWorld::writeZip(std::string_view name,
-                                  const std::vector<std::pair<std::string, std::string>>& entries) const {
+                                  const std::vector<std::pair<std::string, std::string>>& entries,
+                                  bool utf8Names) const {
+    constexpr unsigned long utf8NameFlag = 1 << 11;
     const std::string file = write(name, "");
     const zipFile archive = zipOpen(path::toNative(file).c_str(), APPEND_STATUS_CREATE);
     for (const auto& [entryName, text] : entries) {
-        zipOpenNewFileInZip(archive, entryName.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_BEST_SPEED);
+        zipOpenNewFileInZip4(archive, entryName.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                             Z_BEST_SPEED, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                             utf8Names ? utf8NameFlag : 0);
         zipWriteInFileInZip(archive, text.data(), static_cast<unsigned>(text.size()));
         zipCloseFileInZip(archive);
     }

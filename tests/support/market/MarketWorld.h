@@ -58,9 +58,11 @@ public:
     [[nodiscard]] Series load(const char* code, QXDayKind period = QXKindDay, bool raw = false) const;
     [[nodiscard]] std::string priceFile(std::string_view code) const;
 
-    /// Writes a zip archive of named texts, and answers its path.
+    /// Writes a zip archive of named texts, and answers its path. The names are stored as they are given,
+    /// marked as UTF-8 when `utf8Names` is set.
     std::string writeZip(std::string_view name,
-                         const std::vector<std::pair<std::string, std::string>>& entries) const;
+                         const std::vector<std::pair<std::string, std::string>>& entries,
+                         bool utf8Names = false) const;
 
 private:
     int session_ = 0;
