@@ -25,11 +25,12 @@ std::string referenceOf(const std::string& name) {
     return name + " (reference)";
 }
 
-void enrol(const std::string& name, Body body) {
-    benchmark::RegisterBenchmark(name.c_str(), std::move(body))
-        ->Repetitions(repetitions)
-        ->MinTime(secondsPerRepetition)
-        ->UseRealTime();
+void enrol(const std::string& name, Body body, Clock clock) {
+    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(repetitions);
+    if (clock == Clock::ReportedOnce)
+        benchmark->Iterations(1)->UseManualTime();
+    else
+        benchmark->MinTime(secondsPerRepetition)->UseRealTime();
 }
 
 /// Keeps each benchmark's best time, the one least disturbed by the rest of the machine.
@@ -65,10 +66,10 @@ private:
 
 }  // namespace
 
-Ratio::Ratio(const std::string& name, double target, Body subject, Body reference) {
+Ratio::Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock) {
     targets().push_back({name, target});
-    enrol(name, std::move(subject));
-    enrol(referenceOf(name), std::move(reference));
+    enrol(name, std::move(subject), clock);
+    enrol(referenceOf(name), std::move(reference), clock);
 }
 
 }  // namespace morvalen::bench

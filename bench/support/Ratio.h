@@ -12,9 +12,13 @@ namespace morvalen::bench {
 
 using Body = std::function<void(benchmark::State&)>;
 
+/// How a body is timed: over as many iterations as give a steady wall-clock time, or by one iteration that
+/// reports its own time with `SetIterationTime`, such as the processor time of a stretch of waiting.
+enum class Clock { Wall, ReportedOnce };
+
 /// One iteration of `subject` should take at most `target` times one of `reference`.
 struct Ratio {
-    Ratio(const std::string& name, double target, Body subject, Body reference);
+    Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock = Clock::Wall);
 };
 
 }  // namespace morvalen::bench

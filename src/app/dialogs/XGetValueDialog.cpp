@@ -19,7 +19,8 @@ namespace {
 
 constexpr int FieldCharacters = 36;
 constexpr int WidestList = 80;
-constexpr int ListLines = 12;
+constexpr int FewestListLines = 4;
+constexpr int MostListLines = 12;
 constexpr std::size_t FlagCount = 32;
 
 dlg::Item fieldUnder(const Label& prompt) {
@@ -34,7 +35,8 @@ dlg::Item sizedFor(const dlg::Item& list, XGetValueDialog::Texts choices) {
     int characters = FieldCharacters;
     for (const std::string& choice : choices)
         characters = std::max(characters, static_cast<int>(choice.size()) + 4);
-    return list.chars(std::min(characters, WidestList)).lines(ListLines);
+    const int lines = std::clamp(static_cast<int>(choices.size()), FewestListLines, MostListLines);
+    return list.chars(std::min(characters, WidestList)).lines(lines);
 }
 
 Label orElse(const Label& title, const Label& usual) {

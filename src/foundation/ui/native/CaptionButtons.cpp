@@ -32,7 +32,7 @@ bool isOffered(CaptionCommand command, StyleWord style, WindowState state) {
 
 }  // namespace
 
-CaptionButtons::CaptionButtons(QWidget* parent, std::function<void(CaptionCommand)> chosen)
+CaptionButtons::CaptionButtons(QWidget* parent, std::function<void(CaptionCommand)> chosen, int height)
     : QWidget(parent) {
     setCursor(Qt::ArrowCursor);
     auto* row = new QHBoxLayout(this);
@@ -45,7 +45,7 @@ CaptionButtons::CaptionButtons(QWidget* parent, std::function<void(CaptionComman
         button->setAccessibleName(button->toolTip());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(ViewFrame::captionHeight + 4, ViewFrame::captionHeight - 2);
+        button->setFixedSize(height + 6, height);
         connect(button, &QToolButton::clicked, this, [chosen, command = entry.command] { chosen(command); });
         row->addWidget(button);
     }

@@ -104,8 +104,8 @@ QRect ViewFrame::captionRect() const {
 void ViewFrame::arrange() {
     const QRect caption = captionRect();
     if (!caption.isEmpty() && !buttons_)
-        buttons_ =
-            new CaptionButtons(this, [this](CaptionCommand command) { runCaptionCommand(view_, command); });
+        buttons_ = new CaptionButtons(
+            this, [this](CaptionCommand command) { runCaptionCommand(view_, command); }, captionHeight - 2);
     if (buttons_) {
         buttons_->showFor(style_, state_);
         buttons_->move(caption.right() + 1 - buttons_->width(), caption.top());

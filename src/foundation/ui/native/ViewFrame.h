@@ -17,7 +17,8 @@ enum class CaptionCommand { Minimize, Restore, Maximize, Close };
 /// The buttons at the right end of a caption, which those of a maximised document have in the menu bar.
 class CaptionButtons : public QWidget {
 public:
-    CaptionButtons(QWidget* parent, std::function<void(CaptionCommand)> chosen);
+    /// The buttons are so many pixels high.
+    CaptionButtons(QWidget* parent, std::function<void(CaptionCommand)> chosen, int height);
 
     void showFor(StyleWord style, WindowState state);
 };

@@ -12,19 +12,26 @@
 namespace morvalen {
 namespace {
 
-/// A maximised document has no caption, so its buttons move to the end of the menu bar.
+/// A maximised document has no caption, so its buttons move to the end of the menu bar. They fit its height,
+/// and leave it when the document is restored, since the bar keeps the height of what it has held.
 void showDocumentButtons(QMenuBar& bar, VMdiAppView& frame, bool shown) {
     auto* buttons = dynamic_cast<ui::CaptionButtons*>(bar.cornerWidget());
-    if (!buttons && shown) {
-        buttons = new ui::CaptionButtons(&bar, [window = WindowPointer(&frame)](ui::CaptionCommand command) {
-            if (window)
-                ui::runCaptionCommand(window->activeChild(), command);
-        });
+    if (buttons && !shown) {
+        bar.setCornerWidget(nullptr);
+        buttons->hide();
+        buttons->deleteLater();  // its own click may have restored the document
+    } else if (!buttons && shown) {
+        buttons = new ui::CaptionButtons(
+            &bar,
+            [window = WindowPointer(&frame)](ui::CaptionCommand command) {
+                if (window)
+                    ui::runCaptionCommand(window->activeChild(), command);
+            },
+            bar.sizeHint().height() - 2);
         buttons->showFor(Style::SystemMenu | Style::MinimizeBox, WindowState::Maximized);
         bar.setCornerWidget(buttons);
+        buttons->show();
     }
-    if (buttons)
-        buttons->setVisible(shown);
 }
 
 }  // namespace

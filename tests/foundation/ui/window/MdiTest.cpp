@@ -102,9 +102,12 @@ TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
 }
 
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
+    frame.menuBar().addItem("&Arkiv", {});
+    const VSize belowMenuBar = frame.getSize();
     Document& first = open({10, 10, 150, 100});
     first.maximize();
     EXPECT_EQ(first.getSize(), (VSize{400, 300}));
+    EXPECT_EQ(frame.getSize(), belowMenuBar);  // the document's buttons fit in the menu bar
     Document& second = open({20, 20, 150, 100});
     EXPECT_TRUE(second.isZoomed());
     EXPECT_EQ(first.getBounds(), VRectangle(10, 10, 160, 110));
@@ -115,6 +118,7 @@ TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
     EXPECT_TRUE(first.isZoomed());
     user.clickButton(frame, "Återställ"_1252);
     EXPECT_EQ(first.getBounds(), VRectangle(10, 10, 160, 110));
+    EXPECT_EQ(frame.getSize(), belowMenuBar);
 }
 
 TEST_F(Mdi, ChildrenAreDraggedSizedAndScrolledTo) {
