@@ -95,15 +95,21 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
     }
 }
 
-/// Most series have no gap after their first value, and a window without gaps needs no counting. This calls
-/// full(x, out) for that part of such a series, and gapped(x, out) for whatever remains.
-template <class Gapped, class Full>
-void splitAtGaps(Reals x, Index length, RealsOut out, Gapped gapped, Full full) {
+/// The position of a series' first defined value when no value after it is missing, or else the size.
+inline Index gapFreeFrom(Reals x) {
     const Index lead = std::ranges::find_if(x, isDefined<float>) - x.begin();
     int gaps = 0;
     for (const float value : x.subspan(lead))
         gaps += isUndefined(value);
-    if (gaps > 0 || lead + length > std::ssize(x)) {
+    return gaps > 0 ? std::ssize(x) : lead;
+}
+
+/// Most series have no gap after their first value, and a window without gaps needs no counting. This calls
+/// full(x, out) for that part of such a series, and gapped(x, out) for whatever remains.
+template <class Gapped, class Full>
+void splitAtGaps(Reals x, Index length, RealsOut out, Gapped gapped, Full full) {
+    const Index lead = gapFreeFrom(x);
+    if (lead + length > std::ssize(x)) {
         gapped(x, out);
         return;
     }

@@ -20,21 +20,53 @@ struct Weighted {
 
 /// An element's weight is the anchor's plus its distance from the anchor, so only the first part changes as
 /// the window moves.
-template <class Total>
 struct RampSums {
-    Total flat{};
-    Total byDistance{};
+    Weighted flat{};
+    Weighted byDistance{};
 
-    static RampSums of(Total element, Index distance) {
+    static RampSums of(Weighted element, Index distance) {
         return {element, static_cast<double>(distance) * element};
     }
     friend RampSums operator+(const RampSums& a, const RampSums& b) {
         return {a.flat + b.flat, a.byDistance + b.byDistance};
     }
-    [[nodiscard]] Total total(double period, Index pastAnchor) const {
+    [[nodiscard]] Weighted total(double period, Index pastAnchor) const {
         return (period - static_cast<double>(pastAnchor)) * flat + byDistance;
     }
 };
+
+/// The weighted sums of windows without gaps, as slideFullWindow forms sums. Each round of windows holds one
+/// anchor. A window's part before the anchor is weighed from the window's own start, and is the sum of the
+/// suffix sums that a backward pass forms. Its part from the anchor on weighs the newest element `period`,
+/// and is `period` times the plain sum less the sum of the earlier plain sums. No weight is multiplied in.
+template <class Finish>
+void fullRampSums(Reals x, Index period, Finish finish) {
+    const Index size = std::ssize(x);
+    std::vector<double> storage(2 * period);
+    std::span before = std::span(storage).first(period);
+    std::span nextBefore = std::span(storage).last(period);
+    double suffix = 0;
+    double weighted = 0;
+    for (Index j = period - 2; j >= 0; --j)
+        before[j] = weighted += suffix += x[j];
+
+    for (Index anchor = period - 1; anchor < size; anchor += period) {
+        const Index nextAnchor = std::min(anchor + period, size - 1);
+        const Index steps = std::min(period, size - anchor);
+        double plain = 0;
+        double earlier = 0;
+        suffix = 0;
+        weighted = 0;
+        for (Index k = 0; k < steps; ++k) {
+            earlier += plain;
+            plain += x[anchor + k];
+            finish(anchor + k, before[k] + (static_cast<double>(period) * plain - earlier));
+            if (k > 0)
+                nextBefore[period - 1 - k] = weighted += suffix += x[nextAnchor - k];
+        }
+        std::swap(before, nextBefore);
+    }
+}
 
 /// Weighs the defined values of each window 1 to `period`, the newest most.
 template <class Result>
@@ -43,19 +75,17 @@ void slideRamp(Reals series, int period, RealsOut results, Result result) {
         slideWindow(
             out, period, definedIn(x),
             [x](Index j, Index anchor) {
-                return RampSums<Weighted>::of({1, x[j]}, j - anchor);
+                return RampSums::of({1, x[j]}, j - anchor);
             },
-            [=](const RampSums<Weighted>& sums, Index i, Index anchor) {
+            [=](const RampSums& sums, Index i, Index anchor) {
                 return static_cast<float>(result(sums.total(period, i - anchor)));
             });
     };
     const auto full = [=](Reals x, RealsOut out) {
         const double allWeights = period * (period + 1.0) / 2;
-        slideFullWindow(
-            out, period, [x](Index j, Index anchor) { return RampSums<double>::of(x[j], j - anchor); },
-            [=](const RampSums<double>& sums, Index i, Index anchor) {
-                return static_cast<float>(result({allWeights, sums.total(period, i - anchor)}));
-            });
+        fullRampSums(x, period, [=](Index i, double total) {
+            out[i] = static_cast<float>(result({allWeights, total}));
+        });
     };
     splitAtGaps(series, period, results, gapped, full);
 }

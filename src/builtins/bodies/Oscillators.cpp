@@ -1,5 +1,7 @@
 // Strength indices, momentum, growth, and series set in relation to a base.
 
+#include <limits>
+
 #include "builtins/SlidingWindow.h"
 #include "builtins/bodies/Support.h"
 
@@ -16,50 +18,77 @@ struct Moves {
     friend Moves operator+(Moves a, Moves b) { return {a.up + b.up, a.down + b.down}; }
 };
 
-/// Sets out[i] to result(moves, i) from index `period` on.
-template <class Result>
-void slideMoves(Reals x, int period, RealsOut out, Result result) {
-    // The window runs over the steps between elements; step j leads to element j + 1.
+/// NaN in both stands for a window without any step.
+constexpr Moves noMoves{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+
+/// The moves of the window of `period` steps that ends at each element from `period` on. The elements
+/// before are `noMoves`.
+std::vector<Moves> windowMoves(Reals x, int period) {
+    // Rises and falls come in no order that a branch could foresee.
+    const auto moveAt = [x](Index j) {
+        const double change = double{x[j + 1]} - x[j];
+        return Moves{change > 0 ? change : 0.0, change < 0 ? -change : 0.0};
+    };
+    const auto same = [](Moves window, Index, Index) { return window; };
+
+    // Step j leads to element j + 1.
+    std::vector<Moves> windows(x.size(), noMoves);
+    const std::span<Moves> steps = std::span(windows).subspan(1);
+    const Index lead = gapFreeFrom(x);
+    const Index gapFree = lead + period <= std::ssize(steps) ? lead : std::ssize(steps);
     slideWindow(
-        out.subspan(1), period, [x](Index j) { return bothDefined(x[j], x[j + 1]); },
-        [x](Index j, Index) {
-            const double before = x[j];
-            const double after = x[j + 1];
-            const double top = std::max(before, after);
-            return Moves{top - before, top - after};
-        },
-        [=](Moves moves, Index step, Index) { return result(moves, step + 1); });
+        steps.first(std::min(gapFree + period - 1, std::ssize(steps))), period,
+        [x](Index j) { return bothDefined(x[j], x[j + 1]); }, [=](Index j, Index) { return moveAt(j); }, same,
+        noMoves);
+    if (gapFree < std::ssize(steps))
+        slideFullWindow(
+            steps.subspan(gapFree), period, [=](Index j, Index) { return moveAt(gapFree + j); }, same);
+    return windows;
 }
+
+// These three are without a branch, so that a loop over them does several elements at once.
 
 /// The index of a window that has no rises or no falls.
-float oneSidedStrength(Moves moves) {
-    if (moves.down > 0)
-        return -100;
-    return moves.up > 0 ? 100.0f : 0.0f;
+template <class Real>
+float oneSidedStrength(Real up, Real down) {
+    return down > 0 ? -100.0f : up > 0 ? 100.0f : 0.0f;
 }
 
+float strengthOf(Moves window) {
+    const auto up = static_cast<float>(window.up);
+    const auto down = static_cast<float>(window.down);
+    const float strength = up <= 0 || down <= 0 ? oneSidedStrength(up, down) : 100 - 200 / (up / down + 1);
+    return std::isnan(up) ? undefinedFloat : strength;
+}
+
+float preciseStrengthOf(Moves window) {
+    const double up = window.up;
+    const double down = window.down;
+    const auto mixed = static_cast<float>(100 - 200 * down / (up + down));
+    const float strength = up <= 0 || down <= 0 ? oneSidedStrength(up, down) : mixed;
+    return std::isnan(up) ? undefinedFloat : strength;
+}
+
+template <float (*strength)(Moves)>
 void windowStrength(Reals x, int period, RealsOut out) {
-    slideMoves(x, period, out, [](Moves moves, Index) {
-        if (moves.up <= 0 || moves.down <= 0)
-            return oneSidedStrength(moves);
-        return 100 - 200 / (static_cast<float>(moves.up) / static_cast<float>(moves.down) + 1);
-    });
-}
-
-void windowPreciseStrength(Reals x, int period, RealsOut out) {
-    slideMoves(x, period, out, [](Moves moves, Index) {
-        if (moves.up <= 0 || moves.down <= 0)
-            return oneSidedStrength(moves);
-        return static_cast<float>(100 - 200 * moves.down / (moves.up + moves.down));
-    });
+    const std::vector<Moves> windows = windowMoves(x, period);
+    for (Index i = period; i < std::ssize(x); ++i) {
+        // Read field by field, which the vectoriser asks.
+        out[i] = strength({windows[i].up, windows[i].down});
+    }
 }
 
 void windowStrengthRatio(Reals x, int period, RealsOut out) {
-    slideMoves(x, period, out, [=](Moves moves, Index i) {
-        if (moves.down > 0)
-            return static_cast<float>(moves.up / moves.down);
-        return i > period ? out[i - 1] : 100.0f;
-    });
+    const std::vector<Moves> windows = windowMoves(x, period);
+    for (Index i = period; i < std::ssize(x); ++i) {
+        const Moves window = windows[i];
+        if (std::isnan(window.up))
+            out[i] = undefinedFloat;
+        else if (window.down > 0)
+            out[i] = static_cast<float>(window.up / window.down);
+        else
+            out[i] = i > period ? out[i - 1] : 100.0f;
+    }
 }
 
 template <class Kernel>
@@ -101,11 +130,11 @@ Index skipToBase(RealsOut out, Predicate qualifies) {
 }  // namespace
 
 Status strengthIndex(Call& call, Reals x, int period, RealsOut out) {
-    return overMoves(call, x, period, out, windowStrength);
+    return overMoves(call, x, period, out, windowStrength<strengthOf>);
 }
 
 Status preciseStrengthIndex(Call& call, Reals x, int period, RealsOut out) {
-    return overMoves(call, x, period, out, windowPreciseStrength);
+    return overMoves(call, x, period, out, windowStrength<preciseStrengthOf>);
 }
 
 Status strengthRatio(Call& call, Reals x, int period, RealsOut out) {
@@ -113,7 +142,7 @@ Status strengthRatio(Call& call, Reals x, int period, RealsOut out) {
 }
 
 void variableStrengthIndex(Reals x, Reals periods, RealsOut out) {
-    withVariablePeriod(x, periods, shortestStrengthPeriod, 1, out, windowStrength);
+    withVariablePeriod(x, periods, shortestStrengthPeriod, 1, out, windowStrength<strengthOf>);
 }
 
 Status absoluteMomentum(Call& call, Reals x, int period, RealsOut out) {

@@ -123,22 +123,52 @@ Status selectiveBeta(Call& call, Reals x, Reals y, int count, RealsOut out, Coun
     return Status::Ok;
 }
 
+/// The sum and the sum of squares of a window's values.
+struct Spread {
+    double sum = 0;
+    double squares = 0;
+
+    friend Spread operator+(Spread a, Spread b) { return {a.sum + b.sum, a.squares + b.squares}; }
+};
+
+/// Without a branch, so that a loop over it vectorises.
+float deviationOf(double variance) {
+    const float root = std::sqrt(static_cast<float>(variance));
+    const float flat = variance > -negligible ? 0.0f : undefinedFloat;
+    return variance > negligible ? root : flat;
+}
+
 void windowDeviation(Reals series, int period, RealsOut results) {
-    const auto termsOf = [](Reals x) {
-        return [x](Index j, Index anchor) { return Moments::of(double{x[j]} - x[anchor]); };
+    const auto gapped = [=](Reals x, RealsOut out) {
+        slideWindow(
+            out, period, definedIn(x),
+            [x](Index j, Index anchor) { return Moments::of(double{x[j]} - x[anchor]); },
+            [](const Moments& moments, Index, Index) {
+                return moments.count < 2 ? undefinedFloat : deviationOf(moments.variance());
+            });
     };
-    const auto deviation = [](const Moments& moments, Index, Index) {
-        if (moments.count < 2)
-            return undefinedFloat;
-        const double variance = moments.variance();
-        if (variance > negligible)
-            return std::sqrt(static_cast<float>(variance));
-        return variance > -negligible ? 0.0f : undefinedFloat;
+    // Every window holds `period` values. They are summed first and finished afterwards, by a loop that does
+    // several at once.
+    const auto full = [=](Reals x, RealsOut out) {
+        std::vector<Spread> windows(x.size());
+        slideFullWindow(
+            std::span(windows), period,
+            [x](Index j, Index anchor) {
+                const double distance = double{x[j]} - x[anchor];
+                return Spread{distance, distance * distance};
+            },
+            [](Spread window, Index, Index) { return window; });
+        const double count = period;
+        for (Index i = period - 1; i < std::ssize(x); ++i) {
+            const double sum = windows[i].sum;
+            const double squares = windows[i].squares;
+            out[i] = deviationOf((count * squares - sum * sum) / (count * (count - 1)));
+        }
     };
-    splitAtGaps(
-        series, period, results,
-        [=](Reals x, RealsOut out) { slideWindow(out, period, definedIn(x), termsOf(x), deviation); },
-        [=](Reals x, RealsOut out) { slideFullWindow(out, period, termsOf(x), deviation); });
+    if (period < 2)
+        gapped(series, results);
+    else
+        splitAtGaps(series, period, results, gapped, full);
 }
 
 }  // namespace
