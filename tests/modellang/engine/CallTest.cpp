@@ -86,6 +86,17 @@ TEST_F(Calls, ReachTheStandardLibraryLast) {
     EXPECT_EQ(outcomeOf("realvector", "return Sum(v, 100) + Std.Sum(v, 2)"), "? 103 105");
 }
 
+// The outside program's session outlives a run, so a later run with another length can hand it a series that
+// does not fit: a status for which no message of the standard library's own exists.
+TEST_F(Calls, ReportAStandardFunctionThatFailsWithoutAMessageOfItsOwn) {
+    EXPECT_EQ(outcomeOf("integer", R"(return GSDump("Model", 2, "", TIMEVEC))"), "0");
+    times_ = dailyAxis(4);
+    context_.times = times_;
+    EXPECT_EQ(outcomeOf("integer", R"(return GSAppend("CLOSE", v))"), R"(138 at GSAppend("CLOSE", v))");
+    EXPECT_EQ(latest_.error._iKindOfError, FX_RUNTIME_ERROR);
+    EXPECT_THAT(latest_.error._szText, testing::HasSubstr("Std.GSAppend"));
+}
+
 TEST_F(Calls, ReportAnErrorWhereItArises) {
     const char* inner = "par(a : realvector) : integer; begin return Rounds(a[7]) end;";
     shelf_.add("Inner", inner);
