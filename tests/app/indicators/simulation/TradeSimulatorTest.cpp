@@ -14,7 +14,7 @@
 #include "support/World.h"
 
 namespace {
-// Counts this thread's allocations. The sanitizers keep their own allocator.
+// Counts this thread's allocations, except under the sanitizers, which keep their own allocator.
 thread_local std::size_t allocations = 0;
 }  // namespace
 
@@ -234,9 +234,6 @@ TEST(TradeSimulator, AReportChangesNoValue) {
 }
 
 TEST(TradeSimulator, ARunAllocatesNothingAndSimulatorsShareNothing) {
-#ifdef MORVALEN_SANITIZED
-    GTEST_SKIP() << "the sanitizers allocate for themselves";
-#endif
     std::mt19937 random(11);
     Floats closes;
     std::string signals;
@@ -266,7 +263,9 @@ TEST(TradeSimulator, ARunAllocatesNothingAndSimulatorsShareNothing) {
     for (std::thread& thread : threads)
         thread.join();
     for (std::size_t which = 0; which < markets.size(); ++which) {
+#ifndef MORVALEN_SANITIZED
         EXPECT_EQ(allocated[which], 0U) << which;
+#endif
         EXPECT_EQ(markets[which].values, alone.values) << which;
         EXPECT_EQ(markets[which].results.deals, alone.results.deals) << which;
     }
