@@ -232,6 +232,32 @@ TEST(Catalogue, ARecomputeGivesWhatAFreshBuildGives) {
     }
 }
 
+// A recompute rescales every value of a volume line, so what reads one must take it in again in full.
+TEST(Catalogue, AnIndicatorOfARescaledLineFollowsItsRecompute) {
+    Indicators engine;
+    const Market market = marketOf(engine, {0, 60});
+    const auto averageOfLine = [&] {
+        const ParameterBlock line =
+            makeInputSpec(spec("PVT", {market.low, market.high, market.close, market.volume}), "r");
+        return engine.build("MAV", {line}, {{"Length", 5}});
+    };
+    const OperatorRef old = averageOfLine();
+    const float early = old->floatOutput("r")->at(30);
+    const MadeUpBars added({60, 90});
+    std::vector<float> surge(added.volume.size(), 1e7F);
+    engine.append(market.low, added.low);
+    engine.append(market.high, added.high);
+    engine.append(market.close, added.close);
+    engine.append(market.volume, surge);
+    ASSERT_TRUE(old->recompute());
+    EXPECT_NE(old->floatOutput("r")->at(30), early) << "the surge leaves the old values alone";
+
+    engine.bag.purge(true);
+    const OperatorRef fresh = averageOfLine();
+    ASSERT_NE(fresh, old);
+    EXPECT_EQ(*old->floatOutput("r"), *fresh->floatOutput("r"));
+}
+
 TEST(Catalogue, NeedsAllItsInputs) {
     Indicators engine;
     const Market market = marketOf(engine, {0, 60});

@@ -2,13 +2,36 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <new>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "app/indicators/simulation/TradeReport.h"
 #include "database/api/FileApi.h"
 #include "platform/Strings.h"
 #include "support/World.h"
+
+namespace {
+// Counts this thread's allocations, except under the sanitizers, which keep their own allocator.
+thread_local std::size_t allocations = 0;
+}  // namespace
+
+#ifndef MORVALEN_SANITIZED
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+#endif
 
 namespace morvalen {
 namespace {
@@ -208,6 +231,45 @@ TEST(TradeSimulator, AReportChangesNoValue) {
         EXPECT_GT(plain.results.deals, 20);
         EXPECT_EQ(plain.values, reported.values) << price;
     }
+}
+
+TEST(TradeSimulator, ARunAllocatesNothingAndSimulatorsShareNothing) {
+    std::mt19937 random(11);
+    Floats closes;
+    std::string signals;
+    float price = 100;
+    for (int period = 0; period < 5000; ++period) {
+        price *= 0.995F + static_cast<float>(random() % 100) / 10'000;
+        closes.push_back(random() % 50 == 0 ? missing : price);
+        signals += "bsx....................."[random() % 24];
+    }
+    const TradeSettings settings{.courtageBuy = 0.2F, .courtageSell = 0.2F, .useStopLoss = true};
+    // Each thread runs its own simulator over its own copy, and all must end where one run alone ends.
+    Market alone(closes, signals);
+    ASSERT_EQ(alone.run(settings), TradeStatus::Ok) << alone.results.yearlyGrowth;
+    std::vector<Market> markets(4, Market(closes, signals));
+    std::vector<std::size_t> allocated(markets.size());
+    std::vector<std::thread> threads;
+    for (std::size_t which = 0; which < markets.size(); ++which) {
+        threads.emplace_back([&, which] {
+            TradeSimulator simulator(settings);
+            simulator.setInputs(markets[which].inputs());
+            const std::size_t before = allocations;
+            for (int round = 0; round < 20; ++round)
+                simulator.getResults(markets[which].results);
+            allocated[which] = allocations - before;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t which = 0; which < markets.size(); ++which) {
+#ifndef MORVALEN_SANITIZED
+        EXPECT_EQ(allocated[which], 0U) << which;
+#endif
+        EXPECT_EQ(markets[which].values, alone.values) << which;
+        EXPECT_EQ(markets[which].results.deals, alone.results.deals) << which;
+    }
+    EXPECT_GT(alone.results.deals, 100);
 }
 
 TEST(TradeSimulator, RefusesBadInputs) {
