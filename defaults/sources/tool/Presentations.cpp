@@ -192,6 +192,10 @@ private:
 
 void makePresentations(const std::string& sourceFolder, const std::string& libraryFolder) {
     XPresentationFile library(libraryFolder);
+    // A new user finds the price chart first, and the trading models, which build on the rest, last. A
+    // category that is not named here follows them.
+    for (const char* category : {"Modeller", "Trend", "Oscillatorer", "Handelsmodeller"})
+        require(library.addCategory(category), libraryFolder, "cannot hold the categories");
     for (const std::string& name : files::list(sourceFolder, "*.presentation"))
         PresentationSource(path::join(sourceFolder, name)).saveIn(library);
 }
