@@ -1,6 +1,7 @@
 // presentations/*.presentation: one statement to a line, as README.md describes them.
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "app/models/functions/DefaultPresentation.h"
 #include "app/models/library/XPresentationFile.h"
@@ -16,6 +17,24 @@ namespace {
 /// The line types; bars are a type of graph.
 constexpr int bars = -1;
 const Vocabulary<int> styles = {{"thin", 0}, {"thick", 1}, {"dashed", 3}, {"dotted", 4}, {"bars", bars}};
+
+/// The help viewer wraps its lines, so each paragraph of the source becomes one line, and an empty line parts
+/// two of them.
+std::string asParagraphs(std::string_view source) {
+    std::string help;
+    bool endsParagraph = false;
+    for (const std::string_view line : splitLines(source)) {
+        const std::string_view words = trimmed(line);
+        if (words.empty()) {
+            endsParagraph = !help.empty();
+            continue;
+        }
+        if (!help.empty())
+            help += std::exchange(endsParagraph, false) ? "\r\n\r\n" : " ";
+        help += words;
+    }
+    return help;
+}
 
 class PresentationSource {
 public:
@@ -39,7 +58,7 @@ public:
         // Without the time of saving, every build gives the same bytes.
         const auto bytes = presentation_.serialize(false);
         require(bytes && library.savePresentation(*bytes, presentation_.category, presentation_.name) &&
-                    library.saveHelpText(presentation_.category, presentation_.name, withCrLf(help_)),
+                    library.saveHelpText(presentation_.category, presentation_.name, asParagraphs(help_)),
                 where_, "cannot be saved");
     }
 
@@ -192,6 +211,10 @@ private:
 
 void makePresentations(const std::string& sourceFolder, const std::string& libraryFolder) {
     XPresentationFile library(libraryFolder);
+    // A new user finds the price chart first, and the trading models, which build on the rest, last. A
+    // category that is not named here follows them.
+    for (const char* category : {"Modeller", "Trend", "Oscillatorer", "Handelsmodeller"})
+        require(library.addCategory(category), libraryFolder, "cannot hold the categories");
     for (const std::string& name : files::list(sourceFolder, "*.presentation"))
         PresentationSource(path::join(sourceFolder, name)).saveIn(library);
 }

@@ -190,8 +190,6 @@ PresentationHelp XPresentationFile::loadHelpText(std::string_view category, std:
     PresentationHelp help{"", files::isReadOnly(*path)};
     for (const std::string_view line : splitLines(*contents))
         help.text.append(line).append(lineEnd);
-    if (!contents->empty())
-        help.text += lineEnd;
     return help;
 }
 
@@ -200,8 +198,11 @@ bool XPresentationFile::saveHelpText(std::string_view category, std::string_view
     const auto path = helpPath(category, name);
     if (!path && isOpen_)
         return refuse(feedback, text(Text::SaveBeforeHelp));
-    return (path && files::save(*path, std::string(help).append(lineEnd))) ||
-           refuse(feedback, text(Text::HelpNotSaved));
+    // A text that was loaded ends in a line end already, and must not gain a line each time it is saved.
+    std::string contents(help);
+    if (!contents.ends_with(lineEnd))
+        contents += lineEnd;
+    return (path && files::save(*path, contents)) || refuse(feedback, text(Text::HelpNotSaved));
 }
 
 bool XPresentationFile::deleteHelpFile(std::string_view category, std::string_view name) const {

@@ -86,6 +86,7 @@ public:
 
     // Help texts
 
+    /// Every line ends in CR LF, so that a text that is loaded and saved again stays as it was.
     [[nodiscard]] PresentationHelp loadHelpText(std::string_view category, std::string_view name) const;
     bool saveHelpText(std::string_view category, std::string_view name, std::string_view help,
                       Feedback feedback = Feedback::Silent) const;

@@ -108,11 +108,9 @@ TEST_F(ContentTest, EveryPresentationHasValuesUpToTheLastDay) {
                 ParameterBlock spec = presentation->createModelSpec();
                 setChartItem(spec, shareCode);
 
-                // The parabolic stop is on one side at a time.
-                int gaps = 0;
                 for (const auto& [heading, values] : columnsOf(spec))
-                    gaps += !values.empty() && !(isDefined(values.back()) && std::isfinite(values.back()));
-                EXPECT_EQ(gaps, name == "Paraboliskt stopp" ? 1 : 0);
+                    EXPECT_TRUE(values.empty() || (isDefined(values.back()) && std::isfinite(values.back())))
+                        << heading;
                 expectCompleteChart(std::move(spec));
             }
         }
@@ -149,7 +147,7 @@ TEST_F(ContentTest, IndicatorsGiveTheTextbookValues) {
         {"MACD", "MACD", 1, 7},
         {"Stokastik", "%K", 1, 100.0F * 14 / 15},
         {"Bollingerband", "Övre band"_1252, 1, 130.5F + 2 * std::sqrt(35.0F)},
-        {"Paraboliskt stopp", "Stopp i nedgång"_1252, 0, 141},
+        {"Paraboliskt stopp", "Stopp", 0, 141},
         {"Utbrott", "Köpnivå"_1252, 0, 141},
     };
     for (const auto& [name, column, barsAgo, value] : cases)

@@ -210,7 +210,9 @@ TEST_F(Library, CarriesPresentationsAndHelpInAPack) {
     std::vector<std::string> imported;
     EXPECT_TRUE(other.importPack("pack", imported));
     EXPECT_THAT(imported, ElementsAre("Renamed - Lib", "B - Lib"));
-    EXPECT_THAT(other.loadHelpText("Lib", "Renamed").text, StartsWith(help));
+    EXPECT_EQ(other.loadHelpText("Lib", "Renamed").text, help + "\r\n");
+    EXPECT_EQ(app.world.read("empty/Rename.qxh"), app.world.read(folder + "A.qxh"))
+        << "a pack carries the help text as it is";
     EXPECT_EQ(app.world.read("empty/B.qxx"), app.world.read(folder + "B.qxx"));
 
     EXPECT_FALSE(
