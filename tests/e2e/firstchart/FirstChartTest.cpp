@@ -23,6 +23,8 @@ const std::string messageBox = "Morvalen";
 constexpr std::uint32_t priceBlue = 0x0000FF;
 constexpr std::uint32_t sellRed = 0xFF0000;
 constexpr std::uint32_t gridGrey = 0xC0C0C0;
+// The dark blue of the splash window's footer, which no chart has
+constexpr std::uint32_t splashNight = 0x102445;
 
 struct SavedChart {
     std::string presentation;
@@ -61,9 +63,13 @@ protected:
     }
 
     /// The socket opens when the start-up is over.
+    [[nodiscard]] bool started() const {
+        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow);
+    }
+
     [[nodiscard]] bool start() {
         launcher = startLauncher();
-        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow);
+        return started();
     }
 
     [[nodiscard]] bool startDemo() {
@@ -122,8 +128,13 @@ protected:
 // A picture that is blurred, or drawn for another scale, has far fewer pixels of the exact colours.
 TEST_P(FirstChartAtScale, TheDemonstrationOpensOnCrispChartsAndNoBox) {
     const int area = GetParam() * GetParam();
-    ASSERT_TRUE(startDemo());
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    launcher = startLauncher();
+    EXPECT_TRUE(shows(splashNight, 20'000 * area));  // its footer alone has 520 by 60 pixels
+    ASSERT_TRUE(started());
     EXPECT_TRUE(shows(priceBlue, 2000 * area));
+    EXPECT_EQ(screen.count(splashNight), 0);
     EXPECT_TRUE(shows(gridGrey, 10'000 * GetParam()));
     EXPECT_TRUE(showsOnlyFrameAndPanel());
     EXPECT_TRUE(exitsCleanly());
