@@ -78,13 +78,15 @@ const bool registered = [] {
     for (const auto& [name, target] : targets)
         Ratio(std::string(name) + " against a running sum", target, calling(name, 20), runningMean(20));
 
+    // Falling prices are the worst case of the usual queue of candidates for the highest value, and leave the
+    // strength indices without a rise.
     for (const char* name :
          {"MAVN",    "MAVW", "MAVC",     "Sum",  "WSum", "StDev", "Correl", "Beta", "RegC", "Regr",
-          "Predict", "RKV",  "StdErrXY", "RSI1", "RSI2", "RSI3",  "Max",    "Min",  "MaxD", "MinD"})
+          "Predict", "RKV",  "StdErrXY", "RSI1", "RSI2", "RSI3",  "Max",    "Min",  "MaxD", "MinD"}) {
         Ratio(std::string(name) + " over 200 bars against 20", 1.3, calling(name, 200), calling(name, 20));
-    for (const char* name : {"Max", "Min", "MaxD", "MinD"})
         Ratio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, -1),
               calling(name, 20, -1));
+    }
     return true;
 }();
 

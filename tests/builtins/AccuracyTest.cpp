@@ -94,6 +94,65 @@ double strength(const Window& w) {
     return up + down == 0 ? 0 : 100 - 200 * down / (up + down);
 }
 
+/// Rises over falls; without a fall the value before, and 100 at the first result.
+double strengthRatio(const Window& w) {
+    const auto moves = [&](auto part) {
+        return w.sum([&](int j) { return w.x[j - 1] == U ? 0.0 : part(w.x[j] - w.x[j - 1]); });
+    };
+    if (moves([](double) { return 1.0; }) == 0)
+        return U;
+    const double down = moves([](double d) { return std::max(-d, 0.0); });
+    if (down > 0)
+        return moves([](double d) { return std::max(d, 0.0); }) / down;
+    return w.i > w.n ? strengthRatio(w.at(w.i - 1, w.n)) : 100;
+}
+
+/// The value and the n - 1 defined values before it, wherever they lie; K where there are fewer.
+double sumOfDefined(const Window& w) {
+    if (w.x[w.i] == U)
+        return K;
+    double total = 0;
+    int found = 0;
+    for (int j = w.i; j >= 0 && found < w.n; --j)
+        if (w.x[j] != U) {
+            total += w.x[j];
+            ++found;
+        }
+    return found == w.n ? total : K;
+}
+
+/// The positions of the pairs at which x did not move against `side`, measured from the x of the pair before.
+std::vector<int> pairsMovingTo(const Series& x, const Series& y, int side) {
+    std::vector<int> positions;
+    double previous = U;
+    for (int i = 0; i < std::ssize(x); ++i) {
+        if (previous == U) {
+            previous = x[i];
+        } else if (x[i] != U && y[i] != U) {
+            if (side * (x[i] - previous) >= 0)
+                positions.push_back(i);
+            previous = x[i];
+        }
+    }
+    return positions;
+}
+
+/// The slope of y on x over the latest n of these pairs; K before there are n.
+double selectiveSlope(const Window& w, const std::vector<int>& positions) {
+    const auto last = std::upper_bound(positions.begin(), positions.end(), w.i);
+    if (last - positions.begin() < w.n)
+        return K;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (auto j = last - w.n; j < last; ++j) {
+        sx += w.x[*j];
+        sy += w.y[*j];
+        sxx += w.x[*j] * w.x[*j];
+        sxy += w.x[*j] * w.y[*j];
+    }
+    const double spread = w.n * sxx - sx * sx;
+    return std::abs(spread) < 1e-6 ? U : (w.n * sxy - sx * sy) / spread;
+}
+
 double variance(const Window& w) {
     const double k = w.count();
     const double squares = w.sum([&](int j) { return w.x[j] * w.x[j]; });
@@ -179,6 +238,12 @@ void expectFormulasHold(const Series& x, const Series& y, int n, int from) {
         {"GrowthSM", {x, n, 2}, smoothedGrowth},
         {"RSI1", {x, n}, strength},
         {"RSI2", {x, n}, strength},
+        {"RSI3", {x, n}, strengthRatio},
+        {"SumNotUndefN", {x, n}, sumOfDefined},
+        {"BetaPlus", {x, y, n}, [rising = pairsMovingTo(x, y, 1)](W w) { return selectiveSlope(w, rising); }},
+        {"BetaMinus",
+         {x, y, n},
+         [falling = pairsMovingTo(x, y, -1)](W w) { return selectiveSlope(w, falling); }},
         {"Max", {x, n}, [](W w) { return w.x[w.extreme(1)]; }},
         {"Min", {x, n}, [](W w) { return w.x[w.extreme(-1)]; }},
         {"MaxD", {x, n}, [](W w) { return w.i - w.extreme(1); }},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Calling.h"
+#include "builtins/Functions.h"
 #include "builtins/MovingWindow.h"
 
 namespace morvalen::builtins::test {
@@ -60,6 +61,15 @@ TEST(Examples, EachAverageOfANetStartsWhereTheOneBeforeDid) {
     EXPECT_EQ(call("FISHNET", {x, 5, 4, 1}).out, S{5});
     EXPECT_EQ(call("FISHNET2", {x, 2, 2, 1, 3}, 1).vars[0], (S{K, K, 2.5, 3.5, K, K}));
     EXPECT_EQ(call("FISHNET2", {x, 2, 2, 1, 1}, 3).vars[0], S(6, K));
+
+    // A vector that the caller leaves out still holds its place in the chain.
+    std::vector<float> values(x.begin(), x.end());
+    std::vector<float> second(x.size(), K);
+    int from = 2, to = 3, step = 1, next = 0, start = 0, end = 5;
+    void* args[MODF_MAX_PARAMETERS] = {values.data(), &from, &to, &step, nullptr, second.data()};
+    void* result = &next;
+    ASSERT_EQ(ExecuteFunction("FISHNET", start, end, args, 12, &result, 1), 0);
+    EXPECT_EQ(second, (std::vector<float>{K, K, K, 3, 4, 5}));
 }
 
 TEST(Examples, Oscillators) {

@@ -112,12 +112,16 @@ int fillNet(Reals x, int from, int to, int step, std::initializer_list<RealsOut>
     for (const RealsOut out : vectors) {
         if (period > to)
             break;
-        if (period >= 1 && !x.empty() && !out.empty()) {
-            windowMean(x.subspan(first), static_cast<int>(period), out.subspan(first));
+        if (period >= 1 && !x.empty()) {
+            // A vector that the caller leaves out still has its place in the chain of starts.
+            const bool wanted = !out.empty();
+            if (wanted)
+                windowMean(x.subspan(first), static_cast<int>(period), out.subspan(first));
             first += period - 1;
             if (first >= std::ssize(x)) {
                 first = std::ssize(x) - 1;
-                out[first] = undefinedFloat;
+                if (wanted)
+                    out[first] = undefinedFloat;
             }
         }
         period += step;

@@ -27,12 +27,14 @@ std::vector<Moves> windowMoves(Reals x, int period) {
     // Rises and falls come in no order that a branch could foresee.
     const auto moveAt = [x](Index j) {
         const double change = double{x[j + 1]} - x[j];
-        return Moves{change > 0 ? change : 0.0, change < 0 ? -change : 0.0};
+        const double rise = change > 0 ? change : 0.0;
+        return Moves{rise, rise - change};
     };
     const auto same = [](Moves window, Index, Index) { return window; };
 
     // Step j leads to element j + 1.
-    std::vector<Moves> windows(x.size(), noMoves);
+    std::vector<Moves> windows(x.size());
+    std::fill_n(windows.begin(), std::min<Index>(period + 1, std::ssize(windows)), noMoves);
     const std::span<Moves> steps = std::span(windows).subspan(1);
     const Index lead = gapFreeFrom(x);
     const Index gapFree = lead + period <= std::ssize(steps) ? lead : std::ssize(steps);

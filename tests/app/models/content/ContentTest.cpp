@@ -7,7 +7,9 @@
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/ShippedModels.h"
 #include "app/workspace/UserModel.h"
+#include "base/DirectoryPath.h"
 #include "modellang/api/Formix.h"
+#include "platform/File.h"
 #include "platform/Numbers.h"
 #include "support/chartwindows/ChartDesk.h"
 
@@ -113,6 +115,18 @@ TEST_F(ContentTest, EveryPresentationHasValuesUpToTheLastDay) {
                         << heading;
                 expectCompleteChart(std::move(spec));
             }
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryPresentationIsWrittenAsTheProgramWouldWriteIt) {
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            const auto bytes = files::read(directoryPath(DirectoryKind::Presentations) +
+                                           *library.getPresentationFile(category, name));
+            const auto presentation = XPresentation::fromBytes(bytes.value_or(""));
+            ASSERT_TRUE(presentation) << name;
+            EXPECT_EQ(presentation->serialize(false), bytes) << name;
         }
     }
 }
