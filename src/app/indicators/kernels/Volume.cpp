@@ -28,6 +28,7 @@ double stepOf(VolumeLine line, const Bars& bars, SeriesIn volume, int i) {
     return 0;
 }
 
+/// The means take in the line from the bar after its starting 0, so the first difference stands on the tenth.
 void makeChaikinOscillator(SeriesOut line, Span valid) {
     const WorkSeries fast = movingMean(line, valid, fastChaikinLength);
     const WorkSeries slow = movingMean(line, valid, slowChaikinLength);

@@ -76,6 +76,13 @@ TEST(IndicatorValues, OfShortSeries) {
          {14, 0, 100, none, 120},
          "Output"},
         {"SCAL", {{1, 2}, {3, 4, 5}, {6}}, {{"Model count", 3}}, {2, 4, none}},
+        // The line rises by 1 a bar after its starting bar, so the mean of three less that of ten is 3.5 once
+        // ten bars of it exist; the starting 0 takes no part in the means.
+        {"CHAI",
+         {std::vector<float>(13, 0), std::vector<float>(13, 1), std::vector<float>(13, 1),
+          std::vector<float>(13, 1000)},
+         {},
+         {none, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 100}},
     };
     for (const auto& [name, series, settings, expected, output] : cases) {
         SCOPED_TRACE(name);
