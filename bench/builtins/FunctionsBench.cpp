@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builtins/Functions.h"
+#include "foundation/core/Undefined.h"
 #include "support/Ratio.h"
 
 namespace morvalen::bench {
@@ -12,25 +13,32 @@ namespace {
 
 constexpr int bars = 5000;
 
-/// A random walk, or with a `drift` of -1 prices that fall on every bar.
-std::vector<float> prices(unsigned seed, float drift = 0) {
+/// How the benchmarked prices move.
+struct Walk {
+    float drift = 0;   ///< -1 makes prices fall on every bar
+    int gapEvery = 0;  ///< a missing value on every so many bars, or none
+};
+
+std::vector<float> prices(unsigned seed, Walk walk = {}) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> move(-1, 1);
     std::vector<float> series(bars);
     float price = 10000;
-    for (float& value : series)
-        value = price += move(random) + drift;
+    for (int i = 0; i < bars; ++i) {
+        price += move(random) + walk.drift;
+        series[i] = walk.gapEvery > 0 && i % walk.gapEvery == walk.gapEvery - 1 ? undefinedFloat : price;
+    }
     return series;
 }
 
 /// Every integer parameter of the function gets the period.
-Body calling(const char* name, int period, float drift = 0) {
+Body calling(const char* name, int period, Walk walk = {}) {
     return [=](benchmark::State& state) mutable {
         const builtins::Function& function = *builtins::findFunction(name);
         std::vector<std::vector<float>> vectors;
         std::vector<void*> args;
         for (int i = 0; i < function.header.numPars; ++i) {
-            void* vector = vectors.emplace_back(prices(i, drift)).data();
+            void* vector = vectors.emplace_back(prices(i, walk)).data();
             args.push_back(function.header.parTypes[i] == PT_INTEGER ? &period : vector);
         }
         std::vector<float> out(bars);
@@ -84,8 +92,11 @@ const bool registered = [] {
          {"MAVN",    "MAVW", "MAVC",     "Sum",  "WSum", "StDev", "Correl", "Beta", "RegC", "Regr",
           "Predict", "RKV",  "StdErrXY", "RSI1", "RSI2", "RSI3",  "Max",    "Min",  "MaxD", "MinD"}) {
         Ratio(std::string(name) + " over 200 bars against 20", 1.3, calling(name, 200), calling(name, 20));
-        Ratio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, -1),
-              calling(name, 20, -1));
+        Ratio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, {-1}),
+              calling(name, 20, {-1}));
+        // One missing value in a series takes the slower path of windows that count their values.
+        Ratio(std::string(name) + " over 200 bars with gaps against 20", 1.3, calling(name, 200, {0, 7}),
+              calling(name, 20, {0, 7}));
     }
     return true;
 }();
