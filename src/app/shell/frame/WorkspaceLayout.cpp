@@ -56,15 +56,18 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
     layout.setInt("tbv", frame.speedBar().isShown());
     layout.setInt("ilv", frame.statusLine().isShown());
 
-    if (frame.chartTools().isShown())
-        storeBounds(frame.chartTools().getBounds(), layout, "ct");
-
     const OpenModelDlg& panel = frame.analystPanel();
     if (panel.isShown())
         storeBounds(panel.getBounds(), layout, "md");
     layout.setInt("mdv", panel.isShown());
     if (panel.isShown())
         layout.setInt("mddec", panel.hasCaption());
+
+    if (frame.chartTools().isShown())
+        storeBounds(frame.chartTools().getBounds(), layout, "ct");
+
+    // The alarm levels have no table window here; the block tells a reader that none is open.
+    layout.ensureBlock("Guardian").setInt("Hidden", 1);
 }
 
 void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, bool withPlacement) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/MultiChart.h"
@@ -80,6 +80,15 @@ TEST_F(FrameWorkspace, RestoresTheBarsAndThePanel) {
     panel.setRectangle(place);
     frame().showToolWindow(frame().statusLine(), false);
     ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+    ParameterBlock saved;
+    ASSERT_TRUE(saved.readFile(file));
+    std::vector<std::string> layout;
+    for (const ParameterBlock::Node& node : *saved.block("Global"))
+        layout.push_back(node.name);
+    // The panel and the chart tools are shown; there is no table of alarm levels.
+    EXPECT_THAT(layout, testing::ElementsAre("x", "y", "w", "h", "s", "tbv", "ilv", "mdx", "mdy", "mdw",
+                                             "mdh", "mdv", "mddec", "ctx", "cty", "ctw", "cth", "Guardian"));
+    EXPECT_EQ(saved.block("Global")->block("Guardian")->intOr("Hidden"), 1);
 
     panel.setPosition(200, 200);
     panel.hide();
