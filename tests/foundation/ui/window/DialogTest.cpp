@@ -83,6 +83,23 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
     EXPECT_FALSE(dialog.runModal());
 }
 
+TEST_F(Dialogs, TabbingIntoRadioButtonsLandsOnTheCheckedOne) {
+    VExclusiveGroup period(Id::Period, Id::Day, 3, &dialog);
+    VCheckBox log(Id::Log, &dialog);
+    period.setSelectedIndex(1);
+    user.whenDialog([&](VDialog&) {
+        user.press(Key::Alt | 'K');
+        user.press(Key::Tab);
+        EXPECT_TRUE(period.member(1)->hasFocus());
+        user.press(Key::Tab);
+        EXPECT_TRUE(log.hasFocus());
+        user.press(Key::Shift | Key::Tab);
+        EXPECT_TRUE(period.member(1)->hasFocus());
+        user.press(Key::Escape);
+    });
+    EXPECT_FALSE(dialog.runModal());
+}
+
 TEST_F(Dialogs, AModalDialogShieldsTheOtherWindowsAndTheirAccelerators) {
     int fired = 0;
     VPushButton outside({0, 0, 80, 24}, &top, 0, "Ute");
