@@ -272,6 +272,18 @@ TEST_F(Dialogs, ATextBoxKeepsItsBackgroundWhenItsTextIsColoured) {
     EXPECT_EQ(user.pixel(text, {190, 10}), colours::Yellow);
 }
 
+TEST_F(Dialogs, ListsAndTextsShowWhichHasTheFocus) {
+    VListBox list({0, 0, 200, 100}, &top);
+    VEditBox box({0, 100, 200, 100}, &top, Style::Border);
+    for (VControl* field : std::initializer_list<VControl*>{&list, &box}) {
+        const Colour resting = user.pixel(*field, {0, 50});
+        field->takeFocus();
+        EXPECT_NE(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
+        top.takeFocus();
+        EXPECT_EQ(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
+    }
+}
+
 TEST_F(Dialogs, OnlyAnEditLineFromAFrameIsRightAlignedByDefault) {
     VEditLine framed({0, 0, 200, 24}, &top);
     const auto caretAfterClickInTheMiddle = [&](VEditLine& line) {
