@@ -22,6 +22,10 @@ namespace {
 
 constexpr StyleWord dialogStyle = Style::Hidden | Style::Caption | Style::SystemMenu;
 
+/// A dialog's caption offers to close it and nothing else, also when the dialog can be resized.
+constexpr Qt::WindowFlags templateFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 QWidget* itemOf(const VDialog& dialog, ControlId id) {
     return dialog.peer() ? ui::findControl(*dialog.peer()->outer(), id) : nullptr;
 }
@@ -60,7 +64,7 @@ VDialog::VDialog(const DialogTemplate& layout, VWindow* parent) {
         return;
     }
     ui::Peer& peer = beginCreation(parent, dialogStyle);
-    auto* widget = new ui::ClientWidget(peer.container(), Qt::Dialog);
+    auto* widget = new ui::ClientWidget(peer.container(), templateFlags);
     peer.setWidgets(widget);
     ui::buildTemplate(layout, *widget);
     frame() = getBounds();

@@ -1,5 +1,6 @@
 #include "foundation/ui/native/Look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -123,6 +124,16 @@ public:
         switch (element) {
         case PE_PanelButtonCommand: drawButton(*option, *painter); break;
         case PE_FrameGroupBox: drawPlate(*painter, option->rect, Qt::transparent, divider); break;
+        case PE_Frame:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            // A list or a text shows that it has the focus, as an edit line does.
+            if (option->state.testFlag(State_HasFocus) && qobject_cast<const QAbstractScrollArea*>(widget)) {
+                painter->save();
+                painter->setPen(accent);
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+            }
+            break;
         case PE_PanelButtonTool:
             if (isDown(*option) || isHot(*option))
                 drawPlate(*painter, option->rect, QColor(0, 0, 0, isDown(*option) ? 50 : 25),

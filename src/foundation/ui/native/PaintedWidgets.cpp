@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include "foundation/ui/native/Dispatcher.h"
 #include "foundation/ui/native/Peer.h"
 
 namespace morvalen::ui {
@@ -16,6 +18,19 @@ void present(const QWidget& widget, const QPaintEvent& event) {
         peer->present(event.rect());
 }
 
+/// The checked button of the set that an unchecked radio button belongs to, or null. Qt makes the set one
+/// stop in the tab order but enters it at its first button.
+QWidget* checkedOfSet(QWidget* widget) {
+    auto* radio = qobject_cast<QRadioButton*>(widget);
+    if (!radio || radio->isChecked() || !radio->autoExclusive() || !radio->parentWidget())
+        return nullptr;
+    for (auto* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked() && other->autoExclusive() && other->isEnabled() &&
+            other->isVisibleTo(radio->window()))
+            return other;
+    return nullptr;
+}
+
 }  // namespace
 
 bool PaintedWidget::isPresenting() {
@@ -25,6 +40,14 @@ bool PaintedWidget::isPresenting() {
 ClientWidget::ClientWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);  // not the parent's
+}
+
+bool ClientWidget::focusNextPrevChild(bool next) {
+    if (!QWidget::focusNextPrevChild(next))
+        return false;
+    if (QWidget* checked = checkedOfSet(window()->focusWidget()))
+        giveFocus(*checked);
+    return true;
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {

@@ -23,6 +23,8 @@ public:
     bool moveFocus(bool forward) { return focusNextPrevChild(forward); }
 
 protected:
+    /// Tabbing into a set of radio buttons lands on the checked one.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

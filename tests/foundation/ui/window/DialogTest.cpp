@@ -83,6 +83,23 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
     EXPECT_FALSE(dialog.runModal());
 }
 
+TEST_F(Dialogs, TabbingIntoRadioButtonsLandsOnTheCheckedOne) {
+    VExclusiveGroup period(Id::Period, Id::Day, 3, &dialog);
+    VCheckBox log(Id::Log, &dialog);
+    period.setSelectedIndex(1);
+    user.whenDialog([&](VDialog&) {
+        user.press(Key::Alt | 'K');
+        user.press(Key::Tab);
+        EXPECT_TRUE(period.member(1)->hasFocus());
+        user.press(Key::Tab);
+        EXPECT_TRUE(log.hasFocus());
+        user.press(Key::Shift | Key::Tab);
+        EXPECT_TRUE(period.member(1)->hasFocus());
+        user.press(Key::Escape);
+    });
+    EXPECT_FALSE(dialog.runModal());
+}
+
 TEST_F(Dialogs, AModalDialogShieldsTheOtherWindowsAndTheirAccelerators) {
     int fired = 0;
     VPushButton outside({0, 0, 80, 24}, &top, 0, "Ute");
@@ -253,6 +270,18 @@ TEST_F(Dialogs, ATextBoxKeepsItsBackgroundWhenItsTextIsColoured) {
     EXPECT_EQ(user.pixel(text, {190, 10}), colours::White);
     text.setBackground(VBrush(colours::Yellow));
     EXPECT_EQ(user.pixel(text, {190, 10}), colours::Yellow);
+}
+
+TEST_F(Dialogs, ListsAndTextsShowWhichHasTheFocus) {
+    VListBox list({0, 0, 200, 100}, &top);
+    VEditBox box({0, 100, 200, 100}, &top, Style::Border);
+    for (VControl* field : std::initializer_list<VControl*>{&list, &box}) {
+        const Colour resting = user.pixel(*field, {0, 50});
+        field->takeFocus();
+        EXPECT_NE(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
+        top.takeFocus();
+        EXPECT_EQ(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
+    }
 }
 
 TEST_F(Dialogs, OnlyAnEditLineFromAFrameIsRightAlignedByDefault) {
