@@ -129,11 +129,15 @@ const GuardLevel* GuardWindow::editLevel(int index) {
     return guard_.levelOfId(id);
 }
 
+const GuardLevel* GuardWindow::editLevelOfTrendLine(const TrendLine& line) {
+    return line.isAlarmLine() ? editLevel(guard_.levelIndexOfId(line.shownLevelId())) : nullptr;
+}
+
 // Charts
 
 void GuardWindow::editLevelOfLine(MultiChart& chart, TrendLine& line) {
     if (line.isAlarmLine()) {
-        editLevel(guard_.levelIndexOfId(line.shownLevelId()));
+        editLevelOfTrendLine(line);
         return;
     }
     const WindowPointer alive(&chart);

@@ -32,6 +32,8 @@ public:
                                     int extraBars = 0);
     /// The user may also delete the level.
     const GuardLevel* editLevel(int index);
+    /// The level that the line shows; null for a line that shows none.
+    const GuardLevel* editLevelOfTrendLine(const TrendLine& line);
 
     [[nodiscard]] const GuardLevel* findLevelOfTrendLine(const TrendLine& line) const;
     /// Draws the levels anew in those of the item's charts that show levels.
