@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace morvalen::bench {
@@ -18,6 +19,20 @@ struct Target {
 
 std::vector<Target>& targets() {
     static std::vector<Target> all;
+    return all;
+}
+
+struct Measure {
+    std::string name;
+    double limit = 0;
+    std::string unit;
+    double value = 0;
+    bool measured = false;
+};
+
+/// Stable in place, since each benchmark body keeps a pointer to its own.
+std::vector<std::unique_ptr<Measure>>& measures() {
+    static std::vector<std::unique_ptr<Measure>> all;
     return all;
 }
 
@@ -58,6 +73,13 @@ public:
             std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", name.c_str(), ratio, target,
                         ratio <= target ? "ok" : "MISSED", best_[name] * 1000);
         }
+        for (const auto& measure : measures()) {
+            if (!measure->measured)
+                continue;
+            std::printf("%-64s %7.2f  limit %5.0f  %-6s %s\n", measure->name.c_str(), measure->value,
+                        measure->limit, measure->value <= measure->limit ? "ok" : "MISSED",
+                        measure->unit.c_str());
+        }
     }
 
 private:
@@ -70,6 +92,18 @@ Ratio::Ratio(const std::string& name, double target, Body subject, Body referenc
     targets().push_back({name, target});
     enrol(name, std::move(subject), clock);
     enrol(referenceOf(name), std::move(reference), clock);
+}
+
+Limit::Limit(const std::string& name, double limit, const std::string& unit,
+             std::function<double()> measure) {
+    Measure* entry = measures().emplace_back(std::make_unique<Measure>(Measure{name, limit, unit})).get();
+    auto body = [entry, measure = std::move(measure)](benchmark::State& state) {
+        for (auto _ : state) {
+            entry->value = measure();
+            entry->measured = true;
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Iterations(1)->Repetitions(1);
 }
 
 }  // namespace morvalen::bench

@@ -1,6 +1,8 @@
-// A speed target as a ratio between two benchmarks of the same run. This library also holds `main`.
+// A speed target as a ratio between two benchmarks of the same run, and a limit on a measured quantity such
+// as memory. This library also holds `main`.
 //
 //     const bench::Ratio append{"append to a string", 3.0, appendToVString, appendToStdString};
+//     const bench::Limit charts{"ten open charts add", 100, "MB", measureTenCharts};
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,11 @@ enum class Clock { Wall, ReportedOnce };
 /// One iteration of `subject` should take at most `target` times one of `reference`.
 struct Ratio {
     Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock = Clock::Wall);
+};
+
+/// What `measure` returns should be at most `limit`, in `unit`. It runs once, as a benchmark of its own.
+struct Limit {
+    Limit(const std::string& name, double limit, const std::string& unit, std::function<double()> measure);
 };
 
 }  // namespace morvalen::bench

@@ -1,8 +1,12 @@
 // Building and painting a chart of price bars and three indicators, without a window and in one.
+#include <unistd.h>
 #include <QPainter>
+
 #include <cmath>
+#include <fstream>
 
 #include "foundation/ui/window/Application.h"
+#include "platform/Numbers.h"
 #include "support/Ratio.h"
 #include "support/chartwindows/ChartDesk.h"
 
@@ -16,20 +20,24 @@ float closeOf(int day) {
     return 100 + 20 * std::sin(static_cast<float>(day) / 30) + 3 * std::sin(static_cast<float>(day));
 }
 
+/// The blocks of a chart of price bars, two moving averages and an RSI of an instrument.
+std::vector<ParameterBlock> panesOf(std::string_view code) {
+    const auto series = test::taggedPriceSeries(code);
+    const auto indicator = [&](const char* name, int length) {
+        return test::lineSpec(makeInputSpec(test::spec(name, {series[0]}, {{"Length", length}}), "r"));
+    };
+    return {
+        test::paneSpec({test::graphSpec("Stapel", series), indicator("MAV", 20), indicator("MAV", 50)}, 300),
+        test::paneSpec({indicator("RSI", 14)})};
+}
+
 /// Two instruments with that many days, and the blocks of a chart of the first.
 struct Market {
     explicit Market(int days) {
         engine.addWave("ALFA", days);
         engine.addWave("BETA", days);
-
-        const auto series = test::taggedPriceSeries("ALFA");
-        const auto indicator = [&](const char* name, int length) {
-            return test::lineSpec(makeInputSpec(test::spec(name, {series[0]}, {{"Length", length}}), "r"));
-        };
-        timeAxis = test::timeAxisSpec(series[0], barWidth);
-        panes = {test::paneSpec(
-                     {test::graphSpec("Stapel", series), indicator("MAV", 20), indicator("MAV", 50)}, 300),
-                 test::paneSpec({indicator("RSI", 14)})};
+        timeAxis = test::timeAxisSpec(test::taggedPriceSeries("ALFA")[0], barWidth);
+        panes = panesOf("ALFA");
     }
 
     test::ChartDesk engine;
@@ -67,6 +75,48 @@ void switchItem(benchmark::State& state) {
     }
 }
 
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Each chart of an instrument of its own, so that none shares another's prices.
+double tenChartsAdd() {
+    constexpr int charts = 10;
+    Market market(5000);
+    for (int chart = 0; chart < charts; ++chart)
+        market.engine.addWave(formatText("ITEM%i", chart), 5000);
+    const auto open = [&](const std::string& code) {
+        ParameterBlock spec = test::chartSpec(code, panesOf(code));
+        spec.setInt("itemConnected", 0);
+        market.engine.open(std::move(spec)).setClientSize(chartSize.width, chartSize.height);
+        market.engine.turnLoop();
+    };
+    open("ALFA");  // the first also fills the caches of fonts and texts, which every window shares
+    const double before = residentMegabytes();
+    for (int chart = 0; chart < charts; ++chart)
+        open(formatText("ITEM%i", chart));
+    return residentMegabytes() - before;
+}
+
+double switchesAdd() {
+    Market market(5000);
+    market.engine.open(test::chartSpec("ALFA", market.panes))
+        .setClientSize(chartSize.width, chartSize.height);
+    const auto switchOver = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            market.engine.select(time % 2 == 0 ? "BETA" : "ALFA");
+            market.engine.turnLoop();
+        }
+    };
+    switchOver(100);
+    const double before = residentMegabytes();
+    switchOver(1000);
+    return residentMegabytes() - before;
+}
+
 /// As many bands, bars, lines and labels as the chart has.
 void paintWithQt(benchmark::State& state) {
     ui::application();
@@ -101,6 +151,8 @@ const bench::Ratio painting{"paint a chart", 2.0, paint(5000), paintWithQt};
 const bench::Ratio loading{"load, build and paint a chart of 5,000 bars", 8.0, loadAndPaint, paintWithQt};
 const bench::Ratio switching{"switch a chart window of 5,000 bars to another item", 8.0, switchItem,
                              paintWithQt};
+const bench::Limit tenCharts{"ten open charts of 5,000 bars add", 100, "MB", tenChartsAdd};
+const bench::Limit flat{"1,000 switches of a chart add", 2, "MB", switchesAdd};
 
 }  // namespace
 }  // namespace morvalen
