@@ -131,6 +131,18 @@ TEST_F(ContentTest, EveryPresentationIsWrittenAsTheProgramWouldWriteIt) {
     }
 }
 
+TEST_F(ContentTest, EveryParameterFormIsTakenBackUnchanged) {
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            const auto presentation = library.loadPresentation(category, name);
+            const ParameterBlock spec = presentation->createModelSpec();
+            const auto before = presentation->serialize(false);
+            EXPECT_TRUE(presentation->applyForm(*spec.block("pblockForm"))) << name;
+            EXPECT_EQ(presentation->serialize(false), before) << name;
+        }
+    }
+}
+
 TEST_F(ContentTest, EveryPresentationOpensForAShareThatWasJustListed) {
     desk.addCloses("NEW", {10, 11, 12});
     for (const std::string& category : library.getCategoryNames()) {
