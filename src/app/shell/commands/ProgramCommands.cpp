@@ -87,6 +87,11 @@ void openDatabaseManager(Command command, const std::string& item) {
         showMessage(Text::DatabaseManagerNotStarted);
 }
 
+/// The one program that the shell waits for; meanwhile its windows are painted, but take no input.
+void openMailProgram(const Command& command, KelmarView& frame) {
+    std::ignore = runProgram(command, frame);
+}
+
 void openHandbook(Command command, const std::string& item) {
     const std::string name = item.empty() ? "" : getObjectNameString(item);
     if (name.empty())
@@ -112,7 +117,7 @@ void addProgramCommands(KelmarView& frame) {
     offer(DatabaseManager, toolCommand(databaseManager),
           [&frame](const Command& command) { openDatabaseManager(command, frame.getCurrentItem()); });
     offer(Mail, toolCommand(mailProgram),
-          [&frame](const Command& command) { std::ignore = runProgram(command, frame); });
+          [&frame](const Command& command) { openMailProgram(command, frame); });
 
     const IniFile& ini = frame.context().ini();
     offer(ShareTrading, commandFromSetting(ini, "ShardIrove", defaultTradingProgram), startOrSayWhich);

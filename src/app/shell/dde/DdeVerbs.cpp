@@ -11,6 +11,7 @@
 #include "app/workspace/PresBag.h"
 #include "database/Qxdll.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/MessageSink.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
@@ -19,6 +20,32 @@ namespace morvalen::dde {
 namespace {
 
 constexpr std::size_t longestArgument = 31;
+
+/// A client learns of a failure from its code; a box would only wait for a user who may not be there. The
+/// messages go to standard error instead. A question is still asked, since the user's own choice to close the
+/// program may lie behind it, and a dialog that a command opens shows its messages as it always does.
+class ClientMessages final : public MessageSink {
+public:
+    ClientMessages() : previous_(setMessageSink(this)) {}
+    ~ClientMessages() override { setMessageSink(previous_); }
+    ClientMessages(const ClientMessages&) = delete;
+    ClientMessages& operator=(const ClientMessages&) = delete;
+
+    Answer show(const UserMessage& message) override {
+        const bool forTheUser =
+            message.style.buttons != MessageButtons::Ok || VNotifier::instance().modalView() != nullptr;
+        if (forTheUser && previous_)
+            return previous_->show(message);
+        return printMessage(message);
+    }
+    void alert() override {
+        if (previous_)
+            previous_->alert();
+    }
+
+private:
+    MessageSink* previous_ = nullptr;
+};
 
 bool isKnownItem(const KelmarView& frame, const std::string& code) {
     char name[longestArgument + 1] = {};
@@ -192,6 +219,7 @@ Result run(KelmarView& frame, const VerbCall& call) {
 }  // namespace
 
 Result execute(KelmarView& frame, std::string_view text) {
+    const ClientMessages messages;
     for (const VerbCall& call : parseExecuteText(text)) {
         if (VNotifier::instance().isQuitting())
             break;

@@ -110,6 +110,7 @@ TEST_F(Dde, VerbsGiveTheirCodes) {
         EXPECT_EQ(frame.getCurrentItem(), item) << text;
     }
     EXPECT_EQ(frame.getTitle(), "Felaktigt DDE kommando [WHAT]");
+    EXPECT_THAT(shell.world.takeMessages(), testing::IsEmpty());  // a client's failure holds up no user
 }
 
 TEST_F(Dde, OpensChartsAndWorkspacesAndHidesTheWindow) {
