@@ -1,16 +1,14 @@
 #include "converter/TWndMain.h"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTreeView>
 
 #include "converter/TFrmAbout.h"
 #include "converter/run/Texts.h"
 #include "dbmanager/common/Forms.h"
+#include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "platform/Path.h"
 
 namespace morvalen::converter {
@@ -24,32 +22,11 @@ QString caption(Phrase id) {
     return displayText(phrase(id));
 }
 
-/// Qt's own file dialog gives its columns fixed widths, too narrow for sizes and types in words. Once a
-/// folder is read, each column is widened to what it shows, and the dialog with them. A desktop's dialog is
-/// left alone.
-void fitColumns(QFileDialog& dialog) {
-    auto* files = dialog.findChild<QTreeView*>();
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    if (!files || !model)
-        return;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [&dialog, files] {
-        QHeaderView& header = *files->header();
-        for (int column = 1; column < header.count(); ++column) {
-            const int given = header.sectionSize(column);
-            files->resizeColumnToContents(column);
-            header.resizeSection(column, std::max(given, header.sectionSize(column)));
-        }
-        const int missing = header.length() - files->viewport()->width();
-        if (missing > 0)
-            dialog.resize(dialog.width() + missing, dialog.height());
-    });
-}
-
 std::optional<std::string> chooseUpdateFile(QWidget* owner) {
     QFileDialog dialog(owner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({"Text (*.txt)", "Archive (*.zip)"});
-    fitColumns(dialog);
+    ui::fitColumns(dialog);
     if (!dialog.exec() || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return path::fromNative(dialog.selectedFiles().front().toStdString());

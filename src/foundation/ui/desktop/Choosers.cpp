@@ -7,6 +7,7 @@
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/OwnedDialog.h"
+#include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "foundation/ui/window/QtText.h"
 #include "platform/Path.h"
 
@@ -67,6 +68,7 @@ public:
             }
         }
         startAt(*dialog, request.path);
+        ui::fitColumns(*dialog);
 
         if (!hasDisplay() || !dialog.run() || dialog->selectedFiles().isEmpty())
             return false;

@@ -1,0 +1,13 @@
+// What plain Qt forms share: the window library's own dialogs and the tool programs' forms alike.
+#pragma once
+
+class QFileDialog;
+
+namespace morvalen::ui {
+
+/// Qt's own file dialog gives its columns fixed widths, too narrow for sizes, types and dates in words. Once
+/// a folder is read, each column is widened to what it shows, and the dialog with them, as far as the screen
+/// allows. A desktop's own dialog is left alone. Call it once the dialog's mode and filters are set.
+void fitColumns(QFileDialog& dialog);
+
+}  // namespace morvalen::ui

@@ -1,0 +1,66 @@
+#include "foundation/ui/plainqt/FileDialogColumns.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace morvalen {
+namespace {
+
+QApplication& application() {
+    static int count = 1;
+    static char name[] = "plainqt_tests";
+    static char* words[] = {name, nullptr};
+    static QApplication instance(count, words);
+    return instance;
+}
+
+void writeFile(const QString& path, qint64 size) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.resize(size);
+}
+
+// Qt's own widths would cut off a long name and a size in words; fitted, every column shows all it holds.
+TEST(FileDialogColumns, EveryColumnShowsWhatItHolds) {
+    application();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeFile(folder.filePath("Bollingerband_TROLLSMEDJAN_dagskurser_2026.BMP"), 5'200'000);
+    writeFile(folder.filePath("lista.txt"), 3'000);
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(folder.path());
+    ui::fitColumns(dialog);
+    dialog.show();
+
+    auto* files = dialog.findChild<QTreeView*>();
+    ASSERT_NE(files, nullptr);
+    QAbstractItemModel& model = *files->model();
+    const QDeadlineTimer deadline(5000);
+    while (model.rowCount(files->rootIndex()) < 2 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    ASSERT_EQ(model.rowCount(files->rootIndex()), 2);
+
+    const QHeaderView& header = *files->header();
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < header.count(); ++column) {
+            const QModelIndex index = model.index(row, column, files->rootIndex());
+            EXPECT_GE(header.sectionSize(column), files->sizeHintForIndex(index).width())
+                << model.data(index).toString().toStdString();
+        }
+    }
+    EXPECT_LE(header.length(), files->viewport()->width());
+}
+
+}  // namespace
+}  // namespace morvalen
