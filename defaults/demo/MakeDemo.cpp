@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/charts/window/ChartSpec.h"
+#include "app/charts/window/ChartWindowTexts.h"
 #include "app/host/AppContext.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/shell/frame/LastStatus.h"
@@ -51,6 +52,9 @@ ParameterBlock storedChart(const DemoChart& chart) {
     state.setInt("CH", chart.height);
     state.setInt("LOCK", 1);
     state.setInt("UnbrokenGraph", 1);
+    // A stored chart keeps its own signs, as one that the program saved would.
+    state.setText("BuySign", text(Text::DefaultBuySign));
+    state.setText("SellSign", text(Text::DefaultSellSign));
     state.addBlock("XS").setInt("DX", chart.barWidth);
     return stored;
 }
