@@ -69,7 +69,7 @@ public:
         }
     }
 
-    void draw() {
+    std::vector<PlacedLabel> draw() {
         const int minorRoom = narrowestGap();
         for (const Mark& mark : marks_) {
             drawTick(mark);
@@ -83,6 +83,7 @@ public:
         const int left = axis_.bounds().left;
         if (axis_.positionOf(0) - axis_.barWidth() < left)
             drawMajorLabel(axis_.timeAt(axis_.firstVisible()), left);
+        return std::move(placed_);
     }
 
 private:
@@ -127,7 +128,14 @@ private:
         int x = (left + right + 1 - size.width) / 2;
         if (right == axis_.rightX())  // the newest label may reach into the margin, to stay clear of its tick
             x = std::max(x, left + 2);
-        port_.textOut(label, x, axis_.bounds().top + (axis_.bounds().height() - size.height) / 2);
+        // The width tests go by the width of "M", and digits can be wider than that allows.
+        constexpr int leastGap = 2;
+        if (!placed_.empty() && x + size.width + leastGap > placed_.back().ink.left)
+            return false;
+        const VRectangle ink = VRectangle::fromSize(
+            x, axis_.bounds().top + (axis_.bounds().height() - size.height) / 2, size.width, size.height);
+        port_.textOut(label, ink.left, ink.top);
+        placed_.push_back({label, ink});
         return true;
     }
 
@@ -136,6 +144,7 @@ private:
     TickUnit unit_;
     int em_;
     std::vector<Mark> marks_;
+    std::vector<PlacedLabel> placed_;
     int nextTick_;
     int nextMajorTick_;
     bool hasMinorLabel_ = false;
@@ -175,8 +184,8 @@ std::string formatLabel(Time date, TickUnit unit, LabelKind kind, int room, int 
     return {};
 }
 
-void drawTimeLabels(VPort& port, const XScale& axis) {
-    Labeller(port, axis).draw();
+std::vector<PlacedLabel> drawTimeLabels(VPort& port, const XScale& axis) {
+    return Labeller(port, axis).draw();
 }
 
 }  // namespace morvalen

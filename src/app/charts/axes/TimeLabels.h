@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/indicators/vectors/TimeVec.h"
 #include "foundation/ui/draw/VPort.h"
@@ -23,7 +24,14 @@ enum class LabelKind { Minor, ShortMajor, LongMajor };
 /// The fullest label for that many pixels, in a font whose "M" is `em` wide. Empty when none fits.
 [[nodiscard]] std::string formatLabel(Time date, TickUnit unit, LabelKind kind, int room, int em);
 
-/// With the port's pen and font.
-void drawTimeLabels(VPort& port, const XScale& axis);
+/// A label as drawn: its text, and the rectangle that its text covers.
+struct PlacedLabel {
+    std::string text;
+    VRectangle ink;
+};
+
+/// With the port's pen and font. A label that would run into one already drawn is left out. Answers the
+/// labels drawn, from right to left.
+std::vector<PlacedLabel> drawTimeLabels(VPort& port, const XScale& axis);
 
 }  // namespace morvalen

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/charts/axes/TimeLabels.h"
+#include "foundation/ui/draw/VBitMap.h"
 #include "support/charts/BareChart.h"
 
 namespace morvalen::test {
@@ -132,6 +133,27 @@ TEST(TimeLabels, ShrinkWithTheirRoom) {
     };
     for (const auto& [unit, kind, room, label] : cases)
         EXPECT_EQ(formatLabel(Time::dateTime(2024, 5, 7, 9, 30), unit, kind, room, 10), label) << room;
+}
+
+// Every bar of this axis begins a day, whose number is wider than the "M" that the label's width test allows.
+TEST(TimeLabels, NeverRunIntoEachOther) {
+    Indicators engine;
+    ParameterBlock spec = timeAxisSpec(engine.series(std::vector<float>(100, 1)));
+    spec.setText("scaleType", "INTRADAY");
+    BareChart chart{engine.bag, spec, {}};
+    XScale& axis = chart.timeAxis;
+    VBitMap picture(700, 20);
+    VPort port;
+    ASSERT_TRUE(port.attach(picture));
+    port.useFont(axis.settings().font);
+    axis.setBarWidth(port.textExtent("M").width + 1);
+    axis.setBounds({0, 0, 600, 20});
+
+    const std::vector<PlacedLabel> labels = drawTimeLabels(port, axis);
+    ASSERT_GT(labels.size(), 10U);
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_LT(labels[i].ink.right, labels[i - 1].ink.left)
+            << labels[i].text << " runs into " << labels[i - 1].text;
 }
 
 }  // namespace
