@@ -14,6 +14,22 @@ namespace {
 /// A folder of thousands of files opens quickly: the names beyond these many are not measured.
 constexpr int namesMeasured = 500;
 
+/// The dialog grows on both sides, and stays on its screen.
+void widen(QWidget& dialog, int missing) {
+    const QScreen* screen = dialog.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = dialog.frameGeometry();
+    const int grown = std::min(frame.width() + missing, std::max(room.width(), frame.width()));
+    frame.setLeft(frame.left() - (grown - frame.width()) / 2);
+    frame.setWidth(grown);
+    frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - grown)));
+    dialog.resize(dialog.width() + grown - dialog.frameGeometry().width(), dialog.height());
+    if (dialog.isVisible())  // else Qt places it when it is shown
+        dialog.move(frame.topLeft());
+}
+
 }  // namespace
 
 void fitColumns(QFileDialog& dialog) {
@@ -35,11 +51,8 @@ void fitColumns(QFileDialog& dialog) {
             header.resizeSection(column, std::max(given, header.sectionSize(column)));
         }
         const int missing = header.length() - files->viewport()->width();
-        const QScreen* screen = dialog.screen();
-        const int widest = screen ? screen->availableGeometry().width() : dialog.width() + missing;
         if (missing > 0)
-            dialog.resize(std::min(dialog.width() + missing, std::max(widest, dialog.width())),
-                          dialog.height());
+            widen(dialog, missing);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -59,7 +60,11 @@ TEST(FileDialogColumns, EveryColumnShowsWhatItHolds) {
                 << model.data(index).toString().toStdString();
         }
     }
-    EXPECT_LE(header.length(), files->viewport()->width());
+    // The dialog grows until the columns fit, but not beyond its screen.
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+    EXPECT_TRUE(header.length() <= files->viewport()->width() ||
+                dialog.frameGeometry().width() == screen.width());
 }
 
 }  // namespace
