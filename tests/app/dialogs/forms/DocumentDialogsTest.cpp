@@ -101,6 +101,11 @@ TEST_F(ListEditor, MakesANewListAndKeepsInstrumentsOfOneNameApart) {
         user.click(dialog, Id::AddSelected);
         user.click(dialog, Id::Invert);
         user.click(dialog, Id::AddSelected);
+        whenAskedForAName("mina");
+        user.click(dialog, Id::Browse);
+        EXPECT_EQ(user.textOf(dialog, Id::SourceChoice), "mina.qxs");
+        EXPECT_EQ(user.itemsOf(dialog, Id::SourceChoice).front(), "Add all");
+        EXPECT_THAT(user.itemsOf(dialog, Id::Source), ElementsAre("Alfa", "Beta", "BORTA", "Östan"_1252));
         whenAskedForAName("ny");
         user.click(dialog, okId);
     });
