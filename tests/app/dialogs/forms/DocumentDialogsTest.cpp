@@ -59,7 +59,9 @@ TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {
         user.choose(dialog, Id::Type, "Listor");
         user.click(dialog, okId);
         EXPECT_THAT(app.world.takeMessages(), ElementsAre("Filen finns redan. Ersätt skog?"_1252));
+        user.enter(dialog, Id::Name, "\x01skog\x7f\t");
         user.click(dialog, okId);
+        EXPECT_THAT(app.world.takeMessages(), ElementsAre("Filen finns redan. Ersätt skog?"_1252));
     });
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->path, app.world.path("a/skog.qxs"));
