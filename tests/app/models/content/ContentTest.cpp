@@ -190,13 +190,14 @@ TEST_F(ContentTest, TheParabolicStopIsNotJoinedAcrossAReversal) {
         if (const auto* line = dynamic_cast<const LineGraph*>(graph.get()))
             sides.push_back(line);
     ASSERT_EQ(sides.size(), 2U);
+    // Which of the two lines has a point at the bar: 0, 1, or -1 for neither.
+    const auto sideAt = [&](int bar) {
+        return isDefined(sides[0]->valueAt(bar)) ? 0 : isDefined(sides[1]->valueAt(bar)) ? 1 : -1;
+    };
     int reversals = 0;
     for (int bar = 1; bar <= chart.getXScale()->dates().lastIndex(); ++bar) {
-        const auto side = [&](int index) {
-            return isDefined(sides[0]->valueAt(index)) ? 0 : isDefined(sides[1]->valueAt(index)) ? 1 : -1;
-        };
         ASSERT_FALSE(isDefined(sides[0]->valueAt(bar)) && isDefined(sides[1]->valueAt(bar))) << bar;
-        reversals += side(bar - 1) >= 0 && side(bar) >= 0 && side(bar - 1) != side(bar) ? 1 : 0;
+        reversals += sideAt(bar - 1) >= 0 && sideAt(bar) >= 0 && sideAt(bar - 1) != sideAt(bar) ? 1 : 0;
     }
     EXPECT_GT(reversals, 10);
 }
