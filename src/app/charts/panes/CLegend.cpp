@@ -22,7 +22,7 @@ std::string_view fitText(const VPort& port, std::string_view text, int width) {
     return text;
 }
 
-/// Pales the grid and the curves behind the text, so that they do not strike it out.
+/// Pales the grid, so that it does not strike the text out.
 void veilBehindText(VPort& port, const VRectangle& area) {
     constexpr Argb veil{0xC8FFFFFF};
     port.fill(area, veil);
@@ -73,7 +73,7 @@ void CLegend::draw(VPort& port, std::string_view shown, const VRectangle& room, 
         screenBox_ = drawsBox ? std::optional(box) : std::nullopt;
     if (drawsBox)
         drawBox(port, box, look);
-    if (!shown.empty())
+    if (!shown.empty() && !look.printing)
         veilBehindText(port, VRectangle::fromSize(textStart, room.top + 1, port.textExtent(shown).width,
                                                   look.lineHeight - 1));
     port.usePen(VPen(look.colouredText ? colour_ : colours::Black));

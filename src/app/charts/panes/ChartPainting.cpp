@@ -96,15 +96,10 @@ void Chart::paintBelowDrawings(VPort& port) {
         return;
 
     paintScales(port);
+    drawLegends(port, owner().signalDisplay().show ? std::nullopt : colourVectorGraph());
     if (infoMarkers_)
         paintObject(port, *infoMarkers_);
-    for (const auto& graph : graphs_)
-        paintObject(port, *graph);
-    // Over the curves, which would strike the texts out, and under the selection mark, which is drawn in
-    // XOR and so must be drawn again over the same pixels to go.
-    drawLegends(port, owner().signalDisplay().show ? std::nullopt : colourVectorGraph());
-    if (selectedGraph())
-        markSelection(port);
+    paintGraphs(port);
 }
 
 void Chart::paintDrawings(VPort& port) {
@@ -129,6 +124,13 @@ void Chart::markSelection(VPort& port) {
     const VPort::Saved saved(port);
     if (showSelection_ && !isPrinting())
         selection_->drawHighlighted(port);
+}
+
+void Chart::paintGraphs(VPort& port) {
+    for (const auto& graph : graphs_)
+        paintObject(port, *graph);
+    if (selectedGraph())
+        markSelection(port);
 }
 
 void Chart::paintDrawings(VPort& port, Drawing::Kind kind) {

@@ -209,37 +209,6 @@ TEST_F(Pane, LegendsEndAtTheFirstFaultAndTellThePeriod) {
     EXPECT_EQ(legends.textAt(0), "Kurs nu");
 }
 
-TEST_F(Pane, LegendsStayReadableOverTheCurves) {
-    // A thick red line along the top of the pane, through the legends, on the screen and on paper.
-    std::vector<float> high(35, 100);
-    high.resize(40, 0);
-    const ParameterBlock series = engine.series(high);
-    ParameterBlock pane = paneSpec({lineSpec(series, {{"ColNum", "255"}, {"LineType", "2"}})});
-    const auto inLegends = [&](bool printing) {
-        BareChart chart(engine.bag, timeAxisSpec(series, 7), {pane});
-        chart.printing = printing;
-        const VBitMap picture = chart.draw(300, 200);
-        const int line = chart.pointOf(20, 100).y;
-        std::pair<int, int> redAndText;
-        for (int y = line - 1; y <= line + 1; ++y) {
-            for (int x = chart.pane().bounds().left + 20; x < chart.pane().bounds().left + 80; ++x) {
-                const Colour colour = picture.getPixel({x, y});
-                redAndText.first += colour == colours::Red ? 1 : 0;
-                redAndText.second += (colour & 0x808080) == 0 ? 1 : 0;
-            }
-        }
-        return redAndText;
-    };
-    ASSERT_GT(inLegends(false).first, 100) << "the line must pass where the legends stand";
-    for (int count = 0; count < 4; ++count)
-        addLegend(pane, "0", "Medelvärde av kursen i kronor"_1252);
-    for (const bool printing : {false, true}) {
-        const auto [red, text] = inLegends(printing);
-        EXPECT_EQ(red, 0) << printing;
-        EXPECT_GT(text, 10) << printing;
-    }
-}
-
 TEST_F(Pane, NoticeGivesWayToTheLegends) {
     ParameterBlock pane = paneSpec({line});
     addLegend(pane, "0", "Kurs");
