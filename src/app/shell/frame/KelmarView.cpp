@@ -106,6 +106,11 @@ void KelmarView::menuOpening(VPopupMenu& menu) {
     mainMenu_->showCommandStates(menu);
 }
 
+void KelmarView::menuSelected(const VMenuNode* entry) {
+    // The help text of the last entry would otherwise stay behind, also under a dialog that the entry opens.
+    showStatusText(entry ? entry->helpText() : text(Text::Ready));
+}
+
 bool KelmarView::showStatus(std::string_view text) {
     showStatusText(text);
     return true;

@@ -121,6 +121,8 @@ public:
 
     bool resized(int width, int height) override;
     void menuOpening(VPopupMenu& menu) override;
+    /// A highlighted entry shows its help text, and a closed menu leaves "Klar".
+    void menuSelected(const VMenuNode* entry) override;
     bool showStatus(std::string_view text) override;
     bool help(int context) override;
 

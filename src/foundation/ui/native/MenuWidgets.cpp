@@ -48,7 +48,11 @@ public:
     MenuWidget(QWidget* parent, int serial, MenuHost host)
         : QMenu(parent), serial_(serial), host_(std::move(host)) {
         connect(this, &QMenu::aboutToShow, this, [this] { fill(); });
-        connect(this, &QMenu::aboutToHide, this, [this] { highlight(nullptr); });
+        // A sub-menu that closes hands the highlight back to the entry of its parent that opened it.
+        connect(this, &QMenu::aboutToHide, this, [this] {
+            const auto* parent = qobject_cast<const QMenu*>(parentWidget());
+            highlight(parent && parent->isVisible() ? nodeOf(parent->activeAction()) : nullptr);
+        });
         connect(this, &QMenu::hovered, this, [this](const QAction* action) { highlight(nodeOf(action)); });
     }
 
