@@ -59,6 +59,13 @@ void KelmarView::showToolWindow(VWindow& window, bool shown) {
     resized(size.width, size.height);
 }
 
+void KelmarView::restoreAnalystPanel(bool shown) {
+    if (hasBeenShown_)
+        return analystPanel_->show(shown);
+    analystPanelRestored_ = shown;
+    analystPanel_->hide();
+}
+
 void KelmarView::broadcastChange(ChangeKind kind, std::intptr_t argument) {
     tellDocuments(kind, argument);
 }
