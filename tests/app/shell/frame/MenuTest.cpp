@@ -25,6 +25,20 @@ TEST_F(Menus, ACommandNeedsAHandlerAndItsConditionAlsoForItsKey) {
     EXPECT_EQ(frame().getCurrentItem(), "BETA");
 }
 
+TEST_F(Menus, ASubMenuIsGreyWhenNoneOfItsCommandsCanRun) {
+    startWithList();
+    EXPECT_THAT(menu("Tabell"), Contains("[Nyckeltalstabell]"));
+    EXPECT_THAT(menu("Moduler/Bästa modell"_1252), Contains("[Samlingstabell]"));
+    EXPECT_THAT(menu("Moduler"), Contains("[Bästa modell]"_1252));
+    EXPECT_THAT(menu("Tabell"), Contains("Optionstabell"));  // not a command of the table
+
+    frame().commands().handle(CommandId::OwnFigures, [] {});
+    frame().commands().handle(CommandId::CollectionWeek, [] {});
+    EXPECT_THAT(menu("Tabell"), Contains("Nyckeltalstabell"));
+    EXPECT_THAT(menu("Moduler"), Contains("Bästa modell"_1252));
+    EXPECT_THAT(menu("Moduler/Bästa modell/Samlingstabell"_1252), Contains("Veckodata"));
+}
+
 TEST_F(Menus, TheStatusLineShowsTheHighlightedEntryAndReadyOnceTheMenusClose) {
     const std::string& message = start().statusLine().message();
     user.pointAtMenu("Arkiv/Ny/Objektlista...");
