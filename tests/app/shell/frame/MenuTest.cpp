@@ -41,6 +41,8 @@ TEST_F(Menus, ASubMenuIsGreyWhenNoneOfItsCommandsCanRun) {
 
 TEST_F(Menus, TheStatusLineShowsTheHighlightedEntryAndReadyOnceTheMenusClose) {
     const std::string& message = start().statusLine().message();
+    user.pointAtMenu("Arkiv");
+    EXPECT_EQ(message, "Funktioner för filer och skrivare"_1252);
     user.pointAtMenu("Arkiv/Ny/Objektlista...");
     EXPECT_EQ(message, "Skapa ny objektlista");
     user.pointAtMenu("Arkiv/Öppna..."_1252);
