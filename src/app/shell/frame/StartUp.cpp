@@ -217,7 +217,7 @@ void KelmarView::showAnalystPanel() {
     const VLocation place = clientToScreen(placeInFrame);
     if (!readPanelState(context().ini()).bounds)
         analystPanel_->setPosition(place.x, place.y + systemMetric(Metric::CaptionHeight));
-    analystPanel_->show(context().settings().general.showAnalyst);
+    analystPanel_->show(context().settings().general.showAnalyst || analystPanelRestored_);
     analystPanel_->waitUntilOnScreen();  // or it would take the focus afterwards
 }
 

@@ -85,9 +85,9 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     if (layout.contains("mdx")) {
         panel.showCaption(layout.intOr("mddec", 1) == 1);
         applyBounds(layout, "md", panel);
-        panel.show(frame.isShown());
+        frame.restoreAnalystPanel(true);
     } else if (layout.intOr("mdv", 1) == 0) {
-        panel.hide();
+        frame.restoreAnalystPanel(false);
     }
 }
 

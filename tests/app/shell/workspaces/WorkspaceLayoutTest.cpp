@@ -123,5 +123,24 @@ TEST_F(FrameWorkspace, HiddenToolWindowsLeaveOutTheirPlacesAndAreHiddenAgain) {
     EXPECT_FALSE(tools.isShown());
 }
 
+TEST_F(FrameWorkspace, AtStartThePanelShowsByTheSettingOrElseAsTheWorkspaceLeftIt) {
+    const struct {
+        bool showAtStart;
+        bool shownInWorkspace;
+        bool shown;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    for (const auto& [showAtStart, shownInWorkspace, shown] : cases) {
+        ini().setInt("Quexal", "ShowAnalyst", 1);
+        start().analystPanel().show(shownInWorkspace);
+        ASSERT_TRUE(frame().windowBag().saveWorkspace("Min.QXW"));
+        ASSERT_FALSE(frame().refuseClose());
+        ini().setInt("Quexal", "ShowAnalyst", showAtStart);
+        EXPECT_EQ(start().analystPanel().isShown(), shown)
+            << "setting " << showAtStart << ", workspace " << shownInWorkspace;
+    }
+}
+
 }  // namespace
 }  // namespace morvalen
