@@ -202,6 +202,32 @@ TEST_F(ContentTest, TheParabolicStopIsNotJoinedAcrossAReversal) {
     EXPECT_GT(reversals, 10);
 }
 
+TEST_F(ContentTest, LinesRunOnOverADayWithoutTrade) {
+    // The sample share misses days on which others trade. A line breaks where its values do, and only the
+    // parabolic stop means to.
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            if (name == "Paraboliskt stopp" || name == "Intradaydiagram")
+                continue;
+            const MultiChart& chart = desk.open(desk.presentationSpec(name, shareCode));
+            for (const auto& pane : chart.panes()) {
+                for (const auto& graph : pane->graphs()) {
+                    const auto* line = dynamic_cast<const LineGraph*>(graph.get());
+                    // From its first value on, every bar has one.
+                    int bar = 0;
+                    const int last = chart.getXScale()->dates().lastIndex();
+                    while (line && bar < last && !isDefined(line->valueAt(bar)))
+                        ++bar;
+                    while (line && bar <= last && isDefined(line->valueAt(bar)))
+                        ++bar;
+                    EXPECT_TRUE(!line || bar > last) << name << ", bar " << bar;
+                }
+            }
+            desk.window.client().destroyChildren();
+        }
+    }
+}
+
 TEST_F(ContentTest, TradingModelsTradeAndCanBeOptimised) {
     const auto models = library.loadAll(true);
     EXPECT_EQ(models.size(), library.getPresentationNames("Handelsmodeller").size());
