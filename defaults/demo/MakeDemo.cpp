@@ -51,7 +51,6 @@ ParameterBlock storedChart(const DemoChart& chart) {
     state.setInt("CW", chart.width);
     state.setInt("CH", chart.height);
     state.setInt("LOCK", 1);
-    state.setInt("UnbrokenGraph", 1);
     // A stored chart keeps its own signs, as one that the program saved would.
     state.setText("BuySign", text(Text::DefaultBuySign));
     state.setText("SellSign", text(Text::DefaultSellSign));
