@@ -37,8 +37,9 @@ bool KelmarView::refuseClose() {
 void KelmarView::recordLastStatus() {
     const IniFile& ini = context().ini();
     storePlacement(placement(), context().defaultsBlock().ensureBlock(lastStatus::placementBlock));
-    ini.setString(lastStatusSection, lastStatus::currentSet,
-                  relativePath(objectList_.getName(), context().folders().sets));
+    if (!objectList_.isUnnamed())
+        ini.setString(lastStatusSection, lastStatus::currentSet,
+                      relativePath(objectList_.getName(), context().folders().sets));
     if (!currentItem_.empty())
         ini.setString(lastStatusSection, lastStatus::currentItem, currentItem_);
     ini.setInt(lastStatusSection, lastStatus::tools,

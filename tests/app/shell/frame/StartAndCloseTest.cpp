@@ -98,6 +98,16 @@ TEST_F(Closing, TheNextRunHasTheSameItemListsBarsAndPlace) {
     EXPECT_EQ(frame().getBounds(), place);
 }
 
+TEST_F(Closing, RemembersNoListWhenNoneWasOpened) {
+    // The name that a new list is offered to be saved under
+    writeList("noname.qxs", {"ALFA"});
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    start();
+    user.chooseMenu("Arkiv/Avsluta");
+    ASSERT_TRUE(VNotifier::instance().isQuitting());
+    EXPECT_FALSE(ini().find("LastStatus", "CurrentSet"));
+}
+
 TEST_F(Closing, SavesTheWorkspaceAsTheSettingAndTheUserSay) {
     const struct {
         int confirmExit;
