@@ -25,6 +25,18 @@ TEST_F(Menus, ACommandNeedsAHandlerAndItsConditionAlsoForItsKey) {
     EXPECT_EQ(frame().getCurrentItem(), "BETA");
 }
 
+TEST_F(Menus, TheStatusLineShowsWhatAnEntryDoesWithoutItsMnemonic) {
+    start();
+    const auto& file = dynamic_cast<const VPopupMenu&>(*frame().menuBar().entries().front());
+    const auto save = std::ranges::find_if(file.entries(), [](const auto& entry) {
+        const auto* item = dynamic_cast<const VMenuItem*>(entry.get());
+        return item && item->getText() == "&Spara";
+    });
+    ASSERT_NE(save, file.entries().end());
+    frame().menuSelected(save->get());
+    EXPECT_EQ(frame().statusLine().message(), "Spara");
+}
+
 TEST_F(Menus, RecentListsAndTheFavouriteAreRenewedAtEachOpening) {
     ini().setString("Set", "History1", listPath());
     ini().setString("Set", "History3", writeList("A&B.qxs", {"GAMMA"}));
