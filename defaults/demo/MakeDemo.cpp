@@ -50,7 +50,6 @@ ParameterBlock storedChart(const DemoChart& chart) {
     state.setInt("CW", chart.width);
     state.setInt("CH", chart.height);
     state.setInt("LOCK", 1);
-    state.setInt("UnbrokenGraph", 1);
     state.addBlock("XS").setInt("DX", chart.barWidth);
     return stored;
 }

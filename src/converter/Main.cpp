@@ -7,6 +7,7 @@
 #include "converter/TerminalView.h"
 #include "converter/run/Texts.h"
 #include "database/api/SessionCalls.h"
+#include "database/session/Configuration.h"
 #include "dbmanager/common/Forms.h"
 #include "dbmanager/common/SingleInstance.h"
 #include "platform/Environment.h"
@@ -43,6 +44,8 @@ Outcome convert(int argc, char** argv) {
     for (int index = 1; index < argc; ++index)
         arguments.push_back(path::fromNative(argv[index]));
     const Job job = parseCommandLine(arguments);
+    // The session would choose this language at logon; a message before it speaks the same one.
+    JSetLanguage(db::configuredLanguage(QXSwedish));
     // Before there is a window, so that a program that waits for this one is not held up by a box.
     if (job.matchesNothing()) {
         showError(phrase(Phrase::CannotOpen) + job.argument);

@@ -1,9 +1,12 @@
 #include "converter/TWndMain.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTreeView>
 
 #include "converter/TFrmAbout.h"
 #include "converter/run/Texts.h"
@@ -19,6 +22,37 @@ constexpr int windowWidth = 479;
 
 QString caption(Phrase id) {
     return displayText(phrase(id));
+}
+
+/// Qt's own file dialog gives its columns fixed widths, too narrow for sizes and types in words. Once a
+/// folder is read, each column is widened to what it shows, and the dialog with them. A desktop's dialog is
+/// left alone.
+void fitColumns(QFileDialog& dialog) {
+    auto* files = dialog.findChild<QTreeView*>();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!files || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [&dialog, files] {
+        QHeaderView& header = *files->header();
+        for (int column = 1; column < header.count(); ++column) {
+            const int given = header.sectionSize(column);
+            files->resizeColumnToContents(column);
+            header.resizeSection(column, std::max(given, header.sectionSize(column)));
+        }
+        const int missing = header.length() - files->viewport()->width();
+        if (missing > 0)
+            dialog.resize(dialog.width() + missing, dialog.height());
+    });
+}
+
+std::optional<std::string> chooseUpdateFile(QWidget* owner) {
+    QFileDialog dialog(owner);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({"Text (*.txt)", "Archive (*.zip)"});
+    fitColumns(dialog);
+    if (!dialog.exec() || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return path::fromNative(dialog.selectedFiles().front().toStdString());
 }
 
 }  // namespace
@@ -58,10 +92,10 @@ Outcome TWndMain::perform(Job job) {
         return Outcome::Done;
     }
     if (job.kind == Job::Kind::ChosenFile) {
-        const QString file = QFileDialog::getOpenFileName(this, {}, {}, "Text (*.txt);;Archive (*.zip)");
-        if (file.isEmpty())
+        const std::optional<std::string> file = chooseUpdateFile(this);
+        if (!file)
             return Outcome::Cancelled;
-        job = {Job::Kind::Files, path::fromNative(file.toStdString())};
+        job = {Job::Kind::Files, *file};
     }
     return ConversionRun(session_, *this).run(job);
 }

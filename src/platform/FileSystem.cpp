@@ -41,6 +41,25 @@ bool moveIntoPlace(const fs::path& temporary, const fs::path& target, bool overw
     return ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
+/// A file with no name yet in the target's folder, so that a save cut short leaves nothing behind; invalid
+/// where the file system cannot make one.
+File unnamedBeside(const fs::path& target, mode_t mode) {
+    return File::adopt(open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+                            O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+}
+
+/// Gives an unnamed file the name `temporary`.
+bool nameUnnamed(const File& file, const fs::path& temporary) {
+    const std::string self = formatText("/proc/self/fd/%d", file.descriptor());
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool writeWhole(File& file, std::string_view bytes, mode_t mode, bool fixMode, bool sync) {
+    if (fixMode)
+        fchmod(file.descriptor(), mode);  // the umask must not narrow what the user has chosen
+    return file.write(bytes) && (!sync || file.sync());
+}
+
 bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bool overwrite) {
     std::error_code error;
     const auto old = statusOf(target);
@@ -51,14 +70,21 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bo
 
     const fs::path temporary = temporaryBeside(target);
     const mode_t mode = options.ownerOnly ? 0600 : old ? old->st_mode & 0777 : 0666;
-    File file =
-        File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (!file)
-        return false;
-    if (old)
-        fchmod(file.descriptor(), mode);  // the umask must not narrow what the user has chosen
-    const bool saved = file.write(bytes) && (!options.sync || file.sync()) && file.close() &&
-                       moveIntoPlace(temporary, target, overwrite);
+    const bool fixMode = old.has_value();
+    bool named = false;
+    if (File unnamed = unnamedBeside(target, mode)) {
+        if (!writeWhole(unnamed, bytes, mode, fixMode, options.sync))
+            return false;
+        named = nameUnnamed(unnamed, temporary) && unnamed.close();
+    }
+    if (!named) {
+        File file =
+            File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file)
+            return false;
+        named = writeWhole(file, bytes, mode, fixMode, options.sync) && file.close();
+    }
+    const bool saved = named && moveIntoPlace(temporary, target, overwrite);
     if (!saved)
         unlink(temporary.c_str());
     return saved;

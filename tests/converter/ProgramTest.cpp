@@ -139,7 +139,9 @@ TEST_F(Program, ImportsARelativeArchiveWithOrWithoutADisplay) {
 
 TEST_F(Program, EveryFailureShowsInTheExitCode) {
     const std::string update = world.write("alfa.txt", alfaUpdate);
-    EXPECT_EQ(runProgram(converter({"none*.txt"})), 1);
+    // Before it logs on, it speaks the language that the session will.
+    EXPECT_EQ(runProgram({"sh", {"-c", "'" + programFolder() + "winztcnv' none*.txt 2>said.txt"}}), 1);
+    EXPECT_EQ(world.read("said.txt"), "WinZTConv: Kan inte öppna fil: none*.txt\n");
     EXPECT_EQ(runProgram(converter({world.write("bad.zip", "x")})), 1);
     {
         NamedLock firstCopy("Winztcnv");

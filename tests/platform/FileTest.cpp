@@ -59,6 +59,9 @@ TEST(Save, LeavesTheOldFileWholeWhenItFailsOrIsKilled) {
     EXPECT_EXIT(saveBeyondLimit(SIG_IGN), testing::ExitedWithCode(1), "");
     EXPECT_EXIT(saveBeyondLimit(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(world.read("prices"), "old");
+
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_FALSE(entry.path().filename().native().starts_with('.')) << "a half-written copy is left";
 }
 
 TEST(Save, RespectsReadOnlyFilesAndLinks) {

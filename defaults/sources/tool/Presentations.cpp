@@ -70,8 +70,9 @@ private:
             {"intraday", &Self::setIntraday},  {"parameter", &Self::addParameter},
             {"pane", &Self::addPane},          {"prices", &Self::addPrices},
             {"signals", &Self::addSignals},    {"volume", &Self::addVolume},
-            {"graph", &Self::addGraph},        {"level", &Self::addLevel},
-            {"profit", &Self::addProfitTest},  {"column", &Self::addColumn},
+            {"graph", &Self::addGraph},        {"plot", &Self::addPlot},
+            {"level", &Self::addLevel},        {"profit", &Self::addProfitTest},
+            {"column", &Self::addColumn},
         };
         words_ = std::istringstream(std::string(line));
         (this->*wordOf(statements))();
@@ -146,7 +147,11 @@ private:
         legend.insertText(-1, "Omsatt volym");
     }
 
-    void addGraph() {
+    void addGraph() { addOutput(true); }
+    void addPlot() { addOutput(false); }
+
+    /// A graph with its row of the form and its legend, and the column that the row switches with it.
+    void addOutput(bool withColumn) {
         XGraph& graph = pane().graphs.add(&variable(word()));
         graph.setColour(wordOf(palette), true);
         if (const int style = wordOf(styles); style == bars)
@@ -156,7 +161,8 @@ private:
 
         XPropertyLine& row = graphPropertyRow(presentation_.propertyLines, graph);
         row.label = word();
-        addSwitchedColumn(presentation_, row, graph.variable).name = row.label;
+        if (withColumn)
+            addSwitchedColumn(presentation_, row, graph.variable).name = row.label;
         addLegend(graph, word());
     }
 

@@ -23,6 +23,22 @@ std::string messageOf(const ParseFault& fault) {
     return fault.message + (fault.lineNumber < 0 ? "" : formatText(text(Text::InLine), fault.lineNumber));
 }
 
+/// The part of the line that is shown, and the caret under the fault; no caret for a column past the last.
+struct ShownLine {
+    std::string line;
+    std::string caret;
+};
+
+ShownLine shownLine(const ParseFault& fault) {
+    // With characters of one width, and no tabs, the caret stands right under its place.
+    const std::string line = replaceAll(fault.line, "\t", " ");
+    const int column = std::max(0, fault.column);
+    const int hidden = std::max(0, static_cast<int>(line.size()) - shownColumns);
+    const int first = std::clamp(column - shownColumns / 2, 0, hidden);
+    return {line.substr(first, shownColumns),
+            column <= lastCaretColumn ? std::string(column - first, ' ') + '^' : std::string()};
+}
+
 DialogTemplate parseErrorTemplate(const ParseFault& fault) {
     using namespace dlg;
     using Id = ParseError::Id;
@@ -34,24 +50,22 @@ DialogTemplate parseErrorTemplate(const ParseFault& fault) {
 }  // namespace
 
 ParseError::ParseError(VWindow* owner, const ParseFault& fault) : XDialog(parseErrorTemplate(fault), owner) {
-    // With characters of one width, and no tabs, the caret stands right under its place.
     const VFont fixedWidth("Courier New", 10);
     line_.setFont(fixedWidth);
     caret_.setFont(fixedWidth);
-    const std::string line = replaceAll(fault.line, "\t", " ");
-    const int column = std::max(0, fault.column);
-    const int hidden = std::max(0, static_cast<int>(line.size()) - shownColumns);
-    const int first = std::clamp(column - shownColumns / 2, 0, hidden);
-    line_.setText(line.substr(first, shownColumns));
-    if (column <= lastCaretColumn)
-        caret_.setText(std::string(column - first, ' ') + '^');
+    const auto [line, caret] = shownLine(fault);
+    line_.setText(line);
+    caret_.setText(caret);
 }
 
 void showParseError(VWindow* owner, const ParseFault& fault) {
-    if (hasDisplay())
+    if (hasDisplay()) {
         ParseError(owner, fault).runModal();
-    else
-        showErrorText(fault.line + '\n' + messageOf(fault), captionOf(fault));
+    } else {
+        // Such a message ends on standard error, whose characters have one width: the caret still points.
+        const auto [line, caret] = shownLine(fault);
+        showErrorText(line + '\n' + (caret.empty() ? "" : caret + '\n') + messageOf(fault), captionOf(fault));
+    }
 }
 
 }  // namespace morvalen

@@ -49,6 +49,9 @@ bool JFile::write(std::size_t offset, std::string_view bytes) {
     }
     // Should this fail too, what remains is whole records and at most one torn one.
     static_cast<void>(file_.truncate(static_cast<std::int64_t>(length_)));
+    // An empty file says no more than a missing one, and would only be litter after a full disk.
+    if (length_ == 0)
+        static_cast<void>(files::remove(path_));
     return false;
 }
 

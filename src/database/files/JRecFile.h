@@ -26,7 +26,7 @@ public:
 
     /// True only when the whole buffer was filled.
     [[nodiscard]] bool read(std::size_t offset, std::span<char> buffer) const;
-    /// A write that fails leaves the file no longer than it was.
+    /// A write that fails leaves the file no longer than it was, and removes a file that was empty.
     [[nodiscard]] bool write(std::size_t offset, std::string_view bytes);
     /// Puts a new file in this one's place in one step, and closes it.
     [[nodiscard]] bool replace(std::string_view bytes);

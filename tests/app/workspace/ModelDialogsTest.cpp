@@ -170,6 +170,31 @@ TEST_F(SimpleEditor, EveryOperationAndIndicatorGivesAChart) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
+TEST(SimpleModel, WritesItsFormulaFromTheChoices) {
+    SimpleIndicator rsi{"RSI", "RSI"};
+    rsi.parameters.setInt("Length", 14);
+    SimpleIndicator mixed{"Oscillator", "OSC"};
+    mixed.parameters.setFloat("Factor", 0.5F);
+    mixed.parameters.setText("Kind", "Enkelt");
+    const struct {
+        SimpleModel model;
+        const char* formula;
+    } cases[] = {
+        {{}, "DIFF(Close,Close)"},
+        {{"DIFF", {{{"A", "Close", rsi, 3}}}}, "DIFF(SHIFT(RSI(Close,14),3),Close)"},
+        {{"NO OPERATION", {{{"A", "Close", rsi}}}}, "RSI(Close,14)"},
+        {{"SUM", {{{"A", "Close", {}, -2}, {"B", "Open", {}, 1}}}}, "SUM(Close,SHIFT(Open,1))"},
+        {{"REL", {{{"A", "High", mixed}, {"B", "Vol"}}}}, R"(REL(OSC(High,0.5,"Enkelt"),Vol))"},
+    };
+    for (const auto& [model, formula] : cases)
+        EXPECT_EQ(model.formula(), formula);
+
+    const ParameterBlock tree = cases[4].model.operatorTree();
+    const ParameterBlock* oscillator =
+        tree.block("OprSpec")->block("OprPB")->block("VecSpec #1")->block("OprSpec")->block("OprPB");
+    EXPECT_EQ(oscillator->findNode("Factor")->asFloat(), 0.5F);
+}
+
 TEST(SimpleModel, ATextParameterCannotChangeTheTree) {
     const std::string hostile = R"x(a")("Length",INT,1)("b)x";
     SimpleModel model;

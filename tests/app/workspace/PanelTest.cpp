@@ -157,6 +157,12 @@ TEST_F(Panel, KeepsItsPlaceAndSelectionWhateverACategoryIsCalled) {
     EXPECT_EQ(panelEntryKey("DiagramCaret"), "DiagramCare%74");
 }
 
+TEST_F(Panel, ANewSizeIsStoredAtOnce) {
+    const VRectangle bounds(VLocation{40, 50}, VSize{420, 300});
+    panel->setRectangle(bounds);
+    EXPECT_EQ(readPanelState(context.ini()).bounds, bounds);  // with no saving at exit
+}
+
 TEST_F(Panel, TheSettingsDialogRefusesWhatCannotRun) {
     store({});
     user.whenDialog([&](VDialog& dialog) {

@@ -290,6 +290,7 @@ TEST_F(Import, AFullDiskIsAnErrorAndLosesNothing) {
         const int result = (FullDisk(room), world.importFile(file));
         EXPECT_EQ(result, ZTConvWriteFailed) << text;
         EXPECT_EQ(world.read(world.priceFile("ALFA")), stored) << text;
+        EXPECT_FALSE(files::exists(world.priceFile("BETA"))) << text;
     }
     expectAlfa();
     EXPECT_TRUE(database().getFund().load("ALFA"));

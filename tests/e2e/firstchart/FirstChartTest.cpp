@@ -205,9 +205,16 @@ TEST_F(FirstChart, EveryChartFollowsTheListAndARestartCarriesOn) {
     screen.xdotool("key alt+y v");  // Analysera > Veckodata, for the active chart
 
     // The double click on the caption is the window manager's way out of the maximised state.
+    // A busy machine can swallow the first click, say into a menu that has not closed yet, so it is tried
+    // again.
     const test::ScreenArea maximized = screen.areaOf(mainWindow);
-    screen.xdotool("mousemove 400 8 click --repeat 2 --delay 0 1");
-    ASSERT_TRUE(comesTrue([&] { return screen.areaOf(mainWindow).width != maximized.width; }));
+    const auto restored = [&] { return screen.areaOf(mainWindow).width != maximized.width; };
+    bool left = false;
+    for (int attempt = 0; attempt < 5 && !left; ++attempt) {
+        screen.xdotool("mousemove 400 8 click --repeat 2 --delay 0 1");
+        left = comesTrue(restored, 15s);
+    }
+    ASSERT_TRUE(left);
     screen.xdotool("windowsize --sync " + screen.windowOf(mainWindow) + " 1000 600");
     screen.xdotool("windowmove --sync " + screen.windowOf(mainWindow) + " 120 70");
     screen.xdotool("windowmove --sync " + screen.windowOf(panel) + " 900 400");

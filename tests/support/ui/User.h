@@ -87,6 +87,13 @@ public:
     // Menus: the open context menu, or else the main window's bar. A path is labels joined by '/'.
 
     void chooseMenu(std::string_view path);
+    /// Opens the bar's menus along the path and highlights its last entry, as the pointer does on its way.
+    /// They stay open until `chooseMenu` or `closeMenus`.
+    void pointAtMenu(std::string_view path);
+    /// As Escape: closes the innermost open menu.
+    void closeMenu();
+    /// As a click beside the open menus.
+    void closeMenus();
     /// Opens the menu, reads it and closes it again.
     [[nodiscard]] std::vector<MenuLine> readMenu(std::string_view path = {});
 

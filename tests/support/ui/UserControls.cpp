@@ -187,7 +187,46 @@ void User::chooseMenu(std::string_view path) {
     EXPECT_TRUE(action->isEnabled()) << "the menu entry is disabled: " << toUtf8(path);
     if (hands_->contextMenu)
         hands_->contextMenu->hide();
+    closeMenus();
     action->trigger();
+    settle();
+}
+
+void User::pointAtMenu(std::string_view path) {
+    const VAppView* window = VNotifier::instance().mainWindow();
+    ASSERT_NE(window, nullptr);
+    QMenuBar& bar = window->peer()->frame()->menuBar();
+    QWidget* menu = &bar;
+    for (std::string_view rest = path; menu;) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view label = rest.substr(0, slash);
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (plainCaption(action->text()) == label)
+                entry = action;
+        ASSERT_NE(entry, nullptr) << "no menu entry " << toUtf8(path);
+        if (auto* titles = qobject_cast<QMenuBar*>(menu))
+            titles->setActiveAction(entry);
+        else
+            qobject_cast<QMenu*>(menu)->setActiveAction(entry);
+        settle();
+        if (slash == std::string_view::npos)
+            break;
+        ASSERT_TRUE(entry->menu() && entry->menu()->isVisible()) << "no open menu " << toUtf8(label);
+        menu = entry->menu();
+        rest = rest.substr(slash + 1);
+    }
+}
+
+void User::closeMenu() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        menu->hide();
+    settle();
+}
+
+void User::closeMenus() {
+    while (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        menu->hide();
     settle();
 }
 

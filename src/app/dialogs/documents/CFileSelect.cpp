@@ -9,7 +9,6 @@
 #include "platform/MessageSink.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
-#include "platform/Strings.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -37,6 +36,17 @@ DialogTemplate fileSelectTemplate(const Label& title) {
                        .grow(),
                    okCancelButtons()},
             DialogTemplate::Resizable};
+}
+
+/// What the user means by the text of the name field: blanks and control characters at either end are no part
+/// of it, also where they were pasted in.
+std::string_view nameIn(std::string_view text) {
+    const auto isPart = [](unsigned char c) { return c > ' ' && c != '\x7f'; };
+    while (!text.empty() && !isPart(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && !isPart(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
@@ -129,7 +139,7 @@ void CFileSelect::nameEdited() {
 
 /// Two instruments can have the same name, so the selected line goes first.
 std::optional<NoteKey> CFileSelect::noteNamed(std::string_view name) const {
-    const auto hasName = [&](const Listed& line) { return trimmed(line.text) == name; };
+    const auto hasName = [&](const Listed& line) { return nameIn(line.text) == name; };
     if (const int selected = existing_.selectedIndex(); selected >= 0 && hasName(listed_[selected]))
         return listed_[selected].note;
     const auto found = std::ranges::find_if(listed_, hasName);
@@ -146,7 +156,7 @@ bool CFileSelect::mayUse(std::string_view path, std::string_view name) const {
 }
 
 void CFileSelect::confirm() {
-    const std::string name(trimmed(name_.getText()));
+    const std::string name(nameIn(name_.getText()));
     const std::string fileName = name + '.' + type().extension;
     const bool isNote = type().folder == notesFolder;
     chosen_ = {isNote ? type().folder + fileName : path::join(type().folder, fileName),

@@ -59,6 +59,13 @@ void KelmarView::showToolWindow(VWindow& window, bool shown) {
     resized(size.width, size.height);
 }
 
+void KelmarView::restoreAnalystPanel(bool shown) {
+    if (hasBeenShown_)
+        return analystPanel_->show(shown);
+    analystPanelRestored_ = shown;
+    analystPanel_->hide();
+}
+
 void KelmarView::broadcastChange(ChangeKind kind, std::intptr_t argument) {
     tellDocuments(kind, argument);
 }
@@ -104,6 +111,11 @@ void KelmarView::showTextId(const TextId& id) {
 void KelmarView::menuOpening(VPopupMenu& menu) {
     DocumentFrame::menuOpening(menu);
     mainMenu_->showCommandStates(menu);
+}
+
+void KelmarView::menuSelected(const VMenuNode* entry) {
+    // The help text of the last entry would otherwise stay behind, also under a dialog that the entry opens.
+    showStatusText(entry ? entry->helpText() : text(Text::Ready));
 }
 
 bool KelmarView::showStatus(std::string_view text) {

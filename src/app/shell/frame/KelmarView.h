@@ -74,6 +74,9 @@ public:
 
     /// Shows or hides a bar or a panel, and gives the documents the room that is left.
     void showToolWindow(VWindow& window, bool shown);
+    /// As a workspace left it. Before the frame is first on the screen, the panel waits for it, and then
+    /// shows when the workspace or the start-up setting says so.
+    void restoreAnalystPanel(bool shown);
 
     // The current item and the object list
 
@@ -121,6 +124,8 @@ public:
 
     bool resized(int width, int height) override;
     void menuOpening(VPopupMenu& menu) override;
+    /// A highlighted entry shows its help text, and a closed menu leaves "Klar".
+    void menuSelected(const VMenuNode* entry) override;
     bool showStatus(std::string_view text) override;
     bool help(int context) override;
 
@@ -166,6 +171,7 @@ private:
     std::string favoriteSetPath_;
     bool idle_ = true;
     bool hasBeenShown_ = false;
+    bool analystPanelRestored_ = false;  ///< by a workspace that was opened before the frame was shown
     bool loggedIn_ = false;
 };
 

@@ -46,12 +46,11 @@ void moveOldDocuments(const Folders& folders) {
     move("*.qxp", folders.autopilots);
 }
 
-/// What a new user's charts start with: a grid, and lines that run on across a holiday.
+/// What a new user's charts start with: a grid. Their lines keep their gaps, since a gap is often meant, as
+/// where a stop has gone over to the other side of the prices.
 void addFirstChartDefaults(ParameterBlock& defaults) {
     if (!defaults.block("YScale"))
         defaults.addBlock("YScale").setInt("GridRight", 1);
-    if (!defaults.contains("UnbrokenGraph"))
-        defaults.setInt("UnbrokenGraph", 1);
 }
 
 void warnOfMissingDocuments(const Folders& folders) {
@@ -218,7 +217,7 @@ void KelmarView::showAnalystPanel() {
     const VLocation place = clientToScreen(placeInFrame);
     if (!readPanelState(context().ini()).bounds)
         analystPanel_->setPosition(place.x, place.y + systemMetric(Metric::CaptionHeight));
-    analystPanel_->show(context().settings().general.showAnalyst);
+    analystPanel_->show(context().settings().general.showAnalyst || analystPanelRestored_);
     analystPanel_->waitUntilOnScreen();  // or it would take the focus afterwards
 }
 

@@ -68,6 +68,8 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
 
     // The alarm levels have no table window here; the block tells a reader that none is open.
     layout.ensureBlock("Guardian").setInt("Hidden", 1);
+    // The model language's dialogs would keep their places here; none of them outlives its command.
+    layout.ensureBlock("ModLang");
 }
 
 void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, bool withPlacement) {
@@ -83,9 +85,9 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     if (layout.contains("mdx")) {
         panel.showCaption(layout.intOr("mddec", 1) == 1);
         applyBounds(layout, "md", panel);
-        panel.show(frame.isShown());
+        frame.restoreAnalystPanel(true);
     } else if (layout.intOr("mdv", 1) == 0) {
-        panel.hide();
+        frame.restoreAnalystPanel(false);
     }
 }
 

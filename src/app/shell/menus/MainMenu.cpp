@@ -1,5 +1,7 @@
 #include "app/shell/menus/MainMenu.h"
 
+#include <algorithm>
+
 #include "app/host/TextTools.h"
 #include "app/shell/WebAddresses.h"
 #include "app/shell/frame/KelmarView.h"
@@ -102,6 +104,15 @@ void MainMenu::add(VMenu& menu, std::initializer_list<Entry> entries) const {
     }
 }
 
+bool MainMenu::holdsOnlyCommands(const VPopupMenu& menu) const {
+    return std::ranges::all_of(menu.entries(), [this](const auto& entry) {
+        if (const auto* subMenu = dynamic_cast<const VPopupMenu*>(entry.get()))
+            return holdsOnlyCommands(*subMenu);
+        const auto& item = dynamic_cast<const VMenuItem&>(*entry);
+        return item.isSeparator() || frame_.commands().contains(static_cast<CommandId>(item.commandId()));
+    });
+}
+
 void MainMenu::showCommandStates(VPopupMenu& menu) const {
     const CommandTable& commands = frame_.commands();
     for (const auto& entry : menu.entries()) {
@@ -109,6 +120,14 @@ void MainMenu::showCommandStates(VPopupMenu& menu) const {
         if (auto* item = dynamic_cast<VMenuItem*>(entry.get()); item && commands.contains(id)) {
             item->enable(commands.isEnabled(id));
             item->check(commands.isChecked(id));
+        } else if (auto* subMenu = dynamic_cast<VPopupMenu*>(entry.get());
+                   subMenu && holdsOnlyCommands(*subMenu)) {
+            // Its own opening sets its entries again, with the same result.
+            showCommandStates(*subMenu);
+            subMenu->enable(std::ranges::any_of(subMenu->entries(), [](const auto& inner) {
+                const auto* item = dynamic_cast<const VMenuItem*>(inner.get());
+                return inner->isEnabled() && !(item && item->isSeparator());
+            }));
         }
     }
 }

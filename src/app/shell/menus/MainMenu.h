@@ -17,7 +17,8 @@ public:
     /// Builds the menus into the frame's bar.
     explicit MainMenu(KelmarView& frame);
 
-    /// Greys and checks the menu's commands as the table says.
+    /// Greys and checks the menu's commands as the table says. A sub-menu of commands is grey when all of
+    /// them are.
     void showCommandStates(VPopupMenu& menu) const;
 
     [[nodiscard]] OptionTableMenu& optionTables() { return optionTables_; }
@@ -28,6 +29,8 @@ private:
 
     VMenuItem& add(VMenu& menu, CommandId id) const;
     void add(VMenu& menu, std::initializer_list<Entry> entries) const;
+    /// And separators, also in its sub-menus.
+    [[nodiscard]] bool holdsOnlyCommands(const VPopupMenu& menu) const;
 
     void buildFileMenu(VPopupMenu& menu) const;
     void buildAnalyseMenu(VPopupMenu& menu) const;

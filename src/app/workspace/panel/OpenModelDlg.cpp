@@ -249,6 +249,9 @@ bool OpenModelDlg::resized(int width, int height) {
     for (VWindow* child : children())
         if (auto* button = dynamic_cast<VPushButton*>(child))
             button->show(button->getBounds().right <= width);
+    // Stored at once, so that a run that is killed keeps it. A hidden panel is only being placed.
+    if (isShown())
+        writePanelBounds(appContext().ini(), getBounds());
     return handled;
 }
 

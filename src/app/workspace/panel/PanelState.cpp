@@ -49,6 +49,10 @@ bool isReserved(std::string_view key) {
            endsWithNoCase(key, caretSuffix);
 }
 
+void setBounds(IniDocument& document, const VRectangle& box) {
+    document.set(modelSection, boundsKey, formatNumbers({box.left, box.top, box.width(), box.height()}));
+}
+
 }  // namespace
 
 PanelState readPanelState(const IniFile& ini) {
@@ -64,14 +68,20 @@ void writePanelState(const IniFile& ini, const PanelState& state, std::string_vi
                      const PanelSelection& selection) {
     // Nothing of value is lost if this fails, and it is written at every click.
     std::ignore = ini.update([&](IniDocument& document) {
-        if (const auto& box = state.bounds)
-            document.set(modelSection, boundsKey,
-                         formatNumbers({box->left, box->top, box->width(), box->height()}));
+        if (state.bounds)
+            setBounds(document, *state.bounds);
         document.set(modelSection, chosenKey, std::to_string(state.chosenEntry));
         if (const std::string key = panelEntryKey(entry); !key.empty()) {
             document.set(modelSection, key, formatNumbers(selection.indexes));
             document.set(modelSection, key + caretSuffix, std::to_string(selection.caret));
         }
+        return true;
+    });
+}
+
+void writePanelBounds(const IniFile& ini, const VRectangle& bounds) {
+    std::ignore = ini.update([&](IniDocument& document) {
+        setBounds(document, bounds);
         return true;
     });
 }

@@ -27,6 +27,8 @@ struct PanelState {
 [[nodiscard]] PanelSelection readPanelSelection(const IniFile& ini, std::string_view entry);
 void writePanelState(const IniFile& ini, const PanelState& state, std::string_view entry,
                      const PanelSelection& selection);
+/// The rectangle alone, as it changes.
+void writePanelBounds(const IniFile& ini, const VRectangle& bounds);
 
 /// The entry's text without blanks, with "%XX" for whatever would break the line or make it another's key.
 [[nodiscard]] std::string panelEntryKey(std::string_view entry);

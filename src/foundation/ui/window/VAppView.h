@@ -25,7 +25,8 @@ public:
 
     /// Runs just before a menu of the bar, or one below it, is shown: calls the menu's opening routine.
     virtual void menuOpening(VPopupMenu& menu);
-    /// An item or a sub-menu is highlighted, or with null no longer: passes its help text to `showStatus`.
+    /// An item or a sub-menu is highlighted, or with null the menus have closed: passes its help text to
+    /// `showStatus`.
     virtual void menuSelected(const VMenuNode* entry);
     virtual bool showStatus(std::string_view /*text*/) { return false; }
     virtual void iconized() {}

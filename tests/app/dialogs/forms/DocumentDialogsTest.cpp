@@ -59,7 +59,9 @@ TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {
         user.choose(dialog, Id::Type, "Listor");
         user.click(dialog, okId);
         EXPECT_THAT(app.world.takeMessages(), ElementsAre("Filen finns redan. Ersätt skog?"_1252));
+        user.enter(dialog, Id::Name, "\x01skog\x7f\t");
         user.click(dialog, okId);
+        EXPECT_THAT(app.world.takeMessages(), ElementsAre("Filen finns redan. Ersätt skog?"_1252));
     });
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->path, app.world.path("a/skog.qxs"));
@@ -101,6 +103,11 @@ TEST_F(ListEditor, MakesANewListAndKeepsInstrumentsOfOneNameApart) {
         user.click(dialog, Id::AddSelected);
         user.click(dialog, Id::Invert);
         user.click(dialog, Id::AddSelected);
+        whenAskedForAName("mina");
+        user.click(dialog, Id::Browse);
+        EXPECT_EQ(user.textOf(dialog, Id::SourceChoice), "mina.qxs");
+        EXPECT_EQ(user.itemsOf(dialog, Id::SourceChoice).front(), "Add all");
+        EXPECT_THAT(user.itemsOf(dialog, Id::Source), ElementsAre("Alfa", "Beta", "BORTA", "Östan"_1252));
         whenAskedForAName("ny");
         user.click(dialog, okId);
     });

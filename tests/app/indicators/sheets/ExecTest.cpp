@@ -94,5 +94,14 @@ TEST_F(Exec, MissingData) {
     EXPECT_EQ(failureOf(spec), "EXEC: Parameter error");
 }
 
+TEST_F(Exec, ASpecificationWithoutDatesTakesTheWholeHistory) {
+    ParameterBlock spec = compile("!VECTOR C\nC := CLOSE");
+    spec.block("OprPB")->remove("StartDate");
+    spec.block("OprPB")->remove("StopDate");
+    const OperatorRef sheet = engine.bag.create(spec);
+    ASSERT_TRUE(sheet) << engine.context.chartErrorText;
+    EXPECT_THAT(*sheet->floatOutput("C"), ElementsAre(10, 12, 14, 10, 20, 30));
+}
+
 }  // namespace
 }  // namespace morvalen::test

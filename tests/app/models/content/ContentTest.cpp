@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/charts/figures/MultiChartPF.h"
+#include "app/charts/graphs/LineGraph.h"
 #include "app/charts/window/ChartSpec.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
@@ -179,6 +180,26 @@ TEST_F(ContentTest, IndicatorsGiveTheTextbookValues) {
     for (const auto& [name, column, barsAgo, value] : cases)
         EXPECT_NEAR(columnsOf(desk.presentationSpec(name, "STEP")).at(column).rbegin()[barsAgo], value, 0.01)
             << name;
+}
+
+TEST_F(ContentTest, TheParabolicStopIsNotJoinedAcrossAReversal) {
+    // A line joins the values next to each other, so each side of the prices needs a line of its own.
+    const MultiChart& chart = desk.open(desk.presentationSpec("Paraboliskt stopp", shareCode));
+    std::vector<const LineGraph*> sides;
+    for (const auto& graph : chart.panes().at(0)->graphs())
+        if (const auto* line = dynamic_cast<const LineGraph*>(graph.get()))
+            sides.push_back(line);
+    ASSERT_EQ(sides.size(), 2U);
+    // Which of the two lines has a point at the bar: 0, 1, or -1 for neither.
+    const auto sideAt = [&](int bar) {
+        return isDefined(sides[0]->valueAt(bar)) ? 0 : isDefined(sides[1]->valueAt(bar)) ? 1 : -1;
+    };
+    int reversals = 0;
+    for (int bar = 1; bar <= chart.getXScale()->dates().lastIndex(); ++bar) {
+        ASSERT_FALSE(isDefined(sides[0]->valueAt(bar)) && isDefined(sides[1]->valueAt(bar))) << bar;
+        reversals += sideAt(bar - 1) >= 0 && sideAt(bar) >= 0 && sideAt(bar - 1) != sideAt(bar) ? 1 : 0;
+    }
+    EXPECT_GT(reversals, 10);
 }
 
 TEST_F(ContentTest, TradingModelsTradeAndCanBeOptimised) {

@@ -1,6 +1,7 @@
 #include "CommandTest.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/workspace/simplemodel/SimpleModelEditor.h"
+#include "platform/Strings.h"
 
 namespace morvalen {
 namespace {
@@ -128,8 +129,12 @@ TEST_F(Editor, AFaultySheetShowsItsLineAndOpensNoChart) {
     world.write(folders().models + "fel.qxm", "BUY := CLOSE > 1\r\nSELL := CLOSE ? 2\r\n");
     open("fel.qxm");
     run(CommandId::Run);
-    EXPECT_THAT(world.takeMessages(),
-                ElementsAre(testing::AllOf(HasSubstr("SELL := CLOSE ? 2"), HasSubstr(" i rad 2"))));
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_THAT(messages, ElementsAre(HasSubstr(" i rad 2")));
+    const std::vector<std::string_view> lines = splitLines(messages[0]);
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0], "SELL := CLOSE ? 2");
+    EXPECT_EQ(lines[1], "              ^");
     EXPECT_EQ(windowCount(), 1U);
 }
 

@@ -25,16 +25,46 @@ TEST_F(Menus, ACommandNeedsAHandlerAndItsConditionAlsoForItsKey) {
     EXPECT_EQ(frame().getCurrentItem(), "BETA");
 }
 
-TEST_F(Menus, TheStatusLineShowsWhatAnEntryDoesWithoutItsMnemonic) {
-    start();
-    const auto& file = dynamic_cast<const VPopupMenu&>(*frame().menuBar().entries().front());
-    const auto save = std::ranges::find_if(file.entries(), [](const auto& entry) {
-        const auto* item = dynamic_cast<const VMenuItem*>(entry.get());
-        return item && item->getText() == "&Spara";
+TEST_F(Menus, ASubMenuIsGreyWhenNoneOfItsCommandsCanRun) {
+    startWithList();
+    EXPECT_THAT(menu("Tabell"), Contains("[Nyckeltalstabell]"));
+    EXPECT_THAT(menu("Moduler/Bästa modell"_1252), Contains("[Samlingstabell]"));
+    EXPECT_THAT(menu("Moduler"), Contains("[Bästa modell]"_1252));
+    EXPECT_THAT(menu("Tabell"), Contains("Optionstabell"));  // not a command of the table
+
+    frame().commands().handle(CommandId::OwnFigures, [] {});
+    frame().commands().handle(CommandId::CollectionWeek, [] {});
+    EXPECT_THAT(menu("Tabell"), Contains("Nyckeltalstabell"));
+    EXPECT_THAT(menu("Moduler"), Contains("Bästa modell"_1252));
+    EXPECT_THAT(menu("Moduler/Bästa modell/Samlingstabell"_1252), Contains("Veckodata"));
+}
+
+TEST_F(Menus, TheStatusLineShowsTheHighlightedEntryAndReadyOnceTheMenusClose) {
+    const std::string& message = start().statusLine().message();
+    user.pointAtMenu("Arkiv");
+    EXPECT_EQ(message, "Funktioner för filer och skrivare"_1252);
+    user.pointAtMenu("Arkiv/Ny/Objektlista...");
+    EXPECT_EQ(message, "Skapa ny objektlista");
+    user.pointAtMenu("Arkiv/Redigera");
+    EXPECT_EQ(message, "Redigera");  // its help is its label, without the mnemonic mark
+    user.pointAtMenu("Arkiv/Öppna..."_1252);
+    user.closeMenus();
+    EXPECT_EQ(message, "Klar");
+
+    // A sub-menu that closes gives the line back to the entry that opened it.
+    user.pointAtMenu("Arkiv/Ny/Objektlista...");
+    user.closeMenu();
+    EXPECT_EQ(message, "Skapa ny bevakningslinje, objektlista, autopilot eller anteckning");
+
+    // The entry's help must not stay behind under the dialog that it opens, nor after it.
+    user.pointAtMenu("Hjälp/Om Morvalen..."_1252);
+    EXPECT_EQ(message, "Information om programmet");
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(message, "Klar");
+        user.click(dialog, okId);
     });
-    ASSERT_NE(save, file.entries().end());
-    frame().menuSelected(save->get());
-    EXPECT_EQ(frame().statusLine().message(), "Spara");
+    user.chooseMenu("Hjälp/Om Morvalen..."_1252);
+    EXPECT_EQ(message, "Klar");
 }
 
 TEST_F(Menus, RecentListsAndTheFavouriteAreRenewedAtEachOpening) {

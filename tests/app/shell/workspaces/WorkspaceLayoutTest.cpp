@@ -86,8 +86,9 @@ TEST_F(FrameWorkspace, RestoresTheBarsAndThePanel) {
     for (const ParameterBlock::Node& node : *saved.block("Global"))
         layout.push_back(node.name);
     // The panel and the chart tools are shown; there is no table of alarm levels.
-    EXPECT_THAT(layout, testing::ElementsAre("x", "y", "w", "h", "s", "tbv", "ilv", "mdx", "mdy", "mdw",
-                                             "mdh", "mdv", "mddec", "ctx", "cty", "ctw", "cth", "Guardian"));
+    EXPECT_THAT(layout,
+                testing::ElementsAre("x", "y", "w", "h", "s", "tbv", "ilv", "mdx", "mdy", "mdw", "mdh", "mdv",
+                                     "mddec", "ctx", "cty", "ctw", "cth", "Guardian", "ModLang"));
     EXPECT_EQ(saved.block("Global")->block("Guardian")->intOr("Hidden"), 1);
 
     panel.setPosition(200, 200);
@@ -97,6 +98,48 @@ TEST_F(FrameWorkspace, RestoresTheBarsAndThePanel) {
     EXPECT_TRUE(panel.isShown());
     EXPECT_EQ(panel.getBounds(), place);
     EXPECT_FALSE(frame().statusLine().isShown());
+}
+
+TEST_F(FrameWorkspace, HiddenToolWindowsLeaveOutTheirPlacesAndAreHiddenAgain) {
+    OpenModelDlg& panel = start().analystPanel();
+    ChartTools& tools = frame().chartTools();
+    const std::string file = frame().context().folders().workspace + "b.qxw";
+    panel.hide();
+    tools.hide();
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+    ParameterBlock saved;
+    ASSERT_TRUE(saved.readFile(file));
+    std::vector<std::string> layout;
+    for (const ParameterBlock::Node& node : *saved.block("Global"))
+        layout.push_back(node.name);
+    EXPECT_THAT(layout,
+                testing::ElementsAre("x", "y", "w", "h", "s", "tbv", "ilv", "mdv", "Guardian", "ModLang"));
+    EXPECT_EQ(saved.block("Global")->intOr("mdv", 1), 0);
+
+    panel.show();
+    tools.show();
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_FALSE(tools.isShown());
+}
+
+TEST_F(FrameWorkspace, AtStartThePanelShowsByTheSettingOrElseAsTheWorkspaceLeftIt) {
+    const struct {
+        bool showAtStart;
+        bool shownInWorkspace;
+        bool shown;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    for (const auto& [showAtStart, shownInWorkspace, shown] : cases) {
+        ini().setInt("Quexal", "ShowAnalyst", 1);
+        start().analystPanel().show(shownInWorkspace);
+        ASSERT_TRUE(frame().windowBag().saveWorkspace("Min.QXW"));
+        ASSERT_FALSE(frame().refuseClose());
+        ini().setInt("Quexal", "ShowAnalyst", showAtStart);
+        EXPECT_EQ(start().analystPanel().isShown(), shown)
+            << "setting " << showAtStart << ", workspace " << shownInWorkspace;
+    }
 }
 
 }  // namespace
