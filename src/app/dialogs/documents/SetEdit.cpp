@@ -21,7 +21,6 @@ using Id = SetEdit::Id;
 
 constexpr int helpTopic = 1012;
 constexpr int allInstrumentsChoice = 0;
-constexpr const char* unnamedList = "noname.qxs";
 
 DialogTemplate editorTemplate() {
     using namespace dlg;
@@ -62,7 +61,7 @@ DocumentType objectListType(std::string_view defaultName = {}) {
 std::string pathToSaveTo(const Portfolio& list) {
     const std::string file = path::join(setsFolder(), list.getName());
     const bool unreadable = files::exists(file) && !files::read(file);
-    return list.getName() == unnamedList || unreadable ? "" : file;
+    return list.isUnnamed() || unreadable ? "" : file;
 }
 
 NamedItem namedItem(const std::string& code) {
@@ -110,7 +109,7 @@ SetEdit::SetEdit(VWindow* owner, const Portfolio* source, Portfolio* target)
         targetPath_ = pathToSaveTo(*target);
         target_.setInstruments(itemsOf(*target));
     }
-    setItemText(Id::TargetName, targetPath_.empty() ? unnamedList : path::fileName(targetPath_));
+    setItemText(Id::TargetName, targetPath_.empty() ? Portfolio::unnamed : path::fileName(targetPath_));
     fillSourceChoice(source);
     updateButtons();
 }
@@ -247,7 +246,7 @@ void SetEdit::updateButtons() {
 
 std::optional<std::string> SetEdit::askPathToSave() {
     return CFileSelect::choosePath(this, CFileSelect::Mode::Save, Text::NameOfObjectList,
-                                   objectListType(targetPath_.empty() ? unnamedList : targetPath_));
+                                   objectListType(targetPath_.empty() ? Portfolio::unnamed : targetPath_));
 }
 
 void SetEdit::saveAs() {

@@ -28,6 +28,9 @@ public:
 
     /// The path of the file.
     [[nodiscard]] const std::string& getName() const { return name_; }
+    /// A list that was never loaded or saved has this name, and no file.
+    static constexpr std::string_view unnamed = "noname.qxs";
+    [[nodiscard]] bool isUnnamed() const { return name_ == unnamed; }
     [[nodiscard]] bool isNamed(std::string_view name) const;
 
     [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
@@ -63,7 +66,7 @@ public:
 private:
     static constexpr int none = -1;
 
-    std::string name_ = "noname.qxs";
+    std::string name_{unnamed};
     std::vector<std::string> items_;
     int currentIndex_ = none;
 };

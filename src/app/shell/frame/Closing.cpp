@@ -36,15 +36,22 @@ bool KelmarView::refuseClose() {
 
 void KelmarView::recordLastStatus() {
     const IniFile& ini = context().ini();
-    storePlacement(placement(), context().defaultsBlock().ensureBlock(lastStatus::placementBlock));
-    ini.setString(lastStatusSection, lastStatus::currentSet,
-                  relativePath(objectList_.getName(), context().folders().sets));
+    // A window that was never shown, as in a hidden run for a script, has no place or tools to remember.
+    if (hasBeenShown_)
+        recordPlacementAndTools();
+    if (!objectList_.isUnnamed())
+        ini.setString(lastStatusSection, lastStatus::currentSet,
+                      relativePath(objectList_.getName(), context().folders().sets));
     if (!currentItem_.empty())
         ini.setString(lastStatusSection, lastStatus::currentItem, currentItem_);
-    ini.setInt(lastStatusSection, lastStatus::tools,
-               (speedBar_->isShown() ? lastStatus::speedBarShown : 0) |
-                   (chartTools_->isShown() ? lastStatus::chartToolsShown : 0) |
-                   (statusLine_->isShown() ? lastStatus::statusLineShown : 0));
+}
+
+void KelmarView::recordPlacementAndTools() {
+    storePlacement(placement(), context().defaultsBlock().ensureBlock(lastStatus::placementBlock));
+    context().ini().setInt(lastStatusSection, lastStatus::tools,
+                           (speedBar_->isShown() ? lastStatus::speedBarShown : 0) |
+                               (chartTools_->isShown() ? lastStatus::chartToolsShown : 0) |
+                               (statusLine_->isShown() ? lastStatus::statusLineShown : 0));
 }
 
 bool KelmarView::confirmExit() {

@@ -147,6 +147,7 @@ private:
     void finishStartUp();
 
     void recordLastStatus();
+    void recordPlacementAndTools();
     [[nodiscard]] bool confirmExit();
 
     [[nodiscard]] std::string askForItem(bool fromObjectList);

@@ -89,8 +89,10 @@ MainMenu::MainMenu(KelmarView& frame) : frame_(frame), optionTables_(frame.conte
 VMenuItem& MainMenu::add(VMenu& menu, CommandId id) const {
     const CommandTable& commands = frame_.commands();
     const CommandText& texts = commands.texts(id);
-    return menu.addEntry(
-        {texts.label, texts.prompt, [&commands, id] { commands.run(id); }, static_cast<int>(id)});
+    // A few entries are described by their own label, which the status line shows without its mark.
+    const Label prompt =
+        texts.prompt.id == texts.label.id ? Label(removeAmpersands(text(texts.label))) : Label(texts.prompt);
+    return menu.addEntry({texts.label, prompt, [&commands, id] { commands.run(id); }, static_cast<int>(id)});
 }
 
 void MainMenu::add(VMenu& menu, std::initializer_list<Entry> entries) const {

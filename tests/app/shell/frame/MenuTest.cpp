@@ -45,6 +45,8 @@ TEST_F(Menus, TheStatusLineShowsTheHighlightedEntryAndReadyOnceTheMenusClose) {
     EXPECT_EQ(message, "Funktioner för filer och skrivare"_1252);
     user.pointAtMenu("Arkiv/Ny/Objektlista...");
     EXPECT_EQ(message, "Skapa ny objektlista");
+    user.pointAtMenu("Arkiv/Redigera");
+    EXPECT_EQ(message, "Redigera");  // its help is its label, without the mnemonic mark
     user.pointAtMenu("Arkiv/Öppna..."_1252);
     user.closeMenus();
     EXPECT_EQ(message, "Klar");

@@ -98,6 +98,33 @@ TEST_F(Closing, TheNextRunHasTheSameItemListsBarsAndPlace) {
     EXPECT_EQ(frame().getBounds(), place);
 }
 
+TEST_F(Closing, AHiddenRunKeepsThePlaceAndToolsOfTheLastShownOne) {
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    const VRectangle place(VLocation{30, 40}, VSize{640, 480});
+    start().restore();
+    frame().setRectangle(place);
+    user.chooseMenu("Arkiv/Avsluta");
+    const std::string tools = ini().getString("LastStatus", "Tools");
+
+    start({.hidden = true});
+    EXPECT_FALSE(frame().refuseClose());
+    EXPECT_EQ(ini().getString("LastStatus", "Tools"), tools);
+
+    start();
+    EXPECT_FALSE(frame().isZoomed());
+    EXPECT_EQ(frame().getBounds(), place);
+}
+
+TEST_F(Closing, RemembersNoListWhenNoneWasOpened) {
+    // The name that a new list is offered to be saved under
+    writeList("noname.qxs", {"ALFA"});
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    start();
+    user.chooseMenu("Arkiv/Avsluta");
+    ASSERT_TRUE(VNotifier::instance().isQuitting());
+    EXPECT_FALSE(ini().find("LastStatus", "CurrentSet"));
+}
+
 TEST_F(Closing, SavesTheWorkspaceAsTheSettingAndTheUserSay) {
     const struct {
         int confirmExit;
