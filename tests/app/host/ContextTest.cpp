@@ -131,7 +131,7 @@ TEST(QXSettings, ReadsConvertsAndWritesBack) {
     EXPECT_EQ(QXSettings(ini).general, settings.general);
 }
 
-TEST(QXSettings, ADialogChangesNothingUntilConfirmedAndAFailedSaveIsShown) {
+TEST(QXSettings, ADialogChangesNothingUnlessConfirmedAndSaved) {
     test::World world(test::Defaults::None);
     const std::string file = world.write("a.ini", "");
     QXSettings settings{IniFile(file)};
@@ -146,8 +146,14 @@ TEST(QXSettings, ADialogChangesNothingUntilConfirmedAndAFailedSaveIsShown) {
     EXPECT_EQ(world.read(file), "");
 
     files::setReadOnly(file, true);
-    EXPECT_TRUE(settings.showDialog(dialog(true)));
+    EXPECT_FALSE(settings.showDialog(dialog(true)));
     EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("kunde inte sparas")));
+    EXPECT_EQ(settings.analysis, AnalysisSettings{});
+
+    files::setReadOnly(file, false);
+    EXPECT_TRUE(settings.showDialog(dialog(true)));
+    EXPECT_EQ(settings.analysis.courtage, 2);
+    EXPECT_EQ(QXSettings(IniFile(file)).analysis.courtage, 2);
 }
 
 TEST(Instruments, TheInterestRateFollowsItsInstrument) {

@@ -124,11 +124,15 @@ bool QXSettings::showDialog(const Dialog& dialog) {
     AnalysisSettings newAnalysis = analysis;
     if (!dialog(newGeneral, newAnalysis))
         return false;
+    std::swap(general, newGeneral);
+    std::swap(analysis, newAnalysis);
+    if (save())
+        return true;
+    // Settings that the file does not hold would be lost at the next start, so none of them takes effect.
     general = std::move(newGeneral);
     analysis = std::move(newAnalysis);
-    if (!save())
-        showErrorText(formatText("Inställningarna kunde inte sparas i %s."_1252, ini_.path()));
-    return true;
+    showErrorText(formatText("Inställningarna kunde inte sparas i %s."_1252, ini_.path()));
+    return false;
 }
 
 void QXSettings::fillEconomicSettings(EconomicSettings& settings) const {

@@ -122,7 +122,8 @@ public:
 
     /// Writes all keys, or none.
     [[nodiscard]] bool save() const;
-    /// True when the user confirmed; the records are then changed and saved, and a failure to save is shown.
+    /// True when the user confirmed and the new settings were saved; the records then hold them. A failure to
+    /// save is shown and leaves the records as they were.
     bool showDialog(const Dialog& dialog);
 
     void fillEconomicSettings(EconomicSettings& settings) const;

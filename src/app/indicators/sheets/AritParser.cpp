@@ -1,6 +1,7 @@
 // Parses the formula on one line of a model sheet.
 #include "app/indicators/sheets/AritParser.h"
 
+#include "app/indicators/sheets/SheetTexts.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -11,12 +12,8 @@ namespace {
 
 constexpr int deepestNesting = 200;
 
-struct FormulaError {
-    std::string text;
-};
-
-[[noreturn]] void fail(std::string_view text) {
-    throw FormulaError{std::string(text)};
+[[noreturn]] void fail(const TextId& message, std::string argument = {}) {
+    throw SheetMessage{message, std::move(argument)};
 }
 
 /// The length of the operator sign that `text` begins with, or 0.
@@ -30,6 +27,10 @@ std::size_t signLength(std::string_view text) {
 
 }  // namespace
 
+std::string SheetMessage::in(Language language) const {
+    return formatText(text(id, language), argument);
+}
+
 bool isAlphanumeric(char c) {
     const char upper = toUpper(c);
     return isDigit(c) || (upper >= 'A' && upper <= 'Z') ||
@@ -38,17 +39,17 @@ bool isAlphanumeric(char c) {
 
 std::optional<AritExpr> AritParser::parse() {
     try {
-        AritExpr expression = parseExpression("Syntax error");
+        AritExpr expression = parseExpression(Text::SheetSyntaxError);
         if (!atEnd())
-            fail("junk skipped");
+            fail(Text::JunkSkipped);
         return expression;
-    } catch (FormulaError& error) {
-        errorText_ = std::move(error.text);
+    } catch (SheetMessage& error) {
+        error_ = std::move(error);
         return std::nullopt;
     }
 }
 
-AritExpr AritParser::parseExpression(std::string_view missing) {
+AritExpr AritParser::parseExpression(const TextId& missing) {
     struct Pending {
         AritExpr left;
         const AritOper* oper;
@@ -61,55 +62,57 @@ AritExpr AritParser::parseExpression(std::string_view missing) {
         while (!pending.empty() && (!next || pending.back().oper->precedence >= next->precedence)) {
             auto& [left, oper] = pending.back();
             operand = checked(AritExpr::binary(std::move(left), *oper, std::move(operand), symbols_),
-                              formatText("type error in %s expression", oper->name));
+                              Text::OperatorTypeError, std::string(oper->name));
             pending.pop_back();
         }
         if (!next)
             return operand;
         pending.push_back({std::move(operand), next});
-        operand = parseOperand("incomplete expression");
+        operand = parseOperand(Text::IncompleteExpression);
     }
 }
 
-AritExpr AritParser::parseOperand(std::string_view missing) {
+AritExpr AritParser::parseOperand(const TextId& missing) {
     if (++depth_ > deepestNesting)
-        fail(formatText("expression nested more than %d deep", deepestNesting));
+        fail(Text::NestedTooDeep, std::to_string(deepestNesting));
     AritExpr operand = parseNestedOperand(missing);
     --depth_;
     return operand;
 }
 
-AritExpr AritParser::parseNestedOperand(std::string_view missing) {
+AritExpr AritParser::parseNestedOperand(const TextId& missing) {
     if (atEnd())
         fail(missing);
     if (take('(')) {
-        AritExpr inner = parseExpression("'(' with no expr");
+        AritExpr inner = parseExpression(Text::ParenthesisWithoutExpression);
         if (!take(')'))
-            fail("missing ')'");
+            fail(Text::MissingParenthesis);
         return inner;
     }
     if (take('-'))
-        return checked(AritExpr::negation(parseOperand("missing expr"), symbols_), "type error in '-' expr");
+        return checked(AritExpr::negation(parseOperand(Text::MissingExpression), symbols_),
+                       Text::MinusTypeError);
 
     const std::string name = takeName();
     if (name.empty())
-        fail("Syntax error");
+        fail(Text::SheetSyntaxError);
     if (take('['))
         return parseCall(name);
     if (name == "NOT")
-        return checked(AritExpr::unary(name, parseOperand("missing expr"), symbols_),
-                       "type error in NOT expression");
-    return checked(AritExpr::identifier(name, symbols_), {});
+        return checked(AritExpr::unary(name, parseOperand(Text::MissingExpression), symbols_),
+                       Text::NotTypeError);
+    return checked(AritExpr::identifier(name, symbols_), Text::UnknownIdentifier);
 }
 
 AritExpr AritParser::parseCall(std::string_view function) {
     std::vector<AritExpr> arguments;
     while (!take(']')) {
-        arguments.push_back(parseExpression(arguments.empty() ? "missing arglist" : "missing ']'"));
+        arguments.push_back(
+            parseExpression(arguments.empty() ? Text::MissingArgumentList : Text::MissingBracket));
         if (take(']'))
             break;
         if (!take(','))
-            fail("missing comma");
+            fail(Text::MissingComma);
     }
 
     std::string returnName = "R";
@@ -117,10 +120,10 @@ AritExpr AritParser::parseCall(std::string_view function) {
         ++position_;
         returnName = takeName();
         if (returnName.empty())
-            fail("missing vector name");
+            fail(Text::MissingVectorName);
     }
     return checked(AritExpr::call(function, returnName, std::move(arguments), symbols_),
-                   "Type error in expression");
+                   Text::ExpressionTypeError);
 }
 
 const AritOper* AritParser::parseOperator() {
@@ -134,7 +137,7 @@ const AritOper* AritParser::parseOperator() {
     const AritOper* oper = AritOper::find(text_.substr(start, position_ - start));
     if (!oper) {
         position_ = start;
-        fail("operator expected");
+        fail(Text::OperatorExpected);
     }
     return oper;
 }
@@ -159,16 +162,16 @@ bool AritParser::take(char c) {
     return true;
 }
 
-AritExpr AritParser::checked(AritExpr node, std::string_view typeErrorText) {
+AritExpr AritParser::checked(AritExpr node, const TextId& typeError, std::string operatorName) {
     using enum AritExpr::Error;
     switch (node.error()) {
     case None: break;
-    case UnknownIdentifier: fail("Unknown identifier");
-    case WrongType: fail(typeErrorText);
-    case WrongParameterCount: fail("Wrong number of parameters");
-    case WrongParameterType: fail("Parameter type error");
-    case UnknownReturnVector: fail("Unknown return vector");
-    case UnknownFunction: fail("Unknown function");
+    case UnknownIdentifier: fail(Text::UnknownIdentifier);
+    case WrongType: fail(typeError, std::move(operatorName));
+    case WrongParameterCount: fail(Text::WrongNumberOfParameters);
+    case WrongParameterType: fail(Text::ParameterTypeError);
+    case UnknownReturnVector: fail(Text::UnknownReturnVector);
+    case UnknownFunction: fail(Text::FunctionNotFound);
     }
     return node;
 }

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/indicators/sheets/Symbols.h"
+#include "app/indicators/sheets/AritParser.h"
 
 namespace morvalen::sheets {
 
@@ -14,7 +14,7 @@ struct CompiledSheet {
 };
 
 struct LineError {
-    std::string message;
+    SheetMessage message;
     int position = 0;
 };
 

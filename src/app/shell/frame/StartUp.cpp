@@ -17,6 +17,7 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
+#include "database/texts/LibraryTexts.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
@@ -182,7 +183,8 @@ bool KelmarView::logInToModelLanguage() {
     files::createFolders(path::join(models, "PRES"));
 
     FXError error{};
-    FXLogin(applicationTitle, root.c_str(), "", ini.getInt("KessaDB", "Language"), modelDataCallback, &error);
+    // In the database session's language, which has read the same key, so that all messages agree.
+    FXLogin(applicationTitle, root.c_str(), "", db::libraryLanguage(), modelDataCallback, &error);
     loggedIn_ = error._iKindOfError == FX_NO_ERROR;
     if (!loggedIn_)
         showErrorText(error._szText);

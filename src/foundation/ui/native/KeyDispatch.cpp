@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <QMenuBar>
 
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/native/Dispatcher.h"
 #include "foundation/ui/native/KeyEvents.h"
+#include "foundation/ui/native/MenuWidgets.h"
 #include "foundation/ui/native/Peer.h"
+#include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/VMdiAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 
@@ -81,6 +84,17 @@ bool keyPressed(VWindow& window, KeyCode code, char character) {
     return window.keyDown(code, character) || !alive;
 }
 
+/// A modeless window of its own, such as a tool panel, has no menu bar: the mnemonics that none of its
+/// controls took open the main window's menus, as they do from a document.
+bool mainMenuMnemonic(const QWidget& receiver, const QKeyEvent& event) {
+    const VAppView* main = VNotifier::instance().mainWindow();
+    const ViewFrame* frame = main && main->peer() ? main->peer()->frame() : nullptr;
+    if (!frame || receiver.window() == frame->window() || QApplication::activeModalWidget())
+        return false;
+    auto* bar = frame->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return bar && openMenuOfMnemonic(*bar, event);
+}
+
 }  // namespace
 
 bool dispatchKey(QWidget& receiver, QKeyEvent& event) {
@@ -102,7 +116,7 @@ bool dispatchKey(QWidget& receiver, QKeyEvent& event) {
     if (isShielded(window))
         return true;
     if (pressed)
-        return keyPressed(window, code, characterOf(event));
+        return keyPressed(window, code, characterOf(event)) || mainMenuMnemonic(receiver, event);
     return !event.isAutoRepeat() && window.keyHook(code) && plainKey(code) != Key::AltKey;
 }
 

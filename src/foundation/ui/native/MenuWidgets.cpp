@@ -137,6 +137,25 @@ void fillMenuBar(QMenuBar& bar, const VMenu& menu, VAppView& view) {
     }
 }
 
+bool openMenuOfMnemonic(QMenuBar& bar, const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || !bar.isVisible() || !bar.isEnabled())
+        return false;
+    const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    for (QAction* action : bar.actions()) {
+        if (!action->isVisible() || !action->isEnabled() || QKeySequence::mnemonic(action->text()) != typed)
+            continue;
+        bar.setActiveAction(action);
+        // As from the bar's own window, the menu opens with its first entry highlighted, which the Down key
+        // does without opening that entry's own menu.
+        if (QMenu* menu = action->menu(); menu && menu->isVisible()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &down);
+        }
+        return true;
+    }
+    return false;
+}
+
 void trackMenu(VPopupMenu& menu, VLocation onScreen) {
     application();
     VNotifier::instance().releaseMouse();

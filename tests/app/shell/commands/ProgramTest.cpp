@@ -67,6 +67,17 @@ TEST_F(Programs, SettingsDoNotPileUpSuspensionsOfTheFeed) {
     }
 }
 
+TEST_F(Programs, SettingsThatCouldNotBeSavedAreNotApplied) {
+    frame().context().settings().general.showUpdateIntraday = false;
+    const std::string& settingsFile = frame().context().programIniPath();
+    files::setReadOnly(settingsFile, true);
+    user.whenDialog([this](VDialog& dialog) { user.click(dialog, okId); });
+    run(CommandId::Settings);
+    files::setReadOnly(settingsFile, false);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("kunde inte sparas")));
+    EXPECT_FALSE(frame().windowBag().isFeedSuspended());
+}
+
 TEST_F(Programs, AWebPageWithoutAnAddressNamesItsSetting) {
     const std::pair<CommandId, const char*> cases[] = {{Tips, "[WEBTIPS] LINK"}, {ItemWebPage, "[WWW] URL"}};
     for (const auto& [id, setting] : cases) {

@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "modellang/api/Formix.h"
 #include "platform/File.h"
 
 namespace morvalen {
@@ -47,6 +48,21 @@ TEST_F(StartUp, EndsWithAMessageWhenTheFunctionLibrariesCannotBeOpened) {
     KelmarView failing;
     EXPECT_FALSE(failing.startUp());
     EXPECT_EQ(world.takeMessages().size(), 1U);
+}
+
+TEST_F(StartUp, TheModelLanguageSpeaksTheLanguageOfTheSession) {
+    const struct {
+        const char* setting;  ///< none: the session's default, Swedish
+        const char* message;
+    } cases[] = {{nullptr, "Biblioteket Inget finns inte."}, {"0", "The library Inget does not exist."}};
+    for (const auto& [setting, message] : cases) {
+        if (setting)
+            ini().setString("KessaDB", "Language", setting);
+        start();
+        FXError error{};
+        FXGetFun("Inget", "f", &error);
+        EXPECT_STREQ(error._szText, message);
+    }
 }
 
 TEST_F(StartUp, MovesOldDocumentsButOverwritesNone) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "foundation/ui/controls/VButton.h"
+#include "foundation/ui/controls/VEditBox.h"
 #include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/dialog/VDialog.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VMdiAppView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -171,6 +174,54 @@ TEST_F(Mdi, ClosingTheFrameQuitsUnlessAChildRefuses) {
     user.close(frame);
     EXPECT_TRUE(VNotifier::instance().isQuitting());
     EXPECT_THAT(client.views(), IsEmpty());
+}
+
+TEST_F(Mdi, TheBarsMnemonicsOpenItsMenusWhereverTheFocusIs) {
+    std::vector<std::string> opened;
+    for (const char* title : {"&Arkiv", "Anal&ysera"})
+        frame.menuBar().addSubMenu(title).setOpening([&opened, title](VPopupMenu& menu) {
+            opened.emplace_back(title);
+            if (menu.count() == 0)
+                menu.addItem("Kör"_1252, {});
+        });
+    Document& chart = open({0, 0, 150, 150});
+    Document& text = open({150, 0, 150, 150});
+    VTextEditor& editor = text.make<VTextEditor>(VFrame::whole(), &text);
+
+    // A modeless panel, which has just taken the keyboard. Its own mnemonic comes before the bar's.
+    enum class Id { Name = 100, Go };
+    VDialog panel({"Panel", dlg::Column{dlg::editLine(Id::Name), dlg::pushButton(Id::Go, "&Ytterligare")}},
+                  &frame);
+    VEditLine field(Id::Name, &panel);
+    VButton go(Id::Go, &panel);
+    int went = 0;
+    go.setCallback([&](VButton&) { ++went; });
+    panel.show();
+    ASSERT_TRUE(user.waitUntil([&] { return field.hasFocus(); }));
+
+    const struct {
+        const char* focus;
+        VWindow& window;
+        KeyCode key;
+        const char* menu;
+    } cases[] = {
+        {"chart", chart, Key::Alt | 'Y', "Anal&ysera"},
+        {"chart", chart, Key::Alt | 'A', "&Arkiv"},
+        {"editor", editor, Key::Alt | 'Y', "Anal&ysera"},
+        {"panel", field, Key::Alt | 'A', "&Arkiv"},
+    };
+    for (const auto& [focus, window, key, menu] : cases) {
+        user.click(window, {5, 5});
+        user.press(key);
+        EXPECT_THAT(opened, ElementsAre(menu)) << focus;
+        opened.clear();
+        user.press(Key::Escape);
+    }
+
+    user.click(field, {5, 5});
+    user.press(Key::Alt | 'Y');
+    EXPECT_TRUE(user.waitUntil([&] { return went == 1; }));
+    EXPECT_THAT(opened, IsEmpty());
 }
 
 TEST_F(Mdi, MenusAreBuiltAsTheyOpenAndMayBeDeletedByTheirCommands) {
