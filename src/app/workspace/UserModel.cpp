@@ -8,7 +8,6 @@
 #include "app/indicators/sheets/Model.h"
 #include "app/models/store/ShippedModels.h"
 #include "app/workspace/WorkspaceTexts.h"
-#include "database/texts/LibraryTexts.h"
 #include "foundation/core/VPathString.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
@@ -84,7 +83,7 @@ bool compileSheet(const std::string& file, ParameterBlock& vectors, ParameterBlo
         showMessageText(text(Text::CouldNotOpenModel) + file);
         return false;
     }
-    Model model(std::move(*source), db::libraryTextLanguage());
+    Model model(std::move(*source));
     const Model::Result result = model.compile(vectors, form);
     if (result == Model::Result::Compiled && !vectors.isEmpty())
         return true;

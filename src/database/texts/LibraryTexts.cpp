@@ -57,12 +57,9 @@ void setLibraryLanguage(int offset) {
     language = offset;
 }
 
-Language libraryTextLanguage() {
-    return languageOfBlock(libraryLanguage()).value_or(Language::English);
-}
-
 const char* findLibraryText(int id) {
-    if (const char* text = findText(id, catalogue, libraryTextLanguage()))
+    if (const char* text =
+            findText(id, catalogue, languageOfBlock(libraryLanguage()).value_or(Language::English)))
         return text;
     // An id that has a language's offset added already names the text in that language.
     const std::optional<Language> named = languageOfBlock(id);

@@ -9,8 +9,6 @@ namespace morvalen::db {
 /// The offset of the current language. Until it is set, the settings decide.
 int libraryLanguage();
 void setLibraryLanguage(int offset);
-/// The language that the current offset stands for; English for one that stands for none.
-Language libraryTextLanguage();
 
 /// The text in the current language, or else in English; null for an unknown id.
 const char* findLibraryText(int id);

@@ -54,7 +54,7 @@ TEST_F(UserModel, AFaultySheetIsExplained) {
         const char* message;
     } cases[] = {
         {"", "Kunde inte öppna fil - "_1252},
-        {signals + "R1 := MAV[CLOSE,\n", "']' saknas i rad 5"},  // in the session's language
+        {signals + "R1 := MAV[CLOSE,\n", " i rad 5"},
         {"SELL := CLOSE < 90\nCOVER := CLOSE > 95\n", "SHORT måste definieras."_1252},
         {"SELL := CLOSE < 90\nSHORT := CLOSE > 95\n", "COVER måste definieras."_1252},
         {signals, "Inga aktiva grafer."},

@@ -1,7 +1,6 @@
 // Parses the formula on one line of a model sheet.
 #include "app/indicators/sheets/AritParser.h"
 
-#include "app/indicators/sheets/SheetTexts.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -12,8 +11,12 @@ namespace {
 
 constexpr int deepestNesting = 200;
 
-[[noreturn]] void fail(const TextId& message, std::string argument = {}) {
-    throw SheetMessage{message, std::move(argument)};
+struct FormulaError {
+    std::string text;
+};
+
+[[noreturn]] void fail(std::string_view text) {
+    throw FormulaError{std::string(text)};
 }
 
 /// The length of the operator sign that `text` begins with, or 0.
@@ -27,10 +30,6 @@ std::size_t signLength(std::string_view text) {
 
 }  // namespace
 
-std::string SheetMessage::in(Language language) const {
-    return formatText(text(id, language), argument);
-}
-
 bool isAlphanumeric(char c) {
     const char upper = toUpper(c);
     return isDigit(c) || (upper >= 'A' && upper <= 'Z') ||
@@ -39,17 +38,17 @@ bool isAlphanumeric(char c) {
 
 std::optional<AritExpr> AritParser::parse() {
     try {
-        AritExpr expression = parseExpression(Text::SheetSyntaxError);
+        AritExpr expression = parseExpression("Syntax error");
         if (!atEnd())
-            fail(Text::JunkSkipped);
+            fail("junk skipped");
         return expression;
-    } catch (SheetMessage& error) {
-        error_ = std::move(error);
+    } catch (FormulaError& error) {
+        errorText_ = std::move(error.text);
         return std::nullopt;
     }
 }
 
-AritExpr AritParser::parseExpression(const TextId& missing) {
+AritExpr AritParser::parseExpression(std::string_view missing) {
     struct Pending {
         AritExpr left;
         const AritOper* oper;
@@ -62,57 +61,55 @@ AritExpr AritParser::parseExpression(const TextId& missing) {
         while (!pending.empty() && (!next || pending.back().oper->precedence >= next->precedence)) {
             auto& [left, oper] = pending.back();
             operand = checked(AritExpr::binary(std::move(left), *oper, std::move(operand), symbols_),
-                              Text::OperatorTypeError, std::string(oper->name));
+                              formatText("type error in %s expression", oper->name));
             pending.pop_back();
         }
         if (!next)
             return operand;
         pending.push_back({std::move(operand), next});
-        operand = parseOperand(Text::IncompleteExpression);
+        operand = parseOperand("incomplete expression");
     }
 }
 
-AritExpr AritParser::parseOperand(const TextId& missing) {
+AritExpr AritParser::parseOperand(std::string_view missing) {
     if (++depth_ > deepestNesting)
-        fail(Text::NestedTooDeep, std::to_string(deepestNesting));
+        fail(formatText("expression nested more than %d deep", deepestNesting));
     AritExpr operand = parseNestedOperand(missing);
     --depth_;
     return operand;
 }
 
-AritExpr AritParser::parseNestedOperand(const TextId& missing) {
+AritExpr AritParser::parseNestedOperand(std::string_view missing) {
     if (atEnd())
         fail(missing);
     if (take('(')) {
-        AritExpr inner = parseExpression(Text::ParenthesisWithoutExpression);
+        AritExpr inner = parseExpression("'(' with no expr");
         if (!take(')'))
-            fail(Text::MissingParenthesis);
+            fail("missing ')'");
         return inner;
     }
     if (take('-'))
-        return checked(AritExpr::negation(parseOperand(Text::MissingExpression), symbols_),
-                       Text::MinusTypeError);
+        return checked(AritExpr::negation(parseOperand("missing expr"), symbols_), "type error in '-' expr");
 
     const std::string name = takeName();
     if (name.empty())
-        fail(Text::SheetSyntaxError);
+        fail("Syntax error");
     if (take('['))
         return parseCall(name);
     if (name == "NOT")
-        return checked(AritExpr::unary(name, parseOperand(Text::MissingExpression), symbols_),
-                       Text::NotTypeError);
-    return checked(AritExpr::identifier(name, symbols_), Text::UnknownIdentifier);
+        return checked(AritExpr::unary(name, parseOperand("missing expr"), symbols_),
+                       "type error in NOT expression");
+    return checked(AritExpr::identifier(name, symbols_), {});
 }
 
 AritExpr AritParser::parseCall(std::string_view function) {
     std::vector<AritExpr> arguments;
     while (!take(']')) {
-        arguments.push_back(
-            parseExpression(arguments.empty() ? Text::MissingArgumentList : Text::MissingBracket));
+        arguments.push_back(parseExpression(arguments.empty() ? "missing arglist" : "missing ']'"));
         if (take(']'))
             break;
         if (!take(','))
-            fail(Text::MissingComma);
+            fail("missing comma");
     }
 
     std::string returnName = "R";
@@ -120,10 +117,10 @@ AritExpr AritParser::parseCall(std::string_view function) {
         ++position_;
         returnName = takeName();
         if (returnName.empty())
-            fail(Text::MissingVectorName);
+            fail("missing vector name");
     }
     return checked(AritExpr::call(function, returnName, std::move(arguments), symbols_),
-                   Text::ExpressionTypeError);
+                   "Type error in expression");
 }
 
 const AritOper* AritParser::parseOperator() {
@@ -137,7 +134,7 @@ const AritOper* AritParser::parseOperator() {
     const AritOper* oper = AritOper::find(text_.substr(start, position_ - start));
     if (!oper) {
         position_ = start;
-        fail(Text::OperatorExpected);
+        fail("operator expected");
     }
     return oper;
 }
@@ -162,16 +159,16 @@ bool AritParser::take(char c) {
     return true;
 }
 
-AritExpr AritParser::checked(AritExpr node, const TextId& typeError, std::string operatorName) {
+AritExpr AritParser::checked(AritExpr node, std::string_view typeErrorText) {
     using enum AritExpr::Error;
     switch (node.error()) {
     case None: break;
-    case UnknownIdentifier: fail(Text::UnknownIdentifier);
-    case WrongType: fail(typeError, std::move(operatorName));
-    case WrongParameterCount: fail(Text::WrongNumberOfParameters);
-    case WrongParameterType: fail(Text::ParameterTypeError);
-    case UnknownReturnVector: fail(Text::UnknownReturnVector);
-    case UnknownFunction: fail(Text::FunctionNotFound);
+    case UnknownIdentifier: fail("Unknown identifier");
+    case WrongType: fail(typeErrorText);
+    case WrongParameterCount: fail("Wrong number of parameters");
+    case WrongParameterType: fail("Parameter type error");
+    case UnknownReturnVector: fail("Unknown return vector");
+    case UnknownFunction: fail("Unknown function");
     }
     return node;
 }

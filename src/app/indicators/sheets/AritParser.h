@@ -2,17 +2,8 @@
 #pragma once
 
 #include "app/indicators/sheets/AritExpr.h"
-#include "base/Texts.h"
 
 namespace morvalen::sheets {
-
-/// A text of "app/indicators/sheets/SheetTexts.h", and what its %s stands for.
-struct SheetMessage {
-    TextId id{};
-    std::string argument{};
-
-    [[nodiscard]] std::string in(Language language) const;
-};
 
 /// The blanks of a sheet.
 inline constexpr std::string_view blanks = " \t\r\n";
@@ -28,15 +19,15 @@ public:
     /// The whole text as one expression; nothing after an error.
     [[nodiscard]] std::optional<AritExpr> parse();
 
-    [[nodiscard]] const SheetMessage& error() const { return error_; }
+    [[nodiscard]] const std::string& errorText() const { return errorText_; }
     /// How far the text had been read when the error was found.
     [[nodiscard]] int errorMark() const { return static_cast<int>(position_); }
 
 private:
     // `missing` is the error for a text that ends where an operand should begin.
-    AritExpr parseExpression(const TextId& missing);
-    AritExpr parseOperand(const TextId& missing);
-    AritExpr parseNestedOperand(const TextId& missing);
+    AritExpr parseExpression(std::string_view missing);
+    AritExpr parseOperand(std::string_view missing);
+    AritExpr parseNestedOperand(std::string_view missing);
     AritExpr parseCall(std::string_view function);
     /// Null when the expression ends here.
     const AritOper* parseOperator();
@@ -47,14 +38,14 @@ private:
     [[nodiscard]] bool atEnd();
     bool take(char c);
 
-    /// The node, unless it has an error. `typeError` reports a wrong type, of the operator of that name.
-    static AritExpr checked(AritExpr node, const TextId& typeError, std::string operatorName = {});
+    /// The node, unless it has an error.
+    static AritExpr checked(AritExpr node, std::string_view typeErrorText);
 
     std::string_view text_;
     Symbols& symbols_;
     std::size_t position_ = 0;
     int depth_ = 0;
-    SheetMessage error_;
+    std::string errorText_;
 };
 
 }  // namespace morvalen::sheets

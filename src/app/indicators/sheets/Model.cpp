@@ -121,7 +121,7 @@ Model::Result Model::compile(ParameterBlock& vectors, ParameterBlock& form) {
         ++lineNumber;
         const std::string_view line = withoutComment(written);
         if (const auto error = line.empty() ? std::nullopt : compileLine(line, sheet)) {
-            error_ = {error->message.in(language_), std::string(line), lineNumber, error->position};
+            error_ = {error->message, std::string(line), lineNumber, error->position};
             return Result::Failed;
         }
     }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "base/Texts.h"
 #include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
@@ -14,15 +13,13 @@ public:
     enum class Result { Compiled, Empty, Failed };
 
     struct Error {
-        std::string message{};  ///< in the model's language
-        std::string line{};     ///< without its comment
-        int lineNumber = 0;     ///< from 1
-        int position = 0;       ///< in the line; 0 when the line as a whole is wrong
+        std::string message{};
+        std::string line{};  ///< without its comment
+        int lineNumber = 0;  ///< from 1
+        int position = 0;    ///< in the line; 0 when the line as a whole is wrong
     };
 
-    /// The errors are told in `language`, or in English where it has no texts.
-    explicit Model(std::string text = {}, Language language = Language::English)
-        : text_(std::move(text)), language_(language) {}
+    explicit Model(std::string text = {}) : text_(std::move(text)) {}
 
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
@@ -37,7 +34,6 @@ public:
 
 private:
     std::string text_;
-    Language language_ = Language::English;
     Error error_;
 };
 

@@ -1,8 +1,8 @@
 // Compiles the lines of a model sheet, one after another, into one program.
 #include "app/indicators/sheets/SheetCompiler.h"
 
+#include "app/indicators/sheets/AritParser.h"
 #include "app/indicators/sheets/Code.h"
-#include "app/indicators/sheets/SheetTexts.h"
 #include "foundation/core/Undefined.h"
 #include "platform/Strings.h"
 #include "platform/TextCase.h"
@@ -38,7 +38,7 @@ std::optional<LineError> declareParameter(const Items& items, CompiledSheet& she
     const int number = parameterNumber(name);
     if ((!isItem && !name.starts_with("HP") && !name.starts_with("FP")) || number < 0 ||
         number > largestOperandNumber)
-        return LineError{{Text::InvalidParameterName}, 8};
+        return LineError{"Invalid parameter name", 8};
 
     ParameterSpec declared{.name = name};
     declared.description = items.text(1, name);
@@ -68,7 +68,7 @@ std::optional<LineError> compileDirective(std::string_view line, CompiledSheet& 
     if (word == "!VECTOR ")
         declareVector(items, sheet);
     else if (word != "!INFO " && word != "!ECHO ")
-        return LineError{{Text::InvalidDirective}, 1};
+        return LineError{"Invalid directive", 1};
     return std::nullopt;
 }
 
@@ -82,22 +82,22 @@ std::optional<LineError> compileAssignment(std::string_view line, CompiledSheet&
     const std::size_t sign = line.find(becomes);
     const std::string_view name = trimmed(line.substr(0, sign));
     if (sign == std::string_view::npos || name.empty() || !std::ranges::all_of(name, isAlphanumeric))
-        return LineError{{Text::SheetSyntaxError}, 0};
+        return LineError{"Syntax error", 0};
 
     const std::string_view formula = trimmed(line.substr(sign + becomes.size()));
     const int column = static_cast<int>(line.size() - formula.size());
     AritParser parser(formula, sheet.symbols);
     const std::optional<AritExpr> expression = parser.parse();
     if (!expression)
-        return LineError{parser.error(), column + parser.errorMark()};
+        return LineError{parser.errorText(), column + parser.errorMark()};
     if (!expression->isCode())
-        return LineError{{Text::AssignmentTypeError}, column};
+        return LineError{"Type error in assignment", column};
 
     VectorSpec& target = sheet.symbols.vectors.mention(toUpper(name));
     if (target.number == VectorSpec::unassigned)
         target.number = nextVectorNumber(sheet.symbols);
     if (target.number > largestOperandNumber)
-        return LineError{{Text::TooManyVectors, std::to_string(largestOperandNumber + 1)}, 0};
+        return LineError{formatText("More than %d vectors", largestOperandNumber + 1), 0};
     target.type = expression->type();
     sheet.code += expression->code();
     sheet.code += {static_cast<char>(Opcode::Store), static_cast<char>(target.number)};

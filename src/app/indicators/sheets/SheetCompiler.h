@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/indicators/sheets/AritParser.h"
+#include "app/indicators/sheets/Symbols.h"
 
 namespace morvalen::sheets {
 
@@ -14,7 +14,7 @@ struct CompiledSheet {
 };
 
 struct LineError {
-    SheetMessage message;
+    std::string message;
     int position = 0;
 };
 

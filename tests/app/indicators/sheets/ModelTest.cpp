@@ -13,8 +13,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 
 struct Compiled {
-    explicit Compiled(const std::string& text, Language language = Language::English)
-        : model(text, language), result(model.compile(vectors, form)) {}
+    explicit Compiled(const std::string& text) : model(text), result(model.compile(vectors, form)) {}
 
     [[nodiscard]] const ParameterBlock& parameters() const {
         return *vectors.nodeAt(0)->asBlock()->block("OprSpec")->block("OprPB");
@@ -136,23 +135,6 @@ TEST(Model, Errors) {
         EXPECT_EQ(sheet.model.error().lineNumber, 3);
         EXPECT_TRUE(sheet.model.error().line == line);
         EXPECT_TRUE(sheet.vectors.isEmpty() && sheet.form.isEmpty());
-    }
-}
-
-TEST(Model, TellsErrorsInItsLanguage) {
-    const struct {
-        const char* line;
-        Language language;
-        std::string message;
-    } cases[] = {
-        {"X := CLOSE ^ 2", Language::Swedish, "överflödig text efter uttrycket"_1252},
-        {"X := CLOSE and 1", Language::Swedish, "typfel i and-uttryck"},
-        {"!vector X", Language::Swedish, "Ogiltigt direktiv"},
-        {"X := CLOSE ^ 2", Language::Danish, "junk skipped"},  // a language without texts of its own
-    };
-    for (const auto& [line, language, message] : cases) {
-        const Compiled sheet(line, language);
-        EXPECT_EQ(sheet.model.error().message, message) << line;
     }
 }
 
