@@ -261,8 +261,9 @@ TEST(ParameterText, KeepsTheEntriesBeforeAnError) {
     std::string deep;
     for (int level = 0; level < 10000; ++level)
         deep += R"(("B",PARAMETERBLOCK,[)";
-    for (const std::string& fault : {R"(("B",INT,5.5))"s, R"(("B",STRING,"open))"s, R"(("B",LONG,5))"s,
-                                     R"(("B" INT,5))"s, R"(("B",PARAMETERBLOCK,[("C",INT,1))"s, "x"s, deep}) {
+    for (const std::string& fault :
+         {R"(("B",INT,5.5))"s, R"(("B",STRING,"open))"s, R"(("B",LONG,5))"s, R"(("B" INT,5))"s,
+          R"(("B",70000,INT,5))"s, R"(("B",PARAMETERBLOCK,[("C",INT,1))"s, "x"s, deep}) {
         ParameterBlock block = width(1);
         EXPECT_EQ(block.parseText(R"(("Width",INT,5))" + fault), 1) << fault;
         EXPECT_TRUE(block.isEqual(width(5))) << fault;

@@ -1,4 +1,5 @@
 // Reading the text form of a parameter block; see docs/formats/parameter-blocks.md.
+#include <cstdint>
 #include <utility>
 
 #include "foundation/core/ParameterBlock.h"
@@ -68,8 +69,9 @@ private:
         int tag = 0;
         int type = next();
         if (type == VTokens::Integer) {
+            // A tag that the node cannot hold would silently become another tag.
             tag = leadingInt(token_);
-            if (next() != Comma)
+            if (!std::in_range<std::int16_t>(tag) || next() != Comma)
                 return false;
             type = next();
         }
