@@ -3,6 +3,7 @@
 #include "app/dialogs/FileChoice.h"
 #include "app/dialogs/documents/SetEdit.h"
 #include "app/host/Messages.h"
+#include "app/indicators/operators/OperatorTexts.h"
 #include "app/shell/bars/BarTexts.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/documents/DocumentCommandTexts.h"
@@ -108,6 +109,8 @@ void editDocument(KelmarView& frame) {
     if (Portfolio list; list.load(choice->path)) {
         if (const auto saved = SetEdit::run(&frame, nullptr, &list))
             frame.openObjectList(*saved);
+    } else {
+        showErrorText(formatText(text(Text::CannotOpenObjectList), choice->path));
     }
     addHistoryEntry(frame.context().ini(), recentListsSection, choice->path);
 }

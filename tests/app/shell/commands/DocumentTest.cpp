@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "CommandTest.h"
 #include "app/charts/drawings/TrendLine.h"
 #include "app/dialogs/documents/InfoEditDlg.h"
@@ -127,6 +129,36 @@ TEST_F(Documents, AnObjectListIsMadeOpenedEditedAndDeleted) {
     world.answer(Answer::Yes);
     run(DeleteDocument);
     EXPECT_THAT(world.takeMessages(), ElementsAre(testing::_, "Kunde inte ta bort Ny."));
+}
+
+TEST_F(Documents, EditingAnUnreadableObjectListSaysSo) {
+    // A write-only file of the kernel's cannot be read even by root.
+    constexpr const char* writeOnly = "/sys/bus/pci/rescan";
+    if (!files::isFile(writeOnly))
+        GTEST_SKIP() << "no write-only file to stand for a damaged list";
+    const std::string path = listPath("TRASIG.QXS");
+    std::filesystem::create_symlink(writeOnly, path);
+    willChoose("Objektlistor", "TRASIG");
+    run(EditDocument);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Kunde inte öppna objektlistan "_1252 + path + "."));
+    EXPECT_THAT(historyEntries(ini(), "Set"), ElementsAre(path));
+}
+
+TEST_F(Documents, AListedDocumentThatIsNoFileIsReportedAndTheDialogStaysOpen) {
+    const std::string path = listPath("BRUTEN.QXS");
+    std::filesystem::create_symlink(world.path("nowhere.qxs"), path);
+    for (const CommandId command : {EditDocument, OpenDocument}) {
+        user.whenDialog([this](VDialog& dialog) {
+            user.choose(dialog, CFileSelect::Id::Type, "Objektlistor");
+            user.enter(dialog, CFileSelect::Id::Name, "Bruten");
+            user.click(dialog, okId);
+            user.enter(dialog, CFileSelect::Id::Name, "Saknas");  // a name that is not listed is a slip
+            user.click(dialog, okId);
+            user.click(dialog, cancelId);
+        });
+        run(command);
+        EXPECT_THAT(world.takeMessages(), ElementsAre("Kunde inte öppna BRUTEN."_1252));
+    }
 }
 
 TEST_F(Documents, AScriptIsMadeRunEditedOpenedAndDeleted) {
