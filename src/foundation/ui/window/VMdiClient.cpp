@@ -156,6 +156,17 @@ void VMdiClient::showMaximizedChild() {
     updateScrollBars();
 }
 
+void VMdiClient::placeInFrontOf(VMdiView& view, const VMdiView& behind) {
+    if (&view == &behind || std::ranges::find(stack_, &behind) == stack_.end())
+        return;
+    std::erase(stack_, &view);
+    const auto next = stack_.insert(std::ranges::find(stack_, &behind) + 1, &view) + 1;
+    if (next == stack_.end())
+        frameOf(view).raise();
+    else
+        frameOf(view).stackUnder(&frameOf(**next));
+}
+
 void VMdiClient::activateNext() {
     VMdiView* const front = active_;
     VMdiView* const next = frontmostBut(front);

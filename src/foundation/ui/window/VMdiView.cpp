@@ -41,6 +41,11 @@ void VMdiView::activate() {
         client()->activate(this);
 }
 
+void VMdiView::takeStackingPlaceOf(const VMdiView& predecessor) {
+    if (client() && predecessor.client() == client())
+        client()->placeInFrontOf(*this, predecessor);
+}
+
 bool VMdiView::isActive() const {
     return client() && client()->activeChild() == this;
 }

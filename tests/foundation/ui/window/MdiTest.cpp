@@ -101,6 +101,20 @@ TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
     EXPECT_TRUE(editor.hasFocus());
 }
 
+TEST_F(Mdi, AReplacementKeepsTheWindowsInFrontOfItsPredecessorThere) {
+    Document& old = open({0, 0, 100, 100});
+    Document& over = open({50, 50, 100, 100});
+    Document& front = open({300, 0, 50, 50});
+    Document& successor = open({0, 0, 100, 100});
+    successor.takeStackingPlaceOf(old);
+    delete &old;
+    front.activate();
+    EXPECT_THAT(client.stackingOrder(), ElementsAre(&successor, &over, &front));
+
+    user.click(client, {60, 60});
+    EXPECT_TRUE(over.isActive());
+}
+
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
     frame.menuBar().addItem("&Arkiv", {});
     const VSize belowMenuBar = frame.getSize();
