@@ -159,7 +159,7 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
     if (successor->linkFile_ != link)
         successor->setPictureName(link);
     if (alive)
-        successor->takeStackingPlaceOf(*alive);
+        successor->takePlaceOf(*alive);
     delete alive.get();
     // A maximised window is restored when its successor opens, and has then written its old picture again.
     if (successor->drawsToPicture())

@@ -156,15 +156,17 @@ void VMdiClient::showMaximizedChild() {
     updateScrollBars();
 }
 
-void VMdiClient::placeInFrontOf(VMdiView& view, const VMdiView& behind) {
-    if (&view == &behind || std::ranges::find(stack_, &behind) == stack_.end())
+void VMdiClient::replace(const VMdiView& predecessor, VMdiView& successor) {
+    if (&successor == &predecessor || std::ranges::find(stack_, &predecessor) == stack_.end())
         return;
-    std::erase(stack_, &view);
-    const auto next = stack_.insert(std::ranges::find(stack_, &behind) + 1, &view) + 1;
+    std::erase(stack_, &successor);
+    const auto next = stack_.insert(std::ranges::find(stack_, &predecessor) + 1, &successor) + 1;
     if (next == stack_.end())
-        frameOf(view).raise();
+        frameOf(successor).raise();
     else
-        frameOf(view).stackUnder(&frameOf(**next));
+        frameOf(successor).stackUnder(&frameOf(**next));
+    if (successor.isIconic() && predecessor.isIconic())
+        frameOf(successor).setState(WindowState::Minimized, ui::toQRect(predecessor.getBounds()));
 }
 
 void VMdiClient::activateNext() {

@@ -63,7 +63,7 @@ private:
 
     void enter(VMdiView& view);
     void activate(VMdiView* view);
-    void placeInFrontOf(VMdiView& view, const VMdiView& behind);
+    void replace(const VMdiView& predecessor, VMdiView& successor);
     void passOnMaximizing(VMdiView* from, VMdiView* to);
     void applyState(VMdiView& view, WindowState state);
     [[nodiscard]] VMdiView* frontmostBut(const VWindow* view) const;

@@ -41,9 +41,9 @@ void VMdiView::activate() {
         client()->activate(this);
 }
 
-void VMdiView::takeStackingPlaceOf(const VMdiView& predecessor) {
+void VMdiView::takePlaceOf(const VMdiView& predecessor) {
     if (client() && predecessor.client() == client())
-        client()->placeInFrontOf(*this, predecessor);
+        client()->replace(predecessor, *this);
 }
 
 bool VMdiView::isActive() const {

@@ -101,18 +101,28 @@ TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
     EXPECT_TRUE(editor.hasFocus());
 }
 
-TEST_F(Mdi, AReplacementKeepsTheWindowsInFrontOfItsPredecessorThere) {
+TEST_F(Mdi, AReplacementTakesThePlaceOfItsPredecessor) {
     Document& old = open({0, 0, 100, 100});
     Document& over = open({50, 50, 100, 100});
     Document& front = open({300, 0, 50, 50});
     Document& successor = open({0, 0, 100, 100});
-    successor.takeStackingPlaceOf(old);
+    successor.takePlaceOf(old);
     delete &old;
     front.activate();
     EXPECT_THAT(client.stackingOrder(), ElementsAre(&successor, &over, &front));
-
     user.click(client, {60, 60});
     EXPECT_TRUE(over.isActive());
+
+    // An icon that is replaced stays where it lies in the row of icons.
+    Document& first = open({}, Style::Minimized);
+    Document& icon = open({}, Style::Minimized);
+    delete &first;
+    Document& replacement = open({}, Style::Minimized);
+    const VRectangle place = icon.getBounds();
+    EXPECT_NE(replacement.getBounds(), place);
+    replacement.takePlaceOf(icon);
+    delete &icon;
+    EXPECT_EQ(replacement.getBounds(), place);
 }
 
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
