@@ -138,11 +138,15 @@ void VMdiClient::passOnMaximizing(VMdiView* from, VMdiView* to) {
 void VMdiClient::applyState(VMdiView& view, WindowState state) {
     const WindowPointer changing(&view);
     const bool minimizing = state == WindowState::Minimized;
+    const bool restoring = !minimizing && view.isIconic();
     if (!minimizing || !view.isIconic())
         frameOf(view).setState(state, ui::toQRect(minimizing ? freeIconPlace(view) : getFullClientRect()));
     showMaximizedChild();
     if (!changing)
         return;
+    // An icon paints nothing, so the picture of a view that was made or changed as one is out of date.
+    if (restoring)
+        view.invalidate();
     if (!minimizing)
         view.activate();
     else if (VMdiView* next = frontmostBut(&view); view.isActive() && next && !next->isIconic())

@@ -24,11 +24,16 @@ struct Document : VMdiView {
     }
     bool leftButtonDown(int, int) override { return onClick.call(*this); }
     void activated(VMdiView* gainer) override { activations += gainer == this; }
+    bool paint() override {  // as a chart does
+        paints += !isIconic();
+        return !isIconic();
+    }
 
     VCallback<Document&> onKey;
     VCallback<Document&> onClick;
     std::string typed;
     int activations = 0;
+    int paints = 0;
     bool refuses = false;
 };
 
@@ -123,6 +128,18 @@ TEST_F(Mdi, AReplacementTakesThePlaceOfItsPredecessor) {
     replacement.takePlaceOf(icon);
     delete &icon;
     EXPECT_EQ(replacement.getBounds(), place);
+}
+
+TEST_F(Mdi, AnIconThatIsRestoredPaintsWhatItCouldNotPaintAsAnIcon) {
+    Document& document = open({0, 0, 100, 100});
+    user.settle();
+    document.minimize();
+    document.invalidate();
+    user.settle();
+    const int paints = document.paints;
+    document.restore();
+    user.settle();
+    EXPECT_GT(document.paints, paints);
 }
 
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
