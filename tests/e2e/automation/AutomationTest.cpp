@@ -43,9 +43,13 @@ protected:
     }
 
     void launch(std::vector<std::string> arguments) {
+        start({programFolder() + "MorvalenLauncher", std::move(arguments)});
+    }
+
+    void start(const Command& command) {
         const test::ScopedVariable unset[] = {
             {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
-        launcher = Process::start({programFolder() + "MorvalenLauncher", std::move(arguments)});
+        launcher = Process::start(command);
     }
 
     /// Nothing when the program does not end.
@@ -64,8 +68,10 @@ protected:
 };
 
 TEST_F(Automation, AScriptWritesAChartAndEndsTheProgram) {
-    launch({"first.qxp"});
+    // A run that nobody watches, from cron say, says nothing unless something is wrong.
+    start({"/bin/sh", {"-c", "exec \"$0\" first.qxp 2>errors.txt", programFolder() + "MorvalenLauncher"}});
     ASSERT_EQ(exitCode(), 0);
+    EXPECT_EQ(shell.world.read("errors.txt"), "");
     EXPECT_TRUE(showsAChart("alfa.bmp"));
     const std::string log = shell.world.read(directoryPath(DirectoryKind::Data) + "run.log");
     EXPECT_THAT(splitLines(log), ElementsAre(testing::EndsWith("\tAuto Pilots\tSilent mode")));

@@ -158,6 +158,8 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
     // A saved state is trusted with links to BMP files only, but the user may have chosen any name.
     if (successor->linkFile_ != link)
         successor->setPictureName(link);
+    if (alive)
+        successor->takePlaceOf(*alive);
     delete alive.get();
     // A maximised window is restored when its successor opens, and has then written its old picture again.
     if (successor->drawsToPicture())

@@ -13,6 +13,14 @@
 namespace morvalen::ui {
 namespace {
 
+QtMessageHandler toolkitMessages = nullptr;
+
+/// Without a display there is no window manager either, and Qt's stand-in says so for every window shown.
+void withoutPlatformLimits(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtWarningMsg || !message.startsWith(u"This plugin does not support"))
+        toolkitMessages(type, context, message);
+}
+
 /// It is never destroyed, since windows and fonts with static lifetime may outlast any owner.
 void createQtApplication() {
     static char name[] = "Morvalen";
@@ -23,6 +31,8 @@ void createQtApplication() {
                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     static int count = told ? 1 : 3;
+    if (!told)
+        toolkitMessages = qInstallMessageHandler(withoutPlatformLimits);
     new QApplication(count, arguments);
     std::setlocale(LC_NUMERIC, "C");  // Qt has just adopted the user's
 }

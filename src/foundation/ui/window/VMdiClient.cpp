@@ -138,11 +138,15 @@ void VMdiClient::passOnMaximizing(VMdiView* from, VMdiView* to) {
 void VMdiClient::applyState(VMdiView& view, WindowState state) {
     const WindowPointer changing(&view);
     const bool minimizing = state == WindowState::Minimized;
+    const bool restoring = !minimizing && view.isIconic();
     if (!minimizing || !view.isIconic())
         frameOf(view).setState(state, ui::toQRect(minimizing ? freeIconPlace(view) : getFullClientRect()));
     showMaximizedChild();
     if (!changing)
         return;
+    // An icon paints nothing, so the picture of a view that was made or changed as one is out of date.
+    if (restoring)
+        view.invalidate();
     if (!minimizing)
         view.activate();
     else if (VMdiView* next = frontmostBut(&view); view.isActive() && next && !next->isIconic())
@@ -154,6 +158,19 @@ void VMdiClient::showMaximizedChild() {
     if (auto* frame = dynamic_cast<VMdiAppView*>(parent()); frame && frame->peer())
         frame->titleChanged();
     updateScrollBars();
+}
+
+void VMdiClient::replace(const VMdiView& predecessor, VMdiView& successor) {
+    if (&successor == &predecessor || std::ranges::find(stack_, &predecessor) == stack_.end())
+        return;
+    std::erase(stack_, &successor);
+    const auto next = stack_.insert(std::ranges::find(stack_, &predecessor) + 1, &successor) + 1;
+    if (next == stack_.end())
+        frameOf(successor).raise();
+    else
+        frameOf(successor).stackUnder(&frameOf(**next));
+    if (successor.isIconic() && predecessor.isIconic())
+        frameOf(successor).setState(WindowState::Minimized, ui::toQRect(predecessor.getBounds()));
 }
 
 void VMdiClient::activateNext() {

@@ -63,6 +63,7 @@ private:
 
     void enter(VMdiView& view);
     void activate(VMdiView* view);
+    void replace(const VMdiView& predecessor, VMdiView& successor);
     void passOnMaximizing(VMdiView* from, VMdiView* to);
     void applyState(VMdiView& view, WindowState state);
     [[nodiscard]] VMdiView* frontmostBut(const VWindow* view) const;

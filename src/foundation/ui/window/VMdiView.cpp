@@ -41,6 +41,11 @@ void VMdiView::activate() {
         client()->activate(this);
 }
 
+void VMdiView::takePlaceOf(const VMdiView& predecessor) {
+    if (client() && predecessor.client() == client())
+        client()->replace(predecessor, *this);
+}
+
 bool VMdiView::isActive() const {
     return client() && client()->activeChild() == this;
 }

@@ -24,6 +24,10 @@ public:
     /// Brings the view to the front and gives it the focus.
     void activate();
     [[nodiscard]] bool isActive() const;
+    /// Moves the view to where another of the same client lies, which it is to replace: just in front of it
+    /// in the stacking order, so that the windows in front of that one stay there, and onto its icon when
+    /// both are icons.
+    void takePlaceOf(const VMdiView& predecessor);
 
     /// Both the view that loses the activation and the one that gains it get both calls; either may be null.
     virtual void deactivated(VMdiView* /*loser*/) {}

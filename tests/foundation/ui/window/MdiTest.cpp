@@ -27,11 +27,16 @@ struct Document : VMdiView {
     }
     bool leftButtonDown(int, int) override { return onClick.call(*this); }
     void activated(VMdiView* gainer) override { activations += gainer == this; }
+    bool paint() override {  // as a chart does
+        paints += !isIconic();
+        return !isIconic();
+    }
 
     VCallback<Document&> onKey;
     VCallback<Document&> onClick;
     std::string typed;
     int activations = 0;
+    int paints = 0;
     bool refuses = false;
 };
 
@@ -102,6 +107,42 @@ TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
     EXPECT_TRUE(b.isActive());
     user.press(Key::Ctrl | Key::F4);
     EXPECT_TRUE(editor.hasFocus());
+}
+
+TEST_F(Mdi, AReplacementTakesThePlaceOfItsPredecessor) {
+    Document& old = open({0, 0, 100, 100});
+    Document& over = open({50, 50, 100, 100});
+    Document& front = open({300, 0, 50, 50});
+    Document& successor = open({0, 0, 100, 100});
+    successor.takePlaceOf(old);
+    delete &old;
+    front.activate();
+    EXPECT_THAT(client.stackingOrder(), ElementsAre(&successor, &over, &front));
+    user.click(client, {60, 60});
+    EXPECT_TRUE(over.isActive());
+
+    // An icon that is replaced stays where it lies in the row of icons.
+    Document& first = open({}, Style::Minimized);
+    Document& icon = open({}, Style::Minimized);
+    delete &first;
+    Document& replacement = open({}, Style::Minimized);
+    const VRectangle place = icon.getBounds();
+    EXPECT_NE(replacement.getBounds(), place);
+    replacement.takePlaceOf(icon);
+    delete &icon;
+    EXPECT_EQ(replacement.getBounds(), place);
+}
+
+TEST_F(Mdi, AnIconThatIsRestoredPaintsWhatItCouldNotPaintAsAnIcon) {
+    Document& document = open({0, 0, 100, 100});
+    user.settle();
+    document.minimize();
+    document.invalidate();
+    user.settle();
+    const int paints = document.paints;
+    document.restore();
+    user.settle();
+    EXPECT_GT(document.paints, paints);
 }
 
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
