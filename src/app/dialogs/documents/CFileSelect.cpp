@@ -147,16 +147,8 @@ std::optional<NoteKey> CFileSelect::noteNamed(std::string_view name) const {
 }
 
 bool CFileSelect::mayUse(std::string_view path, std::string_view name) const {
-    if (needsExistingFile()) {
-        if (files::isFile(path))
-            return true;
-        // A listed name is no slip of the keyboard: the document is there but cannot be opened.
-        const auto listed =
-            std::ranges::find_if(listed_, [&](const Listed& line) { return equalNoCase(line.text, name); });
-        if (listed != listed_.end())
-            showMessage(formatText("Kunde inte öppna %s."_1252, listed->text), {}, {MessageIcon::Error});
-        return false;
-    }
+    if (needsExistingFile())
+        return files::isFile(path);
     if (mode_ != Mode::Save || !files::exists(path))
         return true;
     return showMessage(formatText("Filen finns redan. Ersätt %s?"_1252, name), "Ersätt?"_1252,

@@ -144,23 +144,6 @@ TEST_F(Documents, EditingAnUnreadableObjectListSaysSo) {
     EXPECT_THAT(historyEntries(ini(), "Set"), ElementsAre(path));
 }
 
-TEST_F(Documents, AListedDocumentThatIsNoFileIsReportedAndTheDialogStaysOpen) {
-    const std::string path = listPath("BRUTEN.QXS");
-    std::filesystem::create_symlink(world.path("nowhere.qxs"), path);
-    for (const CommandId command : {EditDocument, OpenDocument}) {
-        user.whenDialog([this](VDialog& dialog) {
-            user.choose(dialog, CFileSelect::Id::Type, "Objektlistor");
-            user.enter(dialog, CFileSelect::Id::Name, "Bruten");
-            user.click(dialog, okId);
-            user.enter(dialog, CFileSelect::Id::Name, "Saknas");  // a name that is not listed is a slip
-            user.click(dialog, okId);
-            user.click(dialog, cancelId);
-        });
-        run(command);
-        EXPECT_THAT(world.takeMessages(), ElementsAre("Kunde inte öppna BRUTEN."_1252));
-    }
-}
-
 TEST_F(Documents, AScriptIsMadeRunEditedOpenedAndDeleted) {
     run(NewAutoPilot);
     user.type("LoadObject BETA");
