@@ -163,11 +163,7 @@ void CFileSelect::confirm() {
                typeList_.selectedIndex(), noteNamed(name)};
 
     // The title of a note that exists may hold any character.
-    const bool forbidden = !chosen_.note && name.find_first_of(forbiddenInNames) != name.npos;
-    if (forbidden)
-        showMessage(formatText("Ett namn får inte innehålla något av tecknen %s"_1252, forbiddenInNames),
-                    "Ogiltigt namn", {MessageIcon::Warning});
-    const bool isName = chosen_.note || (!name.empty() && !forbidden);
+    const bool isName = chosen_.note || (!name.empty() && name.find_first_of(forbiddenInNames) == name.npos);
     if (isName && (isNote || mayUse(chosen_.path, name)))
         XDialog::endModal();
     else

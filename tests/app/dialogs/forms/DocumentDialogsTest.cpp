@@ -39,8 +39,6 @@ TEST_F(FileDialog, OpeningNarrowsTheListAndNeedsAFileThatExists) {
         user.type("b\r");
         EXPECT_THAT(user.itemsOf(dialog, Id::Existing), ElementsAre("bank", "Bygg"));
         user.enter(dialog, Id::Name, "../b/min\r");
-        EXPECT_THAT(app.world.takeMessages(),
-                    ElementsAre("Ett namn får inte innehålla något av tecknen \\/:*?\"<>|"_1252));
         user.choose(dialog, Id::Type, "Ytor");
         EXPECT_EQ(user.textOf(dialog, okId), "&Aktivera");
         user.click(dialog, okId);
