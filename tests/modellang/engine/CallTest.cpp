@@ -74,6 +74,25 @@ TEST_F(Calls, StartAfreshEachTimeAndReturnEveryType) {
     });
 }
 
+// RETURN and EXIT end their own function or loop only; TERMINATE ends the whole run.
+TEST_F(Calls, EndNoMoreThanTheyShould) {
+    shelf_.add(
+        "Third",
+        "par() : integer; var k : integer; begin for k := 1 to 5 do if k = 3 then return k end end end;");
+    shelf_.add("Leave", "par(); begin exit end;");
+    shelf_.add("Stop", R"(par(); begin terminate "Stop" end;)");
+    EXPECT_EQ(outcomeOf("integer", "for i := 1 to 3 do j := Third() end; return 10 * j + i"), "34");
+
+    const auto endOf = [&](const std::string& callee) {
+        (void)outcomeOf("", "for i := 1 to 3 do " + callee + "() end; b := TRUE");
+        return std::tuple(latest_.error._iKindOfError, latest_.error._iMessageId,
+                          std::string(latest_.error._szFunctionName));
+    };
+    EXPECT_EQ(endOf("Leave"), std::tuple(FX_RUNTIME_ERROR, 104, std::string("Leave")));
+    EXPECT_EQ(endOf("Stop"), std::tuple(FX_TERMINATED, 111, std::string("Stop")));
+    EXPECT_STREQ(latest_.error._szText, "Stop");
+}
+
 TEST_F(Calls, ReachTheStandardLibraryLast) {
     expectOutcomes({
         {"realvector", "return Sum(v, 2)", "? 3 5"},
