@@ -5,8 +5,9 @@
 namespace morvalen::modellang {
 namespace {
 
-// The machine's stack grows with the nesting of all functions under way. This much fits any thread's with
-// room to spare, and lets a function of ordinary shape call itself about a thousand times.
+// The machine's stack grows with the nesting of all functions under way. At this limit a release build uses
+// about 1.2 MB of it, well within the 8 MB that a thread has here, and a function of ordinary shape can call
+// itself about a thousand times. A host that runs models on threads of its own gives them 2 MB or more.
 constexpr int maxTotalNesting = 8 * maxNesting;
 constexpr int nestingOfCall = 2;
 

@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include <pthread.h>
+
 namespace morvalen::test {
 namespace {
 
@@ -70,6 +74,25 @@ TEST_F(Calls, StartAfreshEachTimeAndReturnEveryType) {
     });
 }
 
+// RETURN and EXIT end their own function or loop only; TERMINATE ends the whole run.
+TEST_F(Calls, EndNoMoreThanTheyShould) {
+    shelf_.add(
+        "Third",
+        "par() : integer; var k : integer; begin for k := 1 to 5 do if k = 3 then return k end end end;");
+    shelf_.add("Leave", "par(); begin exit end;");
+    shelf_.add("Stop", R"(par(); begin terminate "Stop" end;)");
+    EXPECT_EQ(outcomeOf("integer", "for i := 1 to 3 do j := Third() end; return 10 * j + i"), "34");
+
+    const auto endOf = [&](const std::string& callee) {
+        (void)outcomeOf("", "for i := 1 to 3 do " + callee + "() end; b := TRUE");
+        return std::tuple(latest_.error._iKindOfError, latest_.error._iMessageId,
+                          std::string(latest_.error._szFunctionName));
+    };
+    EXPECT_EQ(endOf("Leave"), std::tuple(FX_RUNTIME_ERROR, 104, std::string("Leave")));
+    EXPECT_EQ(endOf("Stop"), std::tuple(FX_TERMINATED, 111, std::string("Stop")));
+    EXPECT_STREQ(latest_.error._szText, "Stop");
+}
+
 TEST_F(Calls, ReachTheStandardLibraryLast) {
     expectOutcomes({
         {"realvector", "return Sum(v, 2)", "? 3 5"},
@@ -106,22 +129,46 @@ TEST_F(Calls, ReportAnErrorWhereItArises) {
     EXPECT_STREQ(latest_.error._szLibraryName, "Own");
 }
 
+// A host may run models on threads of its own, with less stack than the main thread has.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t hostThreadStack = 8 << 20;  // the sanitizers take several times the stack
+#else
+constexpr std::size_t hostThreadStack = 2 << 20;
+#endif
+
+void onHostThread(std::function<void()> job) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, hostThreadStack);
+    pthread_t thread;
+    const auto run = [](void* job) -> void* {
+        (*static_cast<std::function<void()>*>(job))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &job), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// The limit comes before the end of the machine's stack, also where a deep function is first prepared.
 TEST_F(Calls, MayGoInCirclesButNotWithoutEnd) {
     shelf_.add("Down", "par(k : integer) : integer; begin end;");
     shelf_.add("Step", "par(k : integer) : integer; begin return Down(k - 1) end;");
     shelf_.add("Down",
                "par(k : integer) : integer; begin if k = 0 then return 0 end; return 1 + Step(k) end;");
-    EXPECT_EQ(outcomeOf("integer", "return Down(400)"), "400");
-    (void)outcomeOf("integer", "return Down(-1)");
-    EXPECT_TRUE(reports(latest_.error, Message::CallsTooDeep));
-
     std::string deepest = "par(a : realvector) : realvector; begin return Deep(a)";
     for (int i = 0; i < 990; ++i)
         deepest += " + a";
     shelf_.add("Deep", "par(a : realvector) : realvector; begin end;");
     shelf_.add("Deep", deepest + " end;");
-    (void)outcomeOf("", "v := Deep(v)");
-    EXPECT_TRUE(reports(latest_.error, Message::CallsTooDeep));
+
+    onHostThread([&] {
+        EXPECT_EQ(outcomeOf("integer", "return Down(400)"), "400");
+        (void)outcomeOf("integer", "return Down(-1)");
+        EXPECT_TRUE(reports(latest_.error, Message::CallsTooDeep));
+        (void)outcomeOf("", "v := Deep(v)");
+        EXPECT_TRUE(reports(latest_.error, Message::CallsTooDeep));
+    });
 }
 
 TEST_F(Calls, AreLinkedToTheCalleesOfTheMoment) {

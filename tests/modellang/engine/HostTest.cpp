@@ -41,6 +41,28 @@ TEST_F(Host, SeesChangesToVarParametersOnly) {
     EXPECT_THAT(result.sets[0].codes, ElementsAre("SKF", "SKF", "ABB"));
 }
 
+TEST_F(Host, ReadsEachColumnUnderEachOfItsNames) {
+    const auto program = shelf_.program(R"(par(p : instrument) : realvector;
+        begin
+          return p.open + 10 * p.close + 100 * p.high + 1000 * p.low + 10000 * p.vol + 100000 * p.evol
+                 + 1000000 * ((p.last - p.close) + (p.ask - p.high) + (p.bid - p.low))
+        end;)");
+    std::vector<std::vector<float>> columns;
+    for (float digit = 1; digit <= 6; ++digit)
+        columns.emplace_back(3, digit);
+    FXInstrument instrument{"ABB",
+                            columns[0].data(),
+                            columns[1].data(),
+                            columns[2].data(),
+                            columns[3].data(),
+                            columns[4].data(),
+                            columns[5].data()};
+    std::vector<float> result(3);
+    FXParValue values[] = {parValue(result), parValue(instrument)};
+    ASSERT_TRUE(program->run(values, context_).succeeded());
+    EXPECT_THAT(result, testing::Each(654321));
+}
+
 TEST_F(Host, FillsEveryKindOfTarget) {
     context_.provider = [&](const DataRequest& request) {
         EXPECT_THAT(request.numbers, ElementsAre(1, 2, 3, 4, 5, 6));
@@ -118,6 +140,11 @@ TEST_F(Host, GetsOnlyDrawingsThatCanBeShown) {
                                addgraphic("Text", s, 7, 1.0, 0, x))"),
               "done");
     EXPECT_EQ(latest_.graphics.size(), 1000u);
+
+    // Only the function that the host runs draws, not those it calls.
+    shelf_.add("Draw", R"(par(); begin addgraphic("Text", "", 0, 1.0, 0, 1.0) end;)");
+    EXPECT_EQ(outcomeOf("", "Draw()"), "done");
+    EXPECT_TRUE(latest_.graphics.empty());
 }
 
 TEST_F(Host, HearsBeeps) {
