@@ -284,6 +284,25 @@ TEST_F(Dialogs, ListsAndTextsShowWhichHasTheFocus) {
     }
 }
 
+TEST_F(Dialogs, ButtonsThatTickShowTheFocusWithoutATabFirst) {
+    VCheckBox box({0, 0, 200, 24}, &top, "Rutnät"_1252);
+    VRadioButton radio({0, 30, 200, 24}, &top, "Vecka");
+    for (VControl* button : std::initializer_list<VControl*>{&box, &radio}) {
+        const auto row = [&] {
+            std::vector<Colour> colours;
+            for (int x = 0; x < 120; ++x)
+                for (int y : {1, 2, 3, 20, 21, 22})
+                    colours.push_back(user.pixel(*button, {x, y}));
+            return colours;
+        };
+        const std::vector<Colour> resting = row();
+        button->takeFocus();
+        EXPECT_NE(row(), resting) << button->classInfo().name();
+        top.takeFocus();
+        EXPECT_EQ(row(), resting) << button->classInfo().name();
+    }
+}
+
 TEST_F(Dialogs, OnlyAnEditLineFromAFrameIsRightAlignedByDefault) {
     VEditLine framed({0, 0, 200, 24}, &top);
     const auto caretAfterClickInTheMiddle = [&](VEditLine& line) {
