@@ -204,6 +204,11 @@ TEST_F(Dialogs, ListsSortInSwedishAndKeepTheirSelection) {
     dialog.show();
     user.choose(dialog, Id::Shares, "abb", Key::Ctrl);
     EXPECT_THAT(shares.selectedIndexes(), ElementsAre(0, 2));
+    // A click alone takes an item in or out and leaves the others as they are.
+    user.choose(dialog, Id::Shares, "Öresund"_1252);
+    EXPECT_THAT(shares.selectedIndexes(), ElementsAre(0, 2, 3));
+    user.choose(dialog, Id::Shares, "abb");
+    EXPECT_THAT(shares.selectedIndexes(), ElementsAre(2, 3));
     user.doubleClickItem(dialog, Id::Shares, "Zeta");
     EXPECT_THAT(opened, ElementsAre(1));
 
