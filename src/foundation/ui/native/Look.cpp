@@ -1,11 +1,11 @@
 #include "foundation/ui/native/Look.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QToolTip>
 
@@ -141,8 +141,8 @@ public:
             // not only once the user has pressed Tab in the window: a dialog opened from the keyboard shows
             // where its keys will go.
             if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-                focus && qobject_cast<const QAbstractButton*>(widget) &&
-                !qobject_cast<const QPushButton*>(widget)) {
+                focus &&
+                (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))) {
                 QStyleOptionFocusRect shown(*focus);
                 shown.state |= State_KeyboardFocusChange;
                 QProxyStyle::drawPrimitive(element, &shown, painter, widget);
