@@ -154,7 +154,8 @@ ListWidget::ListWidget(QWidget* parent, StyleWord style, bool multiple) : QListV
     setItemDelegate(new ListItemDelegate(*this));
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
-    setSelectionMode(multiple ? ExtendedSelection : SingleSelection);
+    // In a list of many choices a click takes one item in or out, and Space does so from the keyboard.
+    setSelectionMode(multiple ? MultiSelection : SingleSelection);
     setFrameShape(style & Style::Border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 

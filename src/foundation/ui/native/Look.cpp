@@ -2,8 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QToolTip>
 
@@ -132,6 +134,20 @@ public:
                 painter->setPen(accent);
                 painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
                 painter->restore();
+            }
+            break;
+        case PE_FrameFocusRect:
+            // A check box or radio button marks its focus whenever it has it, as the other controls do, and
+            // not only once the user has pressed Tab in the window: a dialog opened from the keyboard shows
+            // where its keys will go.
+            if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+                focus &&
+                (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))) {
+                QStyleOptionFocusRect shown(*focus);
+                shown.state |= State_KeyboardFocusChange;
+                QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+            } else {
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
             }
             break;
         case PE_PanelButtonTool:

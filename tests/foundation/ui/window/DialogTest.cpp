@@ -204,6 +204,11 @@ TEST_F(Dialogs, ListsSortInSwedishAndKeepTheirSelection) {
     dialog.show();
     user.choose(dialog, Id::Shares, "abb", Key::Ctrl);
     EXPECT_THAT(shares.selectedIndexes(), ElementsAre(0, 2));
+    // A click alone takes an item in or out and leaves the others as they are.
+    user.choose(dialog, Id::Shares, "Öresund"_1252);
+    EXPECT_THAT(shares.selectedIndexes(), ElementsAre(0, 2, 3));
+    user.choose(dialog, Id::Shares, "abb");
+    EXPECT_THAT(shares.selectedIndexes(), ElementsAre(2, 3));
     user.doubleClickItem(dialog, Id::Shares, "Zeta");
     EXPECT_THAT(opened, ElementsAre(1));
 
@@ -281,6 +286,25 @@ TEST_F(Dialogs, ListsAndTextsShowWhichHasTheFocus) {
         EXPECT_NE(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
         top.takeFocus();
         EXPECT_EQ(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
+    }
+}
+
+TEST_F(Dialogs, ButtonsThatTickShowTheFocusWithoutATabFirst) {
+    VCheckBox box({0, 0, 200, 24}, &top, "Rutnät"_1252);
+    VRadioButton radio({0, 30, 200, 24}, &top, "Vecka");
+    for (VControl* button : std::initializer_list<VControl*>{&box, &radio}) {
+        const auto row = [&] {
+            std::vector<Colour> colours;
+            for (int x = 0; x < 120; ++x)
+                for (int y : {1, 2, 3, 20, 21, 22})
+                    colours.push_back(user.pixel(*button, {x, y}));
+            return colours;
+        };
+        const std::vector<Colour> resting = row();
+        button->takeFocus();
+        EXPECT_NE(row(), resting) << button->classInfo().name();
+        top.takeFocus();
+        EXPECT_EQ(row(), resting) << button->classInfo().name();
     }
 }
 
