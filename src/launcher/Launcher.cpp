@@ -51,10 +51,11 @@ int main(int count, char** words) {
     using namespace morvalen;
     setMessageSink(&messageBoxes());
 
-    // Where no lock can be made at all, the program runs without one.
+    // Where no lock can be made at all, the program runs without one. The box comes up while the first
+    // copy may still be starting, and its main window must not cover it.
     NamedLock instance(instanceLock);
     if (!instance.tryLock() && NamedLock::isHeld(instanceLock)) {
-        showMessage(text(Text::AlreadyRunning), text(Text::AlreadyRunningCaption));
+        showMessage(text(Text::AlreadyRunning), text(Text::AlreadyRunningCaption), {.onTop = true});
         return exitAlreadyRunning;
     }
     return runLauncher(count - 1, words + 1);

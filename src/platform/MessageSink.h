@@ -17,6 +17,8 @@ struct MessageStyle {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     int defaultButton = 0;
+    /// Keeps the box above every other window, such as one of another program that comes up after it.
+    bool onTop = false;
 
     /// A box type holds the buttons, the icon and the default button in its three lowest hexadecimal digits.
     [[nodiscard]] static MessageStyle fromBoxType(unsigned boxType);

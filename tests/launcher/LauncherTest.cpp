@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/Environment.h"
 #include "platform/IniFile.h"
 #include "platform/NamedLock.h"
@@ -34,6 +36,17 @@ TEST_F(Launcher, LeavesASecondInstanceAlone) {
     ASSERT_TRUE(first.tryLock());
     EXPECT_EQ(launch(), 255);
     EXPECT_FALSE(ini.find("Quexal", "ShowUpdateIntraday"));
+}
+
+TEST_F(Launcher, RunsWhenTheFirstCopyWasKilled) {
+    const auto firstCopy = Process::start(
+        {"flock", {"--no-fork", path::toNative(runtimeFolder() + "VuzudovarIziro.lock"), "sleep", "60"}});
+    for (int tries = 0; tries < 500 && !NamedLock::isHeld("VuzudovarIziro"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(launch(), 255);
+    firstCopy->kill();
+    firstCopy->wait();
+    EXPECT_EQ(launch(), 0);
 }
 
 TEST_F(Launcher, FailsWhenTheStarterOrTheApplicationCannotRun) {

@@ -247,14 +247,40 @@ TEST_F(FirstChart, AnInstrumentWithoutPricesLeavesTheOldChart) {
     EXPECT_TRUE(exitsCleanly());
 }
 
+constexpr int alreadyRunning = 255;
+const std::string alreadyRunningBox = "Already running";
+
 TEST_F(FirstChart, ASecondLauncherSaysSoAndLeaves) {
-    constexpr int alreadyRunning = 255;
     ASSERT_TRUE(startDemo());
     const std::unique_ptr<Process> second = startLauncher();
-    ASSERT_TRUE(activate("Already running"));
+    ASSERT_TRUE(activate(alreadyRunningBox));
     screen.xdotool("key Return");
     ASSERT_TRUE(second->waitFor(90s));
     EXPECT_EQ(second->wait(), alreadyRunning);
+    EXPECT_TRUE(exitsCleanly());
+}
+
+// The box of the one that loses comes up while the other is still starting, and the user must be able to
+// click it once the other's main window is there.
+TEST_F(FirstChart, OfTwoLaunchersStartedAtOnceOneRunsAndTheOtherSaysSo) {
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    std::unique_ptr<Process> launchers[] = {startLauncher(), startLauncher()};
+    ASSERT_TRUE(started() && shows(priceBlue, 1000));
+
+    const test::ScreenArea box = screen.areaOf(alreadyRunningBox);
+    ASSERT_GT(box.width, 0);
+    screen.xdotool(formatText("mousemove %d %d click 1", box.x + box.width / 2, box.y + box.height / 3));
+    screen.xdotool("key Return");
+    const auto ends = [](Process& launcher) { return launcher.waitFor(0ms); };
+    ASSERT_TRUE(comesTrue([&] { return ends(*launchers[0]) || ends(*launchers[1]); }, 20s));
+
+    launcher = std::move(launchers[ends(*launchers[0]) ? 1 : 0]);
+    for (auto& loser : launchers) {
+        if (loser) {
+            EXPECT_EQ(loser->wait(), alreadyRunning);
+        }
+    }
     EXPECT_TRUE(exitsCleanly());
 }
 

@@ -82,6 +82,7 @@ private:
             box->addButton(buttonFor(answer));
         box->setDefaultButton(buttonFor(message.style.defaultAnswer()));
         makeRoomForCaption(*box);
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, message.style.onTop);
 
         box.run();
         if (box.exists())
