@@ -113,6 +113,16 @@ TEST_F(Dde, VerbsGiveTheirCodes) {
     EXPECT_THAT(shell.world.takeMessages(), testing::IsEmpty());  // a client's failure holds up no user
 }
 
+TEST_F(Dde, QuitAsksTheUserWhoMayChooseToStay) {
+    shell.ini().setInt("Quexal", "ConfirmExit", 1);
+    shell.world.answer(Answer::Cancel);
+    EXPECT_EQ(conversation("COMMAND").ask("EXECUTE [QUIT][MAINITEM(BETA)]"), "ACK 0");
+    EXPECT_THAT(shell.world.takeMessages(),
+                testing::ElementsAre("Spara ändringar i aktuell arbetsyta?"_1252));
+    EXPECT_FALSE(frame.isClosing());
+    EXPECT_EQ(frame.getCurrentItem(), "BETA");
+}
+
 TEST_F(Dde, OpensChartsAndWorkspacesAndHidesTheWindow) {
     test::addTicks("BETA", Time::parse("2024-06-14 09.00.00"), 170);
     DdeClient client = conversation("COMMAND");

@@ -128,6 +128,7 @@ TEST_F(Packages, ADamagedBlobUpdateStoresNothing) {
         {52, "\xFF\xFF\xFF\xFF", BlobResult::BadTable},
         {second + 6, "\n", BlobResult::BadTable},
         {48, "\xFF\xFF\xFF\xFF", BlobResult::BadData},
+        {second + 66, "\xFF\xFF\xFF\x7F", BlobResult::BadData},
         {second + 70, "\xFF\xFF\xFF\xFF", BlobResult::BadData},
     };
     QXDatabase& database = frame().context().database();
