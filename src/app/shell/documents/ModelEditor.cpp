@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
+#include "platform/TextCase.h"
 
 namespace morvalen {
 namespace {
@@ -121,11 +122,14 @@ bool ModelEditor::save() {
 bool ModelEditor::saveAs(std::string_view name) {
     if (!name.empty())
         return writeFile(name);
+    // The editor names its files in small letters, as the examples are named, where the document
+    // commands use the capitals of the extension codes.
+    DocumentType type = documentType(documentKind(), getTitle());
+    type.extension = toLower(type.extension);
     const WindowPointer alive(this);
     const auto chosen =
         CFileSelect::choosePath(&documentFrame(), CFileSelect::Mode::Save,
-                                kind_ == Kind::Model ? Text::DocumentToSave : Text::AutoPilotToSave,
-                                documentType(documentKind(), getTitle()));
+                                kind_ == Kind::Model ? Text::DocumentToSave : Text::AutoPilotToSave, type);
     return alive && chosen && writeFile(*chosen);
 }
 

@@ -49,7 +49,8 @@ TEST_F(Editor, ClosesOnlyWhenItsTextIsSavedOrGivenUp) {
     willChoose("Autopilot", "Min");
     user.close(*window);
     EXPECT_FALSE(window);
-    EXPECT_EQ(world.read(folders().autopilots + "Min.QXP"), "Rem\r\n");
+    EXPECT_EQ(world.read(folders().autopilots + "Min.qxp"), "Rem\r\n");
+    EXPECT_THAT(files::list(folders().autopilots, "Min.*"), ElementsAre("Min.qxp"));
 
     run(NewAutoPilot);
     world.answer(Answer::No);
