@@ -151,10 +151,10 @@ void ViewFrame::showCaption(bool shown) {
         const QRect bounds = geometry().adjusted(-grown, -grown, grown, grown);
         const bool visible = isVisible();
         setWindowFlags(desktopFlags());
+        setVisible(visible);
         if (!has(Style::Sizable))
             setFixedSize(bounds.size());
         setGeometry(bounds);
-        setVisible(visible);
     }
     arrange();
 }
