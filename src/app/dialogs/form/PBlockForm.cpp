@@ -5,6 +5,8 @@
 #include "app/host/Messages.h"
 #include "app/indicators/operators/Specification.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
 
 namespace morvalen {
 namespace {
@@ -103,10 +105,30 @@ bool PBlockForm::canSave() const {
            !model_.textOr("PresName").empty() && !hasNumber(model_, "NoSave");
 }
 
+bool PBlockForm::checkPeriod() const {
+    Time first;
+    for (const auto& entry : entries_)
+        if (const std::optional<Time> date = entry->dateFor(specTag::startDate))
+            first = *date;
+    for (const auto& entry : entries_) {
+        const std::optional<Time> last = entry->dateFor(specTag::stopDate);
+        if (!first.isValid() || !last || !last->isValid() || *last >= first)
+            continue;
+        showMessageText(entry->name() + ": " +
+                        formatText("Ange ett datum från och med %s."_1252, first.formatDate()));
+        entry->takeFocus();
+        return false;
+    }
+    return true;
+}
+
 bool PBlockForm::writeEntries() {
     for (const auto& entry : entries_)
         if (!entry->check())
             return false;
+    // A period that ends before it begins gives no bars, and no chart to show.
+    if (!checkPeriod())
+        return false;
     for (const auto& entry : entries_)
         entry->write(model_);
     return true;

@@ -55,6 +55,8 @@ private:
     void savePressed();
     [[nodiscard]] bool canSave() const;
     /// False, with nothing written, when an entry is at fault.
+    /// Tells the user, and answers false, when the analysis period ends before it begins.
+    [[nodiscard]] bool checkPeriod() const;
     bool writeEntries();
 
     ParameterBlock& model_;

@@ -40,6 +40,8 @@ public:
         return false;
     }
 
+    void takeFocus() override { field_.takeFocus(); }
+
 private:
     struct Field : VEditLine {
         Field(ControlId id, VWindow& form, PFEditEntryHandler& owner) : VEditLine(id, &form), entry(owner) {}

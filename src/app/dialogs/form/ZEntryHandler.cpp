@@ -66,6 +66,12 @@ void ZEntryHandler::write(ParameterBlock& model) {
     }
 }
 
+std::optional<Time> ZEntryHandler::dateFor(int tag) const {
+    if (type_ != ValueType::Time || row_.intOr("FPNum") != tag)
+        return std::nullopt;
+    return Time::parse(value_);
+}
+
 void ZEntryHandler::writeValue(ParameterBlock& model, int tag) const {
     switch (type_) {
     case ValueType::Int: model.setIntByTag(tag, leadingInt(value_)); break;

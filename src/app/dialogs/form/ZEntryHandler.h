@@ -32,6 +32,11 @@ public:
     virtual bool check() { return true; }
     /// Into the row, and by its tags into the model.
     void write(ParameterBlock& model);
+    /// The date that goes into the model's nodes with that tag; none when this row writes no date there.
+    [[nodiscard]] std::optional<Time> dateFor(int tag) const;
+    [[nodiscard]] std::string name() const { return row_.textOr("Name"); }
+    /// Puts the focus on the control, for the user to mend its value.
+    virtual void takeFocus() {}
 
 protected:
     virtual void showValue() {}

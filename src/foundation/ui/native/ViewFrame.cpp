@@ -141,12 +141,20 @@ void ViewFrame::arrange() {
 }
 
 void ViewFrame::showCaption(bool shown) {
+    const int oldBorder = borderWidth();
     if (std::exchange(caption_, shown) == shown)
         return;
     if (isWindow()) {
+        // The desktop's frame lies around the window and our own border inside it, so the window grows or
+        // shrinks by the difference: the client area keeps its place and size.
+        const int grown = borderWidth() - oldBorder;
+        const QRect bounds = geometry().adjusted(-grown, -grown, grown, grown);
         const bool visible = isVisible();
         setWindowFlags(desktopFlags());
         setVisible(visible);
+        if (!has(Style::Sizable))
+            setFixedSize(bounds.size());
+        setGeometry(bounds);
     }
     arrange();
 }

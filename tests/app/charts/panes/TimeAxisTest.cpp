@@ -156,5 +156,27 @@ TEST(TimeLabels, NeverRunIntoEachOther) {
             << labels[i].text << " runs into " << labels[i - 1].text;
 }
 
+// Narrow bars crowd the labels most where a year begins, and at the left edge, where a label has only the
+// room up to the first tick.
+TEST_F(TimeAxis, LabelsStayInsideTheAxisAndApartAtEveryZoom) {
+    VBitMap picture(300, 20);
+    VPort port;
+    ASSERT_TRUE(port.attach(picture));
+    port.useFont(axis.settings().font);
+    for (int width = 1; width <= 12; ++width) {
+        axis.setBarWidth(width);
+        for (int last = 4; last < 300; last += 3) {
+            axis.scrollTo(last);
+            const std::vector<PlacedLabel> labels = drawTimeLabels(port, axis);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                EXPECT_GE(labels[i].ink.left, axis.bounds().left)
+                    << labels[i].text << " " << width << " " << last;
+                if (i > 0)
+                    EXPECT_LT(labels[i].ink.right, labels[i - 1].ink.left) << labels[i].text << " " << width;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvalen::test

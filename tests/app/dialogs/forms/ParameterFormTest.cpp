@@ -124,6 +124,27 @@ TEST_F(ParameterForm, RefusesWhatIsNoValueForItsRow) {
     EXPECT_TRUE(model.isEqual(sampleModel()));
 }
 
+TEST_F(ParameterForm, RefusesAPeriodThatEndsBeforeItBegins) {
+    model = ParameterBlock::fromText(R"(
+        ("StartDate", 703, TIME, "2020-01-01") ("StopDate", 704, TIME, "2021-01-01")
+        ("pblockForm", PARAMETERBLOCK, [
+          ("a", PARAMETERBLOCK, [("Name", STRING, "Från och med") ("Type", STRING, "TIME")
+              ("Value", STRING, "2020-01-01") ("FPNum", INT, 703)])
+          ("b", PARAMETERBLOCK, [("Name", STRING, "Till och med") ("Type", STRING, "TIME")
+              ("Value", STRING, "2021-01-01") ("FPNum", INT, 704)])
+        ]))"_1252);
+    EXPECT_TRUE(run([&](VDialog& form) {
+        user.enter(form, entry(0), "2022-03-01");
+        user.click(form, okId);
+        EXPECT_TRUE(user.hasFocus(form, entry(1)));
+        EXPECT_THAT(app.world.takeMessages(),
+                    ElementsAre("Till och med: Ange ett datum från och med 2022-03-01."_1252));
+        user.enter(form, entry(1), "2022-03-01");  // a period of one day
+        user.click(form, okId);
+    }));
+    EXPECT_EQ(model.timeOr("StopDate"), Time::date(2022, 3, 1));
+}
+
 TEST_F(ParameterForm, AnIntradayModelHasItsIntervalInPlaceOfDates) {
     model.setInt("Intraday", 1);
     run([&](VDialog& form) {

@@ -310,6 +310,24 @@ TEST_F(Windows, AViewsScrollBarIsNotScaledAndGivesBackItsRoom) {
     EXPECT_EQ(view.getSize().height, 100);
 }
 
+// Without the desktop's caption a window draws a border of its own, which must not take the client's room.
+TEST_F(Windows, AWindowKeepsItsClientAreaWithoutItsCaption) {
+    for (const StyleWord style : {Style::Sizable, StyleWord{0}}) {
+        VView view({100, 100, 200, 100}, nullptr, style);
+        view.setTitle("Panel");
+        view.setClientSize(200, 100);
+        view.show();
+        user.settle();
+        const VLocation origin = view.clientToScreen({0, 0});
+        for (const bool shown : {false, true}) {
+            view.showCaption(shown);
+            user.settle();
+            EXPECT_EQ(view.getSize(), VSize(200, 100)) << style << shown;
+            EXPECT_EQ(view.clientToScreen({0, 0}), origin) << style << shown;
+        }
+    }
+}
+
 TEST_F(Windows, TheClipboardKeepsTextAndPictures) {
     clipboard::setText("Köp\tSälj\r\n1\t2"_1252);
     EXPECT_EQ(clipboard::text(), "Köp\tSälj\r\n1\t2"_1252);
