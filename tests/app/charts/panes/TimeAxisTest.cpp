@@ -171,8 +171,9 @@ TEST_F(TimeAxis, LabelsStayInsideTheAxisAndApartAtEveryZoom) {
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 EXPECT_GE(labels[i].ink.left, axis.bounds().left)
                     << labels[i].text << " " << width << " " << last;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_LT(labels[i].ink.right, labels[i - 1].ink.left) << labels[i].text << " " << width;
+                }
             }
         }
     }
