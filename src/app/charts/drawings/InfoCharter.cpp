@@ -104,10 +104,12 @@ void InfoCharter::drawMarker(VPort& port, const Marker& marker, Rows& rows) cons
     const VSize title = port.toLogical(port.textExtent(marker.record.title));
     const int width = title.width + 1;
     const int foot = bounds().bottom - rowStep * rows.place(marker.x, width + 2);
-    if (foot > 0 && timeAxis_.isTop())
-        drawPointer(port, marker.x, foot);
-
     int x = marker.x + 2;
+    // Room for the arrow's head at the right edge: 0 for a whole head
+    const int room = x >= bounds().right ? bounds().right - marker.x - 1 : 0;
+    if ((x < bounds().right || room > 0) && foot > 0 && timeAxis_.isTop())
+        drawPointer(port, marker.x, foot, room);
+
     if (x + width >= bounds().right) {
         x = marker.x - width;
         rows.moveLastTo(x);
@@ -116,13 +118,13 @@ void InfoCharter::drawMarker(VPort& port, const Marker& marker, Rows& rows) cons
         port.textOut(marker.record.title, x, y);
 }
 
-void InfoCharter::drawPointer(VPort& port, int x, int foot) const {
+void InfoCharter::drawPointer(VPort& port, int x, int foot, int room) const {
     const VPort::Saved saved(port);
     const int top = bounds().top;
     port.usePen(VPen(pointerColour));
     port.line(x, foot - 1, x, top + 2);
     // The arrow's head, which is narrower at the right edge
-    for (int out = 1; out <= 2 && x + out + 1 < bounds().right; ++out) {
+    for (int out = 1; out <= 2 && (room == 0 || room > out); ++out) {
         for (const int column : {x - out, x + out})
             port.line(column, top + 2 + 3 * out, column, top + 10);
     }

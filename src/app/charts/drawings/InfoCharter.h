@@ -49,7 +49,8 @@ private:
 
     [[nodiscard]] std::vector<Marker> visibleMarkers() const;
     void drawMarker(VPort& port, const Marker& marker, Rows& rows) const;
-    void drawPointer(VPort& port, int x, int foot) const;
+    /// `room` is the width left beside the marker at the right edge, 0 when it is enough.
+    void drawPointer(VPort& port, int x, int foot, int room) const;
     [[nodiscard]] bool labelHit(const Marker& marker, Rows& rows, VLocation point) const;
 
     const XScale& timeAxis_;

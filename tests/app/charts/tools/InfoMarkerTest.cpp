@@ -80,5 +80,18 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }
 
+TEST_F(Markers, ThePointerOfTheNewestBarKeepsItsWholeHeadBesideTheEdge) {
+    note("ALFA", dateOf(0), "Utdelning");
+    titlesAfterClick();
+    bars().setBarWidth(2);
+    chart().repaintAll();
+    user.settle();
+
+    const int x = bars().timeToX(dateOf(0)) - bars().barWidth();
+    ASSERT_EQ(x, pane().bounds().right - 3);
+    for (const int column : {x - 2, x + 2})
+        EXPECT_EQ(user.pixel(chart(), {column, pane().bounds().top + 9}), rgb(0x6E, 0x6E, 0x6E)) << column;
+}
+
 }  // namespace
 }  // namespace morvalen
