@@ -40,8 +40,8 @@ void ChartPF::paint(VPort& port) {
         port.usePen(VPen(colours::DarkGrey));
         port.frameRegion(bounds());
     }
-    graph_->paint(port);
     drawLegends(port);
+    graph_->paint(port);
 }
 
 }  // namespace morvalen
