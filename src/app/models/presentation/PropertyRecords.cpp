@@ -61,6 +61,9 @@ XElement* readObject(PresentationReader& in, ObjectKind kind, const XPresentatio
         return nullptr;
     if (kind == ObjectKind::Graph)
         return pane->graphs.at(inPane);
+    // Past the graphs, the second byte numbers one of the pane's two value axes.
+    if (inPane != 1 && inPane != 2)
+        return nullptr;
     if (kind == ObjectKind::Axis)
         return &pane->axis(inPane);
     return pane->axis(inPane).levelLines.at(onAxis);

@@ -17,8 +17,9 @@ struct HandmadeFile {
     int version = 7;
     int firstLink = 0;
     int secondLink = 0;
-    int shown = 0;   ///< the position of the variable that the column and the graph show
-    int groups = 0;  ///< how deeply the row is nested
+    int shown = 0;       ///< the position of the variable that the column and the graph show
+    int groups = 0;      ///< how deeply the row is nested
+    int scaleAxis = -1;  ///< when set, the row sets the scale of the pane's axis of that number instead
 
     std::string bytes() {
         out.bytes("MLLG"s + static_cast<char>(version) + "A\0B\0\1\1\0\0\1\0\0"s);
@@ -38,7 +39,10 @@ struct HandmadeFile {
         pane();
         for (int i = 0; i < groups; ++i)
             out.bytes("\1G\0\1\0\3"s);
-        bytesOf({1, 'R', 0, 5, 1, version >= 7 ? 3 : 1, 1, 255, 0, 0, 0});
+        if (scaleAxis >= 0)
+            bytesOf({1, 'R', 0, 7, 0, 1, 0, scaleAxis});
+        else
+            bytesOf({1, 'R', 0, 5, 1, version >= 7 ? 3 : 1, 1, 255, 0, 0, 0});
         return out.take();
     }
 
@@ -159,6 +163,15 @@ TEST(PresentationFormat, DropsCirclesAndWhatLacksItsObject) {
         EXPECT_TRUE(p->panes.at(0)->graphs.isEmpty());
         EXPECT_TRUE(p->panes.at(0)->legendLines.isEmpty());
         EXPECT_TRUE(p->propertyLines.isEmpty());
+    }
+
+    // A pane has two value axes; any other number names none.
+    for (const int number : {0, 1, 2, 3, 255}) {
+        const auto p = XPresentation::fromBytes(HandmadeFile{.scaleAxis = number}.bytes());
+        XPane& pane = *p->panes.at(0);
+        const XElement* expected = number == 1 ? &pane.axis(1) : number == 2 ? &pane.axis(2) : nullptr;
+        const XPropertyLine* row = p->propertyLines.at(0);
+        EXPECT_EQ(row ? row->object() : nullptr, expected) << number;
     }
 }
 
