@@ -1,5 +1,6 @@
 #include "foundation/ui/native/MenuWidgets.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
