@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/dialogs/documents/CFileSelect.h"
@@ -11,7 +13,19 @@
 namespace morvalen {
 namespace {
 
-class FrameWorkspace : public testing::Test, protected test::Shell {};
+class FrameWorkspace : public testing::Test, protected test::Shell {
+protected:
+    /// Saves the workspace into the file, reads it back into the block, and gives the names of its frame
+    /// layout in the order that the file holds them.
+    std::vector<std::string> saveLayout(const std::string& file, ParameterBlock& saved) {
+        std::vector<std::string> layout;
+        if (!frame().windowBag().saveWorkspace(file) || !saved.readFile(file))
+            return layout;
+        for (const ParameterBlock::Node& node : *saved.block("Global"))
+            layout.push_back(node.name);
+        return layout;
+    }
+};
 
 TEST_F(FrameWorkspace, IsNamedAtExitAndComesBackAfterARestart) {
     ini().setInt("Quexal", "LoadLastProfile", 1);
@@ -79,14 +93,11 @@ TEST_F(FrameWorkspace, RestoresTheBarsAndThePanel) {
     const std::string file = frame().context().folders().workspace + "a.qxw";
     panel.setRectangle(place);
     frame().showToolWindow(frame().statusLine(), false);
-    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
     ParameterBlock saved;
-    ASSERT_TRUE(saved.readFile(file));
-    std::vector<std::string> layout;
-    for (const ParameterBlock::Node& node : *saved.block("Global"))
-        layout.push_back(node.name);
+    const std::optional<std::vector<std::string>> layout = saveLayout(file, saved);
+    ASSERT_TRUE(layout);
     // The panel and the chart tools are shown; there is no table of alarm levels.
-    EXPECT_THAT(layout,
+    EXPECT_THAT(*layout,
                 testing::ElementsAre("x", "y", "w", "h", "s", "tbv", "ilv", "mdx", "mdy", "mdw", "mdh", "mdv",
                                      "mddec", "ctx", "cty", "ctw", "cth", "Guardian", "ModLang"));
     EXPECT_EQ(saved.block("Global")->block("Guardian")->intOr("Hidden"), 1);
@@ -106,13 +117,10 @@ TEST_F(FrameWorkspace, HiddenToolWindowsLeaveOutTheirPlacesAndAreHiddenAgain) {
     const std::string file = frame().context().folders().workspace + "b.qxw";
     panel.hide();
     tools.hide();
-    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
     ParameterBlock saved;
-    ASSERT_TRUE(saved.readFile(file));
-    std::vector<std::string> layout;
-    for (const ParameterBlock::Node& node : *saved.block("Global"))
-        layout.push_back(node.name);
-    EXPECT_THAT(layout,
+    const std::optional<std::vector<std::string>> layout = saveLayout(file, saved);
+    ASSERT_TRUE(layout);
+    EXPECT_THAT(*layout,
                 testing::ElementsAre("x", "y", "w", "h", "s", "tbv", "ilv", "mdv", "Guardian", "ModLang"));
     EXPECT_EQ(saved.block("Global")->intOr("mdv", 1), 0);
 
