@@ -128,8 +128,8 @@ private:
         int x = (left + right + 1 - size.width) / 2;
         if (right == axis_.rightX())  // the newest label may reach into the margin, to stay clear of its tick
             x = std::max(x, left + 2);
-        x = std::max(x,
-                     axis_.bounds().left);  // a label that is wider than its room is not cut at the left edge
+        // A label that is wider than its room is not cut at the left edge.
+        x = std::max(x, axis_.bounds().left);
         // The width tests go by the width of "M", and digits can be wider than that allows.
         constexpr int leastGap = 2;
         if (!placed_.empty() && x + size.width + leastGap > placed_.back().ink.left)
