@@ -173,6 +173,17 @@ TEST_F(Script, TheShippedExampleRunsFromTheAnalystPanel) {
     EXPECT_GE(frame.documents().size(), 3U);
 }
 
+TEST_F(Script, AutoCloseFromThePanelLeavesTheExitToTheUser) {
+    frame.analystPanel().services.runAutoPilot(
+        shell.world.write("closing.qxp", "Rem x\nChart ALFA\nAutoClose"));
+    EXPECT_FALSE(frame.application().closesItself());
+    shell.ini().setInt("Quexal", "ConfirmExit", 1);
+    shell.world.answer(Answer::Cancel);
+    shell.user.close(frame);
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre("Spara ändringar i aktuell arbetsyta?"_1252));
+    EXPECT_FALSE(frame.isClosing());
+}
+
 TEST_F(Script, TheExampleModelSheetOpensAChart) {
     EXPECT_THAT(run("LoadObject ALFA\nCloseWindows\nChartInstr Exempel.qxm"), IsEmpty());
     EXPECT_EQ(frame.documents().size(), 1U);
