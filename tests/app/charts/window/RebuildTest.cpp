@@ -1,3 +1,6 @@
+#include <bit>
+#include <map>
+
 #include "ChartWindowTest.h"
 #include "app/dialogs/form/PBlockForm.h"
 #include "app/models/functions/DefaultPresentation.h"
@@ -105,6 +108,37 @@ TEST_F(Rebuild, SwitchesThePeriod) {
     chart->setPeriod(ChartPeriod::Intraday);
     ASSERT_TRUE(chart);
     EXPECT_EQ(chartPeriodOf(chart->getSpec()), ChartPeriod::Month);
+}
+
+class Shipped : public ChartWindowTest {
+protected:
+    Shipped() : ChartWindowTest({.defaults = test::Defaults::All}) {}
+
+    /// The bits of every series of every pane, by its name.
+    static std::map<std::string, std::vector<std::uint32_t>> seriesOf(const MultiChart& chart) {
+        std::map<std::string, std::vector<std::uint32_t>> series;
+        for (const auto& pane : chart.panes()) {
+            for (const auto& graph : pane->graphs()) {
+                auto& bits = series[graph->mainSeries().name()];
+                for (const float value : graph->mainSeries().values())
+                    bits.push_back(std::bit_cast<std::uint32_t>(value));
+            }
+        }
+        return series;
+    }
+};
+
+TEST_F(Shipped, ANewDayReachesEveryPaneAsARefreshDoes) {
+    MultiChart& chart = desk.open(desk.presentationSpec("Kursband", "ALFA"));
+    const Time monday = Time::date(2024, 6, 17);
+    desk.world.setTime({2024, 6, 17, 18, 0, 0});
+    desk.addCloses("ALFA", {150}, monday);
+    ASSERT_TRUE(chart.takeInChanges());
+    const auto taken = seriesOf(chart);
+    desk.operatorBag().purge(true);
+    ASSERT_TRUE(chart.rebuild(RebuildKind::Refresh));
+    for (const auto& [name, bits] : seriesOf(desk.newest()))
+        EXPECT_EQ(taken.at(name), bits) << name;
 }
 
 /// With two presentations of a function that has signals, and whose result is its parameter everywhere.
