@@ -2,6 +2,7 @@
 
 #include "app/matrices/model/MatrixTableModel.h"
 #include "foundation/core/ParameterBlock.h"
+#include "support/World.h"
 
 namespace morvalen {
 namespace {
@@ -211,6 +212,43 @@ TEST(TableModel, UserDefaultsLiveInTheBlockMtm) {
     QuoteTable next({}, &defaults);
     EXPECT_EQ(next.decimals(), 3);
     EXPECT_EQ(next.tableFont().faceName, "Verdana");
+}
+
+TEST(TableModel, WritesItsRowsAsTabSeparatedLines) {
+    QuoteTable table(sampleQuotes());
+    table.matrix()->setColumnTitleText(1, "Senaste\\ndatum");
+    table.setVisibleColumns({"Sista kurs", "Antal", "Namn"});
+    const std::vector<bool> marks{false, true, true};
+    const std::string header = "Objekt\tSista kurs\tAntal\tNamn\r\n";
+    EXPECT_EQ(table.buildTableText("Objekt", {&marks, RowCriterion::Marked}),
+              header + "ABB\t1234\t100\tABB AB\r\nVOLV\t\t200\tVOLV AB\r\n");
+    table.setCurrentCell(3, 0);
+    EXPECT_EQ(table.buildTableText("Objekt", {nullptr, RowCriterion::Marked}),
+              header + "SAND\t80\t\tSAND AB\r\n");
+    EXPECT_EQ(table.buildTableText("Objekt", {nullptr, RowCriterion::Greater, 0, 70}),
+              header + "ABB\t1234\t100\tABB AB\r\nSAND\t80\t\tSAND AB\r\n");
+    table.setVisibleColumns({"Sista kurs", "Senaste datum", "Antal", "Namn"});
+    EXPECT_THAT(table.buildTableText("Tid", {nullptr, RowCriterion::Range, 9, 9}),
+                testing::StartsWith("Tid\tSista kurs\tSenaste datum\t"));
+
+    test::World world;
+    EXPECT_TRUE(table.saveToFile(world.path("table.txt"), "Objekt", {nullptr, RowCriterion::Range, 0, 0}));
+    EXPECT_THAT(
+        world.read("table.txt"),
+        testing::EndsWith("ERIC\t62,50\t" + sampleQuotes()[0].date.formatDate() + "\t300\tERIC AB\r\n"));
+    world.takeMessages();
+    EXPECT_FALSE(table.saveToFile(world.path("no/such/folder/\x01/table.txt"), "Objekt", {}));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(testing::HasSubstr("Kunde inte spara")));
+}
+
+TEST(TableModel, FindsTheShortestTitleThatBeginsWithAText) {
+    QuoteTable table(sampleQuotes());
+    table.matrix()->setColumnTitleText(2, "Sista");
+    table.matrix()->setColumnTitleText(3, " sista  kurs");
+    EXPECT_EQ(table.findColumnByTitle("SISTA KURS"), 0);
+    EXPECT_EQ(table.findColumnByTitle("Sista"), 2);
+    EXPECT_EQ(table.findColumnByTitle("Dat"), 1);
+    EXPECT_EQ(table.findColumnByTitle("Kurs"), -1);
 }
 
 TEST(TableModel, AnEmptyTableLeavesRoomForItsCorner) {

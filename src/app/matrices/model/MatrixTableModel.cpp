@@ -158,6 +158,37 @@ std::vector<int> MatrixTableModel::getSelectedRows() const {
 
 // Changes
 
+float MatrixTableModel::keyNumber(int row, int position, bool& undefined) const {
+    const int kind = matrix_->getColumnKind(position);
+    const Cell cell = matrix_->getValue(row, position);
+    undefined = false;
+    if (kind >= AttributeTimeColumn && kind <= AttributeStampColumn) {
+        const int which = kind == SecondDateColumn ? 2 : kind == ThirdDateColumn ? 3 : 1;
+        return Time(matrix_->getRowAttribute(row, which)).fractionalDays(Time::now(), false);
+    }
+    if (kind == TimeOfDayColumn || kind == DateColumn || kind == TodayTimeColumn)
+        return Time(cell).fractionalDays(Time::now(), false);
+    if (kind == IntegerColumn)
+        return static_cast<float>(cellInt(cell));
+    undefined = cell == undefinedCell;
+    return cellFloat(cell);
+}
+
+bool MatrixTableModel::keyMatches(const RowCriterion& criterion, int row) const {
+    bool undefined = false;
+    float key = keyNumber(row, criterion.column, undefined);
+    if (undefined && criterion.mode != RowCriterion::Undefined)
+        key = 0;
+    switch (criterion.mode) {
+    case RowCriterion::Greater: return key > criterion.value;
+    case RowCriterion::Less: return key < criterion.value;
+    case RowCriterion::Equal: return std::abs(key - criterion.value) < 0.00001f;
+    case RowCriterion::Different: return std::abs(key - criterion.value) > 0.00001f;
+    case RowCriterion::Undefined: return undefined;
+    default: return false;
+    }
+}
+
 void MatrixTableModel::deleteRows(const RowCriterion& criterion) {
     if (!matrix_)
         return;
@@ -184,37 +215,9 @@ void MatrixTableModel::deleteRows(const RowCriterion& criterion) {
     case RowCriterion::Equal:
     case RowCriterion::Different:
     case RowCriterion::Undefined: {
-        const int position = criterion.column;
-        const int kind = matrix_->getColumnKind(position);
-        const Time now = Time::now();
-        for (int row = rows - 1; row >= 0; --row) {
-            const Cell cell = matrix_->getValue(row, position);
-            float key = cellFloat(cell);
-            bool undefined = cell == undefinedCell;
-            if (kind >= AttributeTimeColumn && kind <= AttributeStampColumn) {
-                const int which = kind == SecondDateColumn ? 2 : kind == ThirdDateColumn ? 3 : 1;
-                key = Time(matrix_->getRowAttribute(row, which)).fractionalDays(now, false);
-                undefined = false;
-            } else if (kind == TimeOfDayColumn || kind == DateColumn || kind == TodayTimeColumn) {
-                key = Time(cell).fractionalDays(now, false);
-                undefined = false;
-            } else if (kind == IntegerColumn) {
-                key = static_cast<float>(cellInt(cell));
-                undefined = false;
-            }
-            if (undefined && criterion.mode != RowCriterion::Undefined)
-                key = 0;
-            bool deletes = false;
-            switch (criterion.mode) {
-            case RowCriterion::Greater: deletes = key > criterion.value; break;
-            case RowCriterion::Less: deletes = key < criterion.value; break;
-            case RowCriterion::Equal: deletes = std::abs(key - criterion.value) < 0.00001f; break;
-            case RowCriterion::Different: deletes = std::abs(key - criterion.value) > 0.00001f; break;
-            default: deletes = undefined; break;
-            }
-            if (deletes)
+        for (int row = rows - 1; row >= 0; --row)
+            if (keyMatches(criterion, row))
                 doomed.push_back(row);
-        }
         break;
     }
     default: break;

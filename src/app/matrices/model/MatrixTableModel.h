@@ -143,6 +143,21 @@ public:
     [[nodiscard]] std::vector<int> getSelectedRows() const;
     void freeMatrix();
 
+    // Text out
+
+    /// The corner title and the visible column titles, then a line for each row that the criterion
+    /// takes (modes 1 to 6): its name and its cells, separated by tabs, each line ending in CR LF.
+    [[nodiscard]] std::string buildTableText(std::string_view cornerTitle,
+                                             const RowCriterion& criterion) const;
+    /// The marked rows, else the current one.
+    void copyToClipboard(std::string_view cornerTitle) const;
+    /// False when the file could not be written, which is reported unless `quiet`.
+    bool saveToFile(std::string_view path, std::string_view cornerTitle, const RowCriterion& criterion,
+                    bool quiet = false) const;
+    /// The visible column whose title begins with the text, ignoring blanks and case; the shortest such
+    /// title wins, the first of equals. -1 when none.
+    [[nodiscard]] int findColumnByTitle(std::string_view text) const;
+
     [[nodiscard]] std::string sortText(int row, int position) const override {
         return getCellText(row, position);
     }
@@ -180,6 +195,9 @@ protected:
 
 private:
     void applyFont(VPort& port) const;
+    /// The number that deleting and writing out compare with a criterion's value.
+    [[nodiscard]] float keyNumber(int row, int position, bool& undefined) const;
+    [[nodiscard]] bool keyMatches(const RowCriterion& criterion, int row) const;
     void loadFont(const ParameterBlock& block);
     /// Where a key column goes when the columns move.
     void keepSortKeysOn(int firstStorage, int secondStorage);
