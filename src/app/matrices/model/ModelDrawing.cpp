@@ -96,12 +96,15 @@ void MatrixTableModel::measureRows() {
     int width = font.textExtent(text(Text::Object)).width + 20;
     int height = font.textExtent("X").height;
     const int rows = matrix_ ? matrix_->rowCount() : 0;
-    // Names are measured one by one, row numbers once for their widest form.
-    width = std::max(width, font.textExtent(formatText("00%d", rows)).width);
+    // A row header shows a blank, the name, and the row number with a blank after it.
+    const int number = font.textExtent(formatText(" 00%d ", rows)).width;
     int widestName = 0;
-    for (int row = 0; row < rows; ++row)
-        widestName = std::max(widestName, font.textExtent(matrix_->getRowName(row)).width);
-    width = std::max(width, widestName + font.textExtent(formatText("00%d", rows)).width);
+    for (int row = 0; row < rows; ++row) {
+        std::string_view name = matrix_->getRowName(row);
+        widestName =
+            std::max(widestName, font.textExtent(name.empty() ? matrix_->getRowCode(row) : name).width);
+    }
+    width = std::max(width, widestName + number + 6);
     defaultColumnWidth_ = width;
     rowHeights_.assign(static_cast<std::size_t>(rows), height + 2);
 }
