@@ -12,12 +12,13 @@
 namespace morvalen::tools {
 namespace {
 
+/// Lives to the end of the process, past the input devices that the test's clicks create.
 QApplication& application() {
     static int count = 1;
     static char name[] = "dbmanager_common_tests";
     static char* words[] = {name, nullptr};
-    static QApplication instance(count, words);
-    return instance;
+    static QApplication* instance = new QApplication(count, words);
+    return *instance;
 }
 
 /// The owner's side: a list of names and a cursor over it.
