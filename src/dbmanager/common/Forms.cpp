@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include "platform/CodePage.h"
 #include "platform/Path.h"
 
 namespace morvalen::tools {
@@ -34,6 +35,14 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 
 QString displayText(std::string_view text) {
     return QString::fromStdString(path::nativeSpelling(text));
+}
+
+QString qtText(std::string_view text) {
+    return QString::fromStdString(toUtf8(text));
+}
+
+std::string narrowText(const QString& text) {
+    return fromUtf8(text.toStdString());
 }
 
 void bringToFront(QWidget& window) {
