@@ -149,6 +149,11 @@ void KelmarView::createToolWindows() {
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
     analystPanel_ = std::make_unique<OpenModelDlg>(this);
     analystPanel_->services.runAutoPilot = [this](const std::string& path) { runAutoPilot(*this, path); };
+    client().setCovering([this]() -> std::optional<VRectangle> {
+        if (analystPanel_ && analystPanel_->isShown())
+            return analystPanel_->getWindowRect();
+        return std::nullopt;
+    });
     mainMenu_ = std::make_unique<MainMenu>(*this);
 
     // The save button follows the documents; a window is told of before it is whole.

@@ -266,7 +266,7 @@ TEST_F(Intraday, GrowsWithTheFeedAndClosesWithItsItem) {
     MultiChart& chart = desk.open(desk.presentationSpec("Intradaydiagram", "ALFA"));
     const int last = chart.getXScale()->lastIndex();
     chart.toggleShowGuards();
-    EXPECT_EQ(desk.context.defaultsBlock().intOr("ShowGuardsIDB"), 1);
+    EXPECT_EQ(desk.context.defaultsBlock().intOr("ShowGuardsIDB", 1), 0);
 
     test::addTick("ALFA", {Time::dateTime(2024, 6, 14, 11, 0), 123});
     desk.context.feed().kickNotifier();

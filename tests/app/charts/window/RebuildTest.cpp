@@ -11,8 +11,10 @@
 namespace morvalen {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using Rebuild = ChartWindowTest;
 
@@ -139,6 +141,33 @@ TEST_F(Shipped, ANewDayReachesEveryPaneAsARefreshDoes) {
     ASSERT_TRUE(chart.rebuild(RebuildKind::Refresh));
     for (const auto& [name, bits] : seriesOf(desk.newest()))
         EXPECT_EQ(taken.at(name), bits) << name;
+}
+
+TEST_F(Shipped, AFormThatGivesTooFewPeriodsIsRefusedInWordsThatNameTheRow) {
+    const struct {
+        const char* presentation;
+        int row;
+        const char* reason;
+    } cases[] = {
+        {"Bollingerband", 0, "Antal perioder måste vara minst 2."},
+        {"Stokastik", 1, "%K måste ha minst 1 period."},
+        {"Utbrott", 1, "Lägsta kurs måste sökas över minst 1 period."},
+    };
+    for (const auto& [presentation, row, reason] : cases) {
+        MultiChart& chart = desk.open(desk.presentationSpec(presentation, "ALFA"));
+        const ParameterBlock before = chart.getSpec();
+        user.whenDialog([&](VDialog& form) {
+            user.enter(form, PBlockForm::entryId(row), "0");
+            user.click(form, okId);
+        });
+        desk.world.answer(Answer::Ok);
+        chart.showModelSettings();
+        EXPECT_THAT(desk.world.takeMessages(),
+                    ElementsAre(AllOf(HasSubstr("Diagrammet kunde inte skapas."), HasSubstr(fromUtf8(reason)),
+                                      Not(HasSubstr("Std.")))))
+            << presentation;
+        EXPECT_TRUE(desk.newest().getSpec().isEqual(before)) << presentation;
+    }
 }
 
 /// With two presentations of a function that has signals, and whose result is its parameter everywhere.
