@@ -72,6 +72,9 @@ ToolApplication::~ToolApplication() {
 }
 
 Answer ToolApplication::show(const UserMessage& message) {
+    // A box on a screen that nobody sees would wait for ever.
+    if (platformName() == "offscreen")
+        return printMessage(message);
     QMessageBox box(iconOf(message.style.icon), displayText(message.caption), displayText(message.text),
                     QMessageBox::NoButton, activeWindow());
     box.setTextFormat(Qt::PlainText);

@@ -193,6 +193,8 @@ bool KelmarView::logInToModelLanguage() {
     loggedIn_ = error._iKindOfError == FX_NO_ERROR;
     if (!loggedIn_)
         showErrorText(error._szText);
+    else
+        FXSetBreakCallback([]() -> std::int32_t { return appContext().frame().userBreakRequested(); });
     return loggedIn_;
 }
 
