@@ -49,7 +49,9 @@ World::World(Defaults defaults)
     if (root_.empty())
         throw std::runtime_error("no temporary folder for the test");
     std::filesystem::current_path(path::toNative(root_));
-    write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\n");
+    // Jobs on the pretend printer "PDF" become files in "printed".
+    write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\npdfPrinter=printed\r\n");
+    files::createFolders(path("printed"));
     keepOutDefaults(root_, defaults);
 
     const std::pair<const char*, const char*> folders[] = {{"HOME", "home"},
