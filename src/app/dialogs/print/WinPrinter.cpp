@@ -285,7 +285,7 @@ PrinterSetup WinPrinter::jobSetup() const {
 
 // Jobs
 
-VPort* WinPrinter::beginPrinting() {
+VPort* WinPrinter::beginPrinting(std::string_view documentName) {
     // Events are handled during a job, so a second print can arrive while one runs.
     if (port_ || device_)
         return nullptr;
@@ -293,7 +293,8 @@ VPort* WinPrinter::beginPrinting() {
         showNoPrinterMessage();
         return nullptr;
     }
-    device_ = std::make_unique<VPrinter>(documentName_);
+    device_ =
+        std::make_unique<VPrinter>(documentName.empty() ? std::string_view(documentName_) : documentName);
     if (!device_->setDevice(jobSetup())) {
         device_.reset();
         showNoPrinterMessage();

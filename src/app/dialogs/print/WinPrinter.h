@@ -149,8 +149,9 @@ public:
 
     // Print jobs
 
-    /// Null, and the user told why, when no job can start; also while one runs.
-    [[nodiscard]] VPort* beginPrinting();
+    /// Null, and the user told why, when no job can start; also while one runs. The job carries the
+    /// document name given, or else the program's name.
+    [[nodiscard]] VPort* beginPrinting(std::string_view documentName = {});
     void endPrinting();
     /// In the abort box, when there is one.
     void setStatusText(std::string_view text);
