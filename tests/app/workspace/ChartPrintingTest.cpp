@@ -12,8 +12,6 @@
 namespace morvalen {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
 
 std::array<int, 4> corners(const VRectangle& box) {
     return {box.left, box.top, box.width(), box.height()};
@@ -57,10 +55,6 @@ protected:
     }
     ~PrintingCharts() override { setPrinterSource({}); }
 
-    [[nodiscard]] std::string printed(int job) const {
-        return world.read("printed/job" + std::to_string(job) + ".pdf");
-    }
-
     WinPrinter printer{context.ini()};
     bool scripted = true;
     test::User user;
@@ -74,13 +68,13 @@ TEST_F(PrintingCharts, AGridTakesAsManyPagesAsItNeedsAndTheBarsComeBack) {
     printer.setRows(2);
     printer.setHeaderText("Veckans diagram");
     bag.printCharts();
-    EXPECT_THAT(printed(1), HasSubstr("/Count 2"));
+    EXPECT_EQ(world.printedPages(1), 2);
     EXPECT_EQ(charts()[0]->getXScale()->barWidth(), width);
     EXPECT_FALSE(bag.isPrintingCharts());
 
     printer.setTile(false);
     bag.printCharts();
-    EXPECT_THAT(printed(2), HasSubstr("/Count 1"));
+    EXPECT_EQ(world.printedPages(2), 1);
 }
 
 TEST_F(PrintingCharts, TheDialogChoosesAndACancelPrintsNothing) {
@@ -89,7 +83,7 @@ TEST_F(PrintingCharts, TheDialogChoosesAndACancelPrintsNothing) {
     ASSERT_TRUE(bag.openModel(ModelName{}, {.item = "BETA"}));
     user.whenDialog([&](VDialog& dialog) { user.click(dialog, cancelId); });
     bag.printCharts();
-    EXPECT_EQ(printed(1), "<unreadable>");
+    EXPECT_EQ(world.printedPages(1), 0);
 
     user.whenDialog([&](VDialog& dialog) {
         user.click(dialog, PrintDialog::Id::Tile);
@@ -98,8 +92,7 @@ TEST_F(PrintingCharts, TheDialogChoosesAndACancelPrintsNothing) {
         user.click(dialog, PrintDialog::Id::Print);
     });
     bag.printCharts();
-    EXPECT_THAT(printed(1), HasSubstr("/Count 2"));
-    EXPECT_THAT(printed(1), Not(HasSubstr("/Count 3")));
+    EXPECT_EQ(world.printedPages(1), 2);
 }
 
 }  // namespace

@@ -15,15 +15,10 @@ namespace morvalen {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class Jobs : public testing::Test {
 protected:
     Jobs() { frame.show(); }
-
-    [[nodiscard]] std::string printed(int job) const {
-        return app.world.read("printed/job" + std::to_string(job) + ".pdf");
-    }
 
     test::App app;
     DocumentFrame frame;
@@ -43,7 +38,7 @@ TEST_F(Jobs, AJobBecomesTheNextFileAndRefusesASecondWhileItRuns) {
         port->textOut("page two", 100, 100);
         printer.endPrinting();
         EXPECT_FALSE(printingActive());
-        EXPECT_THAT(printed(job), HasSubstr("/Count 2"));
+        EXPECT_EQ(app.world.printedPages(job), 2);
     }
     EXPECT_TRUE(app.world.takeMessages().empty());
 }
@@ -101,7 +96,7 @@ TEST_F(Jobs, ATextPrintsItsOwnLinesInPages) {
         lines += "line & tab\there " + std::to_string(line) + "\r\n";
     text.setText(lines);
     EXPECT_EQ(printText(printer, text, "Exempel.qxm", "Courier New", 10, false, false), 0);
-    EXPECT_THAT(printed(1), HasSubstr("/Count 2"));
+    EXPECT_EQ(app.world.printedPages(1), 2);
     EXPECT_FALSE(printingActive());
 }
 

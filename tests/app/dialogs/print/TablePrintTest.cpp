@@ -5,7 +5,6 @@
 #include "app/dialogs/print/PrintMatrixDialog.h"
 #include "app/dialogs/print/TablePrint.h"
 #include "app/dialogs/print/WinPrinter.h"
-#include "platform/Numbers.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
 
@@ -87,12 +86,7 @@ class TableJobs : public testing::Test {
 protected:
     TableJobs() { frame.show(); }
 
-    /// The pages of a printed job; 0 when it made no file.
-    [[nodiscard]] int pagesOf(int job) const {
-        const std::string pdf = app.world.read("printed/job" + std::to_string(job) + ".pdf");
-        const std::size_t count = pdf.find("/Count ");
-        return count == pdf.npos ? 0 : leadingInt(std::string_view(pdf).substr(count + 7));
-    }
+    [[nodiscard]] int pagesOf(int job) const { return app.world.printedPages(job); }
 
     test::App app;
     DocumentFrame frame;
