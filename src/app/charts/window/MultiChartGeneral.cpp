@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/charts/axes/XScale.h"
 #include "app/charts/window/ChartPictures.h"
 #include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/ChartWindowTexts.h"
@@ -101,6 +102,15 @@ void MultiChartGeneral::storeParameter(int tag, std::string_view value) {
         spec_.setTextByTag(tag, value);
     if (ParameterBlock* form = spec_.block("pblockForm"))
         setFormValueByNumber(*form, tag, value);
+}
+
+int MultiChartGeneral::drawnBarWidth() const {
+    return getXScale() ? getXScale()->barWidth() : 0;
+}
+
+void MultiChartGeneral::setDrawnBarWidth(int pixels) {
+    if (XScale* scale = getXScale())
+        scale->setDrawnBarWidth(pixels);
 }
 
 void MultiChartGeneral::storeBarWidth(int pixels) {

@@ -1,6 +1,7 @@
 // The main window's start-up sequence.
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
 #include "app/host/Messages.h"
 #include "app/models/data/DataProvider.h"
 #include "app/models/library/XPresentationFile.h"
@@ -112,6 +113,8 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     windowBag_->startFeedTimer();
     windowBag_->services.saveLayout = std::bind_front(saveWorkspaceLayout, std::ref(*this));
     windowBag_->services.restoreLayout = std::bind_front(restoreWorkspaceLayout, std::ref(*this));
+    windowBag_->services.scriptRunning = [this] { return !application_->autoPilotFile().empty(); };
+    setPrinterSource([this]() -> WinPrinter& { return getPrinter(); });
     setWorkspaceSaver([this] { return saveCurrentWorkspace(*this); });
     addCommands(*this);
     commands_.addAccelerators(VNotifier::instance().accelerators(), true);
