@@ -1,4 +1,5 @@
 // The window of a model sheet over an object list.
+#include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/matrices/MatrixTexts.h"
@@ -96,7 +97,7 @@ MatrixMdiView* restoreModelSheetTable(VMdiAppView& frame, OperatorBag& operators
     return openModelSheetTable(frame, operators, list, *spec, false, &saved);
 }
 
-void registerSheetTableKinds(VMdiAppView& frame, OperatorBag& operators) {
+void registerSheetTableKinds(std::function<OperatorBag&()> operators) {
     registerTableKind({
         .number = ModelSheetTable,
         .cornerTitle = text(Text::Object),
@@ -112,10 +113,9 @@ void registerSheetTableKinds(VMdiAppView& frame, OperatorBag& operators) {
                 if (MatrixMdiView* window = tableWindowOf(&view))
                     window->openChart(view.tableModel().getRowCode(row));
             },
-        .restore =
-            [&frame, &operators](const ParameterBlock& block) {
-                return restoreModelSheetTable(frame, operators, block);
-            },
+        .restore = [operators](const ParameterBlock& block) -> MatrixMdiView* {
+            return restoreModelSheetTable(documentFrame(), operators(), block);
+        },
     });
 }
 

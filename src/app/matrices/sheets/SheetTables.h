@@ -2,6 +2,8 @@
 // (kind 3). Their kinds are registered by `registerSheetTableKinds`.
 #pragma once
 
+#include <functional>
+
 #include "app/host/lists/Portfolio.h"
 #include "foundation/core/ParameterBlock.h"
 
@@ -11,8 +13,8 @@ class MatrixMdiView;
 class OperatorBag;
 class VMdiAppView;
 
-/// The kinds of the tables of models; the bag serves every later run.
-void registerSheetTableKinds(VMdiAppView& frame, OperatorBag& operators);
+/// The kinds of the tables of models. The windows open in the running frame, and the bag serves every run.
+void registerSheetTableKinds(std::function<OperatorBag&()> operators);
 
 /// Runs the specification over the list in a new window; null, with no window, when it cannot run.
 MatrixMdiView* openModelSheetTable(VMdiAppView& frame, OperatorBag& operators, const Portfolio& list,
