@@ -54,6 +54,8 @@ struct TableKind {
     /// The name of its blocks in a workspace; empty when a workspace does not keep it.
     std::string_view workspaceStem;
 
+    /// Items of the kind before all others.
+    std::function<void(MatrixTableView&, VPopupMenu&)> addLeadingMenuItems;
     /// Items of the kind, after "Visa/Göm kolumn...".
     std::function<void(MatrixTableView&, VPopupMenu&)> addMenuItems;
     /// A double click on the header of an ordinary row that has an item code.

@@ -40,6 +40,10 @@ void MatrixTableView::showContextMenu(VLocation screenPoint) {
 void MatrixTableView::buildContextMenu(VPopupMenu& menu) {
     const TableKind& kind = kindInfo();
     const Matrix* matrix = model_->matrix();
+    if (kind.addLeadingMenuItems) {
+        kind.addLeadingMenuItems(*this, menu);
+        menu.addSeparator();
+    }
     menu.addItem(Text::FontItem, [this] { chooseFont(); });
     if (kind.rowItems) {
         VPopupMenu& decimals = menu.addSubMenu(Text::DecimalsMenu);

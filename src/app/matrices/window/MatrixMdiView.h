@@ -55,6 +55,11 @@ public:
     /// A new view over the model, in place of the present one.
     void createTableView();
     void updateTitle(std::string_view extra = {});
+    /// The title that the caption starts with while the window has no label.
+    void setTitleBase(std::string_view title) {
+        baseTitle_ = title;
+        updateTitle();
+    }
     /// Rebuilds when the model needs it; then the caption.
     bool refreshIfNeeded();
 
