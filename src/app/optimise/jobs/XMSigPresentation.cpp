@@ -155,6 +155,12 @@ std::optional<SignalUnit> XMSigPresentation::prepareObject(const std::string& co
     return unit;
 }
 
+float XMSigPresentation::triggerPrice(float reference, int steps, double step, bool buy) {
+    const double epsilon = std::abs(static_cast<double>(reference)) >= 10.9 ? 0.001 : 0.00001;
+    const double move = steps * step - epsilon;
+    return static_cast<float>(buy ? reference + move : reference - move);
+}
+
 std::optional<int> XMSigPresentation::searchSteps(int limit,
                                                   const std::function<std::optional<bool>(int)>& fires) {
     int current = limit;
@@ -257,10 +263,8 @@ std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit,
     if (!best || *best <= 0)
         return std::nullopt;
 
-    const double epsilon = std::abs(static_cast<double>(reference)) >= 10.9 ? 0.001 : 0.00001;
-    const double move = *best * unit.step - epsilon;
-    const double trigger = search == Search::Buy ? reference + move : reference - move;
-    return SignalRow{unit.code, unit.referenceTime, reference, static_cast<float>(trigger), false};
+    return SignalRow{unit.code, unit.referenceTime, reference,
+                     triggerPrice(reference, *best, unit.step, search == Search::Buy), false};
 }
 
 int XMSigPresentation::indexOfObject(std::string_view code) const {

@@ -57,6 +57,8 @@ public:
 
     /// The price step of a reference price; not above 0 when there is none.
     [[nodiscard]] static double stepSize(bool absolute, float step, float percentStep, float price);
+    /// Just short of the price `steps` steps away, up for a buy and down for a sell.
+    [[nodiscard]] static float triggerPrice(float reference, int steps, double step, bool buy);
     /// Halves its way to the smallest step at which `fires` holds, from `limit` steps down; 0 when none
     /// fires. Nothing when a probe gives nothing.
     [[nodiscard]] static std::optional<int> searchSteps(int limit,

@@ -20,11 +20,21 @@ namespace {
 /// The iterator's tolerance of a step.
 constexpr double smallestStep = static_cast<double>(0.0001f);
 
-StdParameter defaultRange(const XVariable& variable) {
-    const bool isInteger = variable.type() == FX_VARTYPE_INTEGER;
-    const double value =
-        isInteger ? leadingInt(variable.getValueString())
-                  : static_cast<double>(static_cast<float>(leadingDouble(variable.getValueString())));
+/// Read as the parameter's type reads it.
+double valueOf(const XVariable& variable) {
+    const std::string& text = variable.getValueString();
+    return variable.type() == FX_VARTYPE_INTEGER
+               ? leadingInt(text)
+               : static_cast<double>(static_cast<float>(leadingDouble(text)));
+}
+
+ChartPeriod periodOf(int timeUnit) {
+    return static_cast<ChartPeriod>(std::clamp(timeUnit, 0, 3));
+}
+
+}  // namespace
+
+StdParameter defaultRange(double value, bool isInteger) {
     double extent = std::max(0.2 * std::abs(value), 2.0);
     if (isInteger)
         extent = std::trunc(extent);
@@ -40,11 +50,12 @@ StdParameter defaultRange(const XVariable& variable) {
             .isInteger = isInteger};
 }
 
-ChartPeriod periodOf(int timeUnit) {
-    return static_cast<ChartPeriod>(std::clamp(timeUnit, 0, 3));
+std::vector<double> meanPassSizes(double combinations) {
+    std::vector<double> sizes;
+    for (double first = 0; first < combinations; first += combinationsPerPass)
+        sizes.push_back(std::min(combinations - first, double{combinationsPerPass}));
+    return sizes;
 }
-
-}  // namespace
 
 XOptPresentation::XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentation> presentation,
                                    SignalPositions signals)
@@ -81,7 +92,7 @@ void XOptPresentation::loadRanges() {
     }
     ranges_.clear();
     for (const XVariable* variable : variables)
-        ranges_.push_back(defaultRange(*variable));
+        ranges_.push_back(defaultRange(valueOf(*variable), variable->type() == FX_VARTYPE_INTEGER));
     saveRanges();
 }
 

@@ -17,6 +17,12 @@ class XParOpt;
 /// A pass of a mean run holds at most this many combinations.
 inline constexpr int combinationsPerPass = 16000;
 
+/// The range that a parameter of this value gets when the store has none.
+[[nodiscard]] StdParameter defaultRange(double value, bool isInteger);
+
+/// The combinations of each pass of a mean run: as many passes as needed, only the last one short.
+[[nodiscard]] std::vector<double> meanPassSizes(double combinations);
+
 class XOptPresentation : public XOptPresBase {
 public:
     XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentation> presentation, SignalPositions signals);

@@ -72,19 +72,18 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
         if (settings.cancel)
             break;
         const double combinations = job->GetCombinations();
-        // A pass holds at most 16,000 combinations, and a job makes as many as it needs.
-        const int passes =
-            settings.mean ? std::max(1, static_cast<int>(std::ceil(combinations / combinationsPerPass))) : 1;
+        // In a mean run a pass holds at most 16,000 combinations.
+        const std::vector<double> passes =
+            settings.mean ? meanPassSizes(combinations) : std::vector{combinations};
         progress.showModel(job->presentation().name, ++jobNumber, static_cast<int>(jobs.size()));
         progress.showCounts(0, combinations, done, total);
         progress.pump();
         frame.setProgress(total > 0 ? static_cast<float>(done / total) : 0);
         if (settings.cancel || !job->startRun())
             continue;
-        for (int pass = 0; pass < passes && !settings.cancel; ++pass) {
-            const double first = pass * double{combinationsPerPass};
-            const double ofPass =
-                settings.mean ? std::min(combinations - first, double{combinationsPerPass}) : combinations;
+        for (std::size_t pass = 0; pass < passes.size() && !settings.cancel; ++pass) {
+            const double first = static_cast<double>(pass) * combinationsPerPass;
+            const double ofPass = passes[pass];
             int number = 0;
             for (const std::string& code : objects) {
                 if (settings.cancel)
@@ -105,7 +104,7 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
                     frame.setProgress(total > 0 ? static_cast<float>(done / total) : 0);
             }
             if (settings.mean && !settings.cancel)
-                job->finishMeanPass(pass == passes - 1);
+                job->finishMeanPass(pass + 1 == passes.size());
         }
         job->freeRun();
     }
