@@ -335,6 +335,11 @@ TEST_F(Import, TheSampleMarketIsWholeAndBelievable) {
         }
     }
     EXPECT_EQ(nameOf(sample::shareCode), sample::shareName);
+    // A weekday without trading is marked, so that charts leave it out.
+    const Series share = world.load(sample::shareCode);
+    const auto isMayDay = [](Time day) { return day.dateOnly() == Time::date(2024, 5, 1); };
+    EXPECT_EQ(std::ranges::count_if(share.events, isMayDay), 1);
+    EXPECT_EQ(std::ranges::count_if(share.dates, isMayDay), 0);
     EXPECT_EQ(KessaDBLoadSplits(session, sample::shareCode, nullptr, 0), 1);
     EXPECT_TRUE(database().getFund().load(sample::shareCode));
     EXPECT_EQ(database().getFund().reportCount(), 9);

@@ -126,9 +126,11 @@ VRectangle VMdiClient::firstPlace(int index) const {
     const std::optional<VRectangle> covering = covering_ ? covering_() : std::nullopt;
     if (!covering)
         return place;
-    const VLocation corner = screenToClient(covering->topLeft());
-    const VRectangle covered(corner, covering->size());
-    if (!covered.contains(place.left, place.top))
+    const VRectangle covered(screenToClient(covering->topLeft()), covering->size());
+    // The caption and the first lines lie in the top-left quarter.
+    const VRectangle corner =
+        VRectangle::fromSize(place.left, place.top, place.width() / 2, place.height() / 2);
+    if (covered.intersect(corner).isEmpty())
         return place;
     // The window keeps its right and bottom edges, and gives up a corner, while at least a third of the
     // area is left for it.

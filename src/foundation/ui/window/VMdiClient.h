@@ -46,7 +46,8 @@ public:
     void destroyChildren();
 
     /// A floating window over the area, on the screen, or nothing while there is none. A view that is
-    /// created without a place opens where it does not cover that view's top-left corner.
+    /// created without a place opens where that window does not cover the top-left quarter of it, where its
+    /// caption and first lines are.
     void setCovering(std::function<std::optional<VRectangle>()> covering) { covering_ = std::move(covering); }
 
     /// The "Fönster" menu, for `addMenu`. It ends in a list of the open windows.
