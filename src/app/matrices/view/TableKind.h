@@ -62,6 +62,10 @@ struct TableKind {
     std::function<void(MatrixTableView&, int row)> activateRow;
     /// A double click on a cell; false lets the cell editor open.
     std::function<bool(MatrixTableView&, int row, int column)> activateCell;
+    /// A click that ends on a cell, with the row.
+    std::function<void(MatrixTableView&, int row)> rowClicked;
+    /// A new view, before it is shown: a kind may sort or scroll it.
+    std::function<void(MatrixTableView&)> viewCreated;
     /// A key before the table's own handling; true when it was taken.
     std::function<bool(MatrixTableView&, KeyCode key, char character)> keyDown;
     /// The codes that the object-list items act on, in place of the marked rows.
