@@ -25,14 +25,6 @@ bool hasDot(std::string_view name) {
     return name.find('.') != name.npos;
 }
 
-/// A file name, "model" or "model*group".
-ModelName modelNamed(std::string_view field) {
-    if (hasDot(field))
-        return {std::string(field), text(Text::Models), true};
-    const auto [name, group] = splitAtFirst(field, '*');
-    return {std::string(name), group.empty() ? text(Text::Models) : std::string(group)};
-}
-
 /// The second field sends the chart to the screen, the printer or a picture file.
 void sendToOutput(const Run& run, const Line& line, DocumentWindow* window) {
     auto* chart = dynamic_cast<MultiChartGeneral*>(window);
@@ -160,6 +152,13 @@ constexpr CommandRow rows[] = {
 };
 
 }  // namespace
+
+ModelName modelNamed(std::string_view field) {
+    if (hasDot(field))
+        return {std::string(field), text(Text::Models), true};
+    const auto [name, group] = splitAtFirst(field, '*');
+    return {std::string(name), group.empty() ? text(Text::Models) : std::string(group)};
+}
 
 std::span<const CommandRow> chartCommands() {
     return rows;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/shell/script/ScriptRun.h"
+#include "app/workspace/PresBag.h"
 
 namespace morvalen::script {
 
@@ -21,6 +22,12 @@ struct CommandRow {
 [[nodiscard]] std::span<const CommandRow> itemCommands();
 /// Charts, their pictures, and the windows.
 [[nodiscard]] std::span<const CommandRow> chartCommands();
+
+/// Table windows.
+[[nodiscard]] std::span<const CommandRow> tableCommands();
+
+/// A file name, "model" or "model*group".
+[[nodiscard]] ModelName modelNamed(std::string_view field);
 
 /// For a line whose first word names an object list.
 void editObjectList(Run& run, const Line& line);
