@@ -15,6 +15,7 @@ namespace morvalen {
 class MatrixMdiView;
 class MatrixTableView;
 class ParameterBlock;
+class Portfolio;
 class VPopupMenu;
 
 /// The numbers are stored as "TYPE".
@@ -70,6 +71,9 @@ struct TableKind {
     std::function<bool(MatrixTableView&, KeyCode key, char character)> keyDown;
     /// The codes that the object-list items act on, in place of the marked rows.
     std::function<std::vector<std::string>(MatrixTableView&)> itemCodes;
+    /// Opens a window over an object list, from a saved block or none; null when it cannot.
+    std::function<MatrixMdiView*(const Portfolio& list, const ParameterBlock* saved, std::string_view title)>
+        openOverList;
     /// Opens a window from a block of a workspace or a table file, which reports its own failure.
     std::function<MatrixMdiView*(const ParameterBlock& block)> restore;
 };
