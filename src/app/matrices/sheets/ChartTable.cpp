@@ -96,14 +96,10 @@ void MultiChartMTM::setupColumns() {
 }
 
 void MultiChartMTM::measureColumns() {
-    const bool first = !measured_;
+    const bool first = !hasColumnWidths();
     MatrixTableModel::measureColumns();
-    measured_ = true;
-    if (!first || !matrix_)
-        return;
-    for (int position = 0; position < matrix_->columnCount(); ++position)
-        if (matrix_->getColumnKind(position) == StringIdColumn)
-            setColumnWidth(position, columnWidth(position) / 4 + 15);
+    if (first)
+        shrinkColumns(StringIdColumn, 4, 15);
 }
 
 void MultiChartMTM::fill() {

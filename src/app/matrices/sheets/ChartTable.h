@@ -65,7 +65,6 @@ public:
 private:
     std::vector<std::string> rowNames_;
     std::vector<ChartTableColumn> columns_;
-    bool measured_ = false;
 };
 
 /// A window of the table, over the chart's specification and axis. Null, with no window, when the
