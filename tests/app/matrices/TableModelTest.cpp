@@ -21,7 +21,7 @@ TEST(TableModel, WritesEachKindOfCell) {
     const struct {
         int position;
         Cell cell;
-        const char* text;
+        std::string text;
     } cases[] = {
         {0, floatCell(1234.0f), "1234"},
         {0, floatCell(1234.5f), "1234,50"},
@@ -35,9 +35,9 @@ TEST(TableModel, WritesEachKindOfCell) {
         {2, undefinedIntCell, ""},
         {5, timeCell(Time::dateTime(2024, 1, 2, 9, 30, 4)), "09.30.04"},
         {6, timeCell(Time::dateTime(today.getYear(), today.getMonth(), today.getDay(), 14, 5)), "14.05.00"},
-        {6, timeCell(today.toDateTime()), today.formatDate().c_str()},
+        {6, timeCell(today.toDateTime()), today.formatDate()},
         {6, timeCell(today.subtract(TimeUnit::Days, 1).toDateTime().add(TimeUnit::Hours, 3)),
-         today.subtract(TimeUnit::Days, 1).formatDate().c_str()},
+         today.subtract(TimeUnit::Days, 1).formatDate()},
         {3, table.addText("Ericsson B"), "Ericsson B"},
         {3, undefinedCell, ""},
         {7, floatCell(1), ""},  // no such column
