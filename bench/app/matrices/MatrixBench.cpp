@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "app/matrices/model/MatrixTableModel.h"
+#include "app/matrices/view/MatrixTableView.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
 #include "support/Ratio.h"
@@ -90,16 +91,32 @@ std::pair<std::int32_t, float> twoKeys(const BenchTable& table, int row) {
     return {cellInt(table.getCellRaw(row, 2)), cellFloat(table.getCellRaw(row, 0))};
 }
 
-/// Builds, measures and writes out every cell of a table.
+/// Builds and measures a table, and writes all its rows as text.
 bench::Body fillAndWrite(int rows) {
     return [=](benchmark::State& state) {
         for (auto _ : state) {
             BenchTable table(rows);
-            std::string text;
-            for (int row = 0; row < table.rowCount(); ++row)
-                for (int position = 0; position < table.columnCount(); ++position)
-                    text += table.getCellText(row, position) + '\t';
+            const std::string text = table.buildTableText(
+                "Objekt", {nullptr, RowCriterion::Range, 0, static_cast<float>(rows - 1)});
             benchmark::DoNotOptimize(text.data());
+        }
+    };
+}
+
+/// Scrolls a table to a row from the middle, and paints the page there.
+bench::Body scrollAndPaint(int rows, int target) {
+    return [=](benchmark::State& state) {
+        VView window({0, 0, 800, 600}, nullptr);
+        MatrixTableView view(std::make_shared<BenchTable>(rows), {0, 0, 780, 580}, &window, 0);
+        for (auto _ : state) {
+            state.PauseTiming();
+            view.selectCell(rows / 2, 0);
+            VNotifier::instance().processPaintMessages();
+            state.ResumeTiming();
+            view.selectCell(target, 0);
+            view.cellPane()->invalidate();
+            view.rowHeaderPane()->invalidate();
+            VNotifier::instance().processPaintMessages();
         }
     };
 }
@@ -132,6 +149,8 @@ const bench::Ratio ratios[] = {
      fillAndWrite(16'000), fillAndWrite(1'600)},
     {"8,000 marked rows of 16,000 deleted, against 800 of 1,600", 15.0, deleteMarked(16'000),
      deleteMarked(1'600)},
+    {"a page of 16,000 rows scrolled to and painted at row 15,000, against row 0 of 1,600", 1.5,
+     scrollAndPaint(16'000, 15'000), scrollAndPaint(1'600, 0)},
 };
 
 }  // namespace

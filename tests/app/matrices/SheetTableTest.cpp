@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/indicators/operators/Specification.h"
+#include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/sheets/SignalTable.h"
 #include "support/indicators/Indicators.h"
 
@@ -108,6 +109,50 @@ TEST_F(SheetTable, EscapeLeavesTheLaterRowsEmptyUntilAFullRerun) {
     EXPECT_THAT(column(table, 0), ElementsAre("Sann", "Falsk", "Sann"));
     EXPECT_EQ(table.windowTitle(), "Korsande");
     EXPECT_EQ(markInterrupted("Pris [dag]", false), "Pris [dag]");  // only the mark is taken away
+}
+
+TEST_F(SheetTable, AChartTableShowsTheLastPartOfItsVectors) {
+    FloatVec numbers;
+    BoolVec flags;
+    LongVec integers;
+    for (int i = 0; i < 300; ++i) {
+        numbers.append(static_cast<float>(i));
+        flags.append(i % 2 == 0 ? 1 : 0);
+        integers.append(i == 299 ? undefinedLong : i);
+    }
+    std::vector<std::string> dates;
+    for (int i = 0; i < 250; ++i)
+        dates.push_back(Time::date(2020, 1, 1).add(TimeUnit::Days, i).formatDate());
+    MultiChartMTM table(dates, {{"Tal", numbers}, {"Köp", flags}, {"Antal", integers}});
+    ASSERT_EQ(table.rowCount(), 250);
+    EXPECT_EQ(table.getCellText(0, 0), "50");
+    EXPECT_EQ(table.getCellText(249, 0), "299");
+    EXPECT_EQ(table.getCellText(0, 1), "Sann");
+    EXPECT_EQ(table.getCellText(1, 1), "Falsk");
+    EXPECT_EQ(table.getCellText(248, 2), "298");
+    EXPECT_EQ(table.getCellText(249, 2), "");
+    EXPECT_EQ(table.findRowByTime(Time::date(2020, 1, 3)), 2);
+    EXPECT_EQ(table.getRowTime(2), Time::date(2020, 1, 3));
+}
+
+TEST_F(SheetTable, AChartSheetTakesTheActiveVectorsThatCanBeMade) {
+    const ParameterBlock closes = engine.series({1, 2, 3, 4});
+    const OperatorRef axisSource = engine.bag.create(*closes.block("OprSpec"));
+    ASSERT_TRUE(axisSource);
+    ParameterBlock inactive = aboveLevel(0);
+    inactive.setInt("active", 0);
+    ParameterBlock unknown = aboveLevel(0);
+    unknown.block("OprSpec")->setText("OprName", "NOSUCH");
+    ParameterBlock values;
+    values.setBlock("OprSpec", *closes.block("OprSpec"));
+    values.setText("vecName", "Values");
+    values.setText("vecMatrixName", "Kurs");
+    const auto columns =
+        evaluateChartSheet(engine.bag, sheetOf({inactive, unknown, values}), axisSource->timeAxis());
+    ASSERT_TRUE(columns);
+    ASSERT_EQ(columns->size(), 1U);
+    EXPECT_EQ(columns->front().title, "Kurs");
+    EXPECT_FALSE(evaluateChartSheet(engine.bag, ParameterBlock(), axisSource->timeAxis()));
 }
 
 }  // namespace

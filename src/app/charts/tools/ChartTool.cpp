@@ -39,7 +39,10 @@ class CrossHairTool : public ChartTool {
 public:
     using ChartTool::ChartTool;
 
-    void press(Chart& pane, VLocation point) override { move(pane, point); }
+    void press(Chart& pane, VLocation point) override {
+        move(pane, point);
+        chart().followCrossHairInTable(point.x);
+    }
     bool move(Chart& /*pane*/, VLocation point) override {
         if (const MultiChart::Pass pass(chart()); pass)
             chart().drawCrossHair(point.x, point.y, *pass);

@@ -1,6 +1,8 @@
 // The price chart's construction, saved state and feed.
 #include "app/charts/window/MultiChart.h"
 
+#include "app/matrices/window/MatrixMdiView.h"
+
 #include <algorithm>
 
 #include "app/charts/window/ChartSpec.h"
@@ -64,6 +66,7 @@ MultiChart::MultiChart(ChartHost& host, ParameterBlock spec, const ChartOptions&
 }
 
 MultiChart::~MultiChart() {
+    modelTable_.reset();
     teardown();
     panes_.clear();
     otherItems_.reset();
@@ -189,6 +192,11 @@ void MultiChart::save(ParameterBlock& block, bool forBestModel) {
     block.setInt("ShowInfo", showInfo_);
     block.setInt("UnbrokenGraph", xScale_->isUnbroken());
     block.setInt("ShowGuards", showGuards_);
+    if (MatrixMdiView* table = modelTable_->tiedTable(); table && !forBestModel) {
+        ParameterBlock& sheet = block.addBlock("MSheet");
+        table->save(sheet);
+        table->savePlacement(sheet);
+    }
     for (std::size_t i = 0; i < panes_.size() && !forBestModel; ++i)
         panes_[i]->save(block.addBlock(paneKey(i)));
     xScale_->saveSettings(block.addBlock("XS"));
@@ -212,6 +220,13 @@ void MultiChart::load(const ParameterBlock& block) {
     // The scroll position comes last, since the bar width decides how far the chart can be scrolled.
     layoutForScreen();
     MultiChartGeneral::load(block);
+    if (const ParameterBlock* sheet = block.block("MSheet"); sheet && !modelTable_->tiedTable())
+        modelTable_->openTable(sheet, false, false);
+}
+
+void MultiChart::followCrossHairInTable(int x) {
+    if (modelTable_->tiedTable() && xScale_)
+        modelTable_->showDate(xScale_->xToTime(x));
 }
 
 bool MultiChart::hasColourVectorGraph() const {

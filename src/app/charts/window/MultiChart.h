@@ -10,6 +10,7 @@
 #include "app/charts/tools/ChartTool.h"
 #include "app/charts/tools/PriceWatch.h"
 #include "app/charts/window/MultiChartGeneral.h"
+#include "app/charts/window/MultiChartMatrix.h"
 #include "app/charts/window/OptimisedParameters.h"
 #include "app/charts/window/OtherItemSeries.h"
 
@@ -96,6 +97,11 @@ public:
     /// Takes it away from where it was. A point outside the window only hides it.
     void drawCrossHair(int x, int y, VPort& port);
     void eraseCrossHair(VPort& port);
+
+    /// The link to the chart's model table.
+    [[nodiscard]] MultiChartMatrix& modelTable() { return *modelTable_; }
+    /// The tied model table, when there is one, selects the row of the date under x.
+    void followCrossHairInTable(int x);
 
     // The tools (docs/chart-tools.md)
 
@@ -216,6 +222,7 @@ private:
     /// Shared with a handler that is running, since the tool's own action may choose another.
     std::shared_ptr<ChartTool> tool_ = makeChartTool(toolId_, *this);
     Chart* dragged_ = nullptr;  ///< the pane in which the mouse button is being held
+    std::unique_ptr<MultiChartMatrix> modelTable_ = std::make_unique<MultiChartMatrix>(*this);
 };
 
 }  // namespace morvalen

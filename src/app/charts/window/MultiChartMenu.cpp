@@ -64,7 +64,10 @@ bool MultiChart::rightButtonDown(int x, int y) {
 
 void MultiChart::addViewMenu(VMenu& menu) {
     menu.addSubMenu(Text::ChartViewMenu)
-        .addEntries({{.label = Text::ChartModelTable, .enabled = false},
+        .addEntries({{.label = Text::ChartModelTable,
+                      .action = [this] { modelTable_->openTable(nullptr, false, false); },
+                      .enabled = !panes_.empty() && modelTable_->getVectorCount() > 0,
+                      .checked = modelTable_->tiedTable() != nullptr},
                      {.label = Text::ChartProfitReport, .enabled = false},
                      {.label = Text::SupportResistance,
                       .action = [this] { toggleSupportResistance(); },

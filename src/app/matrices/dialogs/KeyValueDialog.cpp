@@ -26,7 +26,7 @@ DialogTemplate keyValueTemplate(const Label& caption) {
                               pushButton(BlankRow, Text::BlankKeyRow), stretch()},
                        Column{label(Text::ChosenKeys), list(Chosen)}.grow()}
                        .grow(),
-                   okCancelButtons()},
+                   okCancelHelpButtons()},
             DialogTemplate::Resizable};
 }
 

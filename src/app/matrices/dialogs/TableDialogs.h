@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/Time.h"
 #include "foundation/ui/window/Label.h"
 
 namespace morvalen {
@@ -38,6 +39,10 @@ enum class KeyListMode {
 
 /// The blank row that a key list may hold.
 [[nodiscard]] std::string blankKeyRow();
+
+/// A day typed, or stepped with the arrows and the keypad's plus and minus. The text as typed, which the
+/// caller reads; nothing when the user cancels or the text is no valid date.
+[[nodiscard]] std::optional<std::string> runDateDialog(VWindow* owner, Time date);
 
 struct SavedTableName {
     std::string title;

@@ -181,6 +181,10 @@ protected:
     /// The table's number format: the digits of the table's decimals, with its decimal point.
     [[nodiscard]] std::string formatNumber(float value) const;
     [[nodiscard]] ParameterBlock* defaults() const { return defaults_; }
+    /// False until the columns were first measured.
+    [[nodiscard]] bool hasColumnWidths() const { return !columnWidths_.empty(); }
+    /// Every column of the kind gets a share of its measured width and some pixels more.
+    void shrinkColumns(int kind, int divisor, int extra);
 
     std::unique_ptr<Matrix> matrix_;
     int currentColumn_ = noColumn;

@@ -91,6 +91,14 @@ void MatrixTableModel::measureColumns() {
     defaultRowHeight_ = height + 2;
 }
 
+void MatrixTableModel::shrinkColumns(int kind, int divisor, int extra) {
+    if (!matrix_ || divisor == 0)
+        return;
+    for (int position = 0; position < matrix_->columnCount(); ++position)
+        if (matrix_->getColumnKind(position) == kind)
+            setColumnWidth(position, columnWidth(position) / divisor + extra);
+}
+
 void MatrixTableModel::measureRows() {
     const VFont font = cellFont();
     int width = font.textExtent(text(Text::Object)).width + 20;

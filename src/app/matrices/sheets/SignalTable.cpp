@@ -274,15 +274,11 @@ void SignalMTM::setupColumns() {
 }
 
 void SignalMTM::measureColumns() {
-    const bool first = !measured_;
+    const bool first = !hasColumnWidths();
     MatrixTableModel::measureColumns();
-    measured_ = true;
-    if (!first || !matrix_)
-        return;
     // The words of a truth column need less room than a number.
-    for (int position = 0; position < matrix_->columnCount(); ++position)
-        if (matrix_->getColumnKind(position) == StringIdColumn)
-            setColumnWidth(position, columnWidth(position) / 3 + 20);
+    if (first)
+        shrinkColumns(StringIdColumn, 3, 20);
 }
 
 void SignalMTM::fill() {

@@ -81,7 +81,6 @@ private:
     bool useOptimised_ = false;
     bool interrupted_ = false;
     bool succeeded_ = false;
-    bool measured_ = false;
 };
 
 }  // namespace morvalen

@@ -111,8 +111,12 @@ bool MatrixSubView::leftButtonUp(int x, int y) {
         return VTableSubView::leftButtonUp(x, y);
     stopTimer();
     marking_ = false;
-    if (selectAt(x, y))
-        matrixTable().updateMarks(false);
+    if (!selectAt(x, y))
+        return true;
+    MatrixTableView& table = matrixTable();
+    table.updateMarks(false);
+    if (const TableHit hit = hitTest(x, y); hit.part == TableHit::Cell && table.kindInfo().rowClicked)
+        table.kindInfo().rowClicked(table, hit.row);
     return true;
 }
 

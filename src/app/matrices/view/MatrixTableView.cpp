@@ -27,12 +27,14 @@ MatrixTableView::MatrixTableView(std::shared_ptr<MatrixTableModel> model, const 
     create(frame, parent, Style::HScroll | Style::VScroll);
     model_->setSelection(this);
     init(model_, model_->rowHeaderWidth(), model_->headerHeight());
+    if (kindInfo().viewCreated)
+        kindInfo().viewCreated(*this);
     const int row = model_->currentRow();
     const int column = model_->currentColumn();
     if (row >= 0 && column >= 0 && hasCell(row, column))
         selectCell(row, column);
     else if (model_->rowCount() > 0)
-        selectCell(0, 0);
+        setSelection(0, 0), model_->setCurrentCell(0, 0);  // without scrolling from where the kind put it
 }
 
 MatrixTableView::~MatrixTableView() {

@@ -15,6 +15,7 @@ namespace morvalen {
 class MatrixMdiView;
 class MatrixTableView;
 class ParameterBlock;
+class Portfolio;
 class VPopupMenu;
 
 /// The numbers are stored as "TYPE".
@@ -62,10 +63,17 @@ struct TableKind {
     std::function<void(MatrixTableView&, int row)> activateRow;
     /// A double click on a cell; false lets the cell editor open.
     std::function<bool(MatrixTableView&, int row, int column)> activateCell;
+    /// A click that ends on a cell, with the row.
+    std::function<void(MatrixTableView&, int row)> rowClicked;
+    /// A new view, before it is shown: a kind may sort or scroll it.
+    std::function<void(MatrixTableView&)> viewCreated;
     /// A key before the table's own handling; true when it was taken.
     std::function<bool(MatrixTableView&, KeyCode key, char character)> keyDown;
     /// The codes that the object-list items act on, in place of the marked rows.
     std::function<std::vector<std::string>(MatrixTableView&)> itemCodes;
+    /// Opens a window over an object list, from a saved block or none; null when it cannot.
+    std::function<MatrixMdiView*(const Portfolio& list, const ParameterBlock* saved, std::string_view title)>
+        openOverList;
     /// Opens a window from a block of a workspace or a table file, which reports its own failure.
     std::function<MatrixMdiView*(const ParameterBlock& block)> restore;
 };

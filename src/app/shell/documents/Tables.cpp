@@ -1,5 +1,6 @@
 #include "app/shell/documents/Tables.h"
 
+#include "app/charts/window/MultiChart.h"
 #include "app/host/Messages.h"
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/sheets/SheetTables.h"
@@ -49,6 +50,29 @@ WindowStorage tableStorage(int kind) {
             }};
 }
 
+/// A chart's table of its own keeps the chart's specification, which makes the chart again when the
+/// workspace is restored.
+WindowStorage chartTableStorage(PresBag& bag) {
+    return {[](DocumentWindow& window) -> std::optional<ParameterBlock> {
+                auto* table = dynamic_cast<MatrixMdiView*>(&window);
+                if (!table || table->kind() != ChartModelTable || !table->model() || !table->modelBlock())
+                    return std::nullopt;
+                ParameterBlock block;
+                ParameterBlock& main = block.addBlock("Main");
+                table->save(main);
+                main.setBlock("ModelBlock", *table->modelBlock());
+                ParameterBlock& user = block.addBlock("User");
+                table->savePlacement(user);
+                user.setInt("UpdOpt", 1);
+                return block;
+            },
+            [&bag](const ParameterBlock& block) {
+                auto* table = dynamic_cast<MatrixMdiView*>(bag.openModelSheetFromBlock(block));
+                if (const ParameterBlock* main = block.block("Main"); table && main)
+                    table->load(*main);
+            }};
+}
+
 }  // namespace
 
 void addTableServices(KelmarView& frame) {
@@ -61,6 +85,12 @@ void addTableServices(KelmarView& frame) {
         return openModelSheetTable(documentFrame(), bag.operatorBag(), list, spec, maximized);
     };
     bag.windowKinds[WindowKind::SignalTable] = tableStorage(ModelSheetTable);
+    registerChartTableKind();
+    bag.services.openChartTable = [](MultiChartGeneral& chart) -> DocumentWindow* {
+        auto* multiChart = dynamic_cast<MultiChart*>(&chart);
+        return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;
+    };
+    bag.windowKinds[WindowKind::ModelTable] = chartTableStorage(bag);
 }
 
 }  // namespace morvalen

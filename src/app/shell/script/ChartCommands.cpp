@@ -200,6 +200,13 @@ constexpr CommandRow rows[] = {
 
 }  // namespace
 
+ModelName modelNamed(std::string_view field) {
+    if (hasDot(field))
+        return {std::string(field), text(Text::Models), true};
+    const auto [name, group] = splitAtFirst(field, '*');
+    return {std::string(name), group.empty() ? text(Text::Models) : std::string(group)};
+}
+
 std::span<const CommandRow> chartCommands() {
     return rows;
 }

@@ -8,12 +8,8 @@
 namespace morvalen::script {
 namespace {
 
-/// These need optimisation, printing or table windows. A row in a table goes before this list.
-constexpr std::string_view unavailableWords[] = {
-    "Print",          "TableInstr",    "TableObject", "TableLock", "TableUnlock",
-    "TableSet",       "TableSetModel", "TableSort",   "TableDel",  "TableDelUndef",
-    "TableCreateSet", "TableSave",     "TablePrint",
-};
+/// These need what the program lacks. A row in a table goes before this list.
+constexpr std::string_view unavailableWords[] = {"Print", "TablePrint"};
 
 void reportUnavailable(Run& run, const Line& line) {
     run.reportUnavailable(line.word);
@@ -23,7 +19,8 @@ void reportUnavailable(Run& run, const Line& line) {
 
 Handler findCommand(std::string_view word) {
     const auto isWord = [word](std::string_view candidate) { return equalNoCase(word, candidate); };
-    for (const auto table : {flowCommands(), itemCommands(), chartCommands(), optimiseCommands()}) {
+    for (const auto table :
+         {flowCommands(), itemCommands(), chartCommands(), optimiseCommands(), tableCommands()}) {
         if (const auto row = std::ranges::find_if(table, isWord, &CommandRow::word); row != table.end())
             return row->handler;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/shell/script/ScriptRun.h"
+#include "app/workspace/PresBag.h"
 
 namespace morvalen::script {
 
@@ -23,6 +24,12 @@ struct CommandRow {
 [[nodiscard]] std::span<const CommandRow> chartCommands();
 /// The optimisation and tomorrow's signals.
 [[nodiscard]] std::span<const CommandRow> optimiseCommands();
+
+/// Table windows.
+[[nodiscard]] std::span<const CommandRow> tableCommands();
+
+/// A file name, "model" or "model*group".
+[[nodiscard]] ModelName modelNamed(std::string_view field);
 
 /// For a line whose first word names an object list.
 void editObjectList(Run& run, const Line& line);

@@ -7,6 +7,7 @@
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/host/Messages.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -62,8 +63,8 @@ TEST_F(Script, MayBeWrittenInUtf8) {
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    EXPECT_THAT(run("Rem\ntablesort 1\nBestModel D\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: tablesort finns inte"),
+    EXPECT_THAT(run("Rem\ntableprint\nBestModel D\nMessage end"),
+                ElementsAre(HasSubstr("test.qxp, rad 2: tableprint finns inte"),
                             HasSubstr("BestModel finns inte"), "end"));
 }
 
@@ -79,6 +80,27 @@ TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
     EXPECT_EQ(printer.getColumns(), 1);
     EXPECT_EQ(printer.getRows(), 1);
     EXPECT_EQ(shell.world.printedPages(3), 3);
+}
+
+TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
+    EXPECT_THAT(run("TableSort 1"), ElementsAre("Ingen tabell"));
+    const std::string sheet = "LoadSet TRE.qxs\nTableSetModel Handelsmodeller,Korsande medelvärden"_1252;
+    EXPECT_THAT(run(sheet + "\nTableSort Objekt,DEC\nTableSave COL,1,>,0,rader.txt\n"
+                            "TableCreateSet valda.qxs\nTableDel 0,2,3\nTableLock\nTableUnlock"),
+                IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->getRowCode(0), "GAMMA");
+    EXPECT_FALSE(table->isLocked());
+    EXPECT_THAT(shell.world.read("rader.txt"), HasSubstr("GAMMA"));
+    EXPECT_EQ(Portfolio(test::Shell::listPath("valda.qxs")).items(),
+              (std::vector<std::string>{"GAMMA", "BETA", "ALFA"}));  // as sorted
+
+    // Written to a file and closed.
+    EXPECT_THAT(run(sheet + ",lista.txt"), IsEmpty());
+    EXPECT_THAT(shell.world.read("lista.txt"), testing::StartsWith("Objekt\t"));
+    EXPECT_EQ(frame.activeDocument(), table);
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {

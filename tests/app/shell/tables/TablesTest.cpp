@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "app/charts/axes/XScale.h"
+#include "app/charts/window/MultiChart.h"
+#include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/view/MatrixSubView.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/workspace/PresBag.h"
@@ -82,6 +85,45 @@ TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
     EXPECT_TRUE(again.sortDescending());
     EXPECT_EQ(again.getRowCode(0), "GAMMA");
     EXPECT_EQ(again.matrix()->getRowName(3), "Summa");
+}
+
+TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
+    start();
+    auto* chart = dynamic_cast<MultiChart*>(frame().windowBag().openModel(
+        ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"}, {.item = "ALFA"}));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_GT(chart->modelTable().getVectorCount(), 0);
+    MatrixMdiView* table = chart->modelTable().openTable(nullptr, false, false);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(chart->modelTable().openTable(nullptr, false, false), nullptr);  // tied once
+    const TimeVec& axis = chart->getXScale()->dates();
+    EXPECT_EQ(table->model()->rowCount(), axis.length());
+    EXPECT_THAT(table->getTitle(), StartsWith("Modelltabell: "));
+    EXPECT_EQ(table->view()->cornerTitle(), "Tid");
+    EXPECT_EQ(table->model()->getRowCode(0), "");  // the newest date first
+    EXPECT_EQ(table->model()->matrix()->getRowName(0), axis.at(axis.lastIndex()).formatDate());
+
+    const int x = chart->getXScale()->timeToX(axis.at(10));
+    chart->followCrossHairInTable(x);
+    EXPECT_EQ(table->model()->matrix()->getRowName(table->view()->selectedRow()), axis.at(10).formatDate());
+
+    ParameterBlock state;
+    chart->save(state);
+    EXPECT_TRUE(state.block("MSheet"));
+    const WindowPointer<MatrixMdiView> tied(table);
+    VView::closeView(chart);
+    user.settle();
+    EXPECT_FALSE(tied);  // closed with its chart
+
+    // A table of its own stays when its chart goes, and forgets it.
+    auto* own = dynamic_cast<MatrixMdiView*>(frame().windowBag().openModel(
+        ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"}, {.item = "BETA", .asTable = true}));
+    ASSERT_NE(own, nullptr);
+    user.settle();
+    auto* model = dynamic_cast<MultiChartMTM*>(own->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->link.chart);
+    EXPECT_EQ(model->link.itemCode, "BETA");
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+// The script commands that open table windows and sort, delete, save and lock them.
+#include "app/host/AppContext.h"
+#include "app/host/Messages.h"
+#include "app/matrices/MatrixTexts.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/shell/script/ScriptCommands.h"
+#include "platform/Numbers.h"
+#include "platform/TextCase.h"
+
+namespace morvalen::script {
+namespace {
+
+MatrixMdiView* activeTable(const Run& run) {
+    return dynamic_cast<MatrixMdiView*>(run.frame().activeDocument());
+}
+
+/// The table that a command works on; without one the user hears of it.
+MatrixMdiView* tableOrReport(const Run& run) {
+    MatrixMdiView* table = activeTable(run);
+    if (!table || !table->view())
+        showMessage(Text::NoTable);
+    return table && table->view() ? table : nullptr;
+}
+
+/// "2" is the second column; a text that reads as no number is the start of a title.
+int columnOf(const MatrixTableModel& model, std::string_view field) {
+    const int number = leadingInt(field);
+    if (number == 0 && !field.empty())
+        return model.findColumnByTitle(field);
+    return number - 1;
+}
+
+/// The table goes to the screen, stays there and is written to a file, or, with `closes`, is written and
+/// closed.
+void sendToOutput(const Run& run, MatrixMdiView* table, std::string_view output, bool closes) {
+    if (!table || !table->view() || equalNoCase(output, "scr"))
+        return;
+    if (equalNoCase(output, "prn"))
+        return run.reportUnavailable("Utskrift");
+    table->view()->markAllRows();
+    table->saveTable(output, true);
+    if (closes)
+        VView::closeView(table);
+}
+
+void modelTable(Run& run, const Line& line) {
+    DocumentWindow* opened = presBag().openModel(modelNamed(line.field(0)), {.asTable = true});
+    auto* table = dynamic_cast<MatrixMdiView*>(opened);
+    sendToOutput(run, table ? table : activeTable(run), line.field(1, "scr"), false);
+}
+
+void modelTableOverList(Run& run, std::string_view group, std::string_view model, std::string_view output) {
+    presBag().openModel(ModelName{std::string(model), std::string(group)}, {.mode = OpenMode::OneTable});
+    sendToOutput(run, activeTable(run), output, true);
+}
+
+void modelTableByGroup(Run& run, const Line& line) {
+    modelTableOverList(run, line.field(0), line.field(1), line.field(2, "scr"));
+}
+
+/// The last field of the line, which says where the table goes.
+std::string_view lastField(const Line& line, std::size_t first) {
+    std::string_view last = line.field(first, "scr");
+    for (std::size_t index = first + 1; !line.field(index, "\x01").starts_with('\x01'); ++index)
+        last = line.field(index);
+    return last;
+}
+
+void tableOverList(Run& run, const Line& line) {
+    const std::string_view kind = line.field(0);
+    if (equalNoCase(kind, "OPTIONTABLE")) {
+        const std::string label(line.field(1));
+        for (auto& node : appContext().tablesBlock()) {
+            const ParameterBlock* entry = node.asBlock();
+            if (!entry || entry->intOr("TYPE") != OptionTable)
+                continue;
+            const char* named = findText(entry->intOr("LABELID"));
+            const bool matches = entry->contains("LABEL") ? equalNoCase(entry->textOr("LABEL"), label)
+                                                          : (named && equalNoCase(named, label));
+            if (!label.empty() && matches) {
+                presBag().openWindowFromBlock(*entry);
+                sendToOutput(run, activeTable(run), lastField(line, 2), false);
+                return;
+            }
+        }
+        return;
+    }
+    for (const std::string_view other :
+         {"INTRADAYTABLE", "STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE", "FUNDTABLE"})
+        if (equalNoCase(kind, other))
+            return run.reportUnavailable(kind);
+    if (startsWithNoCase(kind, "BESTCOLLECT"))
+        return run.reportUnavailable(kind);
+    const ModelName model = modelNamed(kind);
+    modelTableOverList(run, model.category, model.name, lastField(line, 1));
+}
+
+void lockTable(Run& run, bool locked) {
+    if (MatrixMdiView* table = activeTable(run); table && table->isLocked() != locked)
+        table->toggleLocked();
+}
+
+void sortTable(Run& run, const Line& line) {
+    MatrixMdiView* table = tableOrReport(run);
+    if (!table)
+        return;
+    MatrixTableModel& model = *table->model();
+    const std::string_view order = line.field(1, "INC");
+    model.sortByColumn(columnOf(model, line.field(0)), !equalNoCase(order, "INC"));
+    table->view()->resetLayout();
+}
+
+/// The rows that "TableDel" and "TableSave" take; `file` is the field of the file name.
+RowCriterion rowsOf(const MatrixTableModel& model, const Line& line, std::size_t& file) {
+    if (!equalNoCase(line.field(0), "COL")) {
+        file = 3;
+        const int first = std::max(leadingInt(line.field(1)), 1) - 1;
+        const std::string_view last = line.field(2);
+        return {nullptr, RowCriterion::Range, first,
+                last.empty() ? -1.0f : static_cast<float>(leadingDouble(last)) - 1};
+    }
+    file = 4;
+    const std::string_view comparison = line.field(2, "=");
+    const int mode = comparison == ">"    ? RowCriterion::Greater
+                     : comparison == "="  ? RowCriterion::Equal
+                     : comparison == "<>" ? RowCriterion::Different
+                                          : RowCriterion::Less;
+    return {nullptr, mode, columnOf(model, line.field(1)), static_cast<float>(leadingDouble(line.field(3)))};
+}
+
+void deleteRows(Run& run, const Line& line) {
+    MatrixMdiView* table = tableOrReport(run);
+    if (!table)
+        return;
+    std::size_t file = 0;
+    table->model()->deleteRows(rowsOf(*table->model(), line, file));
+    table->rebuildView();
+}
+
+void deleteUndefinedRows(Run& run, const Line& line) {
+    MatrixMdiView* table = tableOrReport(run);
+    if (!table)
+        return;
+    if (equalNoCase(line.field(0), "COL"))
+        table->model()->deleteRows(
+            {nullptr, RowCriterion::Undefined, columnOf(*table->model(), line.field(1)), 0});
+    table->rebuildView();
+}
+
+void saveRows(Run& run, const Line& line) {
+    MatrixMdiView* table = tableOrReport(run);
+    if (!table)
+        return;
+    std::size_t file = 0;
+    const RowCriterion rows = rowsOf(*table->model(), line, file);
+    const std::string_view name = line.field(file, file == 4 ? "table.txt" : "0");
+    table->model()->saveToFile(name, table->view()->cornerTitle(), rows);
+    table->view()->resetLayout();
+}
+
+void saveRowsAsList(Run& run, const Line& line) {
+    if (MatrixMdiView* table = activeTable(run); table && table->view())
+        table->view()->saveRowsAsObjectList(line.argument);
+}
+
+constexpr CommandRow rows[] = {
+    {"TableInstr", modelTable},
+    {"TableObject", modelTable},
+    {"TableLock", [](Run& run, const Line&) { lockTable(run, true); }},
+    {"TableUnlock", [](Run& run, const Line&) { lockTable(run, false); }},
+    {"TableSet", tableOverList},
+    {"TableSetModel", modelTableByGroup},
+    {"TableSort", sortTable},
+    {"TableDel", deleteRows},
+    {"TableDelUndef", deleteUndefinedRows},
+    {"TableCreateSet", saveRowsAsList},
+    {"TableSave", saveRows},
+};
+
+}  // namespace
+
+std::span<const CommandRow> tableCommands() {
+    return rows;
+}
+
+}  // namespace morvalen::script
