@@ -10,6 +10,7 @@
 #include "app/shell/frame/WorkspaceLayout.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -68,6 +69,7 @@ KelmarView::~KelmarView() {
     ddeListener_.reset();
     setCallback({});
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
+    destroyModelLanguageGlobals();
     client().destroyChildren();
     alarms_.reset();
     chartTools_.reset();

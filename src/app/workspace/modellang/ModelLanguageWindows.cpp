@@ -1,0 +1,117 @@
+#include "app/workspace/modellang/ModelLanguageWindows.h"
+
+#include <vector>
+
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/workspace/modellang/XCompileErrorDialog.h"
+#include "app/workspace/modellang/XFunctionDialog.h"
+#include "foundation/core/ParameterBlock.h"
+
+namespace morvalen {
+namespace {
+
+/// The frame owns the windows, so they go with it at the latest; these turn null then.
+struct SharedWindows {
+    WindowPointer<XFunctionDialog> functions;
+    WindowPointer<XCompileErrorDialog> errors;
+};
+
+SharedWindows& shared() {
+    static SharedWindows windows;
+    return windows;
+}
+
+template <class Dialog, class... Arguments>
+Dialog& makeShared(WindowPointer<Dialog>& slot, Arguments&&... arguments) {
+    DocumentFrame& frame = documentFrame();
+    Dialog& dialog = frame.make<Dialog>(frame, std::forward<Arguments>(arguments)...);
+    slot = &dialog;
+    // Closing all windows hides it with the documents.
+    frame.addToolDialog(dialog);
+    return dialog;
+}
+
+template <class Dialog>
+void toggle(WindowPointer<Dialog>& slot) {
+    if (!slot) {
+        makeShared(slot, false);
+        return;
+    }
+    slot->show(!slot->isShown());
+    if (slot->isShown())
+        slot->takeFocus();
+}
+
+template <class Dialog>
+void restore(WindowPointer<Dialog>& slot, const ParameterBlock& states, const char* key) {
+    if (const ParameterBlock* block = states.block(key)) {
+        Dialog& dialog = slot ? *slot : makeShared(slot, true);
+        dialog.restoreState(*block);
+    } else if (slot) {
+        slot->hide();
+    }
+}
+
+}  // namespace
+
+XFunctionDialog* functionDialog() {
+    return shared().functions.get();
+}
+
+XCompileErrorDialog* compileErrorWindow() {
+    return shared().errors.get();
+}
+
+void showFunctionDialog(VWindow& /*owner*/) {
+    toggle(shared().functions);
+}
+
+bool isFunctionDialogShown() {
+    return shared().functions && shared().functions->isShown();
+}
+
+void refreshFunctionDialog() {
+    if (XFunctionDialog* dialog = functionDialog())
+        dialog->refresh();
+}
+
+void showCompileErrors(std::span<const FXError> errors, bool append) {
+    if (XCompileErrorDialog* window = compileErrorWindow())
+        window->fillCompileErrors(errors, append);
+    else
+        makeShared(shared().errors, std::vector<FXError>(errors.begin(), errors.end()), false);
+}
+
+void clearCompileErrors(bool afterRun) {
+    XCompileErrorDialog* window = compileErrorWindow();
+    if (window && (!afterRun || window->isRunTimeMode()))
+        window->clearCompileErrors(afterRun);
+}
+
+void destroyModelLanguageGlobals() {
+    SharedWindows& windows = shared();
+    delete windows.functions.get();
+    delete windows.errors.get();
+}
+
+void saveModelDialogStates(ParameterBlock& block) {
+    SharedWindows& windows = shared();
+    if (windows.functions)
+        windows.functions->saveState(block.ensureBlock("FuncDlg"));
+    if (windows.errors)
+        windows.errors->saveState(block.ensureBlock("ComErr"));
+}
+
+void restoreModelDialogStates(const ParameterBlock& block) {
+    SharedWindows& windows = shared();
+    restore(windows.functions, block, "FuncDlg");
+    if (const ParameterBlock* errors = block.block("ComErr")) {
+        XCompileErrorDialog& window =
+            windows.errors ? *windows.errors : makeShared(windows.errors, std::vector<FXError>(), true);
+        window.restoreState(*errors);
+    } else if (windows.errors) {
+        windows.errors->hide();
+    }
+}
+
+}  // namespace morvalen
