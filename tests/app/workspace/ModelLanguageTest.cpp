@@ -4,10 +4,12 @@
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/models/functions/FunctionOperations.h"
+#include "app/models/library/XPresentationFile.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/modellang/XCompileErrorDialog.h"
 #include "app/workspace/modellang/XFunctionDialog.h"
 #include "app/workspace/modellang/XModLangEditor.h"
+#include "app/workspace/modellang/XPresentationDialog.h"
 #include "app/workspace/modellang/XSaveLoadDialog.h"
 #include "foundation/core/ParameterBlock.h"
 #include "modellang/api/Formix.h"
@@ -128,6 +130,7 @@ TEST_F(ModelLanguage, RunOpensAChartOfTheFunctionAndCompileChangesIt) {
     typeSource(editor, fixed(faultySource));
     editor.runFunction();
     ASSERT_THAT(charts(), SizeIs(1));
+    EXPECT_FALSE(bag.windowKinds.at(WindowKind::Chart).save(*charts()[0]));  // workspaces leave it out
     XPresentation* presentation = editor.presentation();
     ASSERT_TRUE(presentation);
 
@@ -325,5 +328,53 @@ TEST_F(ModelLanguage, SaveFunctionChecksThePair) {
     EXPECT_TRUE(FunctionUse("Egna", "Ny"));
 }
 
+using PresId = XPresentationDialog::Id;
+
+TEST_F(ModelLanguage, PresentationsAreRenamedOneByOneAndDeletedByLibrary) {
+    ASSERT_TRUE(XPresentationFile::instance().addCategory("Tom"));
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    const std::vector<std::string> before = user.itemsOf(dialog, PresId::PresentationList);
+    ASSERT_GE(before.size(), 3U);
+    user.choose(dialog, PresId::PresentationList, before[1], Key::Ctrl);
+    user.choose(dialog, PresId::PresentationList, before[2], Key::Ctrl);
+    ASSERT_THAT(dialog.selectedPresentations(), SizeIs(3));
+    for (const char* answer : {"Ett", "", "Tre"}) {
+        user.whenDialog([&, answer](VDialog& prompt) {
+            if (*answer == 0) {
+                user.click(prompt, cancelId);
+                return;
+            }
+            user.enter(prompt, XGetValueDialog::valueId, answer);
+            user.click(prompt, okId);
+        });
+    }
+    user.click(dialog, PresId::Rename);
+    EXPECT_THAT(dialog.selectedPresentations(), testing::UnorderedElementsAre("Ett", before[1], "Tre"));
+
+    user.choose(dialog, PresId::LibraryBox, "Tom");
+    world.answer(Answer::Yes);
+    user.click(dialog, PresId::Delete);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Är du säker?"_1252));
+    EXPECT_FALSE(XPresentationFile::instance().findCategory("Tom"));
+}
+
+TEST_F(ModelLanguage, RunOpensAKeptChartAndEscapeOnlyHides) {
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    user.click(dialog, PresId::Run);
+    ASSERT_THAT(charts(), SizeIs(1));
+    EXPECT_TRUE(bag.windowKinds.at(WindowKind::Chart).save(*charts()[0]));
+    dialog.takeFocus();
+    user.press(Key::Escape);
+    EXPECT_FALSE(isPresentationDialogShown());
+    EXPECT_THAT(charts(), SizeIs(1));
+
+    ParameterBlock states;
+    saveModelDialogStates(states);
+    EXPECT_EQ(states.block("PresDlg")->textOr("cat", ""), "Oscillatorer");
+}
 }  // namespace
 }  // namespace morvalen

@@ -91,6 +91,8 @@ void addModelCommands(KelmarView& frame) {
     });
     commands.handle(FunctionControl, [&frame] { showFunctionDialog(frame); });
     commands.checkWhen(FunctionControl, isFunctionDialogShown);
+    commands.handle(PresentationControl, [&frame] { showPresentationDialog(frame); });
+    commands.checkWhen(PresentationControl, isPresentationDialogShown);
     commands.handle(CommandId::SimpleModel, [&frame] { runSimpleModel(frame); });
     commands.handle(ExportModel, [&frame] { exportModel(frame); });
     commands.handle(ImportModel, [&frame] { importModel(frame); });

@@ -5,6 +5,7 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/workspace/modellang/XCompileErrorDialog.h"
 #include "app/workspace/modellang/XFunctionDialog.h"
+#include "app/workspace/modellang/XPresentationDialog.h"
 #include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
@@ -13,6 +14,7 @@ namespace {
 /// The frame owns the windows, so they go with it at the latest; these turn null then.
 struct SharedWindows {
     WindowPointer<XFunctionDialog> functions;
+    WindowPointer<XPresentationDialog> presentations;
     WindowPointer<XCompileErrorDialog> errors;
 };
 
@@ -58,6 +60,10 @@ XFunctionDialog* functionDialog() {
     return shared().functions.get();
 }
 
+XPresentationDialog* presentationDialog() {
+    return shared().presentations.get();
+}
+
 XCompileErrorDialog* compileErrorWindow() {
     return shared().errors.get();
 }
@@ -66,8 +72,16 @@ void showFunctionDialog(VWindow& /*owner*/) {
     toggle(shared().functions);
 }
 
+void showPresentationDialog(VWindow& /*owner*/) {
+    toggle(shared().presentations);
+}
+
 bool isFunctionDialogShown() {
     return shared().functions && shared().functions->isShown();
+}
+
+bool isPresentationDialogShown() {
+    return shared().presentations && shared().presentations->isShown();
 }
 
 void refreshFunctionDialog() {
@@ -92,12 +106,15 @@ void destroyModelLanguageGlobals() {
     SharedWindows& windows = shared();
     delete windows.functions.get();
     delete windows.errors.get();
+    delete windows.presentations.get();
 }
 
 void saveModelDialogStates(ParameterBlock& block) {
     SharedWindows& windows = shared();
     if (windows.functions)
         windows.functions->saveState(block.ensureBlock("FuncDlg"));
+    if (windows.presentations)
+        windows.presentations->saveState(block.ensureBlock("PresDlg"));
     if (windows.errors)
         windows.errors->saveState(block.ensureBlock("ComErr"));
 }
@@ -105,6 +122,7 @@ void saveModelDialogStates(ParameterBlock& block) {
 void restoreModelDialogStates(const ParameterBlock& block) {
     SharedWindows& windows = shared();
     restore(windows.functions, block, "FuncDlg");
+    restore(windows.presentations, block, "PresDlg");
     if (const ParameterBlock* errors = block.block("ComErr")) {
         XCompileErrorDialog& window =
             windows.errors ? *windows.errors : makeShared(windows.errors, std::vector<FXError>(), true);

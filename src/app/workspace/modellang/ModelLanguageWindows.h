@@ -13,14 +13,18 @@ class ParameterBlock;
 class VWindow;
 class XCompileErrorDialog;
 class XFunctionDialog;
+class XPresentationDialog;
 
 /// Null until the first need.
 [[nodiscard]] XFunctionDialog* functionDialog();
+[[nodiscard]] XPresentationDialog* presentationDialog();
 [[nodiscard]] XCompileErrorDialog* compileErrorWindow();
 
 /// Make the dialog on first use; then a hidden one is shown, a shown one hidden.
 void showFunctionDialog(VWindow& owner);
+void showPresentationDialog(VWindow& owner);
 [[nodiscard]] bool isFunctionDialogShown();
+[[nodiscard]] bool isPresentationDialogShown();
 /// After a function was saved under another name.
 void refreshFunctionDialog();
 

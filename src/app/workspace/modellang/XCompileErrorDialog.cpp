@@ -4,6 +4,7 @@
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/draw/VFont.h"
 #include "platform/Numbers.h"
 
 namespace morvalen {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr VSize firstSize{520, 100};
 constexpr int helpContextId = 1510;
+VFont listFont() {
+    return {"Courier New", 8};
+}
 
 }  // namespace
 
@@ -22,7 +26,7 @@ XCompileErrorDialog::XCompileErrorDialog(VWindow& parent, std::vector<FXError> e
     : VDialog(VRectangle(firstSize), &parent, Style::Sizable), errors_(std::move(errors)) {
     setHelpId(helpContextId);
     list_.create(VFrame::whole(), this, Style::VScroll | Style::HScroll);
-    list_.setFont({"Courier New", 8});
+    list_.setFont(listFont());
     for (const Edge edge : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right})
         attach(list_, edge, AttachTo::Parent);
     layoutChildren();
@@ -41,8 +45,14 @@ bool XCompileErrorDialog::resized(int width, int height) {
 void XCompileErrorDialog::fillList() {
     std::vector<std::string> lines;
     lines.reserve(errors_.size());
-    for (const FXError& error : errors_)
+    const VFont font = listFont();
+    int widest = 0;
+    for (const FXError& error : errors_) {
         lines.push_back(compileErrorLine(error));
+        widest = std::max(widest, font.textExtent(lines.back()).width);
+    }
+    // Long lines scroll sideways rather than lose their ends.
+    list_.setColumnWidth(std::max(widest + font.textExtent("x").width, list_.getSize().width));
     list_.setItems(lines);
     if (!lines.empty())
         list_.selectIndex(0);
