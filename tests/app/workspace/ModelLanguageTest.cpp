@@ -207,6 +207,29 @@ TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
     EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Avstånd - Indikatorer [Hjälpfil]"_1252);
 }
 
+TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor) {
+    showFunctionDialog(window);
+    user.choose(*functionDialog(), Id::LibraryBox, library);
+    XModLangEditor& editor = newEditor();
+    editor.maximize();
+    ParameterBlock states;
+    saveModelDialogStates(states);
+    const std::optional<ParameterBlock> block = XModLangEditor::storage().save(editor);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->intOr("winState"), 1);
+    destroyModelLanguageGlobals();
+    VView::closeView(&editor);
+
+    restoreModelDialogStates(states);
+    ASSERT_TRUE(functionDialog());
+    EXPECT_TRUE(functionDialog()->isShown());
+    EXPECT_EQ(functionDialog()->currentLibrary(), library);
+    XModLangEditor::storage().restore(*block);
+    const std::vector<XModLangEditor*> editors = XModLangEditor::editorsOf(distance, library);
+    ASSERT_THAT(editors, SizeIs(1));
+    EXPECT_EQ(window.windowToMaximize(), editors[0]);
+}
+
 TEST_F(ModelLanguage, ErrorsOfAClosedEditorOpenItOnADoubleClick) {
     for (const char* name : {"Fel1", "Fel2"}) {
         XModLangEditor& editor = newEditor(name);
