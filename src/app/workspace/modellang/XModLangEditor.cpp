@@ -25,8 +25,7 @@ VIcon modelIcon() {
     using namespace art;
     return {16,
             {box(2.5, 1.5, 11, 13, 1).fill(Paper).stroke(Outline),
-             art::path("M7 4.5 Q5 4.5 5 7.5 Q5 10.5 7 10.5 M9 4.5 Q11 4.5 11 7.5 Q11 10.5 9 10.5")
-                 .stroke(Accent, 1.5)}};
+             art::path("M6.5 4.5 Q4 7.5 6.5 10.5 M9.5 4.5 Q12 7.5 9.5 10.5").stroke(Accent, 1.5)}};
 }
 
 VFont buttonFont() {
