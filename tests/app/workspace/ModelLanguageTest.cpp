@@ -156,6 +156,38 @@ TEST_F(ModelLanguage, ARunStopsAtACompileError) {
     EXPECT_THAT(errorLines(), SizeIs(1));
 }
 
+TEST_F(ModelLanguage, SearchGoesOnAfterTheSelectionAndDoesNotWrap) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    editor.sourceBox().setSelection(0, 0);
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, "REALVECTOR");
+        user.click(prompt, okId);
+    });
+    user.press(Key::Shift | Key::F3);
+    const int first = editor.sourceBox().selection().start;
+    EXPECT_EQ(editor.sourceBox().selectedText(), "realvector");
+    user.press(Key::F3);
+    EXPECT_GT(editor.sourceBox().selection().start, first);
+    EXPECT_TRUE(editor.findAgain());  // the third, in "var m : realvector;"
+    const TextRange last = editor.sourceBox().selection();
+    EXPECT_FALSE(editor.findAgain());
+    EXPECT_EQ(editor.sourceBox().selection(), last);
+}
+
+TEST_F(ModelLanguage, TheKeypadSwitchesTheCaptionAndTypesInTheSource) {
+    XModLangEditor& editor = newEditor();
+    editor.sourceBox().takeFocus();
+    editor.sourceBox().setSelection(0, 0);
+    user.press(Key::PadMultiply);
+    EXPECT_TRUE(editor.hasCaption());
+    EXPECT_EQ(editor.sourceBox().getText().front(), '*');
+    editor.keyDown(Key::PadMultiply, 0);
+    EXPECT_FALSE(editor.hasCaption());
+    user.press(Key::PadDivide);
+    EXPECT_TRUE(editor.hasCaption());
+}
+
 TEST_F(ModelLanguage, ClosingAChangedEditorAsks) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, fixed(faultySource));
