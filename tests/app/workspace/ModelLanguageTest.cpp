@@ -252,8 +252,11 @@ TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor
     destroyModelLanguageGlobals();
     VView::closeView(&editor);
 
-    restoreModelDialogStates(states);
+    // Before the frame is on the screen, the dialog waits for it.
+    restoreModelDialogStates(states, false);
     ASSERT_TRUE(functionDialog());
+    EXPECT_FALSE(functionDialog()->isShown());
+    showWaitingModelDialogs();
     EXPECT_TRUE(functionDialog()->isShown());
     EXPECT_EQ(functionDialog()->currentLibrary(), library);
     XModLangEditor::storage().restore(*block);

@@ -15,6 +15,7 @@
 #include "app/shell/packages/UpdatePackages.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
 #include "database/texts/LibraryTexts.h"
@@ -202,6 +203,7 @@ void KelmarView::showFrame() {
     chartTools_->show((tools & lastStatus::chartToolsShown) != 0);
     fitChildren();
     showAnalystPanel();
+    showWaitingModelDialogs();
     bringToTop();
     takeFocus();
 }

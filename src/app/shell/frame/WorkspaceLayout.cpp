@@ -82,7 +82,7 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
-        restoreModelDialogStates(*dialogs);
+        restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();
     if (layout.contains("mdx")) {
         panel.showCaption(layout.intOr("mddec", 1) == 1);

@@ -16,6 +16,8 @@ struct SharedWindows {
     WindowPointer<XFunctionDialog> functions;
     WindowPointer<XPresentationDialog> presentations;
     WindowPointer<XCompileErrorDialog> errors;
+    /// Those that a workspace showed before the frame was on the screen.
+    std::vector<WindowPointer<VWindow>> waiting;
 };
 
 SharedWindows& shared() {
@@ -119,8 +121,9 @@ void saveModelDialogStates(ParameterBlock& block) {
         windows.errors->saveState(block.ensureBlock("ComErr"));
 }
 
-void restoreModelDialogStates(const ParameterBlock& block) {
+void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
     SharedWindows& windows = shared();
+    windows.waiting.clear();
     restore(windows.functions, block, "FuncDlg");
     restore(windows.presentations, block, "PresDlg");
     if (const ParameterBlock* errors = block.block("ComErr")) {
@@ -130,6 +133,22 @@ void restoreModelDialogStates(const ParameterBlock& block) {
     } else if (windows.errors) {
         windows.errors->hide();
     }
+    if (onScreen)
+        return;
+    for (VWindow* window :
+         {static_cast<VWindow*>(windows.functions.get()), static_cast<VWindow*>(windows.presentations.get()),
+          static_cast<VWindow*>(windows.errors.get())}) {
+        if (window && window->isShown()) {
+            window->hide();
+            windows.waiting.emplace_back(window);
+        }
+    }
+}
+
+void showWaitingModelDialogs() {
+    for (const WindowPointer<VWindow>& window : std::exchange(shared().waiting, {}))
+        if (window)
+            window->show();
 }
 
 }  // namespace morvalen

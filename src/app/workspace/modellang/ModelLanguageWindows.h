@@ -37,8 +37,10 @@ void clearCompileErrors(bool afterRun);
 /// At the frame's end.
 void destroyModelLanguageGlobals();
 
-/// The "ModLang" block of a workspace.
+/// The "ModLang" block of a workspace. Without `onScreen`, while the frame is not yet shown, the windows wait
+/// hidden for `showWaitingModelDialogs`.
 void saveModelDialogStates(ParameterBlock& block);
-void restoreModelDialogStates(const ParameterBlock& block);
+void restoreModelDialogStates(const ParameterBlock& block, bool onScreen = true);
+void showWaitingModelDialogs();
 
 }  // namespace morvalen
