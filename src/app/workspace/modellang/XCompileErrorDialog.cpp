@@ -1,6 +1,7 @@
 #include "app/workspace/modellang/XCompileErrorDialog.h"
 
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "foundation/core/ParameterBlock.h"
@@ -120,20 +121,11 @@ bool XCompileErrorDialog::ErrorList::leftButtonUp(int x, int y) {
 }
 
 void XCompileErrorDialog::saveState(ParameterBlock& block) const {
-    const VRectangle bounds = getBounds();
-    block.setInt("x", bounds.left);
-    block.setInt("y", bounds.top);
-    block.setInt("w", bounds.width());
-    block.setInt("h", bounds.height());
-    block.setInt("z", isShown());
+    storePlace(*this, block);
 }
 
 void XCompileErrorDialog::restoreState(const ParameterBlock& block) {
-    const VRectangle now = getBounds();
-    setBounds(
-        {{block.intOr("x", now.left), block.intOr("y", now.top)},
-         VSize{std::max(1, block.intOr("w", now.width())), std::max(1, block.intOr("h", now.height()))}});
-    show(block.intOr("z") != 0);
+    applyPlace(*this, block, {1, 1});
     errors_.clear();
     fillList();
     setTitleFor(0);

@@ -10,6 +10,7 @@
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "foundation/core/ParameterBlock.h"
@@ -48,19 +49,6 @@ bool ctrlHeld() {
 
 bool exportAllowed() {
     return appContext().ini().getInt(settingsSection, "Export", 0) != 0;
-}
-
-std::vector<std::string> libraryNames() {
-    std::vector<std::string> names;
-    const int count = countFunctionLibraries(Feedback::Messages);
-    for (int index = 0; index < count; ++index) {
-        char name[FX_ID_LENGTH] = {};
-        FXError error{};
-        FXGetLibNameByIndex(index, name, &error);
-        if (reportModelError(error, Feedback::Messages))
-            names.emplace_back(name);
-    }
-    return names;
 }
 
 bool isLibraryReadOnly(const std::string& library) {
@@ -156,22 +144,11 @@ std::string XFunctionDialog::currentLibrary() const {
 }
 
 std::vector<std::string> XFunctionDialog::selectedFunctions() const {
-    std::vector<std::string> names;
-    for (const int index : functions_.selectedIndexes())
-        names.push_back(functions_.itemText(index));
-    return names;
+    return selectedTexts(functions_);
 }
 
 void XFunctionDialog::fillLibraries(std::string_view name) {
-    libraries_.setItems(libraryNames());
-    if (libraries_.count() == 0)
-        return;
-    int chosen = 0;
-    for (int index = 0; index < libraries_.count(); ++index) {
-        if (equalNoCase(libraries_.itemText(index), name))
-            chosen = index;
-    }
-    libraries_.selectIndex(chosen);
+    fillChoosing(libraries_, functionLibraryNames(false), name);
 }
 
 void XFunctionDialog::fillFunctions(const std::vector<std::string>& names) {
@@ -189,16 +166,8 @@ void XFunctionDialog::fillFunctions(const std::vector<std::string>& names) {
                 functions.emplace_back(name);
         }
     }
-    functions_.setItems(functions);
-    std::vector<int> chosen;
-    for (int index = 0; index < functions_.count(); ++index) {
-        const std::string item = functions_.itemText(index);
-        if (std::ranges::any_of(names, [&](const std::string& name) { return equalNoCase(name, item); }))
-            chosen.push_back(index);
-    }
-    if (chosen.empty() && functions_.count() > 0)
-        chosen.push_back(0);
-    functions_.setSelection(chosen);
+    fillSelecting(functions_, functions, names);
+    const std::vector<int> chosen = functions_.selectedIndexes();
     showContents(chosen.empty() ? -1 : chosen.back());
 }
 
@@ -317,7 +286,7 @@ void XFunctionDialog::moveFunctions() {
     }
     const std::string library = currentLibrary();
     std::vector<std::string> targets;
-    for (const std::string& name : libraryNames()) {
+    for (const std::string& name : functionLibraryNames(false)) {
         // Exactly: a name that differs only in case is another library.
         if (name != library && !isLibraryReadOnly(name))
             targets.push_back(name);
@@ -420,12 +389,7 @@ void XFunctionDialog::runFunctions() {
 // Workspaces
 
 void XFunctionDialog::saveState(ParameterBlock& block) const {
-    const VRectangle bounds = getBounds();
-    block.setInt("x", bounds.left);
-    block.setInt("y", bounds.top);
-    block.setInt("w", bounds.width());
-    block.setInt("h", bounds.height());
-    block.setInt("z", isShown());
+    storePlace(*this, block);
     block.setText("lib", libraries_.getText());
     block.setInt("edit", editMode_.isChecked());
     block.setInt("new", newMode_.isChecked());
@@ -433,11 +397,7 @@ void XFunctionDialog::saveState(ParameterBlock& block) const {
 }
 
 void XFunctionDialog::restoreState(const ParameterBlock& block) {
-    const VRectangle now = getBounds();
-    setBounds({{block.intOr("x", now.left), block.intOr("y", now.top)},
-               VSize{std::max(getSize().width / 2, block.intOr("w", now.width())),
-                     std::max(getSize().height / 2, block.intOr("h", now.height()))}});
-    show(block.intOr("z", 1) != 0);
+    applyPlace(*this, block, minMaxInfo().minimum);
     newMode_.setChecked(block.intOr("new", 1) != 0);
     renameMode_.setChecked(block.intOr("ren", 1) != 0);
     fillLibraries(block.textOr("lib", ""));

@@ -8,6 +8,7 @@
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -83,37 +84,18 @@ std::string XPresentationDialog::currentLibrary() const {
 }
 
 std::vector<std::string> XPresentationDialog::selectedPresentations() const {
-    std::vector<std::string> names;
-    for (const int chosen : presentations_.selectedIndexes())
-        names.push_back(presentations_.itemText(chosen));
-    return names;
+    return selectedTexts(presentations_);
 }
 
 void XPresentationDialog::fillLibraries(std::string_view name) {
-    libraries_.setItems(index().getCategoryNames());
-    if (libraries_.count() == 0)
-        return;
-    int chosen = 0;
-    for (int entry = 0; entry < libraries_.count(); ++entry) {
-        if (!name.empty() && equalNoCase(libraries_.itemText(entry), name))
-            chosen = entry;
-    }
-    libraries_.selectIndex(chosen);
+    fillChoosing(libraries_, index().getCategoryNames(), name);
 }
 
 void XPresentationDialog::fillPresentations(const std::vector<std::string>& names) {
     const std::string library = currentLibrary();
-    presentations_.setItems(library.empty() ? std::vector<std::string>()
-                                            : index().getPresentationNames(library));
-    std::vector<int> chosen;
-    for (int entry = 0; entry < presentations_.count(); ++entry) {
-        const std::string item = presentations_.itemText(entry);
-        if (std::ranges::any_of(names, [&](const std::string& name) { return equalNoCase(name, item); }))
-            chosen.push_back(entry);
-    }
-    if (chosen.empty() && presentations_.count() > 0)
-        chosen.push_back(0);
-    presentations_.setSelection(chosen);
+    fillSelecting(presentations_,
+                  library.empty() ? std::vector<std::string>() : index().getPresentationNames(library),
+                  names);
     updateButtons();
 }
 
@@ -261,21 +243,12 @@ void XPresentationDialog::movePresentations() {
 // Workspaces
 
 void XPresentationDialog::saveState(ParameterBlock& block) const {
-    const VRectangle bounds = getBounds();
-    block.setInt("x", bounds.left);
-    block.setInt("y", bounds.top);
-    block.setInt("w", bounds.width());
-    block.setInt("h", bounds.height());
-    block.setInt("z", isShown());
+    storePlace(*this, block);
     block.setText("cat", libraries_.getText());
 }
 
 void XPresentationDialog::restoreState(const ParameterBlock& block) {
-    const VRectangle now = getBounds();
-    setBounds({{block.intOr("x", now.left), block.intOr("y", now.top)},
-               VSize{std::max(getSize().width / 2, block.intOr("w", now.width())),
-                     std::max(getSize().height / 2, block.intOr("h", now.height()))}});
-    show(block.intOr("z", 1) != 0);
+    applyPlace(*this, block, minMaxInfo().minimum);
     fillLibraries(block.textOr("cat", ""));
     fillPresentations({});
 }

@@ -2,6 +2,7 @@
 
 #include "app/host/Messages.h"
 #include "app/models/functions/FunctionOperations.h"
+#include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "modellang/api/Formix.h"
 #include "modellang/api/Messages.h"
@@ -19,27 +20,11 @@ DialogTemplate saveFunctionTemplate() {
                    okCancelButtons()}};
 }
 
-std::vector<std::string> writableLibraries() {
-    std::vector<std::string> names;
-    const int count = countFunctionLibraries(Feedback::Messages);
-    for (int index = 0; index < count; ++index) {
-        char name[FX_ID_LENGTH] = {};
-        FXError error{};
-        FXGetLibNameByIndex(index, name, &error);
-        if (!reportModelError(error, Feedback::Messages))
-            continue;
-        FXError readOnly{};
-        if (!FXIsLibReadOnly(name, &readOnly))
-            names.emplace_back(name);
-    }
-    return names;
-}
-
 }  // namespace
 
 XSaveLoadDialog::XSaveLoadDialog(VWindow* owner, std::string function, std::string library)
     : VDialog(saveFunctionTemplate(), owner), function_(std::move(function)), library_(std::move(library)) {
-    libraries_.setItems(writableLibraries());
+    libraries_.setItems(functionLibraryNames(true));
     const int given = libraries_.findExact(library_);
     if (libraries_.count() > 0)
         libraries_.selectIndex(given >= 0 && libraries_.itemText(given) == library_ ? given : 0);
