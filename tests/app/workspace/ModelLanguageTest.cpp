@@ -188,6 +188,61 @@ TEST_F(ModelLanguage, TheKeypadSwitchesTheCaptionAndTypesInTheSource) {
     EXPECT_TRUE(editor.hasCaption());
 }
 
+TEST_F(ModelLanguage, TheContextMenuFollowsTheBoxAndCompiles) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, faultySource);
+    std::vector<test::MenuLine> lines;
+    user.whenContextMenu([&] {
+        lines = user.readMenu();
+        user.chooseMenu("Kompilera");
+    });
+    user.click(editor.sourceBox(), {40, 40}, test::Button::Right);
+    EXPECT_THAT(errorLines(), SizeIs(1));
+    const auto entry = [&](std::string_view label) {
+        const auto found = std::ranges::find(lines, label, &test::MenuLine::label);
+        return found == lines.end() ? std::optional<bool>() : std::optional<bool>(found->enabled);
+    };
+    EXPECT_EQ(entry("Ångra"_1252), true);
+    EXPECT_EQ(entry("Sök igen"_1252), false);  // nothing searched yet
+    EXPECT_EQ(entry("Presentation"), false);
+    EXPECT_EQ(entry("Spara som..."), true);
+}
+
+TEST_F(ModelLanguage, AChosenFontGoesToBothBoxesAndTheSettings) {
+    XModLangEditor& editor = newEditor();
+    user.answerFont(VFont("Liberation Mono", 12, true));
+    editor.chooseFont();
+    EXPECT_EQ(editor.helpBox().font().getPointSize(), 12);
+    EXPECT_EQ(context.ini().getString("ModLang", "EditFontSize"), "12");
+    EXPECT_EQ(context.ini().getString("ModLang", "EditFontBold"), "1");
+    ParameterBlock block;
+    editor.saveWindowState(block);
+    EXPECT_EQ(block.textOr("EditFont", ""), "Liberation Mono");
+}
+
+TEST_F(ModelLanguage, FunctionsAreRenamedAndDeletedFromTheDialog) {
+    ASSERT_TRUE(createModelFunction(library, "Gammal", true, Feedback::Silent));
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    user.choose(dialog, Id::FunctionList, "Bollinger");  // the first, chosen at the start, leaves the choice
+    user.choose(dialog, Id::FunctionList, "Gammal");
+    ASSERT_THAT(dialog.selectedFunctions(), ElementsAre("Gammal"));
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, "Ny");
+        user.click(prompt, okId);
+    });
+    user.click(dialog, Id::Rename);
+    EXPECT_THAT(dialog.selectedFunctions(), ElementsAre("Ny"));
+    EXPECT_TRUE(FunctionUse(library, "Ny"));
+
+    world.answer(Answer::Yes);
+    user.click(dialog, Id::Delete);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Är du säker?"_1252));
+    EXPECT_FALSE(FunctionUse(library, "Ny"));
+    EXPECT_THAT(user.itemsOf(dialog, Id::FunctionList), testing::Not(testing::Contains("Ny")));
+}
+
 TEST_F(ModelLanguage, ClosingAChangedEditorAsks) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, fixed(faultySource));
