@@ -63,8 +63,9 @@ public:
     virtual void broadcastChange(ChangeKind kind, std::intptr_t argument = noChangeArgument) = 0;
     /// Tells the analyst panel that a presentation was added to the category, or deleted from it.
     virtual void presentationListChanged(std::string_view category, bool deleted) = 0;
-    /// A model has just run, so the window of compile errors, if there is one, is out of date.
-    virtual void clearCompileErrors() {}
+    /// After a good compile, or with `afterRun` a good run of a model: the window of errors, if there is
+    /// one, is out of date. A run clears only the errors of an earlier run.
+    virtual void clearCompileErrors(bool /*afterRun*/) {}
     /// Queues a message for the window with that handle.
     virtual void postToWindow(std::uint32_t window, int message, std::intptr_t first,
                               std::intptr_t second) = 0;

@@ -1,6 +1,7 @@
 // A frame without windows, which notes what features ask of it.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     int backgroundTurns = 0;
     /// Set it to press Escape once.
     bool breakPressed = false;
+    /// Where the news for the window of compile errors goes, when a test has that window.
+    std::function<void(bool afterRun)> compileErrorsCleared;
 
     void showStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
     void setProgress(float fraction) override { progress.push_back(fraction); }
@@ -49,6 +52,10 @@ public:
         posted.push_back({window, message, first, second});
     }
     void showHelpTopic(int context) override { helpTopics.push_back(context); }
+    void clearCompileErrors(bool afterRun) override {
+        if (compileErrorsCleared)
+            compileErrorsCleared(afterRun);
+    }
 };
 
 }  // namespace morvalen::test

@@ -145,7 +145,7 @@ private:
             if (auto* integers = std::get_if<LongVec>(&output.vector))
                 std::ranges::replace(*integers, undefinedInt, undefinedLong);
         }
-        context_.frame().clearCompileErrors();
+        context_.frame().clearCompileErrors(true);
         for (Portfolio& list : changedLists)
             writeBack(list);
     }

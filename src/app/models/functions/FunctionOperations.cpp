@@ -193,7 +193,7 @@ bool compileModelFunction(int handle, const std::optional<std::string>& source, 
 
     if (AppContext* context = AppContext::running()) {
         if (listing == ErrorListing::Replace)
-            context->frame().clearCompileErrors();
+            context->frame().clearCompileErrors(false);
         if (errors.empty())
             context->frame().broadcastChange(ChangeKind::Function, handle);
     }

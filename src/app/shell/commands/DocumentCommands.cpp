@@ -13,6 +13,7 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelTexts.h"
 #include "foundation/core/VPathString.h"
@@ -79,6 +80,12 @@ void openDocument(KelmarView& frame) {
 }
 
 void saveDocument(KelmarView& frame) {
+    // A function's own text goes where the user says, in the model language's libraries.
+    if (auto* functionEditor = dynamic_cast<XModLangEditor*>(frame.activeDocument());
+        functionEditor && !functionEditor->isReadOnly()) {
+        functionEditor->saveAs();
+        return;
+    }
     const WindowPointer editor = dynamic_cast<ModelEditor*>(frame.activeDocument());
     const WindowPointer chart = dynamic_cast<MultiChartGeneral*>(frame.activeDocument());
     std::vector<Offer> offers;
@@ -175,6 +182,7 @@ void addDocumentCommands(KelmarView& frame) {
 
     frame.windowBag().windowKinds[WindowKind::ModelEditor] = ModelEditor::storage();
     addTableServices(frame);
+    frame.windowBag().windowKinds[WindowKind::ModelLanguageEditor] = XModLangEditor::storage();
     frame.analystPanel().services.editAutoPilot = std::bind_front(editAutoPilot, std::ref(frame));
 }
 

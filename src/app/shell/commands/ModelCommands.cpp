@@ -9,6 +9,8 @@
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WorkspaceTexts.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/panel/PanelTexts.h"
 #include "app/workspace/simplemodel/SimpleModelEditor.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -31,7 +33,15 @@ Kind activeKind(const KelmarView& frame) {
     return editor ? editor->kind() : Kind::Unknown;
 }
 
+XModLangEditor* activeFunctionEditor(const KelmarView& frame) {
+    return dynamic_cast<XModLangEditor*>(frame.activeDocument());
+}
+
 void runActiveEditor(KelmarView& frame, OpenMode mode) {
+    if (XModLangEditor* functionEditor = activeFunctionEditor(frame)) {
+        functionEditor->runFunction(mode);
+        return;
+    }
     ModelEditor* editor = activeEditor(frame);
     if (!editor || !editor->save())
         return;
@@ -72,11 +82,17 @@ void addModelCommands(KelmarView& frame) {
     using enum CommandId;
     CommandTable& commands = frame.commands();
     commands.handle(Run, [&frame] { runActiveEditor(frame, OpenMode::OneChart); });
-    commands.enableWhen(Run, [&frame] { return activeKind(frame) != Kind::Unknown; });
+    commands.enableWhen(
+        Run, [&frame] { return activeKind(frame) != Kind::Unknown || activeFunctionEditor(frame); });
     commands.handle(RunOnObjectList, [&frame] { runOnObjectList(frame); });
     commands.enableWhen(RunOnObjectList, [&frame] {
-        return activeKind(frame) == Kind::Model && !frame.objectList().isEmpty();
+        return (activeKind(frame) == Kind::Model || activeFunctionEditor(frame)) &&
+               !frame.objectList().isEmpty();
     });
+    commands.handle(FunctionControl, [&frame] { showFunctionDialog(frame); });
+    commands.checkWhen(FunctionControl, isFunctionDialogShown);
+    commands.handle(PresentationControl, [&frame] { showPresentationDialog(frame); });
+    commands.checkWhen(PresentationControl, isPresentationDialogShown);
     commands.handle(CommandId::SimpleModel, [&frame] { runSimpleModel(frame); });
     commands.handle(ExportModel, [&frame] { exportModel(frame); });
     commands.handle(ImportModel, [&frame] { importModel(frame); });

@@ -12,6 +12,7 @@
 #include "app/shell/frame/WorkspaceLayout.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -71,6 +72,7 @@ KelmarView::~KelmarView() {
     setPrinterSource({});
     setCallback({});
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
+    destroyModelLanguageGlobals();
     client().destroyChildren();
     alarms_.reset();
     chartTools_.reset();

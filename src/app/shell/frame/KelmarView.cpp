@@ -10,6 +10,7 @@
 #include "app/shell/dde/DdeServerExt.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -162,6 +163,14 @@ void KelmarView::postToWindow(std::uint32_t window, int message, std::intptr_t f
 
 bool KelmarView::compileFunction(int handle) {
     return compileModelFunction(handle, std::nullopt, ErrorListing::Replace, Feedback::Messages);
+}
+
+void KelmarView::showCompileErrors(std::span<const FXError> errors, bool append) {
+    morvalen::showCompileErrors(errors, append);
+}
+
+void KelmarView::clearCompileErrors(bool afterRun) {
+    morvalen::clearCompileErrors(afterRun);
 }
 
 std::optional<std::string> KelmarView::askText(std::string_view prompt, std::string_view suggestion) {

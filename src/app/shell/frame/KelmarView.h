@@ -120,6 +120,7 @@ public:
     [[nodiscard]] bool userBreakRequested() override;
     void processBackgroundEvents() override;
     void presentationListChanged(std::string_view category, bool deleted) override;
+    void clearCompileErrors(bool afterRun) override;
     void postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) override;
     void showHelpTopic(int context) override;
 
@@ -134,6 +135,7 @@ public:
 
 private:
     bool compileFunction(int handle) override;
+    void showCompileErrors(std::span<const FXError> errors, bool append) override;
     std::optional<std::string> askText(std::string_view prompt, std::string_view suggestion) override;
 
     [[nodiscard]] bool buildBehindSplash(const StartOptions& options);

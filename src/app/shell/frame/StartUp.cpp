@@ -16,6 +16,7 @@
 #include "app/shell/packages/UpdatePackages.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
 #include "database/session/QXDatabase.h"
@@ -214,6 +215,7 @@ void KelmarView::showFrame() {
     chartTools_->show((tools & lastStatus::chartToolsShown) != 0);
     fitChildren();
     showAnalystPanel();
+    showWaitingModelDialogs();
     bringToTop();
     takeFocus();
 }

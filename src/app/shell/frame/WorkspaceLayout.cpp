@@ -6,6 +6,7 @@
 #include "app/dialogs/documents/CFileSelect.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelTexts.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -68,8 +69,7 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
 
     // The alarm levels have no table window here; the block tells a reader that none is open.
     layout.ensureBlock("Guardian").setInt("Hidden", 1);
-    // The model language's dialogs would keep their places here; none of them outlives its command.
-    layout.ensureBlock("ModLang");
+    saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
 void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, bool withPlacement) {
@@ -81,6 +81,8 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    if (const ParameterBlock* dialogs = layout.block("ModLang"))
+        restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();
     if (layout.contains("mdx")) {
         panel.showCaption(layout.intOr("mddec", 1) == 1);

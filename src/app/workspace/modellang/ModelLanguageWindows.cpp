@@ -1,0 +1,154 @@
+#include "app/workspace/modellang/ModelLanguageWindows.h"
+
+#include <vector>
+
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/workspace/modellang/XCompileErrorDialog.h"
+#include "app/workspace/modellang/XFunctionDialog.h"
+#include "app/workspace/modellang/XPresentationDialog.h"
+#include "foundation/core/ParameterBlock.h"
+
+namespace morvalen {
+namespace {
+
+/// The frame owns the windows, so they go with it at the latest; these turn null then.
+struct SharedWindows {
+    WindowPointer<XFunctionDialog> functions;
+    WindowPointer<XPresentationDialog> presentations;
+    WindowPointer<XCompileErrorDialog> errors;
+    /// Those that a workspace showed before the frame was on the screen.
+    std::vector<WindowPointer<VWindow>> waiting;
+};
+
+SharedWindows& shared() {
+    static SharedWindows windows;
+    return windows;
+}
+
+template <class Dialog, class... Arguments>
+Dialog& makeShared(WindowPointer<Dialog>& slot, Arguments&&... arguments) {
+    DocumentFrame& frame = documentFrame();
+    Dialog& dialog = frame.make<Dialog>(frame, std::forward<Arguments>(arguments)...);
+    slot = &dialog;
+    // Closing all windows hides it with the documents.
+    frame.addToolDialog(dialog);
+    return dialog;
+}
+
+template <class Dialog>
+void toggle(WindowPointer<Dialog>& slot) {
+    if (!slot) {
+        makeShared(slot, false);
+        return;
+    }
+    slot->show(!slot->isShown());
+    if (slot->isShown())
+        slot->takeFocus();
+}
+
+template <class Dialog>
+void restore(WindowPointer<Dialog>& slot, const ParameterBlock& states, const char* key) {
+    if (const ParameterBlock* block = states.block(key)) {
+        Dialog& dialog = slot ? *slot : makeShared(slot, true);
+        dialog.restoreState(*block);
+    } else if (slot) {
+        slot->hide();
+    }
+}
+
+}  // namespace
+
+XFunctionDialog* functionDialog() {
+    return shared().functions.get();
+}
+
+XPresentationDialog* presentationDialog() {
+    return shared().presentations.get();
+}
+
+XCompileErrorDialog* compileErrorWindow() {
+    return shared().errors.get();
+}
+
+void showFunctionDialog(VWindow& /*owner*/) {
+    toggle(shared().functions);
+}
+
+void showPresentationDialog(VWindow& /*owner*/) {
+    toggle(shared().presentations);
+}
+
+bool isFunctionDialogShown() {
+    return shared().functions && shared().functions->isShown();
+}
+
+bool isPresentationDialogShown() {
+    return shared().presentations && shared().presentations->isShown();
+}
+
+void refreshFunctionDialog() {
+    if (XFunctionDialog* dialog = functionDialog())
+        dialog->refresh();
+}
+
+void showCompileErrors(std::span<const FXError> errors, bool append) {
+    if (XCompileErrorDialog* window = compileErrorWindow())
+        window->fillCompileErrors(errors, append);
+    else
+        makeShared(shared().errors, std::vector<FXError>(errors.begin(), errors.end()), false);
+}
+
+void clearCompileErrors(bool afterRun) {
+    XCompileErrorDialog* window = compileErrorWindow();
+    if (window && (!afterRun || window->isRunTimeMode()))
+        window->clearCompileErrors(afterRun);
+}
+
+void destroyModelLanguageGlobals() {
+    SharedWindows& windows = shared();
+    delete windows.functions.get();
+    delete windows.errors.get();
+    delete windows.presentations.get();
+}
+
+void saveModelDialogStates(ParameterBlock& block) {
+    SharedWindows& windows = shared();
+    if (windows.functions)
+        windows.functions->saveState(block.ensureBlock("FuncDlg"));
+    if (windows.presentations)
+        windows.presentations->saveState(block.ensureBlock("PresDlg"));
+    if (windows.errors)
+        windows.errors->saveState(block.ensureBlock("ComErr"));
+}
+
+void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
+    SharedWindows& windows = shared();
+    windows.waiting.clear();
+    restore(windows.functions, block, "FuncDlg");
+    restore(windows.presentations, block, "PresDlg");
+    if (const ParameterBlock* errors = block.block("ComErr")) {
+        XCompileErrorDialog& window =
+            windows.errors ? *windows.errors : makeShared(windows.errors, std::vector<FXError>(), true);
+        window.restoreState(*errors);
+    } else if (windows.errors) {
+        windows.errors->hide();
+    }
+    if (onScreen)
+        return;
+    for (VWindow* window :
+         {static_cast<VWindow*>(windows.functions.get()), static_cast<VWindow*>(windows.presentations.get()),
+          static_cast<VWindow*>(windows.errors.get())}) {
+        if (window && window->isShown()) {
+            window->hide();
+            windows.waiting.emplace_back(window);
+        }
+    }
+}
+
+void showWaitingModelDialogs() {
+    for (const WindowPointer<VWindow>& window : std::exchange(shared().waiting, {}))
+        if (window)
+            window->show();
+}
+
+}  // namespace morvalen

@@ -1,0 +1,132 @@
+// The window in which the user writes one function of the model language: its source and its help text, in
+// two boxes of which one shows at a time, over a row of buttons. Its commands are in EditorCommands.cpp.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/dialogs/frame/DocumentWindow.h"
+#include "app/models/functions/FunctionOperations.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/WindowKinds.h"
+#include "foundation/ui/controls/VButton.h"
+#include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/draw/VFont.h"
+
+namespace morvalen {
+
+class XPresentation;
+class VPopupMenu;
+
+/// Make one with `new`: the frame owns it. A function that cannot be opened leaves it open and empty.
+class XModLangEditor : public DocumentWindow {
+public:
+    V_CLASS(XModLangEditor, DocumentWindow);
+
+    /// With a workspace block, names and layout come from the block.
+    XModLangEditor(std::string function, std::string library, const ParameterBlock* block = nullptr,
+                   bool maximized = false);
+    ~XModLangEditor() override;
+
+    /// How workspaces keep editors.
+    [[nodiscard]] static WindowStorage storage();
+    /// Every open editor of that function, with regard to case.
+    [[nodiscard]] static std::vector<XModLangEditor*> editorsOf(std::string_view function,
+                                                                std::string_view library);
+
+    [[nodiscard]] const std::string& functionName() const { return function_; }
+    [[nodiscard]] const std::string& libraryName() const { return library_; }
+    /// The function was opened, and its source loaded.
+    [[nodiscard]] bool hasSource() const { return opened_ && sourceLoaded_; }
+    [[nodiscard]] bool showsHelp() const { return helpShown_; }
+    [[nodiscard]] VTextEditor& sourceBox() { return source_; }
+    [[nodiscard]] VTextEditor& helpBox() { return help_; }
+    [[nodiscard]] VTextEditor& visibleBox() { return helpShown_ ? help_ : source_; }
+    [[nodiscard]] const VTextEditor& visibleBox() const { return helpShown_ ? help_ : source_; }
+
+    void saveWindowState(ParameterBlock& block) const;
+    void loadTexts();
+    void toggleHelp();
+    void updateTitle();
+    /// Selects the span of a compile error in the source, both ends included.
+    void showError(const FXError& error);
+
+    // Commands
+
+    /// Stores what was loaded or typed. False when a store failed; the marks then stay.
+    bool save();
+    bool compileFunction();
+    /// Compiles a changed source first, and opens the function's presentation as a chart, or over the
+    /// frame's object list.
+    void runFunction(OpenMode mode = OpenMode::OneChart);
+    void saveAs();
+    void chooseFont();
+    void find();
+    /// False when there is no more of the text after the selection.
+    bool findAgain();
+    void undo();
+
+    [[nodiscard]] bool isReadOnly() const { return visibleBox().isReadOnly(); }
+    [[nodiscard]] bool hasSelection() const { return !visibleBox().selectedText().empty(); }
+    /// The presentation that Run opens; built on the first run.
+    [[nodiscard]] XPresentation* presentation() const { return presentation_.get(); }
+
+    [[nodiscard]] bool canEdit(EditCommand command) const override;
+    void edit(EditCommand command) override;
+    bool mayQuit() override;
+    bool refuseClose() override { return !mayQuit(); }
+    bool keyDown(KeyCode key, char character) override;
+    bool rightButtonUp(int x, int y) override;
+    bool resized(int width, int height) override;
+    bool takeFocus() override { return visibleBox().takeFocus(); }
+
+private:
+    /// The editor hears of its keys and its right button first.
+    class TextBox : public VTextEditor {
+    public:
+        explicit TextBox(XModLangEditor& editor) : editor_(editor) {}
+        bool keyDown(KeyCode key, char character) override;
+        bool rightButtonUp(int x, int y) override;
+
+    private:
+        XModLangEditor& editor_;
+    };
+
+    void applyBlock(const ParameterBlock& block);
+    void layOut();
+    void arrange(int width, int height);
+    void applyFont();
+    void showVisibleBox();
+    void openFunction(bool withPresentation);
+    [[nodiscard]] bool ensureCompiled();
+    [[nodiscard]] bool storeTexts(int handle);
+    [[nodiscard]] std::unique_ptr<VPopupMenu> contextMenu();
+    [[nodiscard]] bool search();
+    /// The keys of the editor's commands, wherever the focus is inside it.
+    bool commandKey(KeyCode key);
+
+    std::string function_;
+    std::string library_;
+    std::optional<FunctionUse> use_;
+    bool opened_ = false;
+    bool sourceLoaded_ = false;  ///< loaded, or the file is writable: an error's place can be shown
+    bool sourceRead_ = false;    ///< the box holds the stored source
+    bool helpLoaded_ = false;
+    bool helpShown_ = false;
+    bool showButtons_ = true;
+    bool hScroll_ = false;
+    std::unique_ptr<XPresentation> presentation_;
+    std::string searchText_;
+    VFont font_{"Courier New", 8};
+
+    TextBox source_{*this};
+    TextBox help_{*this};
+    VPushButton saveButton_;
+    VPushButton compileButton_;
+    VPushButton runButton_;
+    VPushButton presentationButton_;
+    VCheckBox helpCheck_;
+};
+
+}  // namespace morvalen

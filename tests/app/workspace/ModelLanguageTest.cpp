@@ -1,0 +1,493 @@
+// Writing functions of the model language: the editor, its compile errors and the function dialog.
+#include <gmock/gmock.h>
+
+#include "app/charts/window/MultiChartGeneral.h"
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/models/functions/FunctionOperations.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XCompileErrorDialog.h"
+#include "app/workspace/modellang/XFunctionDialog.h"
+#include "app/workspace/modellang/XModLangEditor.h"
+#include "app/workspace/modellang/XPresentationDialog.h"
+#include "app/workspace/modellang/XSaveLoadDialog.h"
+#include "foundation/core/ParameterBlock.h"
+#include "modellang/api/Formix.h"
+#include "platform/CodePage.h"
+#include "support/ui/User.h"
+#include "support/workspace/Desk.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Id = XFunctionDialog::Id;
+
+const std::string library = "Indikatorer";
+const std::string distance = "Avstånd"_1252;
+
+/// The text of the issue, with one fault: `y` is not declared.
+const std::string faultySource =
+    "// Avstånd från medelvärdet, i procent: å ä ö\r\n"
+    "par(c : realvector; n : integer) : realvector;\r\n"
+    "var m : realvector;\r\n"
+    "begin\r\n"
+    "  m := MAVN(c, n);\r\n"
+    "  return 100 * (c - y) / m;\r\n"
+    "end;\r\n"_1252;
+
+std::string fixed(std::string source) {
+    source.replace(source.find("- y"), 3, "- m");
+    return source;
+}
+
+class ModelLanguage : public testing::Test, protected test::Desk, private PresentationHost {
+protected:
+    ModelLanguage() {
+        setPresentationHost(this);
+        frame.compileErrorsCleared = [](bool afterRun) { clearCompileErrors(afterRun); };
+    }
+    ~ModelLanguage() override {
+        destroyModelLanguageGlobals();
+        window.client().destroyChildren();
+        setPresentationHost(nullptr);
+    }
+
+    void showCompileErrors(std::span<const FXError> errors, bool append) override {
+        morvalen::showCompileErrors(errors, append);
+    }
+
+    /// A new function from the template, in an editor.
+    XModLangEditor& newEditor(const std::string& name = distance) {
+        EXPECT_TRUE(createModelFunction(library, name, true, Feedback::Silent));
+        return *new XModLangEditor(name, library);
+    }
+
+    void typeSource(XModLangEditor& editor, const std::string& source) {
+        editor.sourceBox().takeFocus();
+        editor.sourceBox().selectAll();
+        editor.sourceBox().replaceSelection(source);
+    }
+
+    std::vector<std::string> errorLines() {
+        std::vector<std::string> lines;
+        if (XCompileErrorDialog* errors = compileErrorWindow()) {
+            for (int line = 0; line < errors->list().count(); ++line)
+                lines.push_back(errors->list().itemText(line));
+        }
+        return lines;
+    }
+
+    static std::string storedSource(const std::string& name) {
+        return loadFunctionTextByName(library, name, FunctionTextKind::Source).text;
+    }
+
+    test::User user;
+};
+
+TEST_F(ModelLanguage, ANewFunctionOpensOnItsTemplate) {
+    XModLangEditor& editor = newEditor();
+    EXPECT_EQ(editor.getTitle(), "Funktionsredigerare:  Avstånd - Indikatorer"_1252);
+    EXPECT_EQ(editor.sourceBox().getText(), "par();\r\n\r\nvar\r\n\r\nbegin\r\n\r\nend;\r\n");
+    EXPECT_FALSE(editor.sourceBox().isReadOnly());
+}
+
+TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, faultySource);
+    user.press(Key::F9);
+    ASSERT_TRUE(compileErrorWindow());
+    EXPECT_EQ(compileErrorWindow()->getTitle(), "Kompileringsfel: Avstånd - Indikatorer"_1252);
+    const std::vector<std::string> lines = errorLines();
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_THAT(lines[0], testing::StartsWith(" 6,21: "));
+    EXPECT_EQ(compileErrorWindow()->errors().at(0)._iMessageId, 304);
+
+    user.click(compileErrorWindow()->list(), {30, 5});
+    EXPECT_EQ(editor.sourceBox().selectedText(), "y");
+
+    typeSource(editor, fixed(faultySource));
+    user.press(Key::F9);
+    EXPECT_THAT(errorLines(), IsEmpty());
+}
+
+TEST_F(ModelLanguage, SavedTextKeepsItsLettersAndLineEnds) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    user.press(Key::Ctrl | 'S');
+    EXPECT_FALSE(editor.sourceBox().isModified());
+    VView::closeView(&editor);
+    EXPECT_EQ(storedSource(distance), fixed(faultySource));
+    auto& again = *new XModLangEditor(distance, library);
+    EXPECT_THAT(again.sourceBox().getText(), HasSubstr("å ä ö"_1252));
+}
+
+TEST_F(ModelLanguage, RunOpensAChartOfTheFunctionAndCompileChangesIt) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    editor.runFunction();
+    ASSERT_THAT(charts(), SizeIs(1));
+    EXPECT_FALSE(bag.windowKinds.at(WindowKind::Chart).save(*charts()[0]));  // workspaces leave it out
+    XPresentation* presentation = editor.presentation();
+    ASSERT_TRUE(presentation);
+
+    // Saved without a compile, and run again: the same presentation, on the stored text.
+    std::string halved = fixed(faultySource);
+    halved.replace(halved.find("100"), 3, "50");
+    typeSource(editor, halved);
+    ASSERT_TRUE(editor.save());
+    editor.runFunction();
+    EXPECT_EQ(editor.presentation(), presentation);
+    EXPECT_THAT(charts(), SizeIs(2));
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(ModelLanguage, ARunStopsAtACompileError) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, faultySource);
+    editor.runFunction();
+    EXPECT_THAT(charts(), IsEmpty());
+    EXPECT_THAT(errorLines(), SizeIs(1));
+    // A good run clears only the errors of a run, so these stay.
+    clearCompileErrors(true);
+    EXPECT_THAT(errorLines(), SizeIs(1));
+}
+
+TEST_F(ModelLanguage, SearchGoesOnAfterTheSelectionAndDoesNotWrap) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    editor.sourceBox().setSelection(0, 0);
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, "REALVECTOR");
+        user.click(prompt, okId);
+    });
+    user.press(Key::Shift | Key::F3);
+    const int first = editor.sourceBox().selection().start;
+    EXPECT_EQ(editor.sourceBox().selectedText(), "realvector");
+    user.press(Key::F3);
+    EXPECT_GT(editor.sourceBox().selection().start, first);
+    EXPECT_TRUE(editor.findAgain());  // the third, in "var m : realvector;"
+    const TextRange last = editor.sourceBox().selection();
+    EXPECT_FALSE(editor.findAgain());
+    EXPECT_EQ(editor.sourceBox().selection(), last);
+}
+
+TEST_F(ModelLanguage, TheKeypadSwitchesTheCaptionAndTypesInTheSource) {
+    XModLangEditor& editor = newEditor();
+    editor.sourceBox().takeFocus();
+    editor.sourceBox().setSelection(0, 0);
+    user.press(Key::PadMultiply);
+    EXPECT_TRUE(editor.hasCaption());
+    EXPECT_EQ(editor.sourceBox().getText().front(), '*');
+    editor.keyDown(Key::PadMultiply, 0);
+    EXPECT_FALSE(editor.hasCaption());
+    user.press(Key::PadDivide);
+    EXPECT_TRUE(editor.hasCaption());
+}
+
+TEST_F(ModelLanguage, TheContextMenuFollowsTheBoxAndCompiles) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, faultySource);
+    std::vector<test::MenuLine> lines;
+    user.whenContextMenu([&] {
+        lines = user.readMenu();
+        user.chooseMenu("Kompilera");
+    });
+    user.click(editor.sourceBox(), {40, 40}, test::Button::Right);
+    EXPECT_THAT(errorLines(), SizeIs(1));
+    const auto entry = [&](std::string_view label) {
+        const auto found = std::ranges::find(lines, label, &test::MenuLine::label);
+        return found == lines.end() ? std::optional<bool>() : std::optional<bool>(found->enabled);
+    };
+    EXPECT_EQ(entry("Ångra"_1252), true);
+    EXPECT_EQ(entry("Sök igen"_1252), false);  // nothing searched yet
+    EXPECT_EQ(entry("Presentation"), false);
+    EXPECT_EQ(entry("Spara som..."), true);
+}
+
+TEST_F(ModelLanguage, AChosenFontGoesToBothBoxesAndTheSettings) {
+    XModLangEditor& editor = newEditor();
+    user.answerFont(VFont("Liberation Mono", 12, true));
+    editor.chooseFont();
+    EXPECT_EQ(editor.helpBox().font().getPointSize(), 12);
+    EXPECT_EQ(context.ini().getString("ModLang", "EditFontSize"), "12");
+    EXPECT_EQ(context.ini().getString("ModLang", "EditFontBold"), "1");
+    ParameterBlock block;
+    editor.saveWindowState(block);
+    EXPECT_EQ(block.textOr("EditFont", ""), "Liberation Mono");
+}
+
+TEST_F(ModelLanguage, FunctionsAreRenamedAndDeletedFromTheDialog) {
+    ASSERT_TRUE(createModelFunction(library, "Gammal", true, Feedback::Silent));
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    user.choose(dialog, Id::FunctionList, "Bollinger");  // the first, chosen at the start, leaves the choice
+    user.choose(dialog, Id::FunctionList, "Gammal");
+    ASSERT_THAT(dialog.selectedFunctions(), ElementsAre("Gammal"));
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, "Ny");
+        user.click(prompt, okId);
+    });
+    user.click(dialog, Id::Rename);
+    EXPECT_THAT(dialog.selectedFunctions(), ElementsAre("Ny"));
+    EXPECT_TRUE(FunctionUse(library, "Ny"));
+
+    world.answer(Answer::Yes);
+    user.click(dialog, Id::Delete);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Är du säker?"_1252));
+    EXPECT_FALSE(FunctionUse(library, "Ny"));
+    EXPECT_THAT(user.itemsOf(dialog, Id::FunctionList), testing::Not(testing::Contains("Ny")));
+}
+
+TEST_F(ModelLanguage, ClosingAChangedEditorAsks) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    const WindowPointer alive(&editor);
+
+    world.answer(Answer::Cancel);
+    VView::closeView(&editor);
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(editor.sourceBox().isModified());
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Spara ändringar?"_1252)));
+
+    world.answer(Answer::Yes);
+    VView::closeView(&editor);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(storedSource(distance), fixed(faultySource));
+}
+
+TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
+    XModLangEditor& first = newEditor("Hemlig");
+    typeSource(first, fixed(faultySource));
+    ASSERT_TRUE(first.save());
+    VView::closeView(&first);
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), library.c_str(), "Hemlig");
+    FXSetSourceCodeIsSecret(path.c_str());
+
+    auto& editor = *new XModLangEditor("Hemlig", library);
+    EXPECT_THAT(editor.getTitle(), testing::EndsWith(" [Skrivskyddad]"));
+    EXPECT_THAT(editor.sourceBox().getText(), testing::StartsWith("Hemlig(c: realvector;"));
+    EXPECT_TRUE(editor.compileFunction());
+    editor.toggleHelp();
+    editor.helpBox().replaceSelection("Hjälp"_1252);
+    EXPECT_TRUE(editor.save());
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+    EXPECT_TRUE(editor.compileFunction());
+}
+
+TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
+    XModLangEditor& editor = newEditor();
+    editor.toggleHelp();
+    ParameterBlock block;
+    editor.saveWindowState(block);
+    EXPECT_EQ(block.intOr("HelpMode"), 1);
+    EXPECT_EQ(block.textOr("FuncName", ""), distance);
+    VView::closeView(&editor);
+
+    auto& restored = *new XModLangEditor({}, {}, &block);
+    EXPECT_TRUE(restored.showsHelp());
+    EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Avstånd - Indikatorer [Hjälpfil]"_1252);
+}
+
+TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor) {
+    showFunctionDialog(window);
+    user.choose(*functionDialog(), Id::LibraryBox, library);
+    XModLangEditor& editor = newEditor();
+    editor.maximize();
+    ParameterBlock states;
+    saveModelDialogStates(states);
+    const std::optional<ParameterBlock> block = XModLangEditor::storage().save(editor);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->intOr("winState"), 1);
+    destroyModelLanguageGlobals();
+    VView::closeView(&editor);
+
+    // Before the frame is on the screen, the dialog waits for it.
+    restoreModelDialogStates(states, false);
+    ASSERT_TRUE(functionDialog());
+    EXPECT_FALSE(functionDialog()->isShown());
+    showWaitingModelDialogs();
+    EXPECT_TRUE(functionDialog()->isShown());
+    EXPECT_EQ(functionDialog()->currentLibrary(), library);
+    XModLangEditor::storage().restore(*block);
+    const std::vector<XModLangEditor*> editors = XModLangEditor::editorsOf(distance, library);
+    ASSERT_THAT(editors, SizeIs(1));
+    EXPECT_EQ(window.windowToMaximize(), editors[0]);
+}
+
+TEST_F(ModelLanguage, ErrorsOfAClosedEditorOpenItOnADoubleClick) {
+    for (const char* name : {"Fel1", "Fel2"}) {
+        XModLangEditor& editor = newEditor(name);
+        typeSource(editor, faultySource);
+        ASSERT_TRUE(editor.save());
+        VView::closeView(&editor);
+    }
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    user.choose(dialog, Id::FunctionList, "Fel1");
+    user.choose(dialog, Id::FunctionList, "Fel2", Key::Ctrl);
+    user.click(dialog, Id::Compile);
+    ASSERT_THAT(errorLines(), SizeIs(2));
+
+    user.doubleClick(compileErrorWindow()->list(), {30, 5});
+    const std::vector<XModLangEditor*> editors = XModLangEditor::editorsOf("Fel1", library);
+    ASSERT_THAT(editors, SizeIs(1));
+    EXPECT_EQ(editors[0]->sourceBox().selectedText(), "y");
+
+    user.close(*compileErrorWindow());
+    EXPECT_FALSE(compileErrorWindow()->isShown());
+    ParameterBlock states;
+    saveModelDialogStates(states);
+    EXPECT_EQ(states.block("ComErr")->intOr("z", -1), 0);
+    restoreModelDialogStates(states);
+    EXPECT_FALSE(compileErrorWindow()->isShown());
+}
+
+TEST_F(ModelLanguage, NewAsksForANameAndOpensAnEditor) {
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, distance);
+        user.click(prompt, okId);
+    });
+    user.click(dialog, Id::New);
+    ASSERT_THAT(XModLangEditor::editorsOf(distance, library), SizeIs(1));
+    EXPECT_THAT(dialog.selectedFunctions(), ElementsAre(distance));
+
+    showFunctionDialog(window);
+    EXPECT_FALSE(isFunctionDialogShown());
+}
+
+TEST_F(ModelLanguage, MoveOffersTheOtherWritableLibraries) {
+    ASSERT_TRUE(createModelFunction(library, distance, true, Feedback::Silent));
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    ASSERT_THAT(dialog.selectedFunctions(), ElementsAre(distance));  // the first, chosen at the start
+    user.whenDialog([&](VDialog& choice) {
+        EXPECT_THAT(user.itemsOf(choice, XGetValueDialog::valueId), ElementsAre("Handelsmodeller"));
+        user.click(choice, okId);
+    });
+    user.click(dialog, Id::Move);
+    EXPECT_TRUE(FunctionUse("Handelsmodeller", distance));
+
+    // Without another, there is nowhere to go.
+    std::vector<std::string> functions;
+    FXError error{};
+    for (int index = 0; index < FXGetNumberOfFunsByLibName("Handelsmodeller", &error); ++index) {
+        char function[FX_ID_LENGTH] = {};
+        FXGetFunNameByLibName("Handelsmodeller", index, function, &error);
+        functions.emplace_back(function);
+    }
+    for (const std::string& function : functions)
+        ASSERT_TRUE(deleteModelFunction("Handelsmodeller", function, Feedback::Silent)) << function;
+    ASSERT_TRUE(deleteFunctionLibrary("Handelsmodeller", Feedback::Silent));
+    user.click(dialog, Id::Move);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Finns inget bibliotek att flytta till.")));
+}
+
+TEST_F(ModelLanguage, ShowContentsOpensTheViewer) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    ASSERT_TRUE(editor.save());
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    ASSERT_THAT(dialog.selectedFunctions(), ElementsAre(distance));
+    user.click(dialog, Id::ShowContents);
+    ASSERT_TRUE(dialog.viewer());
+    EXPECT_EQ(dialog.viewer()->getTitle(), "Avstånd - Indikatorer"_1252);
+    EXPECT_THAT(dialog.viewer()->upperText(),
+                testing::StartsWith("Avstånd(c: realvector;\r\n        n: integer): realvector;"_1252));
+    user.click(dialog, Id::ShowContents);
+    EXPECT_FALSE(dialog.viewer()->isShown());
+}
+
+TEST_F(ModelLanguage, EscapeHidesTheDialogAndRunsNothing) {
+    showFunctionDialog(window);
+    XFunctionDialog& dialog = *functionDialog();
+    user.choose(dialog, Id::LibraryBox, library);
+    dialog.functionList().takeFocus();
+    user.press(Key::Escape);
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_THAT(charts(), IsEmpty());
+}
+
+TEST_F(ModelLanguage, SaveFunctionChecksThePair) {
+    ASSERT_TRUE(createModelFunction(library, "Annan", true, Feedback::Silent));
+    std::string function = distance;
+    std::string lib = library;
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Spara funktion");
+        EXPECT_THAT(user.itemsOf(dialog, XSaveLoadDialog::libraryId), testing::Not(testing::Contains("Std")));
+        user.click(dialog, okId);
+        EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Ogiltigt namn.")));
+        user.enter(dialog, XSaveLoadDialog::nameId, "Annan");
+        user.click(dialog, okId);
+        EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Funktionen finns redan.")));
+        user.enter(dialog, XSaveLoadDialog::libraryId, "Egna");
+        user.enter(dialog, XSaveLoadDialog::nameId, "Ny");
+        user.click(dialog, okId);
+    });
+    ASSERT_TRUE(askFunctionName(&window, function, lib));
+    EXPECT_EQ(lib, "Egna");
+    EXPECT_TRUE(FunctionUse("Egna", "Ny"));
+}
+
+using PresId = XPresentationDialog::Id;
+
+TEST_F(ModelLanguage, PresentationsAreRenamedOneByOneAndDeletedByLibrary) {
+    ASSERT_TRUE(XPresentationFile::instance().addCategory("Tom"));
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    const std::vector<std::string> before = user.itemsOf(dialog, PresId::PresentationList);
+    ASSERT_GE(before.size(), 3U);
+    user.choose(dialog, PresId::PresentationList, before[1], Key::Ctrl);
+    user.choose(dialog, PresId::PresentationList, before[2], Key::Ctrl);
+    ASSERT_THAT(dialog.selectedPresentations(), SizeIs(3));
+    for (const char* answer : {"Ett", "", "Tre"}) {
+        user.whenDialog([&, answer](VDialog& prompt) {
+            if (*answer == 0) {
+                user.click(prompt, cancelId);
+                return;
+            }
+            user.enter(prompt, XGetValueDialog::valueId, answer);
+            user.click(prompt, okId);
+        });
+    }
+    user.click(dialog, PresId::Rename);
+    EXPECT_THAT(dialog.selectedPresentations(), testing::UnorderedElementsAre("Ett", before[1], "Tre"));
+
+    user.choose(dialog, PresId::LibraryBox, "Tom");
+    world.answer(Answer::Yes);
+    user.click(dialog, PresId::Delete);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Är du säker?"_1252));
+    EXPECT_FALSE(XPresentationFile::instance().findCategory("Tom"));
+}
+
+TEST_F(ModelLanguage, RunOpensAKeptChartAndEscapeOnlyHides) {
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    user.click(dialog, PresId::Run);
+    ASSERT_THAT(charts(), SizeIs(1));
+    EXPECT_TRUE(bag.windowKinds.at(WindowKind::Chart).save(*charts()[0]));
+    dialog.takeFocus();
+    user.press(Key::Escape);
+    EXPECT_FALSE(isPresentationDialogShown());
+    EXPECT_THAT(charts(), SizeIs(1));
+
+    ParameterBlock states;
+    saveModelDialogStates(states);
+    EXPECT_EQ(states.block("PresDlg")->textOr("cat", ""), "Oscillatorer");
+}
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,160 @@
+// A new user writes an indicator in the model language on a real display, with keys and mouse.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "base/DirectoryPath.h"
+#include "platform/CodePage.h"
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "support/screen/Screen.h"
+
+namespace morvalen {
+namespace {
+
+using namespace std::chrono_literals;
+using test::comesTrue;
+
+const std::string mainWindow = "Morvalen 5.3";
+const std::string functionDialog = "Funktionskontroll";
+const std::string errorWindow = "Kompileringsfel: Avstånd - Indikatorer";  // the display speaks UTF-8
+
+constexpr std::uint32_t priceBlue = 0x0000FF;
+constexpr std::uint32_t volumeMagenta = 0xC000C0;
+
+/// As typed: each line starts where the editor leaves the caret, at the left.
+const char* const sourceLines[] = {
+    "// Avstånd från medelvärdet, i procent: å ä ö",
+    "par(c : realvector; n : integer) : realvector;",
+    "var m : realvector;",
+    "begin",
+    "  m := MAVN(c, n);",
+    "  return 100 * (c - y) / m;",
+    "end;",
+};
+
+class FunctionEditor : public testing::Test {
+protected:
+    FunctionEditor() : screen(world) {
+        constexpr int withoutPalette = 10;
+        ini.setInt("Quexal", "ConfirmExit", 0);
+        ini.setInt("Quexal", "ShowAnalyst", 0);
+        ini.setInt("LastStatus", "Tools", withoutPalette);
+    }
+
+    [[nodiscard]] bool shows(const std::string& title) const {
+        return comesTrue([&] { return !screen.windowOf(title).empty(); });
+    }
+    [[nodiscard]] bool activate(const std::string& title) const {
+        return comesTrue([&] {
+            screen.xdotool("windowactivate " + screen.windowOf(title));
+            return screen.activeTitle() == title;
+        });
+    }
+    [[nodiscard]] bool isActive(const std::string& title) const {
+        return comesTrue([&] { return screen.activeTitle() == title; });
+    }
+    [[nodiscard]] bool showsColour(std::uint32_t colour, int least) const {
+        return comesTrue([&] { return screen.count(colour) >= least; });
+    }
+    void key(const std::string& keys) const { screen.xdotool("key --delay 60 " + keys); }
+    void type(const std::string& text) const { screen.xdotool("type --delay 20 '" + text + "'"); }
+    void clickIn(const std::string& title, int x, int y, int times = 1) const {
+        screen.xdotool(formatText("mousemove --window %s %d %d click --repeat %d --delay 80 1",
+                                  screen.windowOf(title), x, y, times));
+    }
+    /// With MORVALEN_E2E_PICTURES set to a folder, the screen goes there as an XWD file, to be looked at.
+    static void picture(const std::string& name) {
+        if (const char* const folder = std::getenv("MORVALEN_E2E_PICTURES"))
+            if (const auto screen = files::read("Xvfb_screen0"))
+                std::ignore = files::save(std::string(folder) + "/" + name + ".xwd", *screen);
+    }
+    /// The library's folder, named by the first eight letters.
+    [[nodiscard]] static std::string folder() { return directoryPath(DirectoryKind::NewModel) + "Indikato/"; }
+    [[nodiscard]] static std::string storedSource() {
+        for (const std::string& name : files::list(folder()))
+            if (const auto text = files::read(folder() + name);
+                text && text->find("MAVN") != std::string::npos)
+                return *text;
+        return {};
+    }
+
+    test::World world{test::Defaults::All};
+    const IniFile ini{directoryPath(DirectoryKind::Settings) + "morval40.ini"};
+    test::Screen screen;
+    std::unique_ptr<Process> launcher;
+};
+
+TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
+    test::importSampleMarket();
+    launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([&] {
+        screen.xdotool("key ctrl+o");
+        return screen.activeTitle() == "Välj Aktuellt Objekt";
+    }));
+    type("tro");
+    key("Return");
+
+    // Moduler, Funktionskontroll; the library box, Indikatorer; Ny...
+    ASSERT_TRUE(activate(mainWindow));
+    key("alt+m");
+    key("f");
+    ASSERT_TRUE(isActive(functionDialog));
+    const std::size_t functionFiles = files::list(folder()).size();
+    picture("1-function-dialog");
+    const test::ScreenArea dialog = screen.areaOf(functionDialog);
+    clickIn(functionDialog, 70, dialog.height - 25);  // the library box
+    type("I");
+    key("Return");
+    key("alt+n");
+    ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != functionDialog; }));
+    picture("2-name-prompt");
+    type("Avstånd");
+    key("Return");
+    // The dialog goes away with Escape, and the new editor has the source.
+    ASSERT_TRUE(comesTrue([&] { return files::list(folder()).size() > functionFiles; }));
+    key("Escape");
+    ASSERT_TRUE(isActive(mainWindow));
+    clickIn(mainWindow, 700, 300);
+    picture("3-new-editor");
+
+    key("ctrl+Home ctrl+shift+End");
+    for (const char* line : sourceLines) {
+        type(line);
+        key("Return");
+    }
+    key("F9");
+    ASSERT_TRUE(shows(errorWindow));
+    picture("4-compile-error");
+    clickIn(errorWindow, 40, 8);
+    picture("5-error-selected");
+
+    // The selection is the undeclared name, which the user types over.
+    ASSERT_TRUE(activate(mainWindow));
+    type("m");
+    key("F9");
+    picture("6-mended");
+    key("ctrl+F9");
+    ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != mainWindow; }));
+    picture("7-parameter-form");
+    key("Return");
+    ASSERT_TRUE(isActive(mainWindow));
+    EXPECT_TRUE(showsColour(priceBlue, 500));
+    EXPECT_TRUE(showsColour(volumeMagenta, 200));
+    picture("8-chart");
+
+    // Saved, closed and read again, the letters are as typed.
+    clickIn(mainWindow, 600, 104);  // the editor's caption, above the chart
+    key("ctrl+s");
+    EXPECT_TRUE(comesTrue([&] { return storedSource().find("(c - m)") != std::string::npos; }));
+    EXPECT_NE(storedSource().find("å ä ö"_1252), std::string::npos);
+    screen.xdotool("key alt+F4");
+    EXPECT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
+}
+
+}  // namespace
+}  // namespace morvalen
