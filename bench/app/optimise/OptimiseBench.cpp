@@ -95,6 +95,8 @@ bench::Body optimisation(int workers, bool dialog = false) {
         desk.dialog = dialog;
         for (auto _ : state)
             benchmark::DoNotOptimize(runOptimisation(*desk.settings));
+        if (desk.job().resultLists().empty() || desk.job().resultLists().front().rows.size() != 5)
+            state.SkipWithError("the run found no rows");
     };
 }
 
