@@ -123,6 +123,33 @@ TEST_F(Optimisation, AnObjectKeepsItsRowsInTheBestJobOnly) {
     }
 }
 
+TEST_F(Optimisation, ARowOpensAsAChartAndAsAProfitReport) {
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptResultList& list = *job().findResultList("DRAKE");
+    const std::vector<OptValue> values = job().rowValues(list, list.rows[0]);
+    job().applyResult("DRAKE", 0);
+    EXPECT_EQ(world.charts, std::vector<std::string>{"DRAKE"});
+    const std::vector<XVariable*> variables = job().presentation().optVariables();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(variables[i]->getValueString(), formatOptValue(values[i]));
+
+    job().showProfitReport("DRAKE", 0);
+    ASSERT_EQ(world.reports.size(), 2u);
+    EXPECT_EQ(world.reports[0], "Vinstrapport - Korsande medelvärden  DRAKSKATTEN BANK"_1252);
+    EXPECT_NE(world.reports[1], "");
+}
+
+TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {
+    settings.mean = true;
+    settings.start = Time::date(2001, 1, 1);
+    ASSERT_TRUE(settings.save());
+    XParOpt again(world.app.context, world);
+    EXPECT_TRUE(again.mean);
+    EXPECT_EQ(again.start, Time::date(2001, 1, 1));
+    EXPECT_EQ(again.listJobs(true), std::vector<std::string>{"Korsande medelvärden - Handelsmodeller"_1252});
+    EXPECT_EQ(again.entries(), (std::vector<std::string>{"TROLL", "DRAKE", "100136"}));
+}
+
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     settings.toTable = false;
     ASSERT_TRUE(runOptimisation(settings));
