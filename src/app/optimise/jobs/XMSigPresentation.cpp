@@ -77,9 +77,7 @@ std::optional<SignalUnit> XMSigPresentation::prepareObject(const std::string& co
     const std::string optName = presentation().getOptName();
     const int count = presentation().countOptParams();
     if (parameterType && count > 0) {
-        ParameterTypeOrder order{};
-        std::ranges::copy(context.economicSettings().parameterTypes, order.begin());
-        const OptStore store{context.optStore(), order};
+        const OptStore store = optStoreOf(context);
         const bool exact = context.economicSettings().failOnNoData;
         if (const auto model = optModelNumber(store, optName)) {
             const int scale = settings_.timeUnit == 0 ? 0 : optIntradayScale;

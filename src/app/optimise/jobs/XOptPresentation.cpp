@@ -66,10 +66,7 @@ XOptPresentation::XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentat
 }
 
 OptStore XOptPresentation::store() const {
-    const AppContext& context = settings_.context();
-    ParameterTypeOrder order{};
-    std::ranges::copy(context.economicSettings().parameterTypes, order.begin());
-    return {context.optStore(), order};
+    return optStoreOf(settings_.context());
 }
 
 OptRequest XOptPresentation::request(std::string_view code, int modelNumber) const {
