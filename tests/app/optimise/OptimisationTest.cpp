@@ -150,6 +150,38 @@ TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {
     EXPECT_EQ(again.entries(), (std::vector<std::string>{"TROLL", "DRAKE", "100136"}));
 }
 
+TEST_F(Optimisation, ATableWalksAtMostSoManyRowsOfEachObject) {
+    auto& lists = job().resultLists();
+    for (const auto& [code, rows] : {std::pair{"A", 3}, {"B", 1}, {"C", 2}}) {
+        lists.push_back({.code = code, .capacity = 5});
+        for (int row = 0; row < rows; ++row)
+            lists.back().rows.push_back({.values = {10.0 + row, 40}});
+    }
+    std::vector<std::string> walked;
+    ASSERT_TRUE(job().selectAll());
+    do
+        walked.push_back(job().currentList().code + std::to_string(job().currentRowNumber()));
+    while (job().nextRow(2));
+    EXPECT_EQ(walked, (std::vector<std::string>{"A1", "A2", "B1", "C1", "C2"}));
+    ASSERT_TRUE(job().selectObject("C"));
+    EXPECT_TRUE(job().nextRow(2));
+    EXPECT_FALSE(job().nextRow(2));
+    EXPECT_EQ(job().totalRows(2), 5);
+
+    job().markChosenRow("A", 2);
+    job().markChosenRow("A", 0);
+    job().markChosenRow("A", 1);
+    EXPECT_EQ(job().findResultList("A")->chosenRow, 0) << "the topmost chosen row wins";
+    job().clearChosenRows();
+    EXPECT_TRUE(job().saveResultsToStore(false));
+    const OptStore store{world.app.context.optStore()};
+    const int model = *optModelNumber(store, job().presentation().getOptName());
+    EXPECT_FALSE(optGetStoredParams(store, {"A", model, 0, 0}, 2, false)) << "no row was chosen";
+    job().markChosenRow("A", 1);
+    EXPECT_TRUE(job().saveResultsToStore(false));
+    EXPECT_EQ(optGetStoredParams(store, {"A", model, 0, 0}, 2, false)->values, (std::vector<double>{11, 40}));
+}
+
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     settings.toTable = false;
     ASSERT_TRUE(runOptimisation(settings));
@@ -157,6 +189,12 @@ TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     const int model = *optModelNumber(store, job().presentation().getOptName());
     const auto stored = optGetStoredParams(store, {"DRAKE", model, 0, 0}, 2, false);
     ASSERT_TRUE(stored);
+    std::vector<double> sums(2);
+    for (const char* code : {"TROLL", "DRAKE", "100136"}) {
+        const auto values = optGetStoredParams(store, {code, model, 0, 0}, 2, false)->values;
+        sums = {sums[0] + values[0], sums[1] + values[1]};
+    }
+    EXPECT_EQ(job().meanStoredParameters(), (std::vector<double>{sums[0] / 3, sums[1] / 3}));
 
     auto ranges = job().getRanges();
     ranges[1].keep = true;

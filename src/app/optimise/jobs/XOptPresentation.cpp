@@ -336,6 +336,86 @@ const OptResultList* XOptPresentation::findResultList(std::string_view code) con
     return found == lists_.end() ? nullptr : &*found;
 }
 
+void XOptPresentation::addObjectCodes(std::vector<std::string>& codes, std::string_view leaveOut) const {
+    for (const OptResultList& list : lists_) {
+        if (list.code != leaveOut)
+            codes.push_back(list.code);
+    }
+}
+
+int XOptPresentation::rowCountOf(std::string_view code, int most) const {
+    const OptResultList* list = findResultList(code);
+    return list ? std::min(most, static_cast<int>(list->rows.size())) : 0;
+}
+
+int XOptPresentation::totalRows(int most) const {
+    int total = 0;
+    for (const OptResultList& list : lists_)
+        total += std::min(most, static_cast<int>(list.rows.size()));
+    return total;
+}
+
+bool XOptPresentation::selectObject(std::string_view code) {
+    const int index = listIndexOf(code);
+    if (index < 0)
+        return false;
+    cursorList_ = index;
+    cursorRow_ = 0;
+    cursorOnOneObject_ = true;
+    return true;
+}
+
+bool XOptPresentation::selectAll() {
+    cursorList_ = 0;
+    cursorRow_ = 0;
+    cursorOnOneObject_ = false;
+    return std::ranges::any_of(lists_, [](const OptResultList& list) { return !list.rows.empty(); });
+}
+
+bool XOptPresentation::nextRow(int most) {
+    if (cursorList_ >= std::ssize(lists_))
+        return false;
+    if (cursorRow_ + 1 < std::min(most, static_cast<int>(currentList().rows.size()))) {
+        ++cursorRow_;
+        return true;
+    }
+    if (cursorOnOneObject_)
+        return false;
+    ++cursorList_;
+    cursorRow_ = 0;
+    return cursorList_ < std::ssize(lists_) && !currentList().rows.empty();
+}
+
+void XOptPresentation::clearChosenRows() {
+    for (OptResultList& list : lists_)
+        list.chosenRow = -1;
+}
+
+std::optional<std::vector<double>> XOptPresentation::meanStoredParameters() const {
+    const OptStore optStore = store();
+    const auto model = optModelNumber(optStore, presentation().getOptName());
+    const std::vector<std::string> objects = settings_.getObjectSet();
+    if (!model || objects.empty())
+        return std::nullopt;
+    std::vector<double> sums(ranges_.size());
+    int found = 0;
+    QXOptLock(optStore.handle);
+    for (const std::string& code : objects) {
+        const auto stored = optGetStoredParams(optStore, request(code, *model), parameterCount(), false);
+        if (!stored)
+            continue;
+        ++found;
+        for (std::size_t i = 0; i < sums.size() && i < stored->values.size(); ++i)
+            sums[i] += stored->values[i];
+    }
+    QXOptUnlock(optStore.handle);
+    if (found == 0)
+        return std::nullopt;
+    for (double& sum : sums)
+        sum /= found;
+    return sums;
+}
+
 int XOptPresentation::listIndexOf(std::string_view code) const {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         if (lists_[i].code == code && !lists_[i].rows.empty())

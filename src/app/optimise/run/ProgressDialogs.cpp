@@ -133,9 +133,9 @@ private:
     bool finished_ = false;
 };
 
-class OptimisingDialog : public ProgressDialog {
+class XOptProgressDialog : public ProgressDialog {
 public:
-    OptimisingDialog(XParOpt& settings, std::function<void(RunProgress&)> work)
+    XOptProgressDialog(XParOpt& settings, std::function<void(RunProgress&)> work)
         : ProgressDialog(optimisingTemplate(), settings, settings.host(), std::move(work)) {}
 
     void showModel(std::string_view name, int number, int count) override {
@@ -151,9 +151,9 @@ public:
     void finish() override { finishTitle(); }
 };
 
-class SignalsDialog : public ProgressDialog {
+class XMSigProgressDialog : public ProgressDialog {
 public:
-    SignalsDialog(XMSig& settings, std::function<void(RunProgress&)> work)
+    XMSigProgressDialog(XMSig& settings, std::function<void(RunProgress&)> work)
         : ProgressDialog(signalsTemplate(), settings, settings.host(), std::move(work)) {
         setLine(Id::Start, Time::now().format());
     }
@@ -200,8 +200,8 @@ bool runOptimisation(XParOpt& settings) {
         return runOptimisation(settings, silent);
     }
     bool completed = false;
-    OptimisingDialog dialog(settings,
-                            [&](RunProgress& progress) { completed = runOptimisation(settings, progress); });
+    XOptProgressDialog dialog(
+        settings, [&](RunProgress& progress) { completed = runOptimisation(settings, progress); });
     return dialog.run() && completed;
 }
 
@@ -211,8 +211,8 @@ bool runSignals(XMSig& settings) {
         return runSignals(settings, silent);
     }
     bool completed = false;
-    SignalsDialog dialog(settings,
-                         [&](RunProgress& progress) { completed = runSignals(settings, progress); });
+    XMSigProgressDialog dialog(settings,
+                               [&](RunProgress& progress) { completed = runSignals(settings, progress); });
     return dialog.run() && completed;
 }
 
