@@ -182,6 +182,26 @@ TEST_F(Optimisation, ATableWalksAtMostSoManyRowsOfEachObject) {
     EXPECT_EQ(optGetStoredParams(store, {"A", model, 0, 0}, 2, false)->values, (std::vector<double>{11, 40}));
 }
 
+TEST_F(Optimisation, ErasingForgetsTheStoredParametersOfAnObjectWithoutResultAlsoWhenItComesLast) {
+    settings.toTable = false;
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptStore store{world.app.context.optStore()};
+    const int model = *optModelNumber(store, job().presentation().getOptName());
+    world.app.addCloses("PLATT", std::vector<float>(300, 50));  // never signals
+    ASSERT_TRUE(storeOptimalParameters(store, {"PLATT", model, 0, 0}, Time::date(2020, 1, 1),
+                                       Time::date(2021, 1, 1), std::vector<OptValue>{{10, true}, {40, true}},
+                                       1));
+    settings.clearObjects();
+    for (const char* code : {"TROLL", "PLATT"})
+        settings.addObject(code);
+    ASSERT_EQ(settings.getObjectSet().back(), "PLATT");
+    settings.remNotOptable = true;
+    ASSERT_TRUE(runOptimisation(settings));
+    EXPECT_EQ(job().noResultObjects, std::vector<std::string>{}) << "emptied by the erase";
+    EXPECT_FALSE(optGetStoredParams(store, {"PLATT", model, 0, 0}, 2, false));
+    EXPECT_TRUE(optGetStoredParams(store, {"TROLL", model, 0, 0}, 2, false));
+}
+
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     settings.toTable = false;
     ASSERT_TRUE(runOptimisation(settings));

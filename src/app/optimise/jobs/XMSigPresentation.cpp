@@ -204,15 +204,17 @@ std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit,
     WorkerValues& values = *unit.values;
     const std::size_t n = unit.timeWords.size();
     const int minutes = settings_.timeUnit == 0 ? 0 : settings_.minutes;
+    if (n < 2)
+        return std::nullopt;
+    const modellang::RunContext withoutSignalBar =
+        runContext(settings_.context(), std::span(unit.timeWords).first(n - 1), minutes);
+    const modellang::RunContext withSignalBar = runContext(settings_.context(), unit.timeWords, minutes);
     const auto run = [&](std::size_t bars) {
-        return function()
-            .run(values.values(),
-                 runContext(settings_.context(), std::span(unit.timeWords).first(bars), minutes))
-            .succeeded();
+        return function().run(values.values(), bars == n ? withSignalBar : withoutSignalBar).succeeded();
     };
 
     values.resetOutputs();
-    if (n < 2 || !run(n - 1))
+    if (!run(n - 1))
         return std::nullopt;
     const std::uint8_t* buy = values.booleans(signals().buy);
     const std::uint8_t* sell = values.booleans(signals().sell);

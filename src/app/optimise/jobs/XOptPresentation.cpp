@@ -194,6 +194,9 @@ bool XOptPresentation::prepareObject(const std::string& code, bool reportOnly) {
             return skip();
         values_.push_back(std::move(made));
     }
+    // The workers share it: a run only reads it.
+    context_ = runContext(settings_.context(), object_->timeWords,
+                          presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
     // Every optimisable parameter starts at its start value.
     for (std::size_t i = 0; i < ranges_.size(); ++i)
         writeToAll(positions_[i], ranges_[i].start);
@@ -248,10 +251,7 @@ std::optional<ProfitResult> XOptPresentation::evaluate(int worker, std::span<con
     WorkerValues& list = *values_[static_cast<std::size_t>(worker)];
     iterator_.write(values, list.values());
     list.resetOutputs();
-    const modellang::RunContext context =
-        runContext(settings_.context(), object_->timeWords,
-                   presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
-    if (!function().run(list.values(), context).succeeded())
+    if (!function().run(list.values(), *context_).succeeded())
         return std::nullopt;
     return evaluators_[static_cast<std::size_t>(worker)]->evaluate(acceptAll, report);
 }
@@ -324,6 +324,7 @@ void XOptPresentation::finishMeanPass(bool last) {
 }
 
 void XOptPresentation::freeRun() {
+    context_.reset();
     values_.clear();
     object_.reset();
     XOptPresBase::freeRun();
@@ -536,10 +537,7 @@ void XOptPresentation::showProfitReport(std::string_view code, int row) {
             writeToAll(positions_[i], values[i].value);
         WorkerValues& only = *values_.front();
         only.resetOutputs();
-        const modellang::RunContext context =
-            runContext(settings_.context(), object_->timeWords,
-                       presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
-        if (function().run(only.values(), context).succeeded() &&
+        if (function().run(only.values(), *context_).succeeded() &&
             evaluators_.front()->evaluate(true, &path)) {
             settings_.host().showProfitReport(
                 path, formatText("%s - %s  %s", text(Text::ProfitReport), presentation().name,

@@ -118,6 +118,7 @@ private:
     bool reportOnly_ = false;
 
     std::optional<ObjectPrices> object_;
+    std::optional<modellang::RunContext> context_;
     std::vector<std::unique_ptr<WorkerValues>> values_;
     std::vector<std::unique_ptr<ProfitEvaluator>> evaluators_;
 
