@@ -74,7 +74,7 @@ public:
 
     /// False when the run was cancelled.
     bool run() {
-        starter_.startOnce(1);
+        starter_.startOnce(0);  // as soon as the dialog has been shown
         VDialog::runModal();
         starter_.stop();
         // The modal loop ends at once on a cancel; the run returns when its workers have stopped.
