@@ -67,7 +67,8 @@ public:
             const BusyScope busy;
             work_(*this);
             running_ = false;
-            if (cancelled_ || host_.isScriptRunning())
+            // A run that did not finish has told the user why, and a script's run is not watched.
+            if (cancelled_ || !finished_ || host_.isScriptRunning())
                 VDialog::cancelModal();
         });
     }
