@@ -45,7 +45,7 @@ bool XMSigPresentation::startRun() {
     shown.period.forwardOn = false;
     shown.period.forward = 0;
     shown.periodType = settings_.timeUnit == 0 ? ChartPeriod::Day : ChartPeriod::Intraday;
-    return bindFunction(settings_.context());
+    return bindFunction();
 }
 
 double XMSigPresentation::stepSize(bool absolute, float step, float percentStep, float price) {

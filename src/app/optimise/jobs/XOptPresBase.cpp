@@ -21,7 +21,7 @@ std::string XOptPresBase::displayName() const {
     return formatText("%s - %s", presentation_->name, presentation_->category).substr(0, 199);
 }
 
-bool XOptPresBase::bindFunction(AppContext& context) {
+bool XOptPresBase::bindFunction() {
     freeRun();
     noResultObjects.clear();
     const XFunctionCall& call = presentation_->call;
@@ -45,7 +45,6 @@ bool XOptPresBase::bindFunction(AppContext& context) {
         freeRun();
         return false;
     }
-    (void)context;
     ParameterBlock holder;
     std::ignore = presentation_->createModelSpec();
     presentation_->addOprSpec(holder);

@@ -126,7 +126,7 @@ bool XOptPresentation::startRun(bool reportOnly) {
     shown.period.forwardOn = false;
     shown.period.forward = 0;
     shown.periodType = periodOf(settings_.timeUnit);
-    if (!bindFunction(settings_.context()))
+    if (!bindFunction())
         return false;
 
     keptCount_ =
