@@ -258,5 +258,41 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     EXPECT_EQ(rows(8), one);
 }
 
+TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 20);  // six days after the last price
+    ASSERT_TRUE(runSignals(settings));
+    const auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+    EXPECT_EQ(job.noResultObjects, std::vector<std::string>{"TROLL"});
+    EXPECT_TRUE(job.rows().empty());
+}
+
+TEST(SignalScan, WithBestModelsRunsTheModelsStoredAsEachObjectsBest) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.best = true;
+    EXPECT_FALSE(runSignals(settings));
+    EXPECT_EQ(world.app.world.takeMessages(), std::vector<std::string>{"Hittade inga bästa modeller."_1252});
+
+    XParOpt optimisation(world.app.context, world);
+    optimisation.clearChosen();
+    optimisation.runAutopilotCommand("ADDMODELS,Kursband");
+    optimisation.clearObjects();
+    optimisation.addObject("TROLL");
+    optimisation.toTable = false;
+    ASSERT_TRUE(runOptimisation(optimisation));
+    EXPECT_TRUE(runSignals(settings));
+    for (const auto& job : settings.jobs())
+        EXPECT_EQ(job->chosen, job->presentation().name == "Kursband") << job->displayName();
+}
+
 }  // namespace
 }  // namespace morvalen
