@@ -6,6 +6,8 @@
 #include "app/optimise/run/Runs.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "database/sql/Database.h"
+#include "database/sql/RecTable.h"
 
 namespace morvalen {
 namespace {
@@ -92,6 +94,114 @@ TEST_F(Optimisation, ACancelledRunSavesNothing) {
     EXPECT_TRUE(optGetStoredParams(store, {"TROLL", *model, 0, 0}, 2, false));
 }
 
+TEST_F(Optimisation, AFailedSaveIsReportedOnceAndTheRunIsNotDone) {
+    settings.toTable = false;
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    // The store's register of models is full, and the models have names that it does not know.
+    db::Database store;
+    ASSERT_TRUE(store.open(RecTable::databasePath()));
+    ASSERT_TRUE(
+        store.run("INSERT INTO MODPARAM (ModelNumber, ModelName, Nparameters) VALUES (32767, 'full', 0)"));
+    for (int n = 0; n < 2; ++n)
+        settings.getChosen(n)->presentation().optName = formatText("new %d", n);
+    const std::size_t before = world.app.world.messages().size();
+    EXPECT_TRUE(runOptimisation(settings));
+    EXPECT_FALSE(settings.runFinished);
+    ASSERT_EQ(world.app.world.messages().size(), before + 1);
+    EXPECT_EQ(world.app.world.messages().back().text, "Kan ej uppdatera databasen");
+    EXPECT_EQ(world.app.world.messages().back().caption, "Fel");
+}
+
+TEST_F(Optimisation, AnObjectKeepsItsRowsInTheBestJobOnly) {
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    ASSERT_TRUE(runOptimisation(settings));
+    for (const char* code : {"TROLL", "DRAKE", "100136"}) {
+        const int jobs =
+            (job().findResultList(code) ? 1 : 0) +
+            (static_cast<XOptPresentation*>(settings.getChosen(1))->findResultList(code) ? 1 : 0);
+        EXPECT_EQ(jobs, 1) << code;
+    }
+}
+
+TEST_F(Optimisation, ARowOpensAsAChartAndAsAProfitReport) {
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptResultList& list = *job().findResultList("DRAKE");
+    const std::vector<OptValue> values = job().rowValues(list, list.rows[0]);
+    job().applyResult("DRAKE", 0);
+    EXPECT_EQ(world.charts, std::vector<std::string>{"DRAKE"});
+    const std::vector<XVariable*> variables = job().presentation().optVariables();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(variables[i]->getValueString(), formatOptValue(values[i]));
+
+    job().showProfitReport("DRAKE", 0);
+    ASSERT_EQ(world.reports.size(), 2u);
+    EXPECT_EQ(world.reports[0], "Vinstrapport - Korsande medelvärden  DRAKSKATTEN BANK"_1252);
+    EXPECT_NE(world.reports[1], "");
+}
+
+TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {
+    settings.mean = true;
+    settings.start = Time::date(2001, 1, 1);
+    ASSERT_TRUE(settings.save());
+    XParOpt again(world.app.context, world);
+    EXPECT_TRUE(again.mean);
+    EXPECT_EQ(again.start, Time::date(2001, 1, 1));
+    EXPECT_EQ(again.listJobs(true), std::vector<std::string>{"Korsande medelvärden - Handelsmodeller"_1252});
+    EXPECT_EQ(again.entries(), (std::vector<std::string>{"TROLL", "DRAKE", "100136"}));
+}
+
+TEST_F(Optimisation, ATableWalksAtMostSoManyRowsOfEachObject) {
+    auto& lists = job().resultLists();
+    for (const auto& [code, rows] : {std::pair{"A", 3}, {"B", 1}, {"C", 2}}) {
+        lists.push_back({.code = code, .capacity = 5});
+        for (int row = 0; row < rows; ++row)
+            lists.back().rows.push_back({.values = {10.0 + row, 40}});
+    }
+    std::vector<std::string> walked;
+    ASSERT_TRUE(job().selectAll());
+    do
+        walked.push_back(job().currentList().code + std::to_string(job().currentRowNumber()));
+    while (job().nextRow(2));
+    EXPECT_EQ(walked, (std::vector<std::string>{"A1", "A2", "B1", "C1", "C2"}));
+    ASSERT_TRUE(job().selectObject("C"));
+    EXPECT_TRUE(job().nextRow(2));
+    EXPECT_FALSE(job().nextRow(2));
+    EXPECT_EQ(job().totalRows(2), 5);
+
+    job().markChosenRow("A", 2);
+    job().markChosenRow("A", 0);
+    job().markChosenRow("A", 1);
+    EXPECT_EQ(job().findResultList("A")->chosenRow, 0) << "the topmost chosen row wins";
+    job().clearChosenRows();
+    EXPECT_TRUE(job().saveResultsToStore(false));
+    const OptStore store{world.app.context.optStore()};
+    const int model = *optModelNumber(store, job().presentation().getOptName());
+    EXPECT_FALSE(optGetStoredParams(store, {"A", model, 0, 0}, 2, false)) << "no row was chosen";
+    job().markChosenRow("A", 1);
+    EXPECT_TRUE(job().saveResultsToStore(false));
+    EXPECT_EQ(optGetStoredParams(store, {"A", model, 0, 0}, 2, false)->values, (std::vector<double>{11, 40}));
+}
+
+TEST_F(Optimisation, ErasingForgetsTheStoredParametersOfAnObjectWithoutResultAlsoWhenItComesLast) {
+    settings.toTable = false;
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptStore store{world.app.context.optStore()};
+    const int model = *optModelNumber(store, job().presentation().getOptName());
+    world.app.addCloses("PLATT", std::vector<float>(300, 50));  // never signals
+    ASSERT_TRUE(storeOptimalParameters(store, {"PLATT", model, 0, 0}, Time::date(2020, 1, 1),
+                                       Time::date(2021, 1, 1), std::vector<OptValue>{{10, true}, {40, true}},
+                                       1));
+    settings.clearObjects();
+    for (const char* code : {"TROLL", "PLATT"})
+        settings.addObject(code);
+    ASSERT_EQ(settings.getObjectSet().back(), "PLATT");
+    settings.remNotOptable = true;
+    ASSERT_TRUE(runOptimisation(settings));
+    EXPECT_EQ(job().noResultObjects, std::vector<std::string>{}) << "emptied by the erase";
+    EXPECT_FALSE(optGetStoredParams(store, {"PLATT", model, 0, 0}, 2, false));
+    EXPECT_TRUE(optGetStoredParams(store, {"TROLL", model, 0, 0}, 2, false));
+}
+
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     settings.toTable = false;
     ASSERT_TRUE(runOptimisation(settings));
@@ -99,6 +209,12 @@ TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     const int model = *optModelNumber(store, job().presentation().getOptName());
     const auto stored = optGetStoredParams(store, {"DRAKE", model, 0, 0}, 2, false);
     ASSERT_TRUE(stored);
+    std::vector<double> sums(2);
+    for (const char* code : {"TROLL", "DRAKE", "100136"}) {
+        const auto values = optGetStoredParams(store, {code, model, 0, 0}, 2, false)->values;
+        sums = {sums[0] + values[0], sums[1] + values[1]};
+    }
+    EXPECT_EQ(job().meanStoredParameters(), (std::vector<double>{sums[0] / 3, sums[1] / 3}));
 
     auto ranges = job().getRanges();
     ranges[1].keep = true;
@@ -140,6 +256,42 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     const auto one = rows(1);
     EXPECT_FALSE(one.empty());
     EXPECT_EQ(rows(8), one);
+}
+
+TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 20);  // six days after the last price
+    ASSERT_TRUE(runSignals(settings));
+    const auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+    EXPECT_EQ(job.noResultObjects, std::vector<std::string>{"TROLL"});
+    EXPECT_TRUE(job.rows().empty());
+}
+
+TEST(SignalScan, WithBestModelsRunsTheModelsStoredAsEachObjectsBest) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.best = true;
+    EXPECT_FALSE(runSignals(settings));
+    EXPECT_EQ(world.app.world.takeMessages(), std::vector<std::string>{"Hittade inga bästa modeller."_1252});
+
+    XParOpt optimisation(world.app.context, world);
+    optimisation.clearChosen();
+    optimisation.runAutopilotCommand("ADDMODELS,Kursband");
+    optimisation.clearObjects();
+    optimisation.addObject("TROLL");
+    optimisation.toTable = false;
+    ASSERT_TRUE(runOptimisation(optimisation));
+    EXPECT_TRUE(runSignals(settings));
+    for (const auto& job : settings.jobs())
+        EXPECT_EQ(job->chosen, job->presentation().name == "Kursband") << job->displayName();
 }
 
 }  // namespace

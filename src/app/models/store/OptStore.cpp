@@ -61,7 +61,11 @@ std::optional<BestModel> bestModel(const OptStore& store, const OptRequest& requ
 
 OptStore programOptStore() {
     const AppContext* context = AppContext::running();
-    return context ? OptStore{context->optStore(), context->economicSettings().parameterTypes} : OptStore{};
+    return context ? optStoreOf(*context) : OptStore{};
+}
+
+OptStore optStoreOf(const AppContext& context) {
+    return {context.optStore(), context.economicSettings().parameterTypes};
 }
 
 int optTimeScaleFromScale(std::int32_t scaleWord) {
@@ -179,8 +183,7 @@ bool storeOptimalParameters(const OptStore& store, const OptRequest& request, Ti
         return false;
     auto best = recordOf<QXOptBestParamRecord>(request);
     best.PercentualEarning = earning;
-    QXOptSetBestParam(store.handle, &best);
-    return true;
+    return QXOptSetBestParam(store.handle, &best) != 0;
 }
 
 std::optional<StoredParameters> optGetStoredParams(const OptStore& store, const OptRequest& request,

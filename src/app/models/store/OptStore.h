@@ -14,6 +14,8 @@
 
 namespace morvalen {
 
+class AppContext;
+
 /// The parameter types (0 "Egna", 1 "DUV Short", 2 "DUV Long") in the order the user prefers; -1 ends it.
 using ParameterTypeOrder = std::array<int, 3>;
 
@@ -25,6 +27,8 @@ struct OptStore {
 
 /// The running application's store, with the user's present order of types; not open when none is running.
 [[nodiscard]] OptStore programOptStore();
+/// The same of a given context.
+[[nodiscard]] OptStore optStoreOf(const AppContext& context);
 
 /// The store's time scales are 0 day, 1 week, 2 month and 4 intraday.
 constexpr int optIntradayScale = 4;

@@ -45,7 +45,7 @@ bool XMSigPresentation::startRun() {
     shown.period.forwardOn = false;
     shown.period.forward = 0;
     shown.periodType = settings_.timeUnit == 0 ? ChartPeriod::Day : ChartPeriod::Intraday;
-    return bindFunction(settings_.context());
+    return bindFunction();
 }
 
 double XMSigPresentation::stepSize(bool absolute, float step, float percentStep, float price) {
@@ -77,9 +77,7 @@ std::optional<SignalUnit> XMSigPresentation::prepareObject(const std::string& co
     const std::string optName = presentation().getOptName();
     const int count = presentation().countOptParams();
     if (parameterType && count > 0) {
-        ParameterTypeOrder order{};
-        std::ranges::copy(context.economicSettings().parameterTypes, order.begin());
-        const OptStore store{context.optStore(), order};
+        const OptStore store = optStoreOf(context);
         const bool exact = context.economicSettings().failOnNoData;
         if (const auto model = optModelNumber(store, optName)) {
             const int scale = settings_.timeUnit == 0 ? 0 : optIntradayScale;
@@ -206,15 +204,17 @@ std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit,
     WorkerValues& values = *unit.values;
     const std::size_t n = unit.timeWords.size();
     const int minutes = settings_.timeUnit == 0 ? 0 : settings_.minutes;
+    if (n < 2)
+        return std::nullopt;
+    const modellang::RunContext withoutSignalBar =
+        runContext(settings_.context(), std::span(unit.timeWords).first(n - 1), minutes);
+    const modellang::RunContext withSignalBar = runContext(settings_.context(), unit.timeWords, minutes);
     const auto run = [&](std::size_t bars) {
-        return function()
-            .run(values.values(),
-                 runContext(settings_.context(), std::span(unit.timeWords).first(bars), minutes))
-            .succeeded();
+        return function().run(values.values(), bars == n ? withSignalBar : withoutSignalBar).succeeded();
     };
 
     values.resetOutputs();
-    if (n < 2 || !run(n - 1))
+    if (!run(n - 1))
         return std::nullopt;
     const std::uint8_t* buy = values.booleans(signals().buy);
     const std::uint8_t* sell = values.booleans(signals().sell);

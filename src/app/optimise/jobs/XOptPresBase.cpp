@@ -21,7 +21,7 @@ std::string XOptPresBase::displayName() const {
     return formatText("%s - %s", presentation_->name, presentation_->category).substr(0, 199);
 }
 
-bool XOptPresBase::bindFunction(AppContext& context) {
+bool XOptPresBase::bindFunction() {
     freeRun();
     noResultObjects.clear();
     const XFunctionCall& call = presentation_->call;
@@ -45,7 +45,6 @@ bool XOptPresBase::bindFunction(AppContext& context) {
         freeRun();
         return false;
     }
-    (void)context;
     ParameterBlock holder;
     std::ignore = presentation_->createModelSpec();
     presentation_->addOprSpec(holder);
@@ -105,6 +104,14 @@ std::optional<ObjectPrices> XOptPresBase::loadObject(OperatorBag& bag, const std
 
 std::unique_ptr<WorkerValues> XOptPresBase::makeValues(OperatorBag& bag, const std::string& code,
                                                        const TimeVec& dates) {
+    // An instrument record holds at most 11 characters of a code, and a shorter one would name another
+    // object.
+    const auto holdsInstrument = [](const FXParDescriptor& parameter) {
+        return parameter._iType == FX_VARTYPE_INSTRUMENT;
+    };
+    if (code.size() >= FX_INSTRUMENT_CODE_LENGTH &&
+        std::ranges::any_of(bound_->parameters(), holdsInstrument))
+        return nullptr;
     ParameterBlock parameters = parameters_;
     parameters.setStringByTag(specTag::itemCode, VString(code));
     const indicators::ModelArguments::PriceSource pricesOf =

@@ -45,7 +45,7 @@ public:
     bool chosen = false;
 
     /// Opens the function, compiling it if need be, and binds it. False when the job cannot run.
-    bool bindFunction(AppContext& context);
+    bool bindFunction();
     [[nodiscard]] bool isBound() const { return bound_.has_value(); }
     [[nodiscard]] const modellang::BoundFunction& function() const { return *bound_; }
     /// Whether the function may run on several threads at once.

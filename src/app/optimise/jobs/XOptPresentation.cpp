@@ -66,10 +66,7 @@ XOptPresentation::XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentat
 }
 
 OptStore XOptPresentation::store() const {
-    const AppContext& context = settings_.context();
-    ParameterTypeOrder order{};
-    std::ranges::copy(context.economicSettings().parameterTypes, order.begin());
-    return {context.optStore(), order};
+    return optStoreOf(settings_.context());
 }
 
 OptRequest XOptPresentation::request(std::string_view code, int modelNumber) const {
@@ -129,7 +126,7 @@ bool XOptPresentation::startRun(bool reportOnly) {
     shown.period.forwardOn = false;
     shown.period.forward = 0;
     shown.periodType = periodOf(settings_.timeUnit);
-    if (!bindFunction(settings_.context()))
+    if (!bindFunction())
         return false;
 
     keptCount_ =
@@ -197,6 +194,9 @@ bool XOptPresentation::prepareObject(const std::string& code, bool reportOnly) {
             return skip();
         values_.push_back(std::move(made));
     }
+    // The workers share it: a run only reads it.
+    context_ = runContext(settings_.context(), object_->timeWords,
+                          presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
     // Every optimisable parameter starts at its start value.
     for (std::size_t i = 0; i < ranges_.size(); ++i)
         writeToAll(positions_[i], ranges_[i].start);
@@ -251,10 +251,7 @@ std::optional<ProfitResult> XOptPresentation::evaluate(int worker, std::span<con
     WorkerValues& list = *values_[static_cast<std::size_t>(worker)];
     iterator_.write(values, list.values());
     list.resetOutputs();
-    const modellang::RunContext context =
-        runContext(settings_.context(), object_->timeWords,
-                   presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
-    if (!function().run(list.values(), context).succeeded())
+    if (!function().run(list.values(), *context_).succeeded())
         return std::nullopt;
     return evaluators_[static_cast<std::size_t>(worker)]->evaluate(acceptAll, report);
 }
@@ -327,6 +324,7 @@ void XOptPresentation::finishMeanPass(bool last) {
 }
 
 void XOptPresentation::freeRun() {
+    context_.reset();
     values_.clear();
     object_.reset();
     XOptPresBase::freeRun();
@@ -337,6 +335,86 @@ void XOptPresentation::freeRun() {
 const OptResultList* XOptPresentation::findResultList(std::string_view code) const {
     const auto found = std::ranges::find(lists_, code, &OptResultList::code);
     return found == lists_.end() ? nullptr : &*found;
+}
+
+void XOptPresentation::addObjectCodes(std::vector<std::string>& codes, std::string_view leaveOut) const {
+    for (const OptResultList& list : lists_) {
+        if (list.code != leaveOut)
+            codes.push_back(list.code);
+    }
+}
+
+int XOptPresentation::rowCountOf(std::string_view code, int most) const {
+    const OptResultList* list = findResultList(code);
+    return list ? std::min(most, static_cast<int>(list->rows.size())) : 0;
+}
+
+int XOptPresentation::totalRows(int most) const {
+    int total = 0;
+    for (const OptResultList& list : lists_)
+        total += std::min(most, static_cast<int>(list.rows.size()));
+    return total;
+}
+
+bool XOptPresentation::selectObject(std::string_view code) {
+    const int index = listIndexOf(code);
+    if (index < 0)
+        return false;
+    cursorList_ = index;
+    cursorRow_ = 0;
+    cursorOnOneObject_ = true;
+    return true;
+}
+
+bool XOptPresentation::selectAll() {
+    cursorList_ = 0;
+    cursorRow_ = 0;
+    cursorOnOneObject_ = false;
+    return std::ranges::any_of(lists_, [](const OptResultList& list) { return !list.rows.empty(); });
+}
+
+bool XOptPresentation::nextRow(int most) {
+    if (cursorList_ >= std::ssize(lists_))
+        return false;
+    if (cursorRow_ + 1 < std::min(most, static_cast<int>(currentList().rows.size()))) {
+        ++cursorRow_;
+        return true;
+    }
+    if (cursorOnOneObject_)
+        return false;
+    ++cursorList_;
+    cursorRow_ = 0;
+    return cursorList_ < std::ssize(lists_) && !currentList().rows.empty();
+}
+
+void XOptPresentation::clearChosenRows() {
+    for (OptResultList& list : lists_)
+        list.chosenRow = -1;
+}
+
+std::optional<std::vector<double>> XOptPresentation::meanStoredParameters() const {
+    const OptStore optStore = store();
+    const auto model = optModelNumber(optStore, presentation().getOptName());
+    const std::vector<std::string> objects = settings_.getObjectSet();
+    if (!model || objects.empty())
+        return std::nullopt;
+    std::vector<double> sums(ranges_.size());
+    int found = 0;
+    QXOptLock(optStore.handle);
+    for (const std::string& code : objects) {
+        const auto stored = optGetStoredParams(optStore, request(code, *model), parameterCount(), false);
+        if (!stored)
+            continue;
+        ++found;
+        for (std::size_t i = 0; i < sums.size() && i < stored->values.size(); ++i)
+            sums[i] += stored->values[i];
+    }
+    QXOptUnlock(optStore.handle);
+    if (found == 0)
+        return std::nullopt;
+    for (double& sum : sums)
+        sum /= found;
+    return sums;
 }
 
 int XOptPresentation::listIndexOf(std::string_view code) const {
@@ -459,10 +537,7 @@ void XOptPresentation::showProfitReport(std::string_view code, int row) {
             writeToAll(positions_[i], values[i].value);
         WorkerValues& only = *values_.front();
         only.resetOutputs();
-        const modellang::RunContext context =
-            runContext(settings_.context(), object_->timeWords,
-                       presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
-        if (function().run(only.values(), context).succeeded() &&
+        if (function().run(only.values(), *context_).succeeded() &&
             evaluators_.front()->evaluate(true, &path)) {
             settings_.host().showProfitReport(
                 path, formatText("%s - %s  %s", text(Text::ProfitReport), presentation().name,

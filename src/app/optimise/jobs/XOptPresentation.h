@@ -55,6 +55,33 @@ public:
     [[nodiscard]] const std::vector<OptResultList>& resultLists() const { return lists_; }
     [[nodiscard]] std::vector<OptResultList>& resultLists() { return lists_; }
     [[nodiscard]] const OptResultList* findResultList(std::string_view code) const;
+    /// The codes of the objects with a list, but `leaveOut`.
+    void addObjectCodes(std::vector<std::string>& codes, std::string_view leaveOut = {}) const;
+    /// At most `most` of the object's rows; 0 without a list.
+    [[nodiscard]] int rowCountOf(std::string_view code, int most) const;
+    [[nodiscard]] int totalRows(int most) const;
+
+    // The cursor over the rows that a table shows
+
+    /// On the object's first row, where the walk stays; false when it has no rows.
+    bool selectObject(std::string_view code);
+    /// On the first row of the first object; false when no object has rows.
+    bool selectAll();
+    [[nodiscard]] const OptResultList& currentList() const {
+        return lists_[static_cast<std::size_t>(cursorList_)];
+    }
+    [[nodiscard]] const OptResultRow& currentRow() const {
+        return currentList().rows[static_cast<std::size_t>(cursorRow_)];
+    }
+    /// From 1.
+    [[nodiscard]] int currentRowNumber() const { return cursorRow_ + 1; }
+    /// To the next row, at most `most` of each object; false at the end.
+    bool nextRow(int most);
+    void clearChosenRows();
+
+    /// The mean, over the chosen objects that have them, of their stored optimal values. Nothing when none
+    /// has.
+    [[nodiscard]] std::optional<std::vector<double>> meanStoredParameters() const;
     /// The index of the object's list that has rows, or -1.
     [[nodiscard]] int listIndexOf(std::string_view code) const;
     /// Every optimisable parameter's value in a row: the start of one that is not optimised, the list's
@@ -91,10 +118,14 @@ private:
     bool reportOnly_ = false;
 
     std::optional<ObjectPrices> object_;
+    std::optional<modellang::RunContext> context_;
     std::vector<std::unique_ptr<WorkerValues>> values_;
     std::vector<std::unique_ptr<ProfitEvaluator>> evaluators_;
 
     std::vector<OptResultList> lists_;
+    int cursorList_ = 0;
+    int cursorRow_ = 0;
+    bool cursorOnOneObject_ = false;
     OptResultList pooled_;
     std::vector<MeanAccumulator> accumulators_;
     std::vector<std::vector<double>> passValues_;

@@ -129,7 +129,8 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
         showMessage(Text::CannotUpdateDatabase, Text::ErrorCaption);
         return true;
     }
-    progress.showCounts(0, 0, total, total);
+    const double lastJob = jobs.empty() ? 0 : jobs.back()->GetCombinations();
+    progress.showCounts(lastJob, lastJob, total, total);
     progress.finish();
     frame.setProgress(1);
     settings.runFinished = true;

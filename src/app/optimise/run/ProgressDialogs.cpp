@@ -11,6 +11,7 @@
 #include "app/optimise/settings/XParOpt.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VTextBox.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/VDialog.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
@@ -66,14 +67,15 @@ public:
             const BusyScope busy;
             work_(*this);
             running_ = false;
-            if (cancelled_ || host_.isScriptRunning())
+            // A run that did not finish has told the user why, and a script's run is not watched.
+            if (cancelled_ || !finished_ || host_.isScriptRunning())
                 VDialog::cancelModal();
         });
     }
 
     /// False when the run was cancelled.
     bool run() {
-        starter_.startOnce(1);
+        starter_.startOnce(0);  // as soon as the dialog has been shown
         VDialog::runModal();
         starter_.stop();
         // The modal loop ends at once on a cancel; the run returns when its workers have stopped.
@@ -105,6 +107,7 @@ protected:
         setTitle(formatText("%s   [%s]", title_, text(Text::Ready)));
         setItemText(cancelId, text(Text::Close));
         finished_ = true;
+        beep();
     }
 
     Clock::time_point started_ = Clock::now();
@@ -131,9 +134,9 @@ private:
     bool finished_ = false;
 };
 
-class OptimisingDialog : public ProgressDialog {
+class XOptProgressDialog : public ProgressDialog {
 public:
-    OptimisingDialog(XParOpt& settings, std::function<void(RunProgress&)> work)
+    XOptProgressDialog(XParOpt& settings, std::function<void(RunProgress&)> work)
         : ProgressDialog(optimisingTemplate(), settings, settings.host(), std::move(work)) {}
 
     void showModel(std::string_view name, int number, int count) override {
@@ -149,9 +152,9 @@ public:
     void finish() override { finishTitle(); }
 };
 
-class SignalsDialog : public ProgressDialog {
+class XMSigProgressDialog : public ProgressDialog {
 public:
-    SignalsDialog(XMSig& settings, std::function<void(RunProgress&)> work)
+    XMSigProgressDialog(XMSig& settings, std::function<void(RunProgress&)> work)
         : ProgressDialog(signalsTemplate(), settings, settings.host(), std::move(work)) {
         setLine(Id::Start, Time::now().format());
     }
@@ -198,8 +201,8 @@ bool runOptimisation(XParOpt& settings) {
         return runOptimisation(settings, silent);
     }
     bool completed = false;
-    OptimisingDialog dialog(settings,
-                            [&](RunProgress& progress) { completed = runOptimisation(settings, progress); });
+    XOptProgressDialog dialog(
+        settings, [&](RunProgress& progress) { completed = runOptimisation(settings, progress); });
     return dialog.run() && completed;
 }
 
@@ -209,8 +212,8 @@ bool runSignals(XMSig& settings) {
         return runSignals(settings, silent);
     }
     bool completed = false;
-    SignalsDialog dialog(settings,
-                         [&](RunProgress& progress) { completed = runSignals(settings, progress); });
+    XMSigProgressDialog dialog(settings,
+                               [&](RunProgress& progress) { completed = runSignals(settings, progress); });
     return dialog.run() && completed;
 }
 

@@ -23,12 +23,6 @@ struct SignalJob {
     std::vector<std::optional<int>> types;
 };
 
-OptStore storeOf(const AppContext& context) {
-    ParameterTypeOrder order{};
-    std::ranges::copy(context.economicSettings().parameterTypes, order.begin());
-    return {context.optStore(), order};
-}
-
 /// One job over its objects. Each object's signal time is fixed here, on this thread, before its search
 /// goes to a worker.
 void scan(XMSig& settings, const SignalJob& work, WorkerPool& pool, RunProgress& progress, double& steps,
@@ -77,7 +71,7 @@ bool runSignals(XMSig& settings, RunProgress& progress) {
     std::vector<SignalJob> work;
     if (settings.best) {
         const ChartPeriod period = settings.timeUnit == 0 ? ChartPeriod::Day : ChartPeriod::Intraday;
-        const OptStore store = storeOf(context);
+        const OptStore store = optStoreOf(context);
         const BestModelGroups groups = optGroupByBestModel(store, period, objects);
         if (groups.modelNames.empty()) {
             showMessage(Text::NoBestModels);

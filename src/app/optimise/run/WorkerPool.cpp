@@ -27,7 +27,7 @@ void WorkerPool::run(std::size_t count, int workers, const Task& task, const std
                 for (std::size_t unit = nextUnit++; unit < count; unit = nextUnit++) {
                     try {
                         task(worker, unit);
-                    } catch (...) {  // NOLINT(bugprone-empty-catch): the unit gives no result
+                    } catch (...) {  // the unit gives no result
                     }
                 }
                 const std::lock_guard lock(mutex);

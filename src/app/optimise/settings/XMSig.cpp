@@ -123,33 +123,21 @@ Time XMSig::watchEnd() const {
     return length > 1 ? start.add(TimeUnit::Days, length - 1) : start;
 }
 
-CommandResult XMSig::runAutopilotCommand(std::string_view commandText) {
-    if (trimmed(commandText).empty()) {
-        if (!best && !getChosen(0))
-            tell(text(Text::NoModelsChosen));
-        else if (objectCount() == 0)
-            tell(text(Text::NoObjectsChosen));
-        else if (runSignals(*this) && runFinished && toTable)
-            return CommandResult::TableWanted;
-        return CommandResult::Done;
-    }
-    const std::vector<std::string> fields = splitCommand(commandText);
-    if (fields.empty())
-        return CommandResult::Done;
-    const std::span<const std::string> arguments = std::span(fields).subspan(1);
-    if (const CommandResult common = runCommonCommand(fields.front(), arguments);
-        common != CommandResult::UnknownWord)
-        return common;
+bool XMSig::startRun() {
+    return runSignals(*this);
+}
+
+bool XMSig::runWord(std::string_view word, std::span<const std::string> arguments) {
+    // A word that is refused has still been handled.
+    const auto refuse = [this](std::string_view message) {
+        tell(message);
+        return true;
+    };
     static constexpr std::string_view words[] = {"TIME",           "TABLE",         "GUARDLENGTH", "COMMENT",
                                                  "MODELINCOMMENT", "TYPEINCOMMENT", "BUY",         "SELL",
                                                  "STEP%",          "STEPABS",       "USEBEST"};
-    if (std::ranges::none_of(words, [&](std::string_view word) { return equalNoCase(word, fields.front()); }))
-        return CommandResult::UnknownWord;
-    runWord(fields.front(), arguments);
-    return CommandResult::Done;
-}
-
-void XMSig::runWord(std::string_view word, std::span<const std::string> arguments) {
+    if (std::ranges::none_of(words, [&](std::string_view known) { return equalNoCase(known, word); }))
+        return false;
     const auto is = [&](std::string_view candidate) { return equalNoCase(word, candidate); };
     const bool given = !arguments.empty();
     const std::string argument = given ? arguments[0] : std::string();
@@ -159,7 +147,7 @@ void XMSig::runWord(std::string_view word, std::span<const std::string> argument
     if (is("TIME")) {
         const Time time = Time::parse(argument);
         if (!given || time.isUndefined() || !time.isValid())
-            return tell(formatText("%s - \"%s\"", text(Text::BadTime), argument));
+            return refuse(formatText("%s - \"%s\"", text(Text::BadTime), argument));
         (timeUnit == 0 ? start : startIntraday) = time;
     } else if (is("TABLE")) {
         toTable = count > 0;
@@ -175,7 +163,7 @@ void XMSig::runWord(std::string_view word, std::span<const std::string> argument
     } else if (is("USEBEST")) {
         best = !given || argument.front() != '0';
     } else if (!given) {
-        tell(formatText(text(Text::BadNumber), argument));
+        return refuse(formatText(text(Text::BadNumber), argument));
     } else if (is("BUY") || is("SELL")) {
         (is("BUY") ? buy : sell) = number > 0;
         if (number > 0)
@@ -189,6 +177,7 @@ void XMSig::runWord(std::string_view word, std::span<const std::string> argument
         if (number > 0)
             step = static_cast<float>(number);
     }
+    return true;
 }
 
 }  // namespace morvalen

@@ -19,7 +19,6 @@ public:
     [[nodiscard]] Time watchEnd() const;
     /// When the signal bar lies: `start` for daily data, else `startIntraday`.
     [[nodiscard]] Time signalTime() const { return timeUnit == 0 ? start : startIntraday; }
-    CommandResult runAutopilotCommand(std::string_view text);
 
     [[nodiscard]] OptimiseHost& host() const { return host_; }
 
@@ -41,12 +40,13 @@ public:
     bool buySellInComment = true;
 
 protected:
+    bool startRun() override;
+    [[nodiscard]] bool needsChosenModels() const override { return !best; }
+    bool runWord(std::string_view word, std::span<const std::string> arguments) override;
     std::unique_ptr<XOptPresBase> makeJob(std::unique_ptr<XPresentation> presentation,
                                           SignalPositions signals) override;
 
 private:
-    void runWord(std::string_view word, std::span<const std::string> arguments);
-
     OptimiseHost& host_;
 };
 

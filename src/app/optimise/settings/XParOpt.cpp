@@ -84,34 +84,21 @@ void XParOpt::setTypeOfProfit(ProfitMode mode) {
     profitTest.mode = mode;
 }
 
-CommandResult XParOpt::runAutopilotCommand(std::string_view commandText) {
-    if (trimmed(commandText).empty()) {
-        if (!getChosen(0))
-            tell(text(Text::NoModelsChosen));
-        else if (objectCount() == 0)
-            tell(text(Text::NoObjectsChosen));
-        else if (runOptimisation(*this) && runFinished && toTable)
-            return CommandResult::TableWanted;
-        return CommandResult::Done;
-    }
-    const std::vector<std::string> fields = splitCommand(commandText);
-    if (fields.empty())
-        return CommandResult::Done;
-    const std::span<const std::string> arguments = std::span(fields).subspan(1);
-    if (const CommandResult common = runCommonCommand(fields.front(), arguments);
-        common != CommandResult::UnknownWord)
-        return common;
-    const auto is = [&](std::string_view word) { return equalNoCase(fields.front(), word); };
+bool XParOpt::startRun() {
+    return runOptimisation(*this);
+}
+
+bool XParOpt::runWord(std::string_view word, std::span<const std::string> arguments) {
+    // A word that is refused has still been handled.
+    const auto refuse = [this](std::string_view message) {
+        tell(message);
+        return true;
+    };
+    const auto is = [&](std::string_view candidate) { return equalNoCase(word, candidate); };
     const bool known = is("TIME") || is("TYPE") || is("PROFTYPE") || is("TABLE") || is("MEAN") ||
                        is("ERASE") || is("RESULT") || is("INTIME") || is("PROFITABLEDEALS") || is("DEALS");
     if (!known)
-        return CommandResult::UnknownWord;
-    runWord(fields.front(), arguments);
-    return CommandResult::Done;
-}
-
-void XParOpt::runWord(std::string_view word, std::span<const std::string> arguments) {
-    const auto is = [&](std::string_view candidate) { return equalNoCase(word, candidate); };
+        return false;
     const bool given = !arguments.empty();
     const std::string argument = given ? arguments[0] : std::string();
     const std::optional<std::string> second =
@@ -122,20 +109,20 @@ void XParOpt::runWord(std::string_view word, std::span<const std::string> argume
         const Time from = Time::parse(argument);
         const Time to = second ? Time::parse(*second) : stop;
         if (!given || from.isUndefined() || !from.isValid())
-            return tell(rejected(Text::BadTime, argument));
+            return refuse(rejected(Text::BadTime, argument));
         if (second && (to.isUndefined() || !to.isValid()))
-            return tell(rejected(Text::BadTime, *second));
+            return refuse(rejected(Text::BadTime, *second));
         if (!(from < to))
-            return tell(text(Text::StartBeforeStop));
+            return refuse(text(Text::StartBeforeStop));
         start = from;
         stop = to;
     } else if (is("TYPE")) {
         if (argument.size() != 1 || argument[0] < '0' || argument[0] - '0' > highestType())
-            return tell(rejected(Text::BadType, argument));
+            return refuse(rejected(Text::BadType, argument));
         type = argument[0] - '0';
     } else if (is("PROFTYPE")) {
         if (!given || (argument[0] != '0' && argument[0] != '1'))
-            return tell(rejected(Text::BadType, argument));
+            return refuse(rejected(Text::BadType, argument));
         setTypeOfProfit(argument[0] == '1' ? ProfitMode::Yield : ProfitMode::Normal);
     } else if (is("TABLE")) {
         const int count = given ? leadingInt(argument) : numberInTable;
@@ -148,21 +135,22 @@ void XParOpt::runWord(std::string_view word, std::span<const std::string> argume
         remNotOptable = !startsWithZero();
     } else if (is("RESULT")) {
         if (!given)
-            return tell(formatText(text(Text::BadNumber), argument));
+            return refuse(formatText(text(Text::BadNumber), argument));
         profitTest.minYield = static_cast<float>(leadingDouble(argument));
     } else if (is("INTIME") || is("PROFITABLEDEALS")) {
         if (!given)
-            return tell(formatText(text(Text::BadPercent), argument, "0.0", "100.0"));
+            return refuse(formatText(text(Text::BadPercent), argument, "0.0", "100.0"));
         (is("INTIME") ? profitTest.minIn : profitTest.profDeals) =
             static_cast<float>(leadingDouble(argument));
     } else if (is("DEALS")) {
         const int low = given ? leadingInt(argument) : 0;
         const int high = second ? leadingInt(*second) : profitTest.maxDeals;
         if (low <= 0 || high <= 0)
-            return tell(text(Text::DealsAboveZero));
+            return refuse(text(Text::DealsAboveZero));
         profitTest.minDeals = std::min(low, high);
         profitTest.maxDeals = std::max(low, high);
     }
+    return true;
 }
 
 }  // namespace morvalen

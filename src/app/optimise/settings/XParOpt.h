@@ -17,8 +17,6 @@ public:
     bool save() override;
 
     void setTypeOfProfit(ProfitMode mode);
-    /// One script statement's text; an empty one runs.
-    CommandResult runAutopilotCommand(std::string_view text);
 
     [[nodiscard]] OptimiseHost& host() const { return host_; }
     [[nodiscard]] ProfitDefaults profitDefaults() const;
@@ -34,12 +32,13 @@ public:
     ProfitTestSettings profitTest;
 
 protected:
+    bool startRun() override;
+    bool runWord(std::string_view word, std::span<const std::string> arguments) override;
     std::unique_ptr<XOptPresBase> makeJob(std::unique_ptr<XPresentation> presentation,
                                           SignalPositions signals) override;
 
 private:
     [[nodiscard]] int highestType() const;
-    void runWord(std::string_view word, std::span<const std::string> arguments);
 
     OptimiseHost& host_;
 };

@@ -330,6 +330,26 @@ void XParOptBase::addModels(std::span<const std::string> models) {
     }
 }
 
+CommandResult XParOptBase::runAutopilotCommand(std::string_view commandText) {
+    if (trimmed(commandText).empty()) {
+        if (needsChosenModels() && !getChosen(0))
+            tell(text(Text::NoModelsChosen));
+        else if (objectCount() == 0)
+            tell(text(Text::NoObjectsChosen));
+        else if (startRun() && runFinished && toTable)
+            return CommandResult::TableWanted;
+        return CommandResult::Done;
+    }
+    const std::vector<std::string> fields = splitCommand(commandText);
+    if (fields.empty())
+        return CommandResult::Done;
+    const std::span<const std::string> arguments = std::span(fields).subspan(1);
+    const CommandResult common = runCommonCommand(fields.front(), arguments);
+    if (common != CommandResult::UnknownWord)
+        return common;
+    return runWord(fields.front(), arguments) ? CommandResult::Done : CommandResult::UnknownWord;
+}
+
 CommandResult XParOptBase::runCommonCommand(std::string_view word, std::span<const std::string> arguments) {
     const std::string argument = arguments.empty() ? std::string() : arguments.front();
     const auto is = [&](std::string_view candidate) { return equalNoCase(word, candidate); };

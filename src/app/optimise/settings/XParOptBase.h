@@ -66,6 +66,8 @@ public:
     [[nodiscard]] int countUnchosen() const;
     [[nodiscard]] int countNoResultObjects() const;
 
+    /// One script statement's text: a word and its arguments, or nothing, which runs.
+    CommandResult runAutopilotCommand(std::string_view text);
     /// The words that both kinds know; `Done` for one of them, `End`, or `UnknownWord`.
     CommandResult runCommonCommand(std::string_view word, std::span<const std::string> arguments);
     /// Splits a script's text at commas, leaving out empty fields.
@@ -82,6 +84,12 @@ public:
     int workers = 0;
 
 protected:
+    /// False when the run was cancelled.
+    virtual bool startRun() = 0;
+    /// A word of the kind's own; false for one that it does not know.
+    virtual bool runWord(std::string_view word, std::span<const std::string> arguments) = 0;
+    /// The signal scan may run the objects' best models instead of chosen ones.
+    [[nodiscard]] virtual bool needsChosenModels() const { return true; }
     [[nodiscard]] virtual std::unique_ptr<XOptPresBase> makeJob(std::unique_ptr<XPresentation> presentation,
                                                                 SignalPositions signals) = 0;
     /// An information box over the frame, under the kind's caption.

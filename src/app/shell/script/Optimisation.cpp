@@ -1,7 +1,10 @@
 #include "app/shell/script/Optimisation.h"
 
 #include "app/charts/alarms/GuardWindow.h"
+#include "app/charts/window/ChartSpec.h"
 #include "app/host/Messages.h"
+#include "app/models/presentation/XPresentation.h"
+#include "app/models/store/OptApply.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
 #include "app/shell/Kelmar.h"
@@ -59,8 +62,17 @@ void ShellOptimisation::resumeFeedTimer() {
     presBag().resumeFeedTimer();
 }
 
-void ShellOptimisation::openChart(XPresentation& presentation, std::string_view code, std::optional<int>) {
-    runPresentation(presentation, {.item = std::string(code)}, false, false);
+void ShellOptimisation::openChart(XPresentation& presentation, std::string_view code,
+                                  std::optional<int> parameterType) {
+    ParameterBlock spec = presentation.createModelSpec();
+    spec.setInt("NoSave", 1);
+    setChartItem(spec, code);
+    // As the state of a chart that applies stored parameters of that type, or none: then its own values.
+    ParameterBlock state;
+    state.setInt("OptStatus", static_cast<int>(OptStatus::Applied));
+    state.setInt("PrefOptType", parameterType.value_or(-1));
+    state.setInt("UpdOpt", 1);
+    presBag().createChart(std::move(spec), {.user = &state});
 }
 
 void ShellOptimisation::showProfitReport(std::string_view path, std::string_view title) {

@@ -5,7 +5,9 @@
 #include "app/charts/window/MultiChart.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/OptStore.h"
+#include "app/shell/Kelmar.h"
 #include "app/shell/script/AutoPilot.h"
+#include "app/shell/script/Optimisation.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
@@ -43,6 +45,23 @@ TEST_F(OptimiseScript, StoresTheParametersThatTheChartThenShows) {
     EXPECT_THAT(legend,
                 HasSubstr(formatText("medelvärde %d + %d %%"_1252, static_cast<int>(stored->values[0]),
                                      static_cast<int>(stored->values[1]))));
+}
+
+TEST_F(OptimiseScript, AResultOpensAsAChartOfItsOwnValuesOrOfTheStoredOnes) {
+    ASSERT_THAT(run("LoadObject TROLL\nPAROPT REMOVEMODELS\nPAROPT REMOVEOBJS\nPAROPT ADDMODELS,Kursband\n"
+                    "PAROPT ADDCURRENT\nPAROPT TABLE,0\nPAROPT"),
+                IsEmpty());
+    auto presentation = XPresentationFile::instance().loadPresentation("Handelsmodeller", "Kursband");
+    presentation->variables.findByName("Perioder")->setValueText("17", true);
+    presentation->variables.findByName("Bredd")->setValueText("9", true);
+    const auto legend = [&] {
+        auto& chart = dynamic_cast<MultiChart&>(*frame.activeDocument());
+        return chart.panes().front()->legends().textAt(1);
+    };
+    frame.application().optimisation().openChart(*presentation, "TROLL", std::nullopt);
+    EXPECT_THAT(legend(), HasSubstr("medelvärde 17 + 9 %"_1252));
+    frame.application().optimisation().openChart(*presentation, "TROLL", 0);
+    EXPECT_THAT(legend(), testing::Not(HasSubstr("medelvärde 17 + 9 %"_1252)));
 }
 
 TEST_F(OptimiseScript, ReportsWhatItCannotDo) {
