@@ -1,124 +1,13 @@
 // The real launcher on a real display, used with keys and mouse as by a new user.
-#include <gmock/gmock.h>
-
-#include "app/charts/window/ChartSpec.h"
-#include "platform/Environment.h"
-#include "platform/File.h"
-#include "platform/IniFile.h"
-#include "platform/Numbers.h"
-#include "support/screen/Screen.h"
+#include "FirstChart.h"
 
 namespace morvalen {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace e2e;
 using test::comesTrue;
 using testing::Each;
-
-const std::string mainWindow = "Morvalen 5.3";
-const std::string panel = "Raderavevad";
-const std::string messageBox = "Morvalen";
-
-// Colours that only a chart has
-constexpr std::uint32_t priceBlue = 0x0000FF;
-constexpr std::uint32_t sellRed = 0xFF0000;
-constexpr std::uint32_t gridGrey = 0xC0C0C0;
-// The dark blue of the splash window's footer, which no chart has
-constexpr std::uint32_t splashNight = 0x102445;
-
-struct SavedChart {
-    std::string presentation;
-    std::string item;
-    ChartPeriod period = ChartPeriod::Day;
-};
-
-class FirstChart : public testing::Test {
-protected:
-    explicit FirstChart(int scale = 1) : screen(world, scale) {
-        constexpr int alwaysSave = 2;
-        constexpr int withoutPalette = 10;
-        ini.setInt("Quexal", "ConfirmExit", alwaysSave);
-        ini.setInt("LastStatus", "Tools", withoutPalette);  // which has the charts' colours on its buttons
-    }
-
-    static std::unique_ptr<Process> startLauncher() {
-        return Process::start({programFolder() + "MorvalenLauncher"});
-    }
-
-    [[nodiscard]] bool isActive(const std::string& title) const {
-        return comesTrue([&] { return screen.activeTitle() == title; });
-    }
-
-    [[nodiscard]] bool shows(std::uint32_t colour, int least) const {
-        return comesTrue([&] { return screen.count(colour) >= least; });
-    }
-
-    [[nodiscard]] bool hasSetting(const char* section, const char* key, const std::string& start,
-                                  std::chrono::seconds patience = 90s) const {
-        return comesTrue([&] { return ini.getString(section, key).starts_with(start); }, patience);
-    }
-
-    [[nodiscard]] bool showsOnlyFrameAndPanel() const {
-        return comesTrue([&] { return screen.titles() == std::vector{mainWindow, panel}; });
-    }
-
-    /// The socket opens when the start-up is over.
-    [[nodiscard]] bool started() const {
-        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow);
-    }
-
-    [[nodiscard]] bool start() {
-        launcher = startLauncher();
-        return started();
-    }
-
-    [[nodiscard]] bool startDemo() {
-        test::importSampleMarket();
-        test::addDemoWorkspace();
-        return start() && shows(priceBlue, 1000);
-    }
-
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
-    [[nodiscard]] bool choose(const std::string& letters) const {
-        screen.xdotool("key ctrl+o");
-        if (!isActive("Välj Aktuellt Objekt"))
-            return false;
-        screen.xdotool("type " + letters);
-        screen.xdotool("key Return");
-        return true;
-    }
-
-    /// A sanitizer's finding also shows in the exit code.
-    [[nodiscard]] bool exitsCleanly() const {
-        if (!activate(mainWindow))
-            return false;
-        screen.xdotool("key alt+F4");
-        return launcher->waitFor(90s) && launcher->wait() == 0;
-    }
-
-    /// The charts of the workspace that the exit saved.
-    static std::vector<SavedChart> savedCharts() {
-        ParameterBlock workspace;
-        EXPECT_TRUE(workspace.readFile(directoryPath(DirectoryKind::Workspace) + "Demo.QXW"));
-        std::vector<SavedChart> charts;
-        while (ParameterBlock* chart = workspace.block("MultiChart" + std::to_string(charts.size() + 1))) {
-            const ParameterBlock& spec = *chart->block("Main");
-            charts.push_back({spec.textOr("PresName"), spec.textOr("mainItem"), chartPeriodOf(spec)});
-        }
-        return charts;
-    }
-
-    test::World world{test::Defaults::All};
-    const IniFile ini{directoryPath(DirectoryKind::Settings) + "morval40.ini"};
-    test::Screen screen;
-    std::unique_ptr<Process> launcher;
-};
 
 class FirstChartAtScale : public testing::WithParamInterface<int>, public FirstChart {
 protected:

@@ -81,9 +81,11 @@ private:
     std::size_t count_ = 0;
 };
 
-Screen::Screen(const World& world, int scale) {
-    const int width = scale * screenWidth;
-    const int height = scale * screenHeight;
+Screen::Screen(const World& world, int scale, int width, int height) {
+    if (width == 0) {
+        width = scale * screenWidth;
+        height = scale * screenHeight;
+    }
     // The server picks a free display and writes its number when it is ready. It listens only on an abstract
     // socket, so that killing it leaves nothing behind. It ends with a test that is killed, and its clients
     // with it.

@@ -32,7 +32,8 @@ struct ScreenArea {
 /// Programs that are started while it lives open on it. A failure to start throws.
 class Screen {
 public:
-    explicit Screen(const World& world, int scale = 1);
+    /// Without a size, 1400 by 800 pixels times the scale.
+    explicit Screen(const World& world, int scale = 1, int width = 0, int height = 0);
     ~Screen();
 
     /// Runs xdotool with these words, and answers what it printed.

@@ -1,0 +1,193 @@
+// What a new user meets in the first hour of the demonstration, tried with keys and mouse.
+#include <cstdlib>
+#include <filesystem>
+
+#include "FirstChart.h"
+#include "app/workspace/panel/PanelState.h"
+#include "base/DirectoryPath.h"
+#include "foundation/core/Time.h"
+
+namespace morvalen {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace e2e;
+using test::comesTrue;
+
+// The colours of an alarm line
+constexpr std::uint32_t alarmYellow = 0xFFFF00;
+constexpr std::uint32_t alarmCyan = 0x00FFFF;
+
+class FirstHour : public FirstChart {
+protected:
+    using FirstChart::FirstChart;
+
+    /// Clicks a row of the panel's left or right list.
+    void clickPanel(int column, int row, const std::string& how = "click 1") const {
+        constexpr int firstRow = 14, rowHeight = 18;
+        screen.xdotool(formatText("mousemove --window %s %d %d %s", screen.windowOf(panel), column,
+                                  firstRow + row * rowHeight, how));
+    }
+    void clickCategory(int row) const { clickPanel(50, row); }
+    void clickName(int row, const std::string& how = "click 1") const { clickPanel(150, row, how); }
+
+    /// A click in a window, from the corner that the window manager gives for its inside, which lies below
+    /// the top of the real inside by about the height of a caption.
+    void clickIn(const std::string& title, int x, int y, const std::string& how = "click 1") const {
+        const test::ScreenArea area = screen.areaOf(title);
+        screen.xdotool(formatText("mousemove %d %d %s", area.x + x, area.y + y, how));
+    }
+
+    [[nodiscard]] bool ends() const { return launcher->waitFor(90s) && launcher->wait() == 0; }
+
+    /// Makes a level for the demonstration's item from Arkiv > Ny > Bevakningslinje.
+    [[nodiscard]] bool addLevel(const std::string& price, Time start) const {
+        screen.xdotool("key --delay 400 alt+a Right b");
+        if (!isActive("TROLLSMEDJAN"))
+            return false;
+        screen.xdotool("type " + price);
+        constexpr int startField[] = {137, 169};
+        clickIn("TROLLSMEDJAN", startField[0], startField[1], "click --repeat 3 --delay 80 1");
+        screen.xdotool("type " + start.formatDate());
+        screen.xdotool("key Return");
+        return comesTrue([&] { return screen.activeTitle() == mainWindow; });
+    }
+};
+
+TEST_F(FirstHour, AScriptThatClosesItselfFromThePanelLeavesTheExitToTheUser) {
+    constexpr int askFirst = 1;
+    ini.setInt("Quexal", "ConfirmExit", askFirst);
+    ASSERT_TRUE(files::save(directoryPath(DirectoryKind::AutoPilots) + "Slut.qxp",
+                            "Rem x\r\nChart TROLL\r\nChartSave slut.bmp\r\nAutoClose\r\n"));
+    ASSERT_TRUE(startDemo());
+    constexpr int autoPilots = 8, secondScript = 1;
+    clickCategory(autoPilots);
+    ASSERT_TRUE(comesTrue([&] {
+        clickName(secondScript, "click --repeat 2 --delay 0 1");
+        return comesTrue([] { return files::exists("slut.bmp"); }, 10s);
+    }));
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key --delay 400 alt+a a");
+    ASSERT_TRUE(isActive(messageBox));  // "Spara ändringar i aktuell arbetsyta?" with Ja, Nej and Avbryt
+    EXPECT_FALSE(launcher->waitFor(0ms));
+    // The box lies over the middle of the frame, with Nej in the middle of its row of buttons.
+    const test::ScreenArea frame = screen.areaOf(mainWindow);
+    constexpr int noAboveTheMiddle = 20;
+    clickIn(mainWindow, frame.width / 2, frame.height / 2 - noAboveTheMiddle);
+    EXPECT_TRUE(ends());
+}
+
+TEST_F(FirstHour, AClickInThePanelTakesOneModelAndCtrlAddsAnother) {
+    ASSERT_TRUE(startDemo());
+    constexpr int tradingModels = 0, priceBand = 1, breakOut = 3;
+    clickCategory(tradingModels);
+    clickName(priceBand);
+    ASSERT_TRUE(comesTrue([&] {
+        clickName(breakOut, "click --repeat 2 --delay 0 1");
+        return hasSetting("Model", "History1", "Utbrott,", 10s);
+    }));
+    ASSERT_TRUE(activate(panel));
+    clickName(priceBand);
+    clickName(breakOut, "keydown ctrl click 1 keyup ctrl");
+    EXPECT_TRUE(comesTrue([&] {
+        return readPanelSelection(ini, "Handelsmodeller").indexes == std::vector{priceBand, breakOut};
+    }));
+    ASSERT_TRUE(exitsCleanly());
+    std::vector<std::string> opened;
+    for (const SavedChart& chart : savedCharts())
+        opened.push_back(chart.presentation);
+    EXPECT_EQ(std::ranges::count(opened, "Kursband"), 1);
+    EXPECT_EQ(std::ranges::count(opened, "Utbrott"), 1);
+}
+
+TEST_F(FirstHour, ANewLevelShowsBroadAndYellowInEveryChartOfItsItem) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(addLevel("120", Time::today().add(TimeUnit::Months, -3)));
+    // Three lines of a few hundred pixels, three rows each, with dots of black on top
+    EXPECT_TRUE(shows(alarmYellow, 1200));
+    EXPECT_EQ(screen.count(alarmCyan), 0);
+    ASSERT_TRUE(exitsCleanly());
+
+    ini.setInt("Guardian", "glstyle", 0);
+    ASSERT_TRUE(start() && shows(priceBlue, 1000));
+    EXPECT_TRUE(shows(alarmCyan, 200));
+    EXPECT_EQ(screen.count(alarmYellow), 0);
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstHour, TooFewPeriodsInTheFormLeaveTheChartAsItWas) {
+    ASSERT_TRUE(startDemo());
+    const std::string chart = "TROLLSMEDJAN : Bollingerband";
+    // The chart's menu opens down from the pointer, since there is room below it.
+    constexpr int inThePrices[] = {500, 200}, settingsEntry[] = {80, 36}, periodsField[] = {307, 5};
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool(formatText("mousemove %d %d click 3", inThePrices[0], inThePrices[1]));
+    screen.xdotool(formatText("mousemove_relative %d %d click 1", settingsEntry[0], settingsEntry[1]));
+    ASSERT_TRUE(isActive("Bollingerband"));
+    clickIn("Bollingerband", periodsField[0], periodsField[1], "click --repeat 3 --delay 80 1");
+    screen.xdotool("type 0");
+    screen.xdotool("key Return");
+    ASSERT_TRUE(isActive(messageBox));  // "Diagrammet kunde inte skapas." and the function's reason
+    screen.xdotool("key Return");
+    EXPECT_TRUE(showsOnlyFrameAndPanel());
+    ASSERT_TRUE(exitsCleanly());
+    EXPECT_EQ(savedCharts().size(), 3U);
+}
+
+TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    const test::ScreenArea maximized = screen.areaOf(mainWindow);
+    ASSERT_TRUE(comesTrue([&] {
+        screen.xdotool("mousemove 400 8 click --repeat 2 --delay 0 1");
+        return screen.areaOf(mainWindow).width != maximized.width;
+    }));
+    screen.xdotool("windowsize --sync " + screen.windowOf(mainWindow) + " 1000 600");
+    const test::ScreenArea frame = screen.areaOf(mainWindow);
+    constexpr int overflowFromRight = 13, barMiddle = 18, monthEntry = 123;
+    const auto chooseFromOverflow = [&](int entryY) {
+        clickIn(mainWindow, frame.width - overflowFromRight, barMiddle);
+        screen.xdotool(formatText("mousemove_relative 40 %d click 1", entryY));
+    };
+    chooseFromOverflow(monthEntry);
+    ASSERT_TRUE(exitsCleanly());
+    const std::vector<SavedChart> charts = savedCharts();
+    EXPECT_EQ(std::ranges::count(charts, ChartPeriod::Month, &SavedChart::period), 1);
+}
+
+class FirstHourAtScale : public FirstHour {
+protected:
+    FirstHourAtScale() : FirstHour(2, 1600, 1000) {}
+};
+
+TEST_F(FirstHourAtScale, TheSettingsFitOnASmallScreenAndOKClosesThem) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key --delay 400 alt+a i Return");  // two entries have the letter i
+    ASSERT_TRUE(isActive("Inställningar"));
+    const test::ScreenArea dialog = screen.areaOf("Inställningar");
+    EXPECT_GE(dialog.x, 0);
+    EXPECT_GE(dialog.y, 0);
+    EXPECT_LE(dialog.x + dialog.width, 1600);
+    EXPECT_LE(dialog.y + dialog.height, 1000);
+    // OK is at the right, beside Avbryt, in the dialog's last row.
+    constexpr int okFromRight = 280, okFromBottom = 70;
+    clickIn("Inställningar", dialog.width - okFromRight, dialog.height - okFromBottom);
+    EXPECT_TRUE(showsOnlyFrameAndPanel());
+    EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstHour, AnOpenerThatFindsNoViewerIsToldOf) {
+    const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key --delay 400 alt+h h");
+    ASSERT_TRUE(isActive(messageBox));  // "Kunde inte öppna …/docs/user-guide.md."
+    screen.xdotool("key Return");
+    EXPECT_TRUE(exitsCleanly());
+}
+
+}  // namespace
+}  // namespace morvalen
