@@ -67,6 +67,8 @@ TEST_F(ListEditor, SavesUnderItsTypeOnly) {
     editor.SetEditMode(false);
     runModal(editor, [&] {
         add("kug");
+        EXPECT_EQ(lines(), std::vector<std::string>({"KUGGE & SKRUVLÖS"}));
+        EXPECT_EQ(editor.AllObjBox->CurrentText(), "KUGGE & SKRUVLÖS"_1252);
         add("abb");
         answers = {sets + "lista.txt", sets + "abc"};
         EXPECT_TRUE(editor.SaveList());
