@@ -67,15 +67,7 @@ TFrmIni::TFrmIni(QWidget* parent, Settings& settings) : ManagerDialog(parent), s
     MsgFlagBox = new QCheckBox(caption(Text::ConfirmChanges));
     layout->addWidget(MsgFlagBox);
 
-    auto* buttons = new QDialogButtonBox;
-    BtnOk = button(Text::Ok);
-    BtnCancel = button(Text::Cancel);
-    BtnOk->setDefault(true);
-    buttons->addButton(BtnOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFrmIni::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancel(*this, *layout, BtnOk, BtnCancel, [this] { accept(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(AllRBtn, &QRadioButton::clicked, this, [this] {

@@ -68,16 +68,8 @@ TFrmGetObj::TFrmGetObj(QWidget* parent, tools::TKessaDB& db) : ManagerDialog(par
     AllObjBox->setMinimumWidth(AllObjBox->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('M'))));
     pager_.connect(*AllObjBox);
     layout->addWidget(AllObjBox);
-    auto* buttons = new QDialogButtonBox;
-    BtnOK = button(Text::Ok);
-    BtnCancel = button(Text::Cancel);
-    BtnOK->setDefault(true);
-    buttons->addButton(BtnOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFrmGetObj::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addOkCancel(*this, *layout, BtnOK, BtnCancel, [this] { accept(); });
     connect(&AllObjBox->listWidget(), &QListWidget::itemDoubleClicked, this, &TFrmGetObj::accept);
-    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
