@@ -189,3 +189,25 @@ TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
 
 }  // namespace
 }  // namespace morvalen::kasdb
+
+namespace morvalen::kasdb {
+namespace {
+
+TEST_F(ListEditor, AnInstrumentWithoutANameKeepsThePageInStep) {
+    ASSERT_TRUE(db->SetObjData("AAA", "", 0, 0, 0, 0));
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        const std::vector<std::string> page = editor.AllObjBox->PageTexts();
+        ASSERT_GE(page.size(), 2u);
+        EXPECT_EQ(page[0], "Kod: AAA");
+        EXPECT_EQ(page[1], "ABB LTD");
+        add("alf");
+        EXPECT_EQ(lines(), std::vector<std::string>({"ALFA"}));
+        answers = {sets + "steg.qxs"};
+        EXPECT_TRUE(editor.SaveList());
+    });
+    EXPECT_EQ(world.read(sets + "steg.qxs"), "+ALFA\r\n");
+}
+
+}  // namespace
+}  // namespace morvalen::kasdb
