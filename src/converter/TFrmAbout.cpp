@@ -14,21 +14,15 @@ using tools::displayText;
 
 /// An arrow into a tray.
 QIcon programIcon() {
-    constexpr int size = 128;
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setWindow(0, 0, 16, 16);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1F, 0x5F, 0xA8));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    painter.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(QPointF(8, 3.5), QPointF(8, 9.5));
-    painter.drawPolyline(QPolygonF({{5.5, 7}, {8, 9.5}, {10.5, 7}}));
-    painter.drawPolyline(QPolygonF({{3.5, 10}, {3.5, 12.5}, {12.5, 12.5}, {12.5, 10}}));
-    painter.end();
-    return picture;
+    return tools::drawnIcon([](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x1F, 0x5F, 0xA8));
+        painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        painter.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QPointF(8, 3.5), QPointF(8, 9.5));
+        painter.drawPolyline(QPolygonF({{5.5, 7}, {8, 9.5}, {10.5, 7}}));
+        painter.drawPolyline(QPolygonF({{3.5, 10}, {3.5, 12.5}, {12.5, 12.5}, {12.5, 10}}));
+    });
 }
 
 TFrmAbout::TFrmAbout(QWidget& owner, int session) : QDialog(&owner, tools::dialogBorder) {

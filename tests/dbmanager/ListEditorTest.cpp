@@ -67,6 +67,8 @@ TEST_F(ListEditor, SavesUnderItsTypeOnly) {
     editor.SetEditMode(false);
     runModal(editor, [&] {
         add("kug");
+        EXPECT_EQ(lines(), std::vector<std::string>({"KUGGE & SKRUVLÖS"}));
+        EXPECT_EQ(editor.AllObjBox->CurrentText(), "KUGGE & SKRUVLÖS"_1252);
         add("abb");
         answers = {sets + "lista.txt", sets + "abc"};
         EXPECT_TRUE(editor.SaveList());
@@ -183,6 +185,28 @@ TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
         EXPECT_TRUE(editor.BtnRight->isEnabled());
         world.answer(Answer::No);
     });
+}
+
+}  // namespace
+}  // namespace morvalen::kasdb
+
+namespace morvalen::kasdb {
+namespace {
+
+TEST_F(ListEditor, AnInstrumentWithoutANameKeepsThePageInStep) {
+    ASSERT_TRUE(db->SetObjData("AAA", "", 0, 0, 0, 0));
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        const std::vector<std::string> page = editor.AllObjBox->PageTexts();
+        ASSERT_GE(page.size(), 2u);
+        EXPECT_EQ(page[0], "Kod: AAA");
+        EXPECT_EQ(page[1], "ABB LTD");
+        add("alf");
+        EXPECT_EQ(lines(), std::vector<std::string>({"ALFA"}));
+        answers = {sets + "steg.qxs"};
+        EXPECT_TRUE(editor.SaveList());
+    });
+    EXPECT_EQ(world.read(sets + "steg.qxs"), "+ALFA\r\n");
 }
 
 }  // namespace

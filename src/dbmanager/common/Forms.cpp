@@ -45,6 +45,18 @@ std::string narrowText(const QString& text) {
     return fromUtf8(text.toStdString());
 }
 
+QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
+    constexpr int size = 128;
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setWindow(0, 0, 16, 16);
+    draw(painter);
+    painter.end();
+    return picture;
+}
+
 void bringToFront(QWidget& window) {
     if (window.isMinimized())
         window.showNormal();

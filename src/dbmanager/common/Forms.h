@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
+#include <functional>
 #include <string_view>
+
+class QPainter;
 
 #include "platform/MessageSink.h"
 
@@ -18,6 +22,9 @@ namespace morvalen::tools {
 /// A dialog border: a caption with a close box, and no box to minimise or maximise it.
 constexpr Qt::WindowFlags dialogBorder =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+/// A picture drawn on a grid of 16 by 16 units, sharp at any size.
+[[nodiscard]] QIcon drawnIcon(const std::function<void(QPainter&)>& draw);
 
 /// Restores the window when it is minimised.
 void bringToFront(QWidget& window);

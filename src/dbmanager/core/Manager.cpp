@@ -32,6 +32,8 @@ Manager::Manager(tools::TKessaDB& db) : db_(&db), ini_(tools::OpenIniFile("KASDB
 }
 
 Manager::~Manager() {
+    if (!saveOnExit_)
+        return;
     settings_.write(ini_);
     history_.write(ini_);
 }

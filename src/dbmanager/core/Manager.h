@@ -23,8 +23,9 @@ public:
     /// Reads KASDB.INI of the settings folder.
     explicit Manager(tools::TKessaDB& db);
     Manager(const Manager&) = delete;
-    /// Writes the settings and the history back.
+    /// Writes the settings and the history back, unless the run ends before it began.
     ~Manager();
+    void endWithoutSaving() { saveOnExit_ = false; }
 
     [[nodiscard]] tools::TKessaDB& db() const { return *db_; }
     [[nodiscard]] Settings& settings() { return settings_; }
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<tools::TObjectList> list_;
     ListKind kind_ = ListKind::None;
     std::string listName_ = "-";
+    bool saveOnExit_ = true;
 };
 
 }  // namespace morvalen::kasdb

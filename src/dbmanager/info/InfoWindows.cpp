@@ -51,30 +51,22 @@ QGridLayout* valueRows(QVBoxLayout& layout, std::initializer_list<std::pair<std:
 }  // namespace
 
 QIcon programIcon() {
-    constexpr int size = 128;
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setWindow(0, 0, 16, 16);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x2E, 0x7D, 0x32));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    painter.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(3.5, 2.8, 9, 2.6));
-    painter.drawLine(QPointF(3.5, 4.1), QPointF(3.5, 11.9));
-    painter.drawLine(QPointF(12.5, 4.1), QPointF(12.5, 11.9));
-    QPainterPath bottom;
-    bottom.moveTo(3.5, 11.9);
-    bottom.cubicTo(3.5, 13.6, 12.5, 13.6, 12.5, 11.9);
-    painter.drawPath(bottom);
-    QPainterPath middle;
-    middle.moveTo(3.5, 8);
-    middle.cubicTo(3.5, 9.7, 12.5, 9.7, 12.5, 8);
-    painter.drawPath(middle);
-    painter.end();
-    return picture;
+    return tools::drawnIcon([](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2E, 0x7D, 0x32));
+        painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        painter.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(3.5, 2.8, 9, 2.6));
+        painter.drawLine(QPointF(3.5, 4.1), QPointF(3.5, 11.9));
+        painter.drawLine(QPointF(12.5, 4.1), QPointF(12.5, 11.9));
+        for (const double y : {8.0, 11.9}) {
+            QPainterPath rim;
+            rim.moveTo(3.5, y);
+            rim.cubicTo(3.5, y + 1.7, 12.5, y + 1.7, 12.5, y);
+            painter.drawPath(rim);
+        }
+    });
 }
 
 TFrmSysInfo::TFrmSysInfo(QWidget* parent) : ManagerDialog(parent) {

@@ -35,14 +35,14 @@ TFrmIni::TFrmIni(QWidget* parent, Settings& settings) : ManagerDialog(parent), s
     MaxVecLenEdit->setMaxLength(5);
     for (QLineEdit* edit : {StartDateEdit, StopDateEdit})
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("2000-00-00")) + 16);
-    auto* startLabel = new QLabel(caption(Text::FromLabel));
-    auto* stopLabel = new QLabel(caption(Text::ToLabel));
+    StartDateLabel = new QLabel(caption(Text::FromLabel));
+    StopDateLabel = new QLabel(caption(Text::ToLabel));
     auto* lengthLabel = new QLabel(caption(Text::MaxVecLenLabel));
-    startLabel->setBuddy(StartDateEdit);
-    stopLabel->setBuddy(StopDateEdit);
+    StartDateLabel->setBuddy(StartDateEdit);
+    StopDateLabel->setBuddy(StopDateEdit);
     lengthLabel->setBuddy(MaxVecLenEdit);
-    dataLayout->addRow(startLabel, StartDateEdit);
-    dataLayout->addRow(stopLabel, StopDateEdit);
+    dataLayout->addRow(StartDateLabel, StartDateEdit);
+    dataLayout->addRow(StopDateLabel, StopDateEdit);
     dataLayout->addRow(lengthLabel, MaxVecLenEdit);
     layout->addWidget(data);
 
@@ -67,15 +67,7 @@ TFrmIni::TFrmIni(QWidget* parent, Settings& settings) : ManagerDialog(parent), s
     MsgFlagBox = new QCheckBox(caption(Text::ConfirmChanges));
     layout->addWidget(MsgFlagBox);
 
-    auto* buttons = new QDialogButtonBox;
-    BtnOk = button(Text::Ok);
-    BtnCancel = button(Text::Cancel);
-    BtnOk->setDefault(true);
-    buttons->addButton(BtnOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFrmIni::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancel(*this, *layout, BtnOk, BtnCancel, [this] { accept(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(AllRBtn, &QRadioButton::clicked, this, [this] {
@@ -95,8 +87,9 @@ TFrmIni::TFrmIni(QWidget* parent, Settings& settings) : ManagerDialog(parent), s
 
 void TFrmIni::followRadioButtons() {
     const bool range = DateRangeRBtn->isChecked();
-    StartDateEdit->setEnabled(range);
-    StopDateEdit->setEnabled(range);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{StartDateLabel, StopDateLabel, StartDateEdit, StopDateEdit})
+        control->setEnabled(range);
 }
 
 bool TFrmIni::checkDate(QLineEdit& edit, const tools::TQXDate& stored) {

@@ -6,6 +6,7 @@
 #include "dbmanager/main/FormKit.h"
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 
 namespace morvalen::kasdb {
@@ -17,6 +18,8 @@ public:
     /// Shows the settings; OK stores them.
     int exec() override;
 
+    QLabel* StartDateLabel;
+    QLabel* StopDateLabel;
     QLineEdit* StartDateEdit;
     QLineEdit* StopDateEdit;
     QLineEdit* MaxVecLenEdit;

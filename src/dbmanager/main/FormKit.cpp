@@ -1,9 +1,12 @@
 #include "dbmanager/main/FormKit.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 
+#include "database/texts/ManagerTexts.h"
 #include "dbmanager/common/Forms.h"
 #include "dbmanager/common/session/DbText.h"
 
@@ -59,6 +62,19 @@ std::string typed(const QString& text) {
 
 QPushButton* button(const TextId& id, QWidget* parent) {
     return new QPushButton(caption(id), parent);
+}
+
+void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton*& cancel,
+                 const std::function<void()>& accept) {
+    auto* buttons = new QDialogButtonBox;
+    ok = button(Text::Ok);
+    cancel = button(Text::Cancel);
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
 }
 
 void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check) {

@@ -18,6 +18,10 @@ namespace morvalen::kasdb {
 [[nodiscard]] std::string typed(const QString& text);
 [[nodiscard]] QPushButton* button(const TextId& id, QWidget* parent = nullptr);
 
+/// OK and Cancel under a dialog, OK the default; OK runs `accept`.
+void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton*& cancel,
+                 const std::function<void()>& accept);
+
 /// Runs `check` when the edit loses the focus, unless it goes to `cancel` or the dialog is closing; a
 /// failed check gives the edit the focus again.
 void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check);

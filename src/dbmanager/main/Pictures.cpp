@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "dbmanager/common/Forms.h"
+
 namespace morvalen::kasdb {
 namespace {
 
@@ -72,15 +74,7 @@ void draw(QPainter& painter, Picture which) {
 }  // namespace
 
 QIcon picture(Picture which) {
-    constexpr int size = 64;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setWindow(0, 0, 16, 16);
-    draw(painter, which);
-    painter.end();
-    return pixmap;
+    return tools::drawnIcon([which](QPainter& painter) { draw(painter, which); });
 }
 
 }  // namespace morvalen::kasdb

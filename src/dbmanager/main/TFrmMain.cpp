@@ -51,6 +51,8 @@ void openUserGuide() {
 
 TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
     rawData_ = std::make_unique<tools::TRawData>(db, manager_.settings().MaxVecLen, maxSplits, failed);
+    if (failed)
+        manager_.endWithoutSaving();
     setWindowTitle(caption(Text::Title));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

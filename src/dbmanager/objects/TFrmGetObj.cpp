@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
+#include "dbmanager/core/Global.h"
 
 namespace morvalen::kasdb {
 
@@ -32,10 +33,27 @@ void FilterPager::GotoIndex(int index) {
 
 void FilterPager::GetItem(std::string& item) {
     db_->FilterGetName(item);
+    if (item.empty()) {
+        std::string code;
+        db_->FilterGetCode(code);
+        item = codePrefix() + code;
+    }
 }
 
 void FilterPager::GetNames(std::vector<std::string>& names, int count) {
-    db_->FilterGetNames(names, count);
+    // Row by row, for the library's pages leave out the instruments without a name, and every row of the
+    // list must stand for the instrument of its number.
+    names.clear();
+    const int first = lastIndex_ == 0 ? 1 : lastIndex_;
+    for (int row = first; row < first + count; ++row) {
+        std::string name;
+        GetItem(name);
+        names.push_back(std::move(name));
+        if (row + 1 < first + count && !db_->FilterNext())
+            break;
+    }
+    if (db_->FilterCurrent() != first)
+        db_->FilterGoto(first);
 }
 
 void FilterPager::Search(const std::string& text, int& newIndex, tools::TSmartListBoxStatus& status) {
@@ -68,16 +86,8 @@ TFrmGetObj::TFrmGetObj(QWidget* parent, tools::TKessaDB& db) : ManagerDialog(par
     AllObjBox->setMinimumWidth(AllObjBox->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('M'))));
     pager_.connect(*AllObjBox);
     layout->addWidget(AllObjBox);
-    auto* buttons = new QDialogButtonBox;
-    BtnOK = button(Text::Ok);
-    BtnCancel = button(Text::Cancel);
-    BtnOK->setDefault(true);
-    buttons->addButton(BtnOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFrmGetObj::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addOkCancel(*this, *layout, BtnOK, BtnCancel, [this] { accept(); });
     connect(&AllObjBox->listWidget(), &QListWidget::itemDoubleClicked, this, &TFrmGetObj::accept);
-    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -122,6 +122,17 @@ TEST_F(Session, CorrectsAndDeletesRecords) {
     EXPECT_FALSE(data.DelRec("ALFA", day));
 }
 
+TEST_F(Session, AddsRecordsAndNotes) {
+    const QXRec record{Time::date(2024, 1, 8), 120, 110, 115, 5, UndefinedValue, 112};
+    ASSERT_TRUE(db->AddRec("ABB", record));
+    QXRec found{};
+    found.date = Time::date(2024, 1, 9);
+    ASSERT_TRUE(db->GetRec("ABB", found, true));
+    EXPECT_EQ(found.date.word(), Time::date(2024, 1, 8).word());
+    EXPECT_FLOAT_EQ(found.open, 112);
+    EXPECT_TRUE(db->AddInfo("ABB", "2024-01-08", std::string(100, 'T'), 7, "Mig", "12:00", "En anteckning."));
+}
+
 TEST(StrToValue, ReadsNumbersStarsAndClosedDays) {
     test::World world;
     db::setLibraryLanguage(QXSwedish);

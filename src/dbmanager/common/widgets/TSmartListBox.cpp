@@ -79,10 +79,17 @@ void TSmartListBox::setVisibleRows(int rows) {
     if (!firstPaint_ || rows < 1)
         return;
     rows_ = rows;
-    const int rowHeight = list_->fontMetrics().height() + 2;
+    rowHeight_ = list_->fontMetrics().height() + 4;
     const int frame = 2 * list_->frameWidth();
-    list_->setFixedHeight(rows_ * rowHeight + frame);
+    list_->setFixedHeight(rows_ * rowHeight_ + frame);
     scrollBar_->setFixedHeight(list_->height());
+}
+
+QListWidgetItem* TSmartListBox::makeRow(const std::string& text) const {
+    // Every row as high as the page counts it, so that the page fills the list exactly.
+    auto* item = new QListWidgetItem(qtText(text));
+    item->setSizeHint(QSize(0, rowHeight_));
+    return item;
 }
 
 void TSmartListBox::setDefaultItem(const std::string& text) {
@@ -164,7 +171,7 @@ void TSmartListBox::reloadPage() {
         const int item = top_ + static_cast<int>(index);
         if (item > itemCount_)
             break;
-        list_->addItem(qtText(names[index]));
+        list_->addItem(makeRow(names[index]));
         applyMark(item);
     }
 }
@@ -220,7 +227,7 @@ void TSmartListBox::lineUp(bool extend) {
     OnGetItem(text);
     {
         const QSignalBlocker blocker(list_);
-        list_->insertItem(0, qtText(text));
+        list_->insertItem(0, makeRow(text));
     }
     applyMark(top_);
     selectRow(0);
@@ -244,7 +251,7 @@ void TSmartListBox::lineDown(bool extend) {
     {
         const QSignalBlocker blocker(list_);
         delete list_->takeItem(0);
-        list_->addItem(qtText(text));
+        list_->addItem(makeRow(text));
     }
     applyMark(current + 1);
     selectRow(list_->count() - 1);

@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QScrollBar;
 
 namespace morvalen::tools {
@@ -97,6 +98,8 @@ private:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void released(Qt::KeyboardModifiers modifiers);
 
+    [[nodiscard]] QListWidgetItem* makeRow(const std::string& text) const;
+
     QListWidget* list_;
     QScrollBar* scrollBar_;
     QLineEdit* edit_;
@@ -107,6 +110,7 @@ private:
     int itemCount_ = 0;
     int top_ = 1;
     int rows_ = 12;
+    int rowHeight_ = 0;
     std::vector<unsigned char> marks_ = std::vector<unsigned char>(MaxItems + 1);
     int markCount_ = 0;
     int anchor_ = 0;

@@ -1,0 +1,74 @@
+#include "dbmanager/main/TFrmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "FormWorld.h"
+#include "dbmanager/common/QXPathsDLL.h"
+
+namespace morvalen::kasdb {
+namespace {
+
+struct MainWindow : ::testing::Test, FormWorld {
+    bool failed = true;
+    TFrmMain window{*db, failed};
+
+    std::vector<std::string> historyCaptions() const {
+        std::vector<std::string> captions;
+        for (const QAction* action : window.historyActions)
+            captions.push_back(action->text().toStdString());
+        return captions;
+    }
+
+    QMenu* menu(int index) const { return window.menuBar()->actions().at(index)->menu(); }
+};
+
+TEST_F(MainWindow, NamesTheCurrentListAndItsHistory) {
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(window.listPane->text().toStdString(), " Objekt/Objektlista : -");
+    window.startWith("kugge");
+    EXPECT_EQ(window.listPane->text().toStdString(), " Objekt : KUGGE & SKRUVLÖS");
+    window.startWith("ABB");
+    window.startWith("ALFA");
+    EXPECT_EQ(historyCaptions(), std::vector<std::string>({"&1 ALFA", "&2 ABB LTD", "&3 KUGGE && SKRUVLÖS"}));
+    window.reopen(2);
+    EXPECT_EQ(historyCaptions(), std::vector<std::string>({"&1 KUGGE && SKRUVLÖS", "&2 ALFA", "&3 ABB LTD"}));
+    EXPECT_EQ(window.listPane->text().toStdString(), " Objekt : KUGGE & SKRUVLÖS");
+}
+
+TEST_F(MainWindow, OpensASetFileThroughItsDialog) {
+    const std::string path =
+        world.write(tools::GetDirPath(DirectoryKind::Sets) + "mina.qxs", "+ABB\r\n+ALFA\r\n");
+    std::vector<std::string> offered = {world.path("fel.txt"), path};
+    world.write("fel.txt", "+ABB\r\n");
+    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+        if (offered.empty())
+            return std::nullopt;
+        std::string next = offered.front();
+        offered.erase(offered.begin());
+        return next;
+    };
+    window.ArkOpen();
+    EXPECT_EQ(world.takeMessages(),
+              std::vector<std::string>({"Det går bara att öppna filer av typen qxs !"_1252}));
+    EXPECT_EQ(window.listPane->text().toStdString(), " Objektlista : MINA");
+    menu(2)->aboutToShow();
+    EXPECT_TRUE(window.listEditAction->isEnabled());
+}
+
+TEST_F(MainWindow, CommandsOfThePriceChecksAreGrey) {
+    const QMenu* prices = menu(3);
+    ASSERT_EQ(prices->actions().size(), 4);
+    for (const QAction* action : prices->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    menu(1)->aboutToShow();
+    EXPECT_FALSE(window.objEditAction->isEnabled());
+    window.startWith("ABB");
+    menu(1)->aboutToShow();
+    EXPECT_TRUE(window.objEditAction->isEnabled());
+}
+
+}  // namespace
+}  // namespace morvalen::kasdb
