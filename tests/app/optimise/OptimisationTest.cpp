@@ -6,6 +6,8 @@
 #include "app/optimise/run/Runs.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "database/sql/Database.h"
+#include "database/sql/RecTable.h"
 
 namespace morvalen {
 namespace {
@@ -90,6 +92,62 @@ TEST_F(Optimisation, ACancelledRunSavesNothing) {
     EXPECT_TRUE(runOptimisation(settings));
     EXPECT_TRUE(settings.runFinished);
     EXPECT_TRUE(optGetStoredParams(store, {"TROLL", *model, 0, 0}, 2, false));
+}
+
+TEST_F(Optimisation, AFailedSaveIsReportedOnceAndTheRunIsNotDone) {
+    settings.toTable = false;
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    // The store's register of models is full, and the models have names that it does not know.
+    db::Database store;
+    ASSERT_TRUE(store.open(RecTable::databasePath()));
+    ASSERT_TRUE(
+        store.run("INSERT INTO MODPARAM (ModelNumber, ModelName, Nparameters) VALUES (32767, 'full', 0)"));
+    for (int n = 0; n < 2; ++n)
+        settings.getChosen(n)->presentation().optName = formatText("new %d", n);
+    const std::size_t before = world.app.world.messages().size();
+    EXPECT_TRUE(runOptimisation(settings));
+    EXPECT_FALSE(settings.runFinished);
+    ASSERT_EQ(world.app.world.messages().size(), before + 1);
+    EXPECT_EQ(world.app.world.messages().back().text, "Kan ej uppdatera databasen");
+    EXPECT_EQ(world.app.world.messages().back().caption, "Fel");
+}
+
+TEST_F(Optimisation, AnObjectKeepsItsRowsInTheBestJobOnly) {
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    ASSERT_TRUE(runOptimisation(settings));
+    for (const char* code : {"TROLL", "DRAKE", "100136"}) {
+        const int jobs =
+            (job().findResultList(code) ? 1 : 0) +
+            (static_cast<XOptPresentation*>(settings.getChosen(1))->findResultList(code) ? 1 : 0);
+        EXPECT_EQ(jobs, 1) << code;
+    }
+}
+
+TEST_F(Optimisation, ARowOpensAsAChartAndAsAProfitReport) {
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptResultList& list = *job().findResultList("DRAKE");
+    const std::vector<OptValue> values = job().rowValues(list, list.rows[0]);
+    job().applyResult("DRAKE", 0);
+    EXPECT_EQ(world.charts, std::vector<std::string>{"DRAKE"});
+    const std::vector<XVariable*> variables = job().presentation().optVariables();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(variables[i]->getValueString(), formatOptValue(values[i]));
+
+    job().showProfitReport("DRAKE", 0);
+    ASSERT_EQ(world.reports.size(), 2u);
+    EXPECT_EQ(world.reports[0], "Vinstrapport - Korsande medelvärden  DRAKSKATTEN BANK"_1252);
+    EXPECT_NE(world.reports[1], "");
+}
+
+TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {
+    settings.mean = true;
+    settings.start = Time::date(2001, 1, 1);
+    ASSERT_TRUE(settings.save());
+    XParOpt again(world.app.context, world);
+    EXPECT_TRUE(again.mean);
+    EXPECT_EQ(again.start, Time::date(2001, 1, 1));
+    EXPECT_EQ(again.listJobs(true), std::vector<std::string>{"Korsande medelvärden - Handelsmodeller"_1252});
+    EXPECT_EQ(again.entries(), (std::vector<std::string>{"TROLL", "DRAKE", "100136"}));
 }
 
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {

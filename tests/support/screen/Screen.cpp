@@ -95,6 +95,7 @@ Screen::Screen(const World& world, int scale) {
     require(server_ && comesTrue([&] { return world.read("display").ends_with('\n'); }),
             "Xvfb did not start");
     pixels_ = std::make_unique<Pixels>("Xvfb_screen0", width * height);
+    height_ = height;
 
     variables_.emplace_back("DISPLAY", formatText(":%d", std::stoi(world.read("display"))).c_str());
     variables_.emplace_back("QT_QPA_PLATFORM", "xcb");
@@ -149,6 +150,17 @@ int Screen::count(std::uint32_t colour) const {
     constexpr std::uint32_t colourBits = 0xFFFFFF;
     return static_cast<int>(std::ranges::count_if(
         pixels_->all(), [colour](std::uint32_t pixel) { return (pixel & colourBits) == colour; }));
+}
+
+std::vector<std::uint32_t> Screen::pixelsOf(const ScreenArea& area) const {
+    const std::span<const std::uint32_t> all = pixels_->all();
+    const auto width = static_cast<int>(all.size()) / height_;
+    std::vector<std::uint32_t> pixels;
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, height_); ++y) {
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, width); ++x)
+            pixels.push_back(all[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF);
+    }
+    return pixels;
 }
 
 }  // namespace morvalen::test

@@ -48,6 +48,8 @@ public:
 
     /// How many pixels have exactly the colour 0xRRGGBB.
     [[nodiscard]] int count(std::uint32_t colour) const;
+    /// The colours 0xRRGGBB of an area, row by row.
+    [[nodiscard]] std::vector<std::uint32_t> pixelsOf(const ScreenArea& area) const;
 
 private:
     class Pixels;
@@ -56,6 +58,7 @@ private:
     std::deque<ScopedVariable> variables_;
     std::unique_ptr<Process> windowManager_;
     std::unique_ptr<Pixels> pixels_;
+    int height_ = 0;
 };
 
 }  // namespace morvalen::test

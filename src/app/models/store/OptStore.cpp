@@ -179,8 +179,7 @@ bool storeOptimalParameters(const OptStore& store, const OptRequest& request, Ti
         return false;
     auto best = recordOf<QXOptBestParamRecord>(request);
     best.PercentualEarning = earning;
-    QXOptSetBestParam(store.handle, &best);
-    return true;
+    return QXOptSetBestParam(store.handle, &best) != 0;
 }
 
 std::optional<StoredParameters> optGetStoredParams(const OptStore& store, const OptRequest& request,

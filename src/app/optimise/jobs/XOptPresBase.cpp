@@ -105,6 +105,14 @@ std::optional<ObjectPrices> XOptPresBase::loadObject(OperatorBag& bag, const std
 
 std::unique_ptr<WorkerValues> XOptPresBase::makeValues(OperatorBag& bag, const std::string& code,
                                                        const TimeVec& dates) {
+    // An instrument record holds at most 11 characters of a code, and a shorter one would name another
+    // object.
+    const auto holdsInstrument = [](const FXParDescriptor& parameter) {
+        return parameter._iType == FX_VARTYPE_INSTRUMENT;
+    };
+    if (code.size() >= FX_INSTRUMENT_CODE_LENGTH &&
+        std::ranges::any_of(bound_->parameters(), holdsInstrument))
+        return nullptr;
     ParameterBlock parameters = parameters_;
     parameters.setStringByTag(specTag::itemCode, VString(code));
     const indicators::ModelArguments::PriceSource pricesOf =

@@ -11,6 +11,7 @@
 #include "app/optimise/settings/XParOpt.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VTextBox.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/VDialog.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
@@ -105,6 +106,7 @@ protected:
         setTitle(formatText("%s   [%s]", title_, text(Text::Ready)));
         setItemText(cancelId, text(Text::Close));
         finished_ = true;
+        beep();
     }
 
     Clock::time_point started_ = Clock::now();

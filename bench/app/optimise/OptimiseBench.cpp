@@ -1,0 +1,214 @@
+// The optimisation of "Korsande medelvärden" against a plain loop over the same pairs of averages, on one
+// worker and on eight, with and without its dialog; mean passes; and saving the best rows.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "app/indicators/operators/OperatorBag.h"
+#include "app/models/data/DataProvider.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/optimise/jobs/XOptPresentation.h"
+#include "app/optimise/run/OptimiseHost.h"
+#include "app/optimise/run/Runs.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "base/DirectoryPath.h"
+#include "modellang/api/Formix.h"
+#include "platform/Path.h"
+#include "support/Ratio.h"
+#include "support/app/TestApp.h"
+
+namespace morvalen {
+namespace {
+
+constexpr int barCount = 5000;
+
+/// A random walk of weekdays.
+std::vector<float> walk(int bars) {
+    std::mt19937 random(1);
+    std::normal_distribution<float> change(0.0003F, 0.015F);
+    std::vector<float> closes;
+    float price = 100;
+    for (int bar = 0; bar < bars; ++bar)
+        closes.push_back(price *= 1 + change(random));
+    return closes;
+}
+
+class Desk : public OptimiseHost {
+public:
+    explicit Desk(int bars = barCount) {
+        FXLogin("bench", directoryPath(DirectoryKind::NewModel).c_str(), "", FX_LANGUAGE_SWEDISH,
+                modelDataCallback, nullptr);
+        app.addCloses("WALK", walk(bars));
+        settings = std::make_unique<XParOpt>(app.context, *this);
+        settings->clearChosen();
+        settings->runAutopilotCommand("ADDMODELS,Korsande medelvärden"_1252);
+        settings->clearObjects();
+        settings->addObject("WALK");
+        settings->toTable = true;
+        settings->numberInTable = 5;
+        settings->profitTest.startOffset = 0;
+    }
+    Desk(const Desk&) = delete;
+    ~Desk() override {
+        settings.reset();
+        XPresentationFile::destroyInstance();
+        FXLogout();
+    }
+
+    XOptPresentation& job() const { return *static_cast<XOptPresentation*>(settings->getChosen(0)); }
+    void setPairs(int shortest, int longest, int firstLong, int lastLong) const {
+        job().setRanges({{.start = double(shortest),
+                          .lower = double(shortest),
+                          .upper = double(longest),
+                          .step = 1,
+                          .optimise = true,
+                          .isInteger = true},
+                         {.start = double(firstLong),
+                          .lower = double(firstLong),
+                          .upper = double(lastLong),
+                          .step = 1,
+                          .optimise = true,
+                          .isInteger = true}});
+    }
+
+    OperatorBag& operatorBag() override { return bag; }
+    Guard* guard() override { return nullptr; }
+    VWindow* dialogParent() override { return nullptr; }
+    [[nodiscard]] bool isScriptRunning() const override { return true; }
+    [[nodiscard]] bool showsProgress() const override { return dialog; }
+    void openChart(XPresentation&, std::string_view, std::optional<int>) override {}
+    void showProfitReport(std::string_view, std::string_view) override {}
+
+    test::App app{{.defaults = test::Defaults::All}};
+    OperatorBag bag{app.context};
+    std::unique_ptr<XParOpt> settings;
+    bool dialog = false;
+};
+
+bench::Body optimisation(int workers, bool dialog = false) {
+    return [=](benchmark::State& state) {
+        Desk desk;
+        desk.setPairs(1, 50, 20, 219);
+        desk.settings->workers = workers;
+        desk.dialog = dialog;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(runOptimisation(*desk.settings));
+        if (desk.job().resultLists().empty() || desk.job().resultLists().front().rows.size() != 5)
+            state.SkipWithError("the run found no rows");
+    };
+}
+
+/// Both averages anew for each pair, and a long-only crossover filled at the next bar, with courtage,
+/// equity and drawdown.
+void plainLoop(benchmark::State& state) {
+    const std::vector<float> close = walk(barCount);
+    std::vector<float> fast(barCount), slow(barCount);
+    const auto average = [&](int length, std::vector<float>& out) {
+        double sum = 0;
+        for (int bar = 0; bar < barCount; ++bar) {
+            sum += close[bar];
+            if (bar >= length)
+                sum -= close[bar - length];
+            out[bar] = bar + 1 >= length ? static_cast<float>(sum / length) : 0;
+        }
+    };
+    for (auto _ : state) {
+        double best = -1e30;
+        for (int shortLength = 1; shortLength <= 50; ++shortLength) {
+            for (int longLength = 20; longLength <= 219; ++longLength) {
+                average(shortLength, fast);
+                average(longLength, slow);
+                double cash = 100, shares = 0, peak = 100, drawdown = 0;
+                int pending = 0;
+                for (int bar = 1; bar < barCount; ++bar) {
+                    if (pending > 0 && shares == 0) {
+                        shares = cash / (close[bar] * 1.002);
+                        cash = 0;
+                    } else if (pending < 0 && shares != 0) {
+                        cash = shares * close[bar] * 0.998;
+                        shares = 0;
+                    }
+                    pending = 0;
+                    if (bar >= longLength) {
+                        const bool above = fast[bar] > slow[bar];
+                        const bool wasAbove = fast[bar - 1] > slow[bar - 1];
+                        pending = above && !wasAbove ? 1 : !above && wasAbove ? -1 : 0;
+                    }
+                    const double equity = cash + shares * close[bar];
+                    peak = std::max(peak, equity);
+                    drawdown = std::max(drawdown, (peak - equity) / peak);
+                }
+                best = std::max(best, cash + shares * close.back() - drawdown);
+            }
+        }
+        benchmark::DoNotOptimize(best);
+    }
+}
+
+bench::Body meanRun(int lastLong) {
+    return [=](benchmark::State& state) {
+        Desk desk(500);
+        desk.setPairs(1, 80, 20, lastLong);
+        desk.settings->mean = true;
+        desk.settings->workers = 8;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(runOptimisation(*desk.settings));
+    };
+}
+
+void saveBestRows(benchmark::State& state) {
+    Desk desk(50);
+    XOptPresentation& job = desk.job();
+    desk.settings->toTable = false;
+    for (int object = 0; object < 1000; ++object) {
+        OptResultList list{.code = formatText("O%d", object),
+                           .firstDate = Time::date(2000, 1, 1),
+                           .lastDate = Time::date(2024, 1, 1)};
+        list.rows.push_back({.values = {double(object % 50), double(object % 200)}, .rankingValue = 1.5f});
+        job.resultLists().push_back(std::move(list));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(job.saveResultsToStore(true));
+}
+
+void preparedInserts(benchmark::State& state) {
+    const test::World world;
+    sqlite3* database = nullptr;
+    sqlite3_open(world.path("plain.db").c_str(), &database);
+    sqlite3_exec(database,
+                 "CREATE TABLE p (code TEXT, model INT, scale INT, type INT, start INT, stop INT, flags INT, "
+                 "parameters TEXT, PRIMARY KEY (code, model, scale, type))",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO p VALUES (?, 1, 0, 0, 1, 2, 0, ?)", -1, &insert,
+                       nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+        for (int object = 0; object < 1000; ++object) {
+            const std::string code = formatText("O%d", object);
+            const std::string values = formatText("%d,%d", object % 50, object % 200);
+            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, values.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+}
+
+const bench::Ratio eightWorkers{"optimisation of 10,000 pairs on 8 workers, against a plain loop on one core",
+                                1.0, optimisation(8), plainLoop};
+const bench::Ratio scaling{"the same on 8 workers, against 1", 1.0 / 6, optimisation(8), optimisation(1)};
+const bench::Ratio inDialog{"the same in its progress dialog, against without", 1.05, optimisation(8, true),
+                            optimisation(8)};
+const bench::Ratio meanPasses{"a mean run of 48,000 combinations, against one of 16,000", 3.3, meanRun(619),
+                              meanRun(219)};
+const bench::Ratio saving{"saving the best rows of 1,000 objects, against prepared inserts", 3.0,
+                          saveBestRows, preparedInserts};
+
+}  // namespace
+}  // namespace morvalen
