@@ -12,7 +12,6 @@
 namespace morvalen {
 namespace {
 
-
 std::array<int, 4> corners(const VRectangle& box) {
     return {box.left, box.top, box.width(), box.height()};
 }

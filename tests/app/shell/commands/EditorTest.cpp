@@ -1,8 +1,8 @@
 #include "CommandTest.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/dialogs/print/WinPrinter.h"
-#include "foundation/ui/draw/VPort.h"
 #include "app/workspace/simplemodel/SimpleModelEditor.h"
+#include "foundation/ui/draw/VPort.h"
 #include "platform/Strings.h"
 
 namespace morvalen {
