@@ -9,6 +9,7 @@
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/Instruments.h"
+#include "app/host/Messages.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -174,6 +175,8 @@ void MultiChartGeneral::load(const ParameterBlock& block) {
     fileName_ = block.textOr("Name");
     const std::string link = block.textOr("Link");
     linkFile_ = isSafePictureLink(link) ? link : "";
+    if (!link.empty() && linkFile_.empty())
+        showErrorText(formatText(text(Text::LinkOutsideFolders), link));
 }
 
 void MultiChartGeneral::loadPlacement(const ParameterBlock& block) {

@@ -152,6 +152,11 @@ void KelmarView::createToolWindows() {
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
     analystPanel_ = std::make_unique<OpenModelDlg>(this);
     analystPanel_->services.runAutoPilot = [this](const std::string& path) { runAutoPilot(*this, path); };
+    client().setCovering([this]() -> std::optional<VRectangle> {
+        if (analystPanel_ && analystPanel_->isShown())
+            return analystPanel_->getWindowRect();
+        return std::nullopt;
+    });
     mainMenu_ = std::make_unique<MainMenu>(*this);
 
     // The save button follows the documents; a window is told of before it is whole.
@@ -191,6 +196,8 @@ bool KelmarView::logInToModelLanguage() {
     loggedIn_ = error._iKindOfError == FX_NO_ERROR;
     if (!loggedIn_)
         showErrorText(error._szText);
+    else
+        FXSetBreakCallback([]() -> std::int32_t { return appContext().frame().userBreakRequested(); });
     return loggedIn_;
 }
 

@@ -79,6 +79,7 @@ TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
     EXPECT_EQ(printer.getColumns(), 1);
     EXPECT_EQ(printer.getRows(), 1);
     EXPECT_EQ(shell.world.printedPages(3), 3);
+    EXPECT_THAT(run("TablePrint"), ElementsAre("Ingen tabell"));
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
@@ -186,6 +187,17 @@ TEST_F(Script, TheShippedExampleRunsFromTheAnalystPanel) {
     frame.analystPanel().services.runAutoPilot(frame.context().folders().autopilots + "Exempel.qxp");
     EXPECT_THAT(shell.world.takeMessages(), ElementsAre(HasSubstr("Klart.")));
     EXPECT_GE(frame.documents().size(), 3U);
+}
+
+TEST_F(Script, AutoCloseFromThePanelLeavesTheExitToTheUser) {
+    frame.analystPanel().services.runAutoPilot(
+        shell.world.write("closing.qxp", "Rem x\nChart ALFA\nAutoClose"));
+    EXPECT_FALSE(frame.application().closesItself());
+    shell.ini().setInt("Quexal", "ConfirmExit", 1);
+    shell.world.answer(Answer::Cancel);
+    shell.user.close(frame);
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre("Spara ändringar i aktuell arbetsyta?"_1252));
+    EXPECT_FALSE(frame.isClosing());
 }
 
 TEST_F(Script, TheExampleModelSheetOpensAChart) {
