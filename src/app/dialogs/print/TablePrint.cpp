@@ -6,6 +6,7 @@
 
 #include "app/dialogs/print/PageTexts.h"
 #include "app/dialogs/print/PrintTexts.h"
+#include "app/dialogs/print/VPrintAbort.h"
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/host/AppContext.h"
 #include "foundation/ui/draw/VPort.h"
@@ -336,6 +337,9 @@ private:
 }  // namespace
 
 void printTable(WinPrinter& printer, const PrintableTable& table, bool askSettings, bool printAll) {
+    // Events are handled while a job runs, and a second print command may come among them.
+    if (printingActive())
+        return;
     std::vector<int> rows = rowsToPrint(table, printAll);
     const std::string title = table.windowTitle();
     if (askSettings && printer.showPrintMatrixDialog(title) == 0)
