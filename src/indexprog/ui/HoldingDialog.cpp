@@ -35,7 +35,6 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
       byAmount_(new QRadioButton(qt("&Belopp"))),
       quantity_(new QLineEdit),
       amount_(new QLineEdit) {
-    setWindowTitle(qt("Lägg till objekt"_1252));
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(qt("Objekt:")), 0, 0, 1, 2);
     layout->addWidget(search_, 1, 0, 1, 2);
@@ -66,6 +65,7 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 6, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setCaption(*this, "Lägg till objekt"_1252);
 
     char name[32];
     for (int found = QXPortGetFirstCurrency(handle_, name, sizeof name); found != 0;

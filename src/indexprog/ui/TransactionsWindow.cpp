@@ -32,8 +32,8 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
       byAmount_(new QRadioButton(qt("&Belopp"))),
       quantity_(new QLineEdit),
       amount_(new QLineEdit) {
-    setWindowTitle(qt("Lägg till transaktion"_1252));
     auto* layout = new QGridLayout(this);
+    setCaption(*this, "Lägg till transaktion"_1252);
     holdings_->setMinimumSize(240, 160);
     layout->addWidget(holdings_, 0, 0, 3, 1);
     auto* type = new QGroupBox(qt("Typ:"));
@@ -78,7 +78,7 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
 
 void TradeDialog::setup(const std::string& indexName) {
     initialising_ = true;
-    setWindowTitle(qt("Lägg till transaktion ("_1252 + indexName + ")"));
+    setCaption(*this, "Lägg till transaktion ("_1252 + indexName + ")");
     date_->setValue(DateToText(GetToday()));
     quantity_->clear();
     amount_->clear();
@@ -166,7 +166,7 @@ TransactionsWindow::TransactionsWindow(QWidget* owner, QXPortHandle handle)
       remove_(new QPushButton(qt("&Ta bort"))),
       print_(new QPushButton(qt("Skriv &ut..."))),
       save_(new QPushButton(qt("Spara på &fil"_1252))) {
-    setWindowTitle(qt("Transaktioner"));
+    setCaption(*this, "Transaktioner");
     auto* layout = new QGridLayout(this);
     layout->addWidget(columnHeadings({{"Datum", 0}, {"Objekt", 11}, {"Antal", 42}, {"Värde"_1252, 54}}), 0,
                       0);
@@ -192,7 +192,7 @@ int TransactionsWindow::run(const std::string& indexName) {
         const BusyCursor busy;
         name_ = indexName;
         transactions_ = std::make_unique<IndexTransactions>(handle_, indexName, false);
-        setWindowTitle(qt(transactions_->caption()));
+        setCaption(*this, transactions_->caption());
         showLines(-1);
         if (add_->isEnabled())
             add_->setFocus();

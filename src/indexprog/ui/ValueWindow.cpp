@@ -19,7 +19,7 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
       total_(new QLabel),
       saveFile_(new QPushButton(qt("Spara på &fil"_1252))),
       print_(new QPushButton(qt("Skriv &ut..."))) {
-    setWindowTitle(qt("Portföljvärde"_1252));
+    setCaption(*this, "Portföljvärde"_1252);
     auto* layout = new QGridLayout(this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,7 +50,7 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
 
 int ValueWindow::run(const std::string& indexName) {
     name_ = indexName.substr(0, 31);
-    setWindowTitle(qt("Indexvärde ("_1252 + name_ + ")"));
+    setCaption(*this, "Indexvärde ("_1252 + name_ + ")");
     fill();
     return exec();
 }
@@ -69,7 +69,7 @@ void ValueWindow::fill() {
         for (int row = 0; row < static_cast<int>(table_.rows.size()); ++row) {
             auto* cell = new QTableWidgetItem(
                 qt(table_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-            if (column > 0)
+            if (column == 1 || column == 2 || column == 4)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(row + 1, column, cell);
         }
