@@ -9,10 +9,10 @@
 
 namespace morvalen::indexprog {
 
-EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle)
+EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
-      holdingDialog_(this, handle),
+      holdingDialog_(this, handle, session),
       name_(new QLineEdit),
       code_(new QLineEdit),
       date_(new DateEdit),

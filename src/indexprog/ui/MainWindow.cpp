@@ -23,7 +23,7 @@ constexpr std::string_view guideChapter = "docs/custom-indices.md";
 MainWindow::MainWindow(IndexProgram& program)
     : program_(program),
       recalc_(this),
-      editor_(this, program.handle()),
+      editor_(this, program.handle(), session_),
       transactions_(this, program.handle()),
       update_(this, program.handle(), program.iniPath(), recalc_),
       values_(this, program.handle()),
@@ -67,6 +67,7 @@ MainWindow::MainWindow(IndexProgram& program)
     layout->addWidget(close, row, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setCaption(*this, text(Text::Title));
+    session_.FilterStart();
 
     connect(list_, &QListWidget::currentRowChanged, this, &MainWindow::updateButtons);
     connect(list_, &QListWidget::itemDoubleClicked, this, &MainWindow::editIndex);

@@ -8,6 +8,7 @@
 
 #include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
+#include "indexprog/core/TextRoutines.h"
 #include "platform/MessageSink.h"
 
 namespace morvalen::indexprog {
@@ -161,6 +162,7 @@ TransactionsWindow::TransactionsWindow(QWidget* owner, QXPortHandle handle)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
       tradeDialog_(this, handle),
+      printWindow_(this),
       lines_(new LineList),
       add_(new QPushButton(qt("&Lägg till..."_1252))),
       remove_(new QPushButton(qt("&Ta bort"))),
@@ -177,13 +179,15 @@ TransactionsWindow::TransactionsWindow(QWidget* owner, QXPortHandle handle)
         layout->addWidget(button, row++, 1);
     layout->setRowStretch(row, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Printing on paper is not offered yet.
-    print_->setEnabled(false);
 
     connect(lines_, &QListWidget::itemSelectionChanged, this, &TransactionsWindow::updateButtons);
     connect(add_, &QPushButton::clicked, this, &TransactionsWindow::add);
     connect(remove_, &QPushButton::clicked, this, &TransactionsWindow::remove);
     connect(save_, &QPushButton::clicked, this, [this] { transactions_->saveToFile(); });
+    connect(print_, &QPushButton::clicked, this, [this] {
+        printWindow_.print(TransactionsReport(name_, transactions_->lines()), "Skriver ut transaktioner",
+                           "Skriver ut transaktioner för \""_1252 + name_ + "\" ...");
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -212,6 +216,7 @@ void TransactionsWindow::updateButtons() {
     add_->setEnabled(hasLines);
     remove_->setEnabled(lines_->selected() >= 0);
     save_->setEnabled(hasLines);
+    print_->setEnabled(hasLines);
 }
 
 void TransactionsWindow::add() {

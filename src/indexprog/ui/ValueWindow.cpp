@@ -12,6 +12,7 @@ namespace morvalen::indexprog {
 ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
+      printWindow_(this),
       grid_(new QTableWidget(2, static_cast<int>(valueColumns.size()))),
       cellText_(new QLabel),
       dateLine_(new QLabel),
@@ -45,6 +46,10 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
             [this](int row, int column) { showCell(row, column); });
     connect(saveFile_, &QPushButton::clicked, this,
             [this] { SaveTextFile(ValueTableFileName(name_), ValueTableFileText(table_), false); });
+    connect(print_, &QPushButton::clicked, this, [this] {
+        printWindow_.print(ValueTableReport(name_, table_), "Skriver ut eget index",
+                           "Skriver ut eget index \"" + name_ + "\" ...");
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -85,8 +90,7 @@ void ValueWindow::fill() {
     const bool listed = !table_.rows.empty();
     grid_->setEnabled(listed);
     saveFile_->setEnabled(listed);
-    // Printing on paper is not offered yet.
-    print_->setEnabled(false);
+    print_->setEnabled(listed);
     if (listed) {
         grid_->setCurrentCell(1, 1);
         grid_->setFocus();
