@@ -43,9 +43,12 @@ std::optional<std::size_t> transfer(std::size_t count, Step step) {
 
 File::File(std::string_view path, Mode mode) {
     const std::string native = path::toNative(path);
-    descriptor_ = open(native.c_str(), flagsOf(mode) | O_CLOEXEC, 0666);
+    // Opening a FIFO would wait for a writer; a reader of one must not wait either, so it reads as its
+    // callers see fit.
+    descriptor_ = open(native.c_str(), flagsOf(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
     if (!isOpen())
         return;
+    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
     if (flagsOf(mode) & O_CREAT)
         path::noteCreated(native);
     // The file is emptied only after the read-only test, which the system does not make for root.
@@ -100,6 +103,11 @@ std::int64_t File::position() const {
 std::int64_t File::size() const {
     struct stat status;
     return fstat(descriptor_, &status) == 0 ? status.st_size : -1;
+}
+
+bool File::isRegular() const {
+    struct stat status;
+    return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::int64_t File::sizeUnlessRemoved() const {

@@ -54,6 +54,8 @@ public:
     /// Both are -1 on an error.
     [[nodiscard]] std::int64_t position() const;
     [[nodiscard]] std::int64_t size() const;
+    /// False for a pipe, a device or a socket, which a reader of files refuses: it could wait for ever.
+    [[nodiscard]] bool isRegular() const;
     /// As `size`, but also -1 when the file has been removed or replaced since it was opened.
     [[nodiscard]] std::int64_t sizeUnlessRemoved() const;
     [[nodiscard]] bool truncate(std::int64_t size);
@@ -92,8 +94,10 @@ struct Info {
 [[nodiscard]] bool isSameFile(std::string_view a, std::string_view b);
 bool setReadOnly(std::string_view path, bool readOnly);
 
-/// The whole file; nothing when it is missing or cannot be read (`exists` tells which).
+/// The whole file; nothing when it is missing, cannot be read (`exists` tells which) or is no regular file.
 [[nodiscard]] std::optional<std::string> read(std::string_view path);
+/// All that a file or a pipe holds, to its end: for what is run on purpose, such as a script.
+[[nodiscard]] std::optional<std::string> readToEnd(std::string_view path);
 
 struct SaveOptions {
     bool ownerOnly = false;  ///< for a file that holds a secret
@@ -116,6 +120,10 @@ bool removeTree(std::string_view folder);
 
 /// Renames a file that could not be read to a free "NAME.bad", so that a later save cannot destroy it.
 [[nodiscard]] bool setAside(std::string_view path);
+
+/// Removes, in the folder and below it, the hidden copies that saves cut short by the end of their process
+/// left behind; the copies of a process that still runs stay. Answers how many went.
+int removeLeftoverSaves(std::string_view folder);
 
 /// Whether a write to `path` lands below one of the folders, once ".." and symbolic links are resolved as
 /// far as they exist: the test for a path that a file names, before the program writes there.

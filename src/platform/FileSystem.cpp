@@ -1,5 +1,6 @@
 // The operations on whole files and folders that File.h declares.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,10 +25,24 @@ std::optional<struct stat> statusOf(const std::string& native) {
     return stat(native.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
+constexpr std::string_view temporaryPrefix = ".save-";
+
 /// Hidden from listings, and unique among all programs that save into the folder.
 fs::path temporaryBeside(const fs::path& target) {
     static std::atomic<unsigned> counter;
-    return target.parent_path() / formatText(".save-%d-%u", getpid(), counter++);
+    return target.parent_path() / formatText("%s%d-%u", temporaryPrefix, getpid(), counter++);
+}
+
+/// The process that made a temporary file of this name, if the name is one.
+std::optional<pid_t> saverOf(std::string_view name) {
+    if (!name.starts_with(temporaryPrefix))
+        return std::nullopt;
+    name.remove_prefix(temporaryPrefix.size());
+    const auto dash = name.find('-');
+    const auto process = parseInt(name.substr(0, dash));
+    if (dash == name.npos || !process || *process <= 0 || !parseInt(name.substr(dash + 1)))
+        return std::nullopt;
+    return *process;
 }
 
 bool moveIntoPlace(const fs::path& temporary, const fs::path& target, bool overwrite) {
@@ -151,7 +166,7 @@ bool setReadOnly(std::string_view path, bool readOnly) {
 std::optional<std::string> read(std::string_view path) {
     File file(path, File::Mode::Read);
     const std::int64_t size = file.size();
-    if (size < 0)
+    if (size < 0 || !file.isRegular())
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     const auto count = file.read(bytes);
@@ -159,6 +174,23 @@ std::optional<std::string> read(std::string_view path) {
         return std::nullopt;
     bytes.resize(*count);
     return bytes;
+}
+
+std::optional<std::string> readToEnd(std::string_view path) {
+    // Unlike `File`, this waits for a pipe's writer to come.
+    File file = File::adopt(open(path::toNative(path).c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    for (;;) {
+        const std::optional<std::size_t> count = file.read(block);
+        if (!count)
+            return std::nullopt;
+        bytes.append(block, *count);
+        if (*count < sizeof block)
+            return bytes;
+    }
 }
 
 bool save(std::string_view path, std::string_view bytes, SaveOptions options) {
@@ -203,6 +235,19 @@ bool setAside(std::string_view path) {
     for (int number = 2; exists(aside); ++number)
         aside = formatText("%s.bad%d", path, number);
     return rename(path, aside);
+}
+
+int removeLeftoverSaves(std::string_view folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(path::toNative(folder), error), end; entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> saver = saverOf(entry->path().filename().native());
+        // A process that another user runs answers EPERM, and is alive.
+        if (saver && entry->is_regular_file(error) && kill(*saver, 0) != 0 && errno == ESRCH)
+            removed += unlink(entry->path().c_str()) == 0;
+    }
+    return removed;
 }
 
 bool landsInside(std::string_view path, std::initializer_list<std::string_view> folders) {

@@ -100,6 +100,15 @@ TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
     EXPECT_FALSE(files::exists(unpackFolder + "../x.txt") || files::exists(world.path("x.txt")));
 }
 
+TEST_F(Run, DataThatCannotBeStoredIsNamedByTheArchiveItCameIn) {
+    const std::string archive = world.writeZip("in.zip", {{"a.txt", closeOf(1)}});
+    files::setReadOnly(world.write(world.priceFile("A"), ""), true);
+    EXPECT_EQ(run({archive}), Outcome::Failed);
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages[0].ends_with(": " + archive)) << messages[0];
+}
+
 TEST_F(Run, UnpackingAPatternKeepsTheFirstError) {
     world.writeZip("1.zip", {{"a", "old"}});
     world.write("2.zip", "");
@@ -109,6 +118,24 @@ TEST_F(Run, UnpackingAPatternKeepsTheFirstError) {
     EXPECT_EQ(world.read("out/a"), "new");
     EXPECT_EQ(unpacker.Unpack("4.zip", "out"), UnpackResult::NoMatch);
     EXPECT_EQ(unpacker.Unpack("*.ini", "out"), UnpackResult::NoArchive);
+}
+
+TEST_F(Run, AnArchiveThatDeclaresMoreThanTheDiskHoldsIsRefusedBeforeAnythingIsWritten) {
+    // A thousand entries of nearly 4 GiB each: more than any disk of a test has free.
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int entry = 0; entry < 1000; ++entry)
+        entries.emplace_back(std::to_string(entry) + ".txt", closeOf(1));
+    std::string archive = world.read(world.writeZip("big.zip", entries));
+    constexpr std::size_t sizeInDirectory = 24;
+    for (auto at = archive.find("PK\1\2"); at != archive.npos; at = archive.find("PK\1\2", at + 1))
+        archive.replace(at + sizeInDirectory, 4, "\xF0\xFF\xFF\xFF");
+    world.write("big.zip", archive);
+
+    EXPECT_EQ(TCompress(*this).Unpack("big.zip", world.path("out/")), UnpackResult::NoRoom);
+    EXPECT_THAT(files::list(world.path("out")), IsEmpty());
+    EXPECT_EQ(run({"big.zip"}), Outcome::Failed);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Unable to decompress file 5"));
+    EXPECT_THAT(closes(), IsEmpty());
 }
 
 TEST_F(Run, AListNamesTheOrderAndWhatIsMissing) {

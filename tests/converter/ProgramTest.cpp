@@ -1,5 +1,7 @@
 // The real program, without a display.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <thread>
@@ -7,9 +9,11 @@
 #include "database/session/Configuration.h"
 #include "database/session/QXDatabase.h"
 #include "platform/Environment.h"
+#include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/NamedLock.h"
 #include "platform/Numbers.h"
+#include "platform/Path.h"
 #include "platform/Process.h"
 #include "support/market/MarketWorld.h"
 
@@ -153,6 +157,24 @@ TEST_F(Program, EveryFailureShowsInTheExitCode) {
     EXPECT_EQ(runProgram(converter({update})), 1);
     world.write(RecTable::databasePath(), std::string(4096, 'x'));
     EXPECT_EQ(runProgram(converter({update})), 1) << "no logon";
+}
+
+TEST_F(Program, AnImportRemovesTheCopiesThatASaveCutShortLeftBesideThePriceFiles) {
+    ASSERT_EQ(runProgram(converter({world.write("alfa.txt", alfaUpdate)})), 0);
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string folder(path::folderOf(world.priceFile("ALFA")));
+    const std::string leftover = world.write(folder + formatText(".save-%d-0", ended), "half a file");
+    const std::string running = world.write(folder + formatText(".save-%d-7", getpid()), "being written");
+    const std::string other = world.write(folder + ".save-x-1", "not a copy");
+
+    ASSERT_EQ(runProgram(converter({world.write("beta.txt", "#20240105\nBETA,3,1,2")})), 0);
+    EXPECT_FALSE(files::exists(leftover));
+    EXPECT_TRUE(files::exists(running) && files::exists(other));
+    EXPECT_THAT(world.load("ALFA").close, ElementsAre(100, 103, 104));
 }
 
 TEST_F(Program, OnTheOffscreenPlatformAnErrorGoesToStandardErrorAndTheRunEnds) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -39,6 +40,15 @@ TEST(Path, FindsTheFilesThatItMakesAndThoseOfOthers) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     std::ofstream("Many/Other") << "made by another program";
     EXPECT_EQ(path::toNative("MANY/other"), "Many/Other");
+}
+
+TEST(Read, RefusesAPipeInPlaceOfAFileButReadsOneToItsEndOnRequest) {
+    test::World world;
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    EXPECT_FALSE(files::read("pipe"));  // at once: no writer is waited for
+    std::jthread writer([] { std::ofstream("pipe") << "a script"; });
+    EXPECT_EQ(files::readToEnd("pipe"), "a script");
+    EXPECT_EQ(files::readToEnd(world.write("plain", "text")), "text");
 }
 
 TEST(Path, EveryNativeNameHasANarrowSpelling) {

@@ -51,7 +51,7 @@ void ConversionRun::ConvertFiles(std::string_view pattern) {
         if (isArchiveName(path))
             UnpackAndConvert({&path, 1});
         else
-            ConvertFile(path, path::fileName(path));
+            ConvertFile(path, path::fileName(path), path);
     }
 }
 
@@ -82,10 +82,13 @@ bool ConversionRun::UnpackAndConvert(std::span<const std::string> archives) {
             result = TCompress(view_).Unpack(archive, unpackFolder_);
     }
     if (result == UnpackResult::Done) {
+        std::string given;
+        for (const std::string& archive : archives)
+            given += (given.empty() ? "" : ", ") + archive;
         const std::vector<std::string> names = files::list(unpackFolder_, "*.txt");
         for (std::size_t index = 0; index < names.size() && !view_.isCancelled(); ++index) {
             const std::string path = path::join(unpackFolder_, names[index]);
-            ConvertFile(path, formatText("%s %d (%d)", names[index], index + 1, names.size()));
+            ConvertFile(path, formatText("%s %d (%d)", names[index], index + 1, names.size()), given);
             files::remove(path);
         }
     } else if (result != UnpackResult::Cancelled) {
@@ -95,7 +98,7 @@ bool ConversionRun::UnpackAndConvert(std::span<const std::string> archives) {
     return result == UnpackResult::Done;
 }
 
-void ConversionRun::ConvertFile(const std::string& path, std::string_view status) {
+void ConversionRun::ConvertFile(const std::string& path, std::string_view status, std::string_view given) {
     if (!ZTConvStartFromFile(session_, path.c_str(), noPrices_))
         return fail("F" + phrase(Phrase::CannotOpen) + path);
     view_.beginConverting(status);
@@ -106,7 +109,8 @@ void ConversionRun::ConvertFile(const std::string& path, std::string_view status
         view_.showProgress(100);
     view_.endConverting();
     if (result != 0)
-        fail(phrase(result == ZTConvReadFailed ? Phrase::CannotRead : Phrase::CannotStore) + path);
+        fail(phrase(result == ZTConvReadFailed ? Phrase::CannotRead : Phrase::CannotStore) +
+             std::string(given));
 }
 
 }  // namespace morvalen::converter

@@ -26,7 +26,8 @@ private:
     void loadDisks(const std::string& folder);
     /// False after an unpack error, when nothing of the archives is imported.
     bool UnpackAndConvert(std::span<const std::string> archives);
-    void ConvertFile(const std::string& path, std::string_view status);
+    /// `given` is what the user named: the file itself, or the archive that it came in.
+    void ConvertFile(const std::string& path, std::string_view status, std::string_view given);
     void fail(std::string_view message);
 
     int session_;

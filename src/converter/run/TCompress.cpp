@@ -1,6 +1,8 @@
 #include "converter/run/TCompress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 #include "converter/run/Job.h"
 #include "database/files/TUnzip.h"
@@ -27,6 +29,20 @@ bool staysInside(const TUnzip::Entry& entry) {
         return part.empty() || part == "." || path::isPlainName(part);
     };
     return !path::isAbsolute(name) && !hasDrive && std::ranges::all_of(split(name, '/'), isHarmless);
+}
+
+/// Whether the disk of the destination has room for what the entries declare, so that an archive that only
+/// claims to be small cannot fill it.
+bool hasRoomFor(const TUnzip& archive, const std::string& destination) {
+    std::uint64_t declared = 0;
+    for (const TUnzip::Entry& entry : archive.entries())
+        declared = entry.size > UINT64_MAX - declared ? UINT64_MAX : declared + entry.size;
+    std::string folder = path::absolute(destination);
+    while (!files::isFolder(folder) && folder.size() > 1)
+        folder = std::string(path::folderOf(path::withoutSeparator(folder)));
+    std::error_code error;
+    const auto space = std::filesystem::space(path::toNative(folder), error);
+    return error || declared <= space.available;
 }
 
 }  // namespace
@@ -63,6 +79,8 @@ UnpackResult TCompress::unpackZip(const std::string& path, const std::string& de
         return UnpackResult::BadArchive;
     if (!std::ranges::all_of(archive.entries(), staysInside))
         return UnpackResult::UnsafePath;
+    if (!hasRoomFor(archive, destination))
+        return UnpackResult::NoRoom;
     UnpackResult result = UnpackResult::Done;
     for (std::size_t index = 0; index < archive.entries().size() && result == UnpackResult::Done; ++index) {
         if (!archive.entries()[index].isFolder())

@@ -18,6 +18,7 @@ enum class UnpackResult {
     BadEntry = 2,
     UnsafePath = 3,  ///< an entry would land outside the destination
     CannotWrite = 4,
+    NoRoom = 5,  ///< the entries declare more bytes than the destination's disk has free
     Cancelled = 3000,
     NoArchive = 3010,
     NoLhaEngine = 3020,

@@ -27,6 +27,10 @@ OpenResult JFile::open(const std::string& path, FileAccess access) {
         file_ = openFile(path, access);
         if (!file_)
             return files::exists(path) ? OpenResult::Failed : OpenResult::Missing;
+        if (!file_.isRegular()) {
+            file_ = {};
+            return OpenResult::Failed;
+        }
         if (access != FileAccess::Read)
             file_.lock();
         const std::int64_t size = access == FileAccess::Read ? file_.size() : file_.sizeUnlessRemoved();

@@ -4,6 +4,9 @@
 #include "database/import/IZTConv.h"
 #include "platform/File.h"
 
+#include <mutex>
+#include <set>
+
 namespace morvalen::db {
 
 namespace {
@@ -14,12 +17,23 @@ constexpr std::uint64_t bytesPerPortion = 8192;
 /// today's.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+/// Once in a process for each folder: a walk over all price files is not worth making for each file of an
+/// update.
+void removeLeftoverSaves(const std::string& priceFolder) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    const std::lock_guard lock(mutex);
+    if (swept.insert(priceFolder).second)
+        files::removeLeftoverSaves(priceFolder);
+}
+
 }  // namespace
 
 ZTConv::ZTConv(QXDatabase& session, bool noPrices, std::unique_ptr<ZTSource> source)
     : source_(std::move(source)), noPrices_(noPrices), records_(session, *this, lineCount_) {
     // Every conversion starts the updater's log afresh.
     const File log(directoryPath(DirectoryKind::Log) + "quofeed.log", File::Mode::Create);
+    removeLeftoverSaves(session.getPDBAPath());
 }
 
 ZTConv::ZTConv(QXDatabase& session, bool noPrices, const std::string& path)

@@ -101,6 +101,8 @@ std::array<RecTable*, 8> QXDatabase::tables() {
 bool QXDatabase::openTables() {
     for (RecTable* table : tables()) {
         if (!table->openOrCreate()) {
+            if (table->status() == RecTable::Damaged)
+                return false;
             db::showLibraryMessage(formatText("%s (%d) :\n%s", db::libraryText(Text::CannotOpenDatabase),
                                               table->status(), RecTable::databasePath()),
                                    MessageIcon::Error);

@@ -1,10 +1,14 @@
 #include "database/sql/MorDBSession.h"
 
+#include "database/texts/LibraryTexts.h"
+#include "database/texts/SessionTexts.h"
 #include "platform/File.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 
 #include <sqlite3.h>
 #include <cstring>
+#include <utility>
 
 namespace morvalen::db {
 namespace {
@@ -44,7 +48,16 @@ std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
     return session;
 }
 
+void MorDBSession::noteFailure(int result) {
+    const int primary = result & 0xFF;
+    if ((primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) || std::exchange(damaged_, true))
+        return;
+    showLibraryMessage(formatText("%s (%d) :\n%s", libraryText(Text::CannotOpenDatabase), result, path_),
+                       MessageIcon::Error);
+}
+
 bool MorDBSession::OpenSession(const std::string& path) {
+    path_ = path;
     const int access =
         files::isReadOnly(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path::toNative(path).c_str(), &connection_, access, nullptr) != SQLITE_OK)

@@ -29,12 +29,17 @@ public:
     /// Grows whenever this process changes a row of the table, or takes changes back.
     std::uint64_t ownChanges(std::string_view table);
 
+    /// Set once SQLite has found the file damaged: from then on no statement writes to it.
+    bool isDamaged() const { return damaged_; }
+
 private:
     friend class SQLStatement;
     friend class Transaction;
 
     MorDBSession() = default;
     bool OpenSession(const std::string& path);
+    /// Looks at the code of a statement that failed. The first sign of damage is reported, with the path.
+    void noteFailure(int result);
 
     /// Held by every statement and transaction, so that threads never meet inside each other's work.
     std::recursive_mutex mutex_;
@@ -48,6 +53,8 @@ private:
     std::uint64_t failures_ = 0;
     int openTransactions_ = 0;
     std::set<std::string> tablesWithGaps_;
+    std::string path_;
+    bool damaged_ = false;
 };
 
 }  // namespace morvalen::db

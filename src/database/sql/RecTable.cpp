@@ -45,6 +45,12 @@ bool RecTable::open(int index) {
 bool RecTable::openOrCreate(int index) {
     if (!open(index))
         return false;
+    // A damaged table shows before anything is written to the file. A missing one is no damage.
+    database_.run("SELECT * FROM " + definition_->name + " LIMIT 1");
+    if (database_.session()->isDamaged()) {
+        close();
+        return fail(Damaged);
+    }
     // Creating fails when another program was faster, hence the second look.
     if (tableExists(definition_->name) || db::createTable(database_, *definition_) ||
         tableExists(definition_->name))

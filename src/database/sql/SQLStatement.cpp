@@ -30,7 +30,14 @@ SQLStatement::SQLStatement(const Database& database, std::string sql, const Valu
     if (!session_)
         return;
     lock_ = std::unique_lock(session_->mutex_);
-    running_ = prepare() && bind(parameters) && !wouldEscapeTransaction();
+    if (!prepare()) {
+        session_->noteFailure(sqlite3_errcode(session_->connection_));
+        fail();
+        return;
+    }
+    // A damaged file is read as far as it can be, and never written to again.
+    running_ = bind(parameters) && !wouldEscapeTransaction() &&
+               !(session_->damaged_ && !sqlite3_stmt_readonly(statement_));
     if (!running_)
         fail();
 }
@@ -84,8 +91,10 @@ bool SQLStatement::step() {
         outcome_ = Outcome::Done;
     else if (result == SQLITE_CONSTRAINT)
         outcome_ = Outcome::Refused;
-    else
+    else {
+        session_->noteFailure(result);
         fail();
+    }
     return false;
 }
 

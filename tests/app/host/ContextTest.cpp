@@ -2,8 +2,11 @@
 
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
+#include "app/host/settings/Folders.h"
+#include "app/host/settings/ProgramIni.h"
 #include "database/session/Configuration.h"
 #include "database/sql/RecTable.h"
+#include "platform/File.h"
 #include "platform/Path.h"
 #include "support/app/TestApp.h"
 
@@ -28,7 +31,8 @@ TEST(AppContext, StartsOnTheSampleMarketAndStoresModels) {
     EXPECT_EQ(getObjectNameOrCode(test::sample::shareCode), test::sample::shareName);
     EXPECT_EQ(getObjectCodeString(test::sample::shareName), test::sample::shareCode);
     EXPECT_EQ(getObjectNameOrCode("NOSUCH"), "NOSUCH");
-    EXPECT_EQ(app.context.ini().getString("Quexal", "MatrixDir"), app.context.folders().data);
+    EXPECT_EQ(app.context.ini().getString("Quexal", "MatrixDir"), ".");
+    EXPECT_EQ(app.context.folders().matrix, app.context.folders().data);
     EXPECT_THAT(app.world.messages(), IsEmpty());
 
     ParameterBlock model(1, "Mine");
@@ -39,6 +43,19 @@ TEST(AppContext, StartsOnTheSampleMarketAndStoresModels) {
     app.context.ini().setInt("Quexal", "CodeAsName", 1);
     app.context.readSettings();
     EXPECT_EQ(getObjectNameOrCode(test::sample::shareCode), test::sample::shareCode);
+}
+
+TEST(AppContext, ReadsARelativeFolderKeyAgainstTheDataFolder) {
+    test::App app;
+    const IniFile& ini = app.context.ini();
+    ini.setString("Quexal", "MatrixDir", "../Tables");
+    ini.setString("Quexal", "AutopilotDir", "Pilots");
+    const Folders folders = Folders::read(ini);
+    const std::string data = app.context.folders().data;
+    EXPECT_EQ(folders.matrix, path::absolute(data + "../Tables") + "/");
+    EXPECT_TRUE(files::isFolder(folders.matrix));
+    EXPECT_EQ(resolveDocumentPath("a.qxp", "AutopilotDir", ini, folders), data + "Pilots/a.qxp");
+    EXPECT_FALSE(files::exists(path::join(app.world.root(), "../Tables")));
 }
 
 TEST(AppContext, ReportsADatabaseThatCannotBeOpened) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -83,6 +84,15 @@ TEST_F(Workspace, ABadFileLeavesTheWindowsOpen) {
         EXPECT_EQ(world.takeMessages().size(), 1u);
         EXPECT_EQ(charts(), before);
         EXPECT_EQ(bag.getName(), "Mine.QXW");
+    }
+}
+
+TEST_F(Workspace, APipeInPlaceOfAWorkspaceOrChartIsRefusedAtOnce) {
+    for (const std::string name : {"pipe.qxw", "pipe.qxc"}) {
+        ASSERT_EQ(mkfifo(world.path(name).c_str(), 0600), 0);
+        EXPECT_FALSE(name.ends_with(".qxw") ? bag.loadWorkspace(world.path(name))
+                                            : bag.openChartFile(world.path(name)) != nullptr);
+        EXPECT_EQ(world.takeMessages().size(), 1u) << name;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "Fixture.h"
@@ -148,6 +150,15 @@ TEST_F(PriceFile, ADamagedFileIsNeitherReadNorWrittenOver) {
         EXPECT_EQ(bytes(), damaged);
         EXPECT_THAT(closes("B"), ElementsAre(2));
     }
+}
+
+TEST_F(PriceFile, APipeInItsPlaceIsRefusedAtOnce) {
+    prices().addRecord("A", closeOnly(20240105, 1));
+    files::remove(world.priceFile("A"));
+    ASSERT_EQ(mkfifo(path::toNative(world.priceFile("A")).c_str(), 0600), 0);
+    EXPECT_THAT(closes(), IsEmpty());
+    EXPECT_EQ(world.import("#20240108\nA,2,2,2\nB,2,2,2"), ZTConvWriteFailed);
+    EXPECT_THAT(closes("B"), ElementsAre(2));
 }
 
 TEST_F(PriceFile, RecoversFromWhatACrashLeaves) {

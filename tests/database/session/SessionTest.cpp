@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "database/api/SessionModelStore.h"
+#include "database/sql/Database.h"
 #include "platform/File.h"
 
 namespace morvalen::test {
@@ -55,6 +56,29 @@ TEST_F(SessionTest, LeavesAFileThatIsNoDatabaseAlone) {
     EXPECT_EQ(logOn(), 0);
     EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Kan inte öppna databasen"_1252)));
     EXPECT_EQ(world.read(RecTable::databasePath()), junk);
+}
+
+TEST_F(SessionTest, ADamagedTableFailsTheLogonOnceAndIsNeverWritten) {
+    for (int code = 0; code < 50; ++code)
+        add(("C" + std::to_string(code)).c_str(), "Name");
+    const std::string file = RecTable::databasePath();
+    db::Database database;
+    ASSERT_TRUE(database.open(file));
+    const auto root = database.value("SELECT rootpage FROM sqlite_master WHERE name = 'SECUR2'");
+    const auto pageSize = database.value("PRAGMA page_size");
+    ASSERT_TRUE(root && pageSize);
+    database.close();
+    KessaDBLogoff(session);
+
+    std::string bytes = world.read(file);
+    const auto size = static_cast<std::size_t>(pageSize->int64());
+    bytes.replace(static_cast<std::size_t>(root->int64() - 1) * size, size, std::string(size, 'J'));
+    world.write(file, bytes);
+    EXPECT_EQ(logOn(), 0);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre(testing::AllOf(HasSubstr("Kan inte öppna databasen"_1252), HasSubstr(file))));
+    EXPECT_EQ(world.read(file), bytes);
+    session = 0;
 }
 
 TEST_F(SessionTest, AReadOnlyFileIsReadButNotWritten) {

@@ -9,8 +9,9 @@ namespace morvalen {
 Folders Folders::read(const IniFile& ini) {
     const std::string& data = directoryPath(DirectoryKind::Data);
     const auto configured = [&](std::string_view key) {
+        // A relative folder lies in the data folder, so that a home can be moved or copied whole.
         const std::string folder = ini.getString(programSection, key);
-        return folder.empty() ? data : path::withSeparator(folder);
+        return folder.empty() ? data : path::withSeparator(path::absolute(path::join(data, folder)));
     };
     const Folders folders{
         .data = data,
@@ -31,7 +32,7 @@ Folders Folders::read(const IniFile& ini) {
     files::createFolders(folders.qxdata);
     files::createFolders(folders.matrix);
     if (ini.getString(programSection, "MatrixDir").empty())
-        ini.setString(programSection, "MatrixDir", folders.matrix);
+        ini.setString(programSection, "MatrixDir", ".");
     return folders;
 }
 

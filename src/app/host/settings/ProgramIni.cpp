@@ -31,7 +31,8 @@ std::string folderOfKey(std::string_view key, const IniFile& ini, const Folders&
         if (equalNoCase(name, key))
             return folder;
     }
-    return ini.getString(programSection, key, folders.data);
+    const std::string folder = ini.getString(programSection, key);
+    return folder.empty() ? folders.data : path::join(folders.data, folder);
 }
 
 }  // namespace

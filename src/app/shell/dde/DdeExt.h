@@ -1,6 +1,8 @@
 // Our side of one DDE conversation: it cuts what a client sends into messages, and sends the answers.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -29,6 +31,8 @@ public:
     void reply(std::string_view line);
 
     dde::Topic topic = dde::Topic::None;
+    /// When the client was last heard from, by the server's count of messages.
+    std::uint64_t lastHeard = 0;
 
 private:
     void takeNextMessage();

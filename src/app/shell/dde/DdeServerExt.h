@@ -16,7 +16,7 @@ namespace morvalen {
 /// The frame owns it. Where the socket cannot be had, the program runs without it.
 class DdeServerExt {
 public:
-    /// A further client is hung up on.
+    /// At the limit, the conversation idle longest is closed to make room for a new client.
     static constexpr std::size_t mostConversations = 128;
 
     explicit DdeServerExt(KelmarView& frame);
@@ -28,6 +28,8 @@ private:
     };
 
     void acceptConversation();
+    /// False when every conversation has a command under way.
+    bool closeIdlest();
     void received(DdeExt& conversation, const dde::Message& message);
     void answer(DdeExt& conversation, const dde::Message& message);
     [[nodiscard]] bool isUserBusy() const;
@@ -41,6 +43,8 @@ private:
     std::deque<WaitingCommand> waiting_;
     VTimer retry_;
     bool executing_ = false;
+    const DdeExt* answering_ = nullptr;
+    std::uint64_t messages_ = 0;
 };
 
 }  // namespace morvalen

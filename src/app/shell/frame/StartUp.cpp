@@ -18,6 +18,7 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
+#include "database/session/QXDatabase.h"
 #include "database/texts/LibraryTexts.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -127,6 +128,7 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     if (!logInToModelLanguage())
         return false;
     importUpdatePackages(*this);
+    files::removeLeftoverSaves(context().database().getPDBAPath());
     moveOldDocuments(context().folders());
 
     const std::string last = context().ini().getString(lastStatusSection, "CurrentProfile");

@@ -21,7 +21,7 @@
 namespace morvalen::script {
 
 std::string readSource(std::string_view path) {
-    return decodeHandwritten(files::read(path).value_or(""));
+    return decodeHandwritten(files::readToEnd(path).value_or(""));
 }
 
 std::string_view Line::field(std::size_t index, std::string_view fallback) const {

@@ -77,6 +77,20 @@ TEST_F(Dde, AConversationAnswersEveryLine) {
     EXPECT_EQ(conversation("COMMAND").ask("REQUEST ALFA"), "NAK 0");
 }
 
+TEST_F(Dde, AtTheLimitTheConversationIdleLongestMakesRoom) {
+    std::vector<DdeClient> idle;
+    for (std::size_t client = 0; client < DdeServerExt::mostConversations; ++client)
+        idle.push_back(conversation("PRICE"));
+    EXPECT_EQ(idle[0].ask("REQUEST ALFA"), "DATA ALFA\t159.000000");
+
+    DdeClient newcomer;
+    EXPECT_EQ(newcomer.ask("INITIATE CHART PRICE"), "ACK 0");
+    EXPECT_EQ(idle[1].readLine(), DdeClient::closed);
+    idle.erase(idle.begin() + 1);
+    for (DdeClient& client : idle)
+        ASSERT_EQ(client.ask("REQUEST ALFA"), "DATA ALFA\t159.000000");
+}
+
 TEST_F(Dde, VerbsGiveTheirCodes) {
     const AuxcodeRec feedCode{.itemCode = "GAMMA", .feed = 5, .active = 1, .auxCode = "g5"};
     ASSERT_TRUE(AuxAddCode(frame.context().session(), feedCode));
