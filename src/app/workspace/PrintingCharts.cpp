@@ -53,6 +53,9 @@ void PresBag::printCharts() {
     const std::string header = printedByLine(appContext().ini());
     const std::string notice = text(Text::ChartNotice);
 
+    // Events are handled while a job runs, and a second print command may come among them.
+    if (printer_ || printingActive())
+        return;
     WinPrinter& printer = programPrinter();
     printer_ = &printer;
     struct Release {
@@ -60,16 +63,21 @@ void PresBag::printCharts() {
         ~Release() { bag.printer_ = nullptr; }
     } release{*this};
 
+    std::vector<WindowPointer<MultiChartGeneral>> open;
     std::vector<VView*> windows;
     for (DocumentWindow* window : documentFrame().documents())
-        if (window->isChart())
-            windows.push_back(window);
+        if (auto* chart = dynamic_cast<MultiChartGeneral*>(window); chart && chart->isChart()) {
+            open.emplace_back(chart);
+            windows.push_back(chart);
+        }
     if (!(services.scriptRunning && services.scriptRunning()) && printer.runPrintDialog(windows) == 0)
         return;
+    // A window that closed while the dialog ran is left out.
     std::vector<WindowPointer<MultiChartGeneral>> charts;
-    for (VView* window : windows)
-        if (auto* chart = dynamic_cast<MultiChartGeneral*>(window))
-            charts.emplace_back(chart);
+    for (VView* chosen : windows)
+        for (const WindowPointer<MultiChartGeneral>& pointer : open)
+            if (pointer.get() == chosen)
+                charts.push_back(pointer);
 
     VNotifier::instance().processPending();
     if (!WinPrinter::hasDefaultPrinter())

@@ -141,13 +141,17 @@ bool PriceData::deleteRecord(std::string_view code, Time date) {
     });
 }
 
-bool PriceData::deleteRecordsFrom(std::string_view code, Time date) {
-    return edit(code, WhenMissing::Fail, [date](PriceFileContents& contents) {
-        const auto isLater = [date](const DiskRecord& record) {
-            return decodeDiskDate(record).dayKey() >= date.dayKey();
-        };
-        return std::erase_if(contents.prices, isLater) > 0;
-    });
+bool PriceData::replaceRecordsFrom(std::string_view code, Time from, std::span<const QXRec> records) {
+    const auto isLater = [from](const QXRec& record) { return record.date.dayKey() >= from.dayKey(); };
+    const auto day = [](const QXRec& record) { return record.date.dayKey(); };
+    if (!std::ranges::all_of(
+            records, [&](const QXRec& record) { return isStorable(code, record) && isLater(record); }) ||
+        !std::ranges::is_sorted(records, {}, day))
+        return false;
+    PriceFile file;
+    if (!openForUpdate(file, code, records.empty() ? WhenMissing::Fail : WhenMissing::Create))
+        return records.empty() && !takeWriteFailure();
+    return noteWrite(file.replaceFrom(from, records));
 }
 
 bool PriceData::removeFile(std::string_view code) {

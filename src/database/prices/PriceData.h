@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,10 @@ public:
     bool correctRecord(std::string_view code, QXRec record, bool adjusted);
     /// True when there was a record of that date.
     bool deleteRecord(std::string_view code, Time date);
-    /// Deletes the records of that date and all later ones; true when there were any.
-    bool deleteRecordsFrom(std::string_view code, Time date);
+    /// Makes `records`, in date order and dated `from` or later, the only ones from that date on: later
+    /// stored records that they lack are deleted. Creates a missing file. False for a record that `addRecord`
+    /// would refuse, which writes nothing.
+    bool replaceRecordsFrom(std::string_view code, Time from, std::span<const QXRec> records);
     /// True when there was a file.
     bool removeFile(std::string_view code);
 

@@ -128,4 +128,34 @@ bool PriceFile::addRecords(std::span<const QXRec> records) {
     return replaceAll(*contents);
 }
 
+bool PriceFile::replaceFrom(Time from, std::span<const QXRec> records) {
+    std::vector<DiskRecord> fresh;
+    fresh.reserve(records.size());
+    for (QXRec record : records) {
+        orderPrices(record);
+        fresh.push_back(toDisk(record));
+    }
+    if (isNew())
+        return fresh.empty() || file_.writeRecords(0, layOut({splitSlots_, {}, fresh}));
+
+    const std::size_t untouched = countBefore(from.dayKey());
+    std::vector<DiskRecord> tail(priceCount() - untouched);
+    if (!readPrices(untouched, tail))
+        return false;
+    const bool nothingMoves = tail.size() <= fresh.size() &&
+                              std::ranges::equal(tail, std::span(fresh).first(tail.size()), {}, dayOf, dayOf);
+    if (nothingMoves) {
+        const auto unchanged =
+            static_cast<std::size_t>(std::ranges::mismatch(tail, fresh).in1 - tail.begin());
+        return unchanged == fresh.size() ||
+               file_.writeRecords(firstPrice() + untouched + unchanged, std::span(fresh).subspan(unchanged));
+    }
+    std::optional<PriceFileContents> contents = readAll();
+    if (!contents)
+        return false;
+    contents->prices.resize(untouched);
+    contents->prices.insert(contents->prices.end(), fresh.begin(), fresh.end());
+    return replaceAll(*contents);
+}
+
 }  // namespace morvalen::db

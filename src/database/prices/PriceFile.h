@@ -42,6 +42,11 @@ public:
     /// Stores records that are in date order; several of one date apply one after the other.
     [[nodiscard]] bool addRecords(std::span<const QXRec> records);
 
+    /// Makes `records`, which are in date order and dated `from` or later, the file's only records from that
+    /// date on. When the stored days from `from` on all come back in the same places, nothing moves and only
+    /// what differs is written.
+    [[nodiscard]] bool replaceFrom(Time from, std::span<const QXRec> records);
+
     /// The number of price records dated on or before `date`.
     [[nodiscard]] std::size_t countUntil(Time date) { return countBefore(date.dayKey() + 1); }
 

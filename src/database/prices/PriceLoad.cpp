@@ -205,7 +205,7 @@ int PriceData::load(PriceLoad& load, bool raw) {
     else
         readSummaries(file, splits, load);
     if (load.splitCopy != nullptr)
-        *load.splitCopy = splits;
+        *load.splitCopy = raw ? file.loadSplits().value_or(std::vector<SplitRec>()) : splits;
     return load.count;
 }
 

@@ -33,7 +33,7 @@ struct PriceLoad {
     PriceVectors vectors;
     int count;       ///< the capacity before the load, the number of records after it
     int eventCount;  ///< likewise
-    std::vector<SplitRec>* splitCopy = nullptr;  ///< receives the splits that the load read
+    std::vector<SplitRec>* splitCopy = nullptr;  ///< receives the file's splits, also for a raw load
 };
 
 /// The extremes of one calendar year.

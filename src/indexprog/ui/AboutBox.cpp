@@ -61,7 +61,6 @@ QIcon programIcon() {
 
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner, tools::dialogBorder) {
     constexpr int shown = 48;
-    setWindowTitle(qt("Om Morvalen indexmodul"));
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* first = new QLabel;
@@ -74,6 +73,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner, tools::dialogBorder) {
     auto* close = new QPushButton(qt("Stäng"_1252));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(close, 1, 0, 1, 3, Qt::AlignCenter);
+    setCaption(*this, "Om Morvalen indexmodul");
 }
 
 }  // namespace morvalen::indexprog

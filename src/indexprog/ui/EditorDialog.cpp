@@ -9,10 +9,10 @@
 
 namespace morvalen::indexprog {
 
-EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle)
+EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
-      holdingDialog_(this, handle),
+      holdingDialog_(this, handle, session),
       name_(new QLineEdit),
       code_(new QLineEdit),
       date_(new DateEdit),
@@ -23,12 +23,12 @@ EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle)
       quit_(new QPushButton(qt("Avbryt"))),
       add_(new QPushButton(qt("&Lägg till..."_1252))),
       remove_(new QPushButton(qt("&Ta bort"))) {
-    setWindowTitle(qt("Ny/Redigera eget index"));
     name_->setMaxLength(30);
     code_->setMaxLength(11);
     date_->setToolTip(qt("T.ex. 1997-01-02"));
 
     auto* layout = new QVBoxLayout(this);
+    setCaption(*this, "Ny/Redigera eget index");
     auto* fields = new QGroupBox(qt("Eget index:"));
     auto* form = new QGridLayout(fields);
     auto* nameLabel = new QLabel(qt("&Namn:"));
@@ -46,7 +46,7 @@ EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle)
 
     auto* content = new QGroupBox(qt("&Innehåll:"_1252));
     auto* list = new QGridLayout(content);
-    list->addWidget(columnHeadings({{"Objekt", 0}, {"Antal", 31}, {"Valuta", 43}, {"Värde"_1252, 51}}), 0, 0);
+    list->addWidget(columnHeadings({{"Objekt", 0}, {"Antal", 31}, {"Valuta", 43}, {"Värde"_1252, 52}}), 0, 0);
     list->addWidget(lines_, 1, 0, 3, 1);
     list->addWidget(add_, 1, 1);
     list->addWidget(remove_, 2, 1, Qt::AlignTop);
@@ -89,10 +89,8 @@ int EditorDialog::run(const FondRec& record, int number) {
         code_->setText(qt(editor_->code()));
         date_->setValue(editor_->dateText());
         filling_ = false;
-        setWindowTitle(qt(editor_->caption()));
+        setCaption(*this, editor_->caption());
         const bool isNew = editor_->isNew();
-        for (QWidget* control : std::initializer_list<QWidget*>{code_, codeLabel_, date_, dateLabel_})
-            control->setEnabled(isNew);
         quit_->setText(qt(isNew ? "Avbryt" : "Stäng"_1252));
         showLines(-1);
         (isNew ? static_cast<QWidget*>(name_) : add_)->setFocus();
@@ -112,8 +110,10 @@ void EditorDialog::updateButtons() {
         return;
     add_->setEnabled(editor_->canAdd());
     remove_->setEnabled(lines_->selected() >= 0);
-    code_->setEnabled(editor_->isNew() && !editor_->isCodeLocked());
-    codeLabel_->setEnabled(code_->isEnabled());
+    // The purchases of a new index are made on its start date, under its code.
+    const bool isOpen = editor_->isNew() && !editor_->isCodeLocked();
+    for (QWidget* control : std::initializer_list<QWidget*>{code_, codeLabel_, date_, dateLabel_})
+        control->setEnabled(isOpen);
 }
 
 void EditorDialog::focus(Field field) {

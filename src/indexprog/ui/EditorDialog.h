@@ -14,7 +14,8 @@ namespace morvalen::indexprog {
 
 class EditorDialog : public QDialog {
 public:
-    EditorDialog(QWidget* owner, QXPortHandle handle);
+    /// The session serves the instruments that the holding dialog offers.
+    EditorDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session);
 
     /// Runs the editor on the record; a record without a name is a new index.
     int run(const FondRec& record, int number);

@@ -6,17 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "database/sql/DBTable.h"
-#include "database/sql/RecTable.h"
 #include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "platform/MessageSink.h"
-#include "platform/TextCase.h"
 
 namespace morvalen::indexprog {
 namespace {
-
-constexpr int codeRole = Qt::UserRole;
 
 void warn(TextId message) {
     showMessage(text(message), text(Text::Title), {MessageIcon::Warning});
@@ -24,23 +19,22 @@ void warn(TextId message) {
 
 }  // namespace
 
-HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
+HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
-      search_(new QLineEdit),
-      instruments_(new QListWidget),
+      session_(session),
+      instruments_(new tools::TSmartListBox),
       currencies_(new QComboBox),
       date_(new DateEdit),
       byQuantity_(new QRadioButton(qt("&Antal"))),
       byAmount_(new QRadioButton(qt("&Belopp"))),
       quantity_(new QLineEdit),
       amount_(new QLineEdit) {
-    setWindowTitle(qt("Lägg till objekt"_1252));
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(qt("Objekt:")), 0, 0, 1, 2);
-    layout->addWidget(search_, 1, 0, 1, 2);
-    instruments_->setMinimumSize(260, 220);
-    layout->addWidget(instruments_, 2, 0, 1, 2);
+    instruments_->setVisibleRows(14);
+    instruments_->setMinimumWidth(instruments_->fontMetrics().horizontalAdvance(QString(32, 'M')));
+    layout->addWidget(instruments_, 1, 0, 2, 2);
 
     auto* currencyLabel = new QLabel(qt("&Valuta:"));
     currencyLabel->setBuddy(currencies_);
@@ -66,15 +60,24 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 6, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setCaption(*this, "Lägg till objekt"_1252);
 
     char name[32];
     for (int found = QXPortGetFirstCurrency(handle_, name, sizeof name); found != 0;
          found = QXPortGetNextCurrency(handle_, name, sizeof name))
         currencies_->addItem(qt(name));
-    fillInstruments();
-
-    connect(search_, &QLineEdit::textEdited, this, &HoldingDialog::search);
-    connect(instruments_, &QListWidget::currentRowChanged, this, &HoldingDialog::recompute);
+    instruments_->OnGoto = [this](int row) { gotoRow(row); };
+    instruments_->OnGetItem = [this](std::string& name) { session_.FilterGetName(name); };
+    instruments_->OnGetNames = [this](std::vector<std::string>& names, int count) {
+        session_.FilterGetNames(names, count);
+    };
+    instruments_->OnSearch = [this](const std::string& prefix, int& row, tools::TSmartListBoxStatus& status) {
+        const bool found = session_.FilterSearch(prefix);
+        if (found)
+            row = lastRow_ = session_.FilterCurrent();
+        status = found ? tools::TSmartListBoxStatus::slbOk : tools::TSmartListBoxStatus::slbNotFound;
+    };
+    instruments_->OnChange = [this] { recompute(); };
     connect(currencies_, &QComboBox::currentIndexChanged, this, &HoldingDialog::recompute);
     connect(date_, &QLineEdit::textChanged, this, [this] {
         if (IsValidDate(TextToDate(date_->value())))
@@ -86,17 +89,17 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
 }
 
-void HoldingDialog::fillInstruments() {
-    RecTable table("SECUR2");
-    if (!table.open(2))
-        return;
-    const std::unique_ptr<DB::DBTable> rows = table.select({1, 2}, {}, 2);
-    if (!rows)
-        return;
-    for (const DB::DBRow& row : *rows) {
-        auto* item = new QListWidgetItem(qt(row[1].text()), instruments_);
-        item->setData(codeRole, qt(row[0].text()));
-    }
+void HoldingDialog::gotoRow(int row) {
+    // A step to a neighbour is cheaper for the session than a jump.
+    if (lastRow_ == 0 && row == 1)
+        session_.FilterFirst();
+    else if (lastRow_ != 0 && row == lastRow_ + 1)
+        session_.FilterNext();
+    else if (lastRow_ != 0 && row == lastRow_ - 1)
+        session_.FilterPrev();
+    else
+        session_.FilterGoto(row);
+    lastRow_ = row;
 }
 
 void HoldingDialog::setup(const std::string& dateText, bool fixed) {
@@ -108,26 +111,24 @@ void HoldingDialog::setup(const std::string& dateText, bool fixed) {
     quantity_->clear();
     amount_->clear();
     chooseMode(EntryMode::Amount);
-    instruments_->setCurrentRow(0);
-    search_->clear();
-    search_->setFocus();
+    lastRow_ = 0;
+    instruments_->SetCount(std::min(session_.FilterSize(), tools::TSmartListBox::MaxItems));
+    instruments_->GotoItem(1);
+    instruments_->SetRedraw(true);
+    instruments_->RefreshPage();
+    instruments_->FocusSearch();
+    instruments_->searchEdit().selectAll();
     initialising_ = false;
     recompute();
 }
 
-void HoldingDialog::search(const QString& prefix) {
-    const std::string wanted = narrow(prefix);
-    for (int row = 0; row < instruments_->count() && !wanted.empty(); ++row) {
-        if (startsWithNoCase(narrow(instruments_->item(row)->text()), wanted)) {
-            instruments_->setCurrentRow(row);
-            return;
-        }
-    }
-}
-
-std::string HoldingDialog::chosenCode() const {
-    const QListWidgetItem* item = instruments_->currentItem();
-    return item ? narrow(item->data(codeRole).toString()) : std::string();
+std::string HoldingDialog::chosenCode() {
+    std::string code;
+    if (instruments_->ItemCount() == 0)
+        return code;
+    gotoRow(instruments_->CurrentIndex());
+    session_.FilterGetCode(code);
+    return code;
 }
 
 void HoldingDialog::recompute() {
@@ -183,11 +184,13 @@ void HoldingDialog::accept() {
     QDialog::accept();
 }
 
-HoldingChoice HoldingDialog::result() const {
-    const QListWidgetItem* item = instruments_->currentItem();
-    if (!item)
+HoldingChoice HoldingDialog::result() {
+    const std::string code = chosenCode();
+    if (code.empty())
         return {};
-    return {chosenCode(), narrow(item->text()), currencies_->currentIndex(), entry_.quantityOf().value_or(0),
+    std::string name;
+    session_.FilterGetName(name);
+    return {code, name, currencies_->currentIndex(), entry_.quantityOf().value_or(0),
             TextToDate(date_->value())};
 }
 

@@ -3,8 +3,10 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QListWidget>
 #include <QRadioButton>
+
+#include "dbmanager/common/session/TKessaDB.h"
+#include "dbmanager/common/widgets/TSmartListBox.h"
 
 #include "indexprog/core/IndexEditor.h"
 #include "indexprog/core/TradeEntry.h"
@@ -14,25 +16,27 @@ namespace morvalen::indexprog {
 
 class HoldingDialog : public QDialog {
 public:
-    HoldingDialog(QWidget* owner, QXPortHandle handle);
+    /// The instruments are the session's, in name order.
+    HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session);
 
     /// The date, which a new index fixes to its start.
     void setup(const std::string& dateText, bool fixed);
     /// What was chosen; the code is the chosen row's own.
-    [[nodiscard]] HoldingChoice result() const;
+    [[nodiscard]] HoldingChoice result();
 
 private:
-    void fillInstruments();
-    void search(const QString& prefix);
+    void gotoRow(int row);
     void recompute();
     void entryTyped();
     void chooseMode(EntryMode mode);
     void accept() override;
-    [[nodiscard]] std::string chosenCode() const;
+    /// Of the chosen row itself, never found again by its name.
+    [[nodiscard]] std::string chosenCode();
 
     QXPortHandle handle_;
-    QLineEdit* search_;
-    QListWidget* instruments_;
+    tools::TKessaDB& session_;
+    tools::TSmartListBox* instruments_;
+    int lastRow_ = 0;
     QComboBox* currencies_;
     DateEdit* date_;
     QRadioButton* byQuantity_;

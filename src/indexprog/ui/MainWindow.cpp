@@ -23,13 +23,12 @@ constexpr std::string_view guideChapter = "docs/custom-indices.md";
 MainWindow::MainWindow(IndexProgram& program)
     : program_(program),
       recalc_(this),
-      editor_(this, program.handle()),
+      editor_(this, program.handle(), session_),
       transactions_(this, program.handle()),
       update_(this, program.handle(), program.iniPath(), recalc_),
       values_(this, program.handle()),
       list_(new QListWidget),
       new_(new QPushButton(qt("&Ny..."))) {
-    setWindowTitle(qt(text(Text::Title)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(this);
@@ -56,6 +55,7 @@ MainWindow::MainWindow(IndexProgram& program)
     int row = 2;
     for (const auto& command : commands) {
         auto* button = new QPushButton(qt(command.caption));
+        button->setMinimumWidth(button->sizeHint().width() + 16);
         connect(button, &QPushButton::clicked, this, command.command);
         layout->addWidget(button, row++, 1);
         if (command.needsSelection)
@@ -66,6 +66,8 @@ MainWindow::MainWindow(IndexProgram& program)
     layout->setRowStretch(row++, 1);
     layout->addWidget(close, row, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setCaption(*this, text(Text::Title));
+    session_.FilterStart();
 
     connect(list_, &QListWidget::currentRowChanged, this, &MainWindow::updateButtons);
     connect(list_, &QListWidget::itemDoubleClicked, this, &MainWindow::editIndex);

@@ -38,6 +38,7 @@ private:
     void openHelp();
 
     IndexProgram& program_;
+    tools::TKessaDB session_;
     RecalcWindow recalc_;
     EditorDialog editor_;
     TransactionsWindow transactions_;

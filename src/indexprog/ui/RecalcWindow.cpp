@@ -10,12 +10,12 @@
 namespace morvalen::indexprog {
 
 RecalcWindow::RecalcWindow(QWidget* owner) : QDialog(owner, tools::dialogBorder), name_(new QLabel) {
-    setWindowTitle(qt("Räknar om eget index"_1252));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(qt("Räknar om kursdata för eget index..."_1252)));
     name_->setTextFormat(Qt::PlainText);
     layout->addWidget(name_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setCaption(*this, "Räknar om eget index"_1252);
 }
 
 void RecalcWindow::begin(std::string_view indexName) {

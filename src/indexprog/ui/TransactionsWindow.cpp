@@ -8,6 +8,7 @@
 
 #include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
+#include "indexprog/core/TextRoutines.h"
 #include "platform/MessageSink.h"
 
 namespace morvalen::indexprog {
@@ -32,8 +33,8 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
       byAmount_(new QRadioButton(qt("&Belopp"))),
       quantity_(new QLineEdit),
       amount_(new QLineEdit) {
-    setWindowTitle(qt("Lägg till transaktion"_1252));
     auto* layout = new QGridLayout(this);
+    setCaption(*this, "Lägg till transaktion"_1252);
     holdings_->setMinimumSize(240, 160);
     layout->addWidget(holdings_, 0, 0, 3, 1);
     auto* type = new QGroupBox(qt("Typ:"));
@@ -78,7 +79,7 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
 
 void TradeDialog::setup(const std::string& indexName) {
     initialising_ = true;
-    setWindowTitle(qt("Lägg till transaktion ("_1252 + indexName + ")"));
+    setCaption(*this, "Lägg till transaktion ("_1252 + indexName + ")");
     date_->setValue(DateToText(GetToday()));
     quantity_->clear();
     amount_->clear();
@@ -161,12 +162,13 @@ TransactionsWindow::TransactionsWindow(QWidget* owner, QXPortHandle handle)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
       tradeDialog_(this, handle),
+      printWindow_(this),
       lines_(new LineList),
       add_(new QPushButton(qt("&Lägg till..."_1252))),
       remove_(new QPushButton(qt("&Ta bort"))),
       print_(new QPushButton(qt("Skriv &ut..."))),
       save_(new QPushButton(qt("Spara på &fil"_1252))) {
-    setWindowTitle(qt("Transaktioner"));
+    setCaption(*this, "Transaktioner");
     auto* layout = new QGridLayout(this);
     layout->addWidget(columnHeadings({{"Datum", 0}, {"Objekt", 11}, {"Antal", 42}, {"Värde"_1252, 54}}), 0,
                       0);
@@ -177,13 +179,15 @@ TransactionsWindow::TransactionsWindow(QWidget* owner, QXPortHandle handle)
         layout->addWidget(button, row++, 1);
     layout->setRowStretch(row, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Printing on paper is not offered yet.
-    print_->setEnabled(false);
 
     connect(lines_, &QListWidget::itemSelectionChanged, this, &TransactionsWindow::updateButtons);
     connect(add_, &QPushButton::clicked, this, &TransactionsWindow::add);
     connect(remove_, &QPushButton::clicked, this, &TransactionsWindow::remove);
     connect(save_, &QPushButton::clicked, this, [this] { transactions_->saveToFile(); });
+    connect(print_, &QPushButton::clicked, this, [this] {
+        printWindow_.print(TransactionsReport(name_, transactions_->lines()), "Skriver ut transaktioner",
+                           "Skriver ut transaktioner för \""_1252 + name_ + "\" ...");
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -192,7 +196,7 @@ int TransactionsWindow::run(const std::string& indexName) {
         const BusyCursor busy;
         name_ = indexName;
         transactions_ = std::make_unique<IndexTransactions>(handle_, indexName, false);
-        setWindowTitle(qt(transactions_->caption()));
+        setCaption(*this, transactions_->caption());
         showLines(-1);
         if (add_->isEnabled())
             add_->setFocus();
@@ -212,6 +216,7 @@ void TransactionsWindow::updateButtons() {
     add_->setEnabled(hasLines);
     remove_->setEnabled(lines_->selected() >= 0);
     save_->setEnabled(hasLines);
+    print_->setEnabled(hasLines);
 }
 
 void TransactionsWindow::add() {

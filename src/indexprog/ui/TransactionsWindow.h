@@ -9,6 +9,7 @@
 
 #include "indexprog/core/IndexTransactions.h"
 #include "indexprog/core/TradeEntry.h"
+#include "indexprog/ui/PrintWindow.h"
 #include "indexprog/ui/Widgets.h"
 
 namespace morvalen::indexprog {
@@ -59,6 +60,7 @@ private:
     std::string name_;
     std::unique_ptr<IndexTransactions> transactions_;
     TradeDialog tradeDialog_;
+    PrintWindow printWindow_;
     LineList* lines_;
     QPushButton* add_;
     QPushButton* remove_;

@@ -22,7 +22,7 @@ UpdateDialog::UpdateDialog(QWidget* owner, QXPortHandle handle, std::string iniP
       date_(new DateEdit),
       recalcAll_(new QCheckBox(qt("&Räkna om alla dagar"_1252))),
       indexLabel_(new QLabel(qt("Aktuellt index:"))) {
-    setWindowTitle(qt("Uppdatera indexkurser"));
+    setCaption(*this, "Uppdatera indexkurser");
     auto* layout = new QGridLayout(this);
     layout->addWidget(current_, 0, 0, 1, 2);
     layout->addWidget(all_, 1, 0, 1, 2);
@@ -49,7 +49,7 @@ UpdateDialog::UpdateDialog(QWidget* owner, QXPortHandle handle, std::string iniP
 
 void UpdateDialog::setup(const FondRec& index, bool automatic) {
     index_ = index;
-    setWindowTitle(qt("Uppdatera kurser (" + index.Name() + ")"));
+    setCaption(*this, "Uppdatera kurser (" + index.Name() + ")");
     if (automatic) {
         all_->setChecked(true);
     } else {

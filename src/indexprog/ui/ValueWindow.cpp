@@ -12,6 +12,7 @@ namespace morvalen::indexprog {
 ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
+      printWindow_(this),
       grid_(new QTableWidget(2, static_cast<int>(valueColumns.size()))),
       cellText_(new QLabel),
       dateLine_(new QLabel),
@@ -19,7 +20,7 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
       total_(new QLabel),
       saveFile_(new QPushButton(qt("Spara på &fil"_1252))),
       print_(new QPushButton(qt("Skriv &ut..."))) {
-    setWindowTitle(qt("Portföljvärde"_1252));
+    setCaption(*this, "Portföljvärde"_1252);
     auto* layout = new QGridLayout(this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -45,12 +46,16 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
             [this](int row, int column) { showCell(row, column); });
     connect(saveFile_, &QPushButton::clicked, this,
             [this] { SaveTextFile(ValueTableFileName(name_), ValueTableFileText(table_), false); });
+    connect(print_, &QPushButton::clicked, this, [this] {
+        printWindow_.print(ValueTableReport(name_, table_), "Skriver ut eget index",
+                           "Skriver ut eget index \"" + name_ + "\" ...");
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int ValueWindow::run(const std::string& indexName) {
     name_ = indexName.substr(0, 31);
-    setWindowTitle(qt("Indexvärde ("_1252 + name_ + ")"));
+    setCaption(*this, "Indexvärde ("_1252 + name_ + ")");
     fill();
     return exec();
 }
@@ -69,7 +74,7 @@ void ValueWindow::fill() {
         for (int row = 0; row < static_cast<int>(table_.rows.size()); ++row) {
             auto* cell = new QTableWidgetItem(
                 qt(table_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-            if (column > 0)
+            if (column == 1 || column == 2 || column == 4)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(row + 1, column, cell);
         }
@@ -85,8 +90,7 @@ void ValueWindow::fill() {
     const bool listed = !table_.rows.empty();
     grid_->setEnabled(listed);
     saveFile_->setEnabled(listed);
-    // Printing on paper is not offered yet.
-    print_->setEnabled(false);
+    print_->setEnabled(listed);
     if (listed) {
         grid_->setCurrentCell(1, 1);
         grid_->setFocus();

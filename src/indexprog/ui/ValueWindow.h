@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "indexprog/core/IndexLists.h"
+#include "indexprog/ui/PrintWindow.h"
 
 namespace morvalen::indexprog {
 
@@ -24,6 +25,7 @@ private:
     QXPortHandle handle_;
     std::string name_;
     ValueTable table_;
+    PrintWindow printWindow_;
     QTableWidget* grid_;
     QLabel* cellText_;
     QLabel* dateLine_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QVariant>
 
 #include "dbmanager/common/Forms.h"
 #include "platform/Path.h"
@@ -54,6 +56,26 @@ QLabel* columnHeadings(std::initializer_list<std::pair<std::string_view, int>> c
     label->setFont(font);
     label->setIndent(4);
     return label;
+}
+
+void setCaption(QWidget& window, std::string_view caption) {
+    // The title bar's buttons and frame take about this much beside the text.
+    constexpr int titleBarButtons = 170;
+    window.setWindowTitle(qt(caption));
+    QLayout* layout = window.layout();
+    if (!layout)
+        return;
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarButtons;
+    auto* room = reinterpret_cast<QSpacerItem*>(window.property("captionRoom").value<quintptr>());
+    if (!room) {
+        room = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->addItem(room);
+        window.setProperty("captionRoom", QVariant::fromValue(reinterpret_cast<quintptr>(room)));
+    }
+    room->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->invalidate();
 }
 
 BusyCursor::BusyCursor() {

@@ -42,6 +42,9 @@ public:
 /// A heading over a line list, in its face, with the columns at the given offsets.
 [[nodiscard]] QLabel* columnHeadings(std::initializer_list<std::pair<std::string_view, int>> columns);
 
+/// Sets the caption, and widens the window so that its title bar shows the caption whole.
+void setCaption(QWidget& window, std::string_view caption);
+
 /// An hourglass while it lives.
 class BusyCursor {
 public:

@@ -3,6 +3,8 @@
 
 #include "database/prices/PriceData.h"
 #include "database/prices/QXRec.h"
+#include "database/sql/RowOrder.h"
+#include "database/sql/Schema.h"
 #include "database/sql/Transaction.h"
 #include "portfolio/library/Records.h"
 
@@ -80,9 +82,14 @@ std::optional<Holding> Holdings::next() {
 }
 
 std::vector<Holding> Holdings::all() {
+    static const std::string select =
+        "SELECT ObjectCode,Quantity,Currency,SplitQuantity FROM FONDSEC WHERE FondCode=?" +
+        db::orderClause(*db::findTableDefinition("FONDSEC"), 1);
     std::vector<Holding> holdings;
-    for (auto holding = first(); holding; holding = next())
-        holdings.push_back(std::move(*holding));
+    for (const db::Values& row : holdings_.database().run(select, {fond_}).rows) {
+        holdings.push_back({row[0].text().substr(0, 11), quantityOf(row[1].integer()), row[2].smallInteger(),
+                            static_cast<float>(row[3].smallInteger())});
+    }
     return holdings;
 }
 

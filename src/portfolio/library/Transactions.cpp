@@ -1,6 +1,8 @@
 // The transactions of a portfolio and the transaction counter.
 #include "portfolio/library/Transactions.h"
 
+#include "database/sql/RowOrder.h"
+#include "database/sql/Schema.h"
 #include "database/sql/Transaction.h"
 #include "platform/Bytes.h"
 #include "platform/File.h"
@@ -45,9 +47,16 @@ std::optional<Transaction> Transactions::firstOf(std::string_view code) {
 }
 
 std::vector<Transaction> Transactions::all() {
+    // One statement, in the order of the index that the cursors walk.
+    static const std::string select =
+        "SELECT Date,Code,Type,TransactionNumber,Quantity FROM FONDTRAN WHERE Fond=?" +
+        db::orderClause(*db::findTableDefinition("FONDTRAN"), 1);
     std::vector<Transaction> transactions;
-    for (auto transaction = first(); transaction; transaction = next())
-        transactions.push_back(std::move(*transaction));
+    for (const db::Values& row : walk_.database().run(select, {fond_}).rows) {
+        transactions.push_back({row[0].date().value_or(DB::Date{}).time(), row[1].text().substr(0, 11),
+                                static_cast<TransactionType>(row[2].smallInteger()), row[3].integer(),
+                                quantityOf(row[4].integer())});
+    }
     return transactions;
 }
 

@@ -14,6 +14,8 @@ namespace morvalen::portfolio {
 namespace {
 
 constexpr std::string_view iniSection = "QXPORT";
+/// How far before the start a series is read for the close that the start day needs.
+constexpr int daysBeforeStart = 31;
 
 Time previousDay(Time date) {
     return date.subtract(TimeUnit::Days, 1);
@@ -23,17 +25,21 @@ Time previousDay(Time date) {
 class Closes {
 public:
     Closes(PriceData& prices, const std::string& code, Time from, Time to) : prices_(prices), code_(code) {
-        QXRec before;
-        if (prices.getRecord(code, previousDay(from), before, true))
-            seed_ = before;
-        const int capacity = std::max(1, from.daysBetween(to) + 1);
+        // One read usually finds the close before the start as well.
+        const Time first = from.subtract(TimeUnit::Days, daysBeforeStart);
+        const int capacity = std::max(1, first.daysBetween(to) + 1);
         dates_.resize(static_cast<std::size_t>(capacity));
         closes_.resize(dates_.size());
-        PriceLoad load(code, from, to, capacity, PeriodKind::Stored);
+        PriceLoad load(code, first, to, capacity, PeriodKind::Stored);
         load.vectors = {.close = closes_.data(), .dates = dates_.data()};
+        load.splitCopy = &splits_;
         const int count = prices.load(load, true);
         dates_.resize(static_cast<std::size_t>(count));
         closes_.resize(dates_.size());
+        QXRec before;
+        if ((dates_.empty() || dates_.front().dayKey() >= from.dayKey()) &&
+            prices.getRecord(code, previousDay(from), before, true))
+            seed_ = before;
     }
 
     /// The last close on or before `day`, for days that never go back.
@@ -61,6 +67,8 @@ public:
         return std::nullopt;
     }
 
+    [[nodiscard]] const std::vector<SplitRec>& splits() const { return splits_; }
+
     [[nodiscard]] bool tradesOn(Time day) const {
         return std::ranges::binary_search(dates_, day.dayKey(), {}, &Time::dayKey);
     }
@@ -71,6 +79,7 @@ private:
     std::optional<QXRec> seed_;
     std::vector<Time> dates_;
     std::vector<float> closes_;
+    std::vector<SplitRec> splits_;
     std::size_t next_ = 0;
     QXRec current_{};
 };
@@ -107,36 +116,44 @@ public:
         const std::string& code = portfolio_.current().code;
         if (QXRec before; portfolio_.prices().getRecord(code, previousDay(start_), before, true))
             previous_ = before;
-        std::optional<Time> lastWritten;
+        std::vector<QXRec> records;
+        bool storable = true;
         for (Time day = start_; day.dayKey() <= today.dayKey(); day = day.add(TimeUnit::Days, 1)) {
             const std::optional<QXRec> record = valueDay(day);
             if (!record)
                 continue;
-            if (!portfolio_.prices().queueRecord(code, *record)) {
-                std::ignore = portfolio_.prices().closeFile();
-                return false;
+            // A day that the price file cannot hold ends the valuation; the days before it are kept.
+            if (!isPriceDate(record->date)) {
+                storable = false;
+                break;
             }
+            records.push_back(*record);
             previous_ = record;
-            lastWritten = day;
         }
-        if (!portfolio_.prices().closeFile())
+        if (!portfolio_.prices().replaceRecordsFrom(code, start_, records) || !storable)
             return false;
-        if (lastWritten && !portfolio_.iniPath().empty())
-            IniFile(portfolio_.iniPath())
-                .setString(iniSection, code,
-                           formatText("%04d-%02d-%02d", lastWritten->getYear(), lastWritten->getMonth(),
-                                      lastWritten->getDay()));
+        if (!records.empty())
+            noteLastDay(code, records.back().date);
         return true;
     }
 
 private:
+    void noteLastDay(const std::string& code, Time day) const {
+        if (portfolio_.iniPath().empty())
+            return;
+        const IniFile ini(portfolio_.iniPath());
+        const std::string text = formatText("%04d-%02d-%02d", day.getYear(), day.getMonth(), day.getDay());
+        if (ini.getString(iniSection, code) != text)
+            ini.setString(iniSection, code, text);
+    }
+
     Object& object(const std::string& code, std::optional<std::int16_t> currency = std::nullopt) {
         const auto found = std::ranges::find(objects_, code, &Object::code);
         if (found != objects_.end())
             return **found;
         auto& added = objects_.emplace_back(std::make_unique<Object>(
             Object{code, currency, Closes(portfolio_.prices(), code, start_, end_), {}, undefinedFloat}));
-        for (const SplitRec& split : portfolio_.prices().loadSplits(code).value_or(std::vector<SplitRec>{})) {
+        for (const SplitRec& split : added->closes.splits()) {
             if (!isDone(split))
                 continue;
             SplitDay& day = added->splits[split.date.dayKey()];
@@ -252,8 +269,6 @@ bool calculate(Portfolio& portfolio, Time start, bool fromStart) {
         if (!portfolio.transactions().removeAllGenerated())
             return false;
         start = portfolio.current().startDate;
-    } else {
-        portfolio.prices().deleteRecordsFrom(code, start);
     }
     const Time today = Time::today();
     if (!start.isValid() || start.dayKey() > today.dayKey())

@@ -2,6 +2,9 @@
 
 #include "QuoteTable.h"
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/print/PrintMatrixDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/matrices/view/MatrixSubView.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/ui/desktop/Clipboard.h"
@@ -200,6 +203,26 @@ TEST_F(TableWindow, ABlockBringsBackPlaceCaptionNameAndLayout) {
     EXPECT_EQ(second->model()->sortColumn(), 2);
     EXPECT_EQ(second->model()->getRowCode(0), "A9");
     EXPECT_EQ(second->getTitle(), "Spara");
+}
+
+TEST_F(TableWindow, PrintsAfterItsDialogAndStaysWhileAJobRuns) {
+    WinPrinter printer(app.context.ini());
+    setPrinterSource([&printer]() -> WinPrinter& { return printer; });
+    ASSERT_TRUE(window->canPrint());
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, PrintMatrixDialog::Id::Comment), window->getTitle());
+        user.click(dialog, PrintMatrixDialog::Id::Print);
+    });
+    window->print();
+    EXPECT_EQ(app.world.printedPages(1), 1);
+
+    ASSERT_NE(printer.beginPrinting(), nullptr);
+    user.close(*window);
+    EXPECT_TRUE(window);
+    printer.endPrinting();
+    setPrinterSource({});
+    user.close(*window);
+    EXPECT_FALSE(window);
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ TEST_F(PrintingCharts, AGridTakesAsManyPagesAsItNeedsAndTheBarsComeBack) {
     printer.setTile(false);
     bag.printCharts();
     EXPECT_EQ(world.printedPages(2), 1);
+
+    // A second print that comes while a job runs is refused.
+    ASSERT_NE(printer.beginPrinting(), nullptr);
+    bag.printCharts();
+    EXPECT_TRUE(bag.isPrintingCharts());
+    printer.endPrinting();
+    EXPECT_EQ(world.printedPages(3), 1);
+    EXPECT_EQ(world.printedPages(4), 0);
 }
 
 TEST_F(PrintingCharts, TheDialogChoosesAndACancelPrintsNothing) {

@@ -17,14 +17,14 @@ DialogTemplate tablePrintTemplate() {
     using namespace dlg;
     Grid fonts{Row{nothing(), label("Typsnitt"), label("Storlek"), nothing(), nothing(), nothing()}};
     for (int index = 0; index < 4; ++index) {
-        const auto font = static_cast<TableFont>(index);
+        const auto font = static_cast<TablePrintFont>(index);
         const auto id = [font](Field field) { return PrintMatrixDialog::fontControl(font, field); };
         Row row{label(fontNames[index]),
                 editLine(id(Field::Face)).chars(16),
                 editLine(id(Field::Size)).chars(3).fixedWidth(),
                 checkBox(id(Field::Bold), "Fet"),
                 checkBox(id(Field::Italic), "Kursiv"),
-                font == TableFont::Cells ? nothing() : checkBox(id(Field::Usage), "Används"_1252)};
+                font == TablePrintFont::Cells ? nothing() : checkBox(id(Field::Usage), "Används"_1252)};
         fonts.add(row);
     }
     return {"Skriv ut tabell",
@@ -41,13 +41,13 @@ DialogTemplate tablePrintTemplate() {
 PrintMatrixDialog::PrintMatrixDialog(VWindow* parent, WinPrinter& printer)
     : VDialog(tablePrintTemplate(), parent), printer_(printer), settings_(printer.tableSettings()) {
     for (int index = 0; index < 4; ++index) {
-        const auto font = static_cast<TableFont>(index);
+        const auto font = static_cast<TablePrintFont>(index);
         FontRow& row = fonts_[static_cast<std::size_t>(index)];
         row.face.bindDialogItem(fontControl(font, Face), this);
         row.size.bindDialogItem(fontControl(font, Size), this);
         row.bold.bindDialogItem(fontControl(font, Bold), this);
         row.italic.bindDialogItem(fontControl(font, Italic), this);
-        if (font != TableFont::Cells)
+        if (font != TablePrintFont::Cells)
             row.usage.bindDialogItem(fontControl(font, Usage), this);
     }
 }
@@ -61,7 +61,7 @@ void PrintMatrixDialog::show(const TablePrintSettings& settings) {
         row.size.setText(std::to_string(font.size));
         row.bold.setChecked((font.flags & TableFontSetting::boldBit) != 0);
         row.italic.setChecked((font.flags & TableFontSetting::italicBit) != 0);
-        if (static_cast<TableFont>(index) != TableFont::Cells)
+        if (static_cast<TablePrintFont>(index) != TablePrintFont::Cells)
             row.usage.setChecked((font.flags & TableFontSetting::usageBit) != 0);
     }
     margins_.setChecked(settings.marginsOn);
@@ -78,7 +78,8 @@ TablePrintSettings PrintMatrixDialog::read() const {
             font.face = face;
         if (const std::optional<std::int32_t> size = parseInt(row.size.getText()))
             font.size = std::clamp<int>(*size, TableFontSetting::smallest, TableFontSetting::largest);
-        const bool used = static_cast<TableFont>(index) == TableFont::Cells || row.usage.isChecked();
+        const bool used =
+            static_cast<TablePrintFont>(index) == TablePrintFont::Cells || row.usage.isChecked();
         font.flags = (row.bold.isChecked() ? TableFontSetting::boldBit : 0) |
                      (row.italic.isChecked() ? TableFontSetting::italicBit : 0) |
                      (used ? TableFontSetting::usageBit : 0);

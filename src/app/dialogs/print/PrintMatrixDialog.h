@@ -27,7 +27,7 @@ public:
         Font = 200
     };
     enum FontField { Face = 0, Size = 1, Bold = 2, Italic = 3, Usage = 4 };
-    [[nodiscard]] static ControlId fontControl(TableFont font, FontField field) {
+    [[nodiscard]] static ControlId fontControl(TablePrintFont font, FontField field) {
         return static_cast<int>(Id::Font) + 10 * static_cast<int>(font) + field;
     }
 

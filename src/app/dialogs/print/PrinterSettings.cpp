@@ -16,11 +16,11 @@ constexpr std::string_view devModeSection = "DevMode";
 /// The table's fonts in the order that the keys are read and written: cells first.
 constexpr struct {
     std::string_view prefix;
-    TableFont font;
-} fontKeys[] = {{"Default", TableFont::Cells},
-                {"ColName", TableFont::ColumnHeaders},
-                {"RowName", TableFont::RowHeaders},
-                {"Header", TableFont::PageHeader}};
+    TablePrintFont font;
+} fontKeys[] = {{"Default", TablePrintFont::Cells},
+                {"ColName", TablePrintFont::ColumnHeaders},
+                {"RowName", TablePrintFont::RowHeaders},
+                {"Header", TablePrintFont::PageHeader}};
 
 constexpr std::size_t longestFontName = 255;
 
@@ -110,7 +110,7 @@ void WinPrinter::readMatrixPrintSettings(int part) {
         setting.size = read(key(prefix, "FontSize"), 8);
         setting.flags = (read(key(prefix, "FontBold"), 0) ? TableFontSetting::boldBit : 0) |
                         (read(key(prefix, "FontItalic"), 0) ? TableFontSetting::italicBit : 0);
-        if (font == TableFont::Cells || read(key(prefix, "FontUsage"), 0))
+        if (font == TablePrintFont::Cells || read(key(prefix, "FontUsage"), 0))
             setting.flags |= TableFontSetting::usageBit;
     }
     table_.gridOn = read("GridOn", 1) != 0;
@@ -134,7 +134,7 @@ void WinPrinter::writeMatrixPrintSettings(int part) const {
             write("DiaMargin", left);
             return true;
         }
-        const auto fontOf = [this](TableFont font) -> const TableFontSetting& {
+        const auto fontOf = [this](TablePrintFont font) -> const TableFontSetting& {
             return table_.fonts[static_cast<int>(font)];
         };
         write("MarginsOn", table_.marginsOn);
@@ -147,7 +147,7 @@ void WinPrinter::writeMatrixPrintSettings(int part) const {
         for (const auto& [prefix, font] : fontKeys)
             write(key(prefix, "FontItalic"), (fontOf(font).flags & TableFontSetting::italicBit) != 0);
         for (const auto& [prefix, font] : fontKeys)
-            if (font != TableFont::Cells)
+            if (font != TablePrintFont::Cells)
                 write(key(prefix, "FontUsage"), (fontOf(font).flags & TableFontSetting::usageBit) != 0);
         write("GridOn", table_.gridOn);
         return true;

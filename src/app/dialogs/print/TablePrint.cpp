@@ -6,6 +6,7 @@
 
 #include "app/dialogs/print/PageTexts.h"
 #include "app/dialogs/print/PrintTexts.h"
+#include "app/dialogs/print/VPrintAbort.h"
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/host/AppContext.h"
 #include "foundation/ui/draw/VPort.h"
@@ -143,7 +144,7 @@ public:
     }
 
 private:
-    [[nodiscard]] VFont font(TableFont part, bool otherWeight = false) const {
+    [[nodiscard]] VFont font(TablePrintFont part, bool otherWeight = false) const {
         const TableFontSetting& setting = settings_.fontFor(part);
         const bool bold = (setting.flags & TableFontSetting::boldBit) != 0;
         return VFont(setting.face, setting.size, bold != otherWeight,
@@ -164,25 +165,26 @@ private:
 
     [[nodiscard]] TableMeasures measure() {
         TableMeasures measures;
-        const VFont titles = font(TableFont::ColumnHeaders);
+        const VFont titles = font(TablePrintFont::ColumnHeaders);
         const int titleLine = extent(titles, "X").height;
         int tallest = 0;
         for (int column = 0; column < table_.columnCount(); ++column)
             tallest = std::max(tallest, static_cast<int>(splitLines(table_.columnTitle(column)).size()));
         measures.headerHeight = std::max(20, tallest * titleLine);
-        const VSize pageLetter = extent(font(TableFont::PageHeader), "X");
+        const VSize pageLetter = extent(font(TablePrintFont::PageHeader), "X");
         measures.footerLine = pageLetter.height * 3 / 2;
         measures.footerPadding = pageLetter.width / 2;
-        const VSize cellLetter = extent(font(TableFont::Cells), "X");
-        measures.lineHeight = std::max(extent(font(TableFont::RowHeaders), "X").height, cellLetter.height);
+        const VSize cellLetter = extent(font(TablePrintFont::Cells), "X");
+        measures.lineHeight =
+            std::max(extent(font(TablePrintFont::RowHeaders), "X").height, cellLetter.height);
         measures.cellPadding = cellLetter.width / 2;
         return measures;
     }
 
     [[nodiscard]] std::pair<std::string, VFont> rowHeader(int row) const {
         if (std::string name = table_.rowName(row); !name.empty())
-            return {std::move(name), font(TableFont::RowHeaders)};
-        return {table_.rowCode(row), font(TableFont::RowHeaders, true)};
+            return {std::move(name), font(TablePrintFont::RowHeaders)};
+        return {table_.rowCode(row), font(TablePrintFont::RowHeaders, true)};
     }
 
     [[nodiscard]] std::string cell(int row, int column) const {
@@ -194,7 +196,7 @@ private:
     [[nodiscard]] std::vector<ColumnExtent> columnExtents(int padding) {
         const int columns = table_.columnCount();
         std::vector<ColumnExtent> extents(static_cast<std::size_t>(columns) + 1);
-        const VFont titles = font(TableFont::ColumnHeaders);
+        const VFont titles = font(TablePrintFont::ColumnHeaders);
         for (int column = 0; column <= columns; ++column) {
             ColumnExtent& extent = extents[static_cast<std::size_t>(column)];
             const int header =
@@ -206,7 +208,7 @@ private:
                     const auto [text, rowFont] = rowHeader(rows_[i]);
                     width = this->extent(rowFont, text).width;
                 } else {
-                    width = this->extent(font(TableFont::Cells, table_.isEmphasised(column - 1)),
+                    width = this->extent(font(TablePrintFont::Cells, table_.isEmphasised(column - 1)),
                                          cell(rows_[i], column - 1))
                                 .width;
                 }
@@ -235,7 +237,7 @@ private:
         for (const int column : shown)
             edges.push_back(edges.back() + pages_.widths[static_cast<std::size_t>(column)]);
 
-        port_.useFont(font(TableFont::PageHeader));
+        port_.useFont(font(TablePrintFont::PageHeader));
         constexpr TextFormat oneLine = TextFormat::SingleLine | TextFormat::VCentre;
         port_.drawText(
             header_, VRectangle(left, (pages_.top - footerLine_) / 2, right, (pages_.top + footerLine_) / 2),
@@ -244,7 +246,7 @@ private:
         int y = pages_.top;
         const bool headed = rowPage == 0 || settings_.repeatHeaders;
         if (headed) {
-            port_.useFont(font(TableFont::ColumnHeaders));
+            port_.useFont(font(TablePrintFont::ColumnHeaders));
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 const int column = shown[i];
                 const std::string title = column == 0 ? table_.cornerTitle() : table_.columnTitle(column - 1);
@@ -264,7 +266,7 @@ private:
                            atBottom);
             for (std::size_t c = 1; c < shown.size(); ++c) {
                 const int column = shown[c] - 1;
-                port_.useFont(font(TableFont::Cells, table_.isEmphasised(column)));
+                port_.useFont(font(TablePrintFont::Cells, table_.isEmphasised(column)));
                 port_.drawText(cell(row, column),
                                VRectangle(edges[c] + padding_, y, edges[c + 1], y + pages_.rowHeight),
                                atBottom);
@@ -302,7 +304,7 @@ private:
 
     void drawFooter(int page, int left, int right, int top) {
         const VRectangle box(left, top, right, top + footerLine_);
-        port_.useFont(font(TableFont::PageHeader));
+        port_.useFont(font(TablePrintFont::PageHeader));
         port_.usePen(VPen());
         port_.rectangle(box, ShapeParts::Outline);
         constexpr TextFormat oneLine = TextFormat::SingleLine | TextFormat::VCentre;
@@ -335,6 +337,9 @@ private:
 }  // namespace
 
 void printTable(WinPrinter& printer, const PrintableTable& table, bool askSettings, bool printAll) {
+    // Events are handled while a job runs, and a second print command may come among them.
+    if (printingActive())
+        return;
     std::vector<int> rows = rowsToPrint(table, printAll);
     const std::string title = table.windowTitle();
     if (askSettings && printer.showPrintMatrixDialog(title) == 0)

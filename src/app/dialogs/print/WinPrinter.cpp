@@ -36,9 +36,10 @@ int gridCount(int count) {
     return std::clamp(count, 1, 9);
 }
 
-const TableFontSetting& TablePrintSettings::fontFor(TableFont part) const {
+const TableFontSetting& TablePrintSettings::fontFor(TablePrintFont part) const {
     const TableFontSetting& own = fonts[static_cast<int>(part)];
-    return (own.flags & TableFontSetting::usageBit) != 0 ? own : fonts[static_cast<int>(TableFont::Cells)];
+    return (own.flags & TableFontSetting::usageBit) != 0 ? own
+                                                         : fonts[static_cast<int>(TablePrintFont::Cells)];
 }
 
 std::int32_t DevMode::displayOrientation() const {

@@ -30,7 +30,7 @@ struct ChartLayout {
 };
 
 /// The fonts of a printed table, in this order.
-enum class TableFont { ColumnHeaders = 0, RowHeaders = 1, PageHeader = 2, Cells = 3 };
+enum class TablePrintFont { ColumnHeaders = 0, RowHeaders = 1, PageHeader = 2, Cells = 3 };
 
 struct TableFontSetting {
     static constexpr int boldBit = 0x1, italicBit = 0x2, usageBit = 0x4;
@@ -53,7 +53,7 @@ struct TablePrintSettings {
     bool repeatHeaders = true;     ///< not stored
 
     /// The font that prints a part of the table: its own when its usage bit is set, else the cells' font.
-    [[nodiscard]] const TableFontSetting& fontFor(TableFont part) const;
+    [[nodiscard]] const TableFontSetting& fontFor(TablePrintFont part) const;
 
     bool operator==(const TablePrintSettings&) const = default;
 };

@@ -17,6 +17,7 @@
 
 namespace morvalen {
 
+class MatrixTableView;
 class ParameterBlock;
 class VPopupMenu;
 
@@ -157,6 +158,9 @@ public:
     /// The visible column whose title begins with the text, ignoring blanks and case; the shortest such
     /// title wins, the first of equals. -1 when none.
     [[nodiscard]] int findColumnByTitle(std::string_view text) const;
+    /// On the program's printer, in the job of that title: the view's marked rows, or every row when none
+    /// is marked or all are asked for. `askSettings` shows the table print dialog first.
+    void print(const MatrixTableView& view, std::string_view jobTitle, bool askSettings, bool printAll) const;
 
     [[nodiscard]] std::string sortText(int row, int position) const override {
         return getCellText(row, position);

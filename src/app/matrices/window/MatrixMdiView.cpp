@@ -1,5 +1,6 @@
 #include "app/matrices/window/MatrixMdiView.h"
 
+#include "app/dialogs/print/VPrintAbort.h"
 #include "app/host/AppContext.h"
 #include "app/host/Instruments.h"
 #include "app/matrices/MatrixTexts.h"
@@ -36,6 +37,15 @@ MatrixMdiView::MatrixMdiView(VMdiAppView& frame, int kind, std::shared_ptr<Matri
 
 MatrixMdiView::~MatrixMdiView() {
     teardown();
+}
+
+void MatrixMdiView::print() {
+    if (view_)
+        model_->print(*view_, getTitle(), true, false);
+}
+
+bool MatrixMdiView::refuseClose() {
+    return printingActive() || DocumentWindow::refuseClose();
 }
 
 MatrixMdiView* tableWindowOf(VWindow* window) {

@@ -106,6 +106,11 @@ public:
         return view_ ? ExportForm::Text : ExportForm::None;
     }
     bool exportTo(std::string_view path) override { return saveTable(path); }
+    [[nodiscard]] bool canPrint() const override { return view_ != nullptr; }
+    /// After the table print dialog; marked rows, or all.
+    void print() override;
+    /// While a job prints.
+    bool refuseClose() override;
     bool keyDown(KeyCode key, char character) override;
     bool resized(int width, int height) override;
     bool takeFocus() override;

@@ -2,9 +2,11 @@
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/host/Messages.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/PresentationTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/ScriptCommands.h"
+#include "app/shell/script/ScriptTexts.h"
 #include "app/workspace/PresBag.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
@@ -69,6 +71,17 @@ void printWindow(Run& run, const Line& line) {
     if (given > 7)
         printer.setHeaderText(line.field(7));
     run.frame().printActiveWindow();
+}
+
+/// The active table, with the stored settings: its marked rows, or all.
+void printTable(Run& run, const Line&) {
+    MatrixMdiView* table = dynamic_cast<MatrixMdiView*>(run.frame().activeDocument());
+    if (!table || !table->view()) {
+        showMessageText(text(Text::NoTable));
+        return;
+    }
+    table->model()->print(*table->view(), table->getTitle(), false, false);
+    table->view()->invalidate();
 }
 
 /// The second field sends the chart to the screen, the printer or a picture file.
@@ -196,6 +209,7 @@ constexpr CommandRow rows[] = {
     {"WalkWindows", walkWindows},
     {"CloseWindows", [](Run& run, const Line&) { run.frame().closeAllWindows(false); }},
     {"Print", printWindow},
+    {"TablePrint", printTable},
 };
 
 }  // namespace

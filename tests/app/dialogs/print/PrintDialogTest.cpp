@@ -115,11 +115,11 @@ TEST_F(ChartPrintDialog, WithNoChartChosenThereIsNothingToPrint) {
 
 TEST_F(ChartPrintDialog, TheTableDialogGivesItsSettingsOnlyOnPrint) {
     using Field = PrintMatrixDialog::FontField;
-    const ControlId headerSize = PrintMatrixDialog::fontControl(TableFont::ColumnHeaders, Field::Size);
+    const ControlId headerSize = PrintMatrixDialog::fontControl(TablePrintFont::ColumnHeaders, Field::Size);
     user.whenDialog([&](VDialog& dialog) {
         EXPECT_EQ(user.textOf(dialog, PrintMatrixDialog::Id::Comment), "Kurser");
         user.enter(dialog, headerSize, "99");
-        user.click(dialog, PrintMatrixDialog::fontControl(TableFont::ColumnHeaders, Field::Usage));
+        user.click(dialog, PrintMatrixDialog::fontControl(TablePrintFont::ColumnHeaders, Field::Usage));
         user.savePicture(dialog, app.world.path("table.png"));
         user.click(dialog, cancelId);
     });
@@ -129,12 +129,12 @@ TEST_F(ChartPrintDialog, TheTableDialogGivesItsSettingsOnlyOnPrint) {
 
     user.whenDialog([&](VDialog& dialog) {
         user.enter(dialog, headerSize, "99");
-        user.click(dialog, PrintMatrixDialog::fontControl(TableFont::ColumnHeaders, Field::Usage));
+        user.click(dialog, PrintMatrixDialog::fontControl(TablePrintFont::ColumnHeaders, Field::Usage));
         user.click(dialog, PrintMatrixDialog::Id::Print);
     });
     EXPECT_NE(printer.showPrintMatrixDialog("Kurser"), 0);
     EXPECT_EQ(printer.tableSettings().fonts[0].size, 72);
-    EXPECT_EQ(printer.tableSettings().fontFor(TableFont::ColumnHeaders).size, 72);
+    EXPECT_EQ(printer.tableSettings().fontFor(TablePrintFont::ColumnHeaders).size, 72);
     EXPECT_EQ(app.context.ini().getString("MatrixPrintSettings", "ColNameFontSize"), "72");
 }
 

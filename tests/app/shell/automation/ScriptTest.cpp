@@ -80,6 +80,7 @@ TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
     EXPECT_EQ(printer.getColumns(), 1);
     EXPECT_EQ(printer.getRows(), 1);
     EXPECT_EQ(shell.world.printedPages(3), 3);
+    EXPECT_THAT(run("TablePrint"), ElementsAre("Ingen tabell"));
 }
 
 TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {

@@ -1,0 +1,106 @@
+// The valuation of a portfolio, against a plain loop over the same price files.
+#include "support/Ratio.h"
+#include "support/portfolio/PortfolioWorld.h"
+
+#include "platform/Numbers.h"
+
+namespace morvalen::bench {
+namespace {
+
+constexpr int holdings = 200;
+constexpr int days = 5000;
+
+// The world's clock stands on 2024-06-14.
+const Time firstDay = Time::date(2024, 6, 14).subtract(TimeUnit::Days, days - 1);
+
+std::string codeOf(int holding) {
+    return formatText("H%03d", holding);
+}
+
+float quantityOf(int holding) {
+    return 10 + static_cast<float>(holding % 17);
+}
+
+/// Holdings bought on the first day, with a close on every weekday.
+test::PortfolioWorld& world() {
+    static test::PortfolioWorld& world = []() -> test::PortfolioWorld& {
+        auto& made = *new test::PortfolioWorld;
+        made.open();
+        made.addFond("BENCH", "Bench", firstDay);
+        for (int holding = 0; holding < holdings; ++holding) {
+            const std::string code = codeOf(holding);
+            made.addInstrument(code, "Holding " + code);
+            for (int day = 0; day < days; ++day) {
+                const Time date = firstDay.add(TimeUnit::Days, day);
+                if (date.weekday() >= 5)
+                    continue;
+                QXRec record = undefinedRecord(date);
+                record.close = 50 + static_cast<float>((holding * 7 + day * 3) % 101) * 0.25F;
+                made.prices.queueRecord(code, record);
+            }
+            made.trade(code, firstDay, quantityOf(holding));
+        }
+        if (!made.prices.closeFile())
+            std::abort();
+        return made;
+    }();
+    return world;
+}
+
+void valueFromTheStart(benchmark::State& state) {
+    const QXPortHandle handle = world().handle;
+    for (auto _ : state) {
+        if (QXPortCalculate(handle, nullptr, 1) == 0)
+            state.SkipWithError("the valuation failed");
+    }
+}
+
+void valueTheLastHundredDays(benchmark::State& state) {
+    const QXPortHandle handle = world().handle;
+    QXPortCalculate(handle, nullptr, 1);
+    const Time start = Time::date(2024, 6, 14).subtract(TimeUnit::Days, 99);
+    const QXPortDate date{start.getYear(), start.getMonth(), start.getDay(), 0};
+    for (auto _ : state) {
+        if (QXPortCalculate(handle, &date, 0) == 0)
+            state.SkipWithError("the valuation failed");
+    }
+}
+
+/// Reads each series once and sums quantity times close for every day.
+void plainLoop(benchmark::State& state) {
+    world();
+    PriceData prices(test::priceFolder());
+    for (auto _ : state) {
+        std::vector<std::size_t> next(holdings, 0);
+        std::vector<float> sums;
+        std::vector<std::vector<Time>> dates(holdings, std::vector<Time>(days));
+        std::vector<std::vector<float>> closes(holdings, std::vector<float>(days));
+        for (int holding = 0; holding < holdings; ++holding) {
+            PriceLoad load(codeOf(holding), firstDay, Time::date(2024, 6, 14), days, PeriodKind::Stored);
+            load.vectors = {.close = closes[holding].data(), .dates = dates[holding].data()};
+            dates[holding].resize(static_cast<std::size_t>(prices.load(load, true)));
+        }
+        for (int day = 0; day < days; ++day) {
+            const std::uint32_t key = firstDay.add(TimeUnit::Days, day).dayKey();
+            float sum = 0;
+            for (int holding = 0; holding < holdings; ++holding) {
+                std::size_t& at = next[holding];
+                while (at < dates[holding].size() && dates[holding][at].dayKey() <= key)
+                    ++at;
+                if (at > 0)
+                    sum += quantityOf(holding) * closes[holding][at - 1];
+            }
+            sums.push_back(sum);
+        }
+        benchmark::DoNotOptimize(sums);
+    }
+}
+
+const Ratio fullValuation{
+    "a valuation of 200 holdings over 5000 days, against a plain loop over their prices", 4.0,
+    valueFromTheStart, plainLoop};
+const Ratio recalculation{"a recalculation of the last 100 days, against a full one", 0.05,
+                          valueTheLastHundredDays, valueFromTheStart};
+
+}  // namespace
+}  // namespace morvalen::bench
