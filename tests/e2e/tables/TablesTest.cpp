@@ -81,9 +81,9 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     picture(formatText("table-%d", scale()));
     ASSERT_TRUE(shown) << screen.count(headerGrey);
 
-    // A click on the heading of the first column sorts on it. The table opens where the cascade of the
-    // demonstration's windows puts it.
-    screen.xdotool(formatText("mousemove %d %d click 1", 380 * scale(), 194 * scale()));
+    // A click on the heading of the first column sorts on it. The table opens to the right of the analyst
+    // panel, which would otherwise cover its corner.
+    screen.xdotool(formatText("mousemove %d %d click 1", 620 * scale(), 195 * scale()));
     picture(formatText("sorted-%d", scale()));
 
     ASSERT_TRUE(activate(mainWindow));

@@ -9,7 +9,7 @@ namespace morvalen::script {
 namespace {
 
 /// These need what the program lacks. A row in a table goes before this list.
-constexpr std::string_view unavailableWords[] = {"Print", "TablePrint"};
+constexpr std::string_view unavailableWords[] = {"Print"};
 
 void reportUnavailable(Run& run, const Line& line) {
     run.reportUnavailable(line.word);

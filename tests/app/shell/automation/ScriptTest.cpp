@@ -63,9 +63,8 @@ TEST_F(Script, MayBeWrittenInUtf8) {
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    EXPECT_THAT(run("Rem\ntableprint\nBestModel D\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: tableprint finns inte"),
-                            HasSubstr("BestModel finns inte"), "end"));
+    EXPECT_THAT(run("Rem\nbestmodel D\nMessage end"),
+                ElementsAre(HasSubstr("test.qxp, rad 2: bestmodel finns inte"), "end"));
 }
 
 TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
