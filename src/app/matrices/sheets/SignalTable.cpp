@@ -134,8 +134,7 @@ SignalMTM::SignalMTM(OperatorBag& operators, const Portfolio& list, const Parame
 }
 
 bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
-    auto columns = sheetColumnsOf(spec);
-    if (!columns || !operators_)
+    if (!sheetColumnsOf(spec) || !operators_)
         return false;
     const ParameterBlock* sheet = spec.block("modelSheetSpec");
     removeUndefined_ = sheet->intOr("RemUnDef") != 0;
@@ -150,6 +149,9 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
         binding == FunctionBinding::Bound ? std::optional<FunctionUse>(std::in_place, handle) : std::nullopt;
     // Each item starts from the specification as it was, so parameters of one item never reach the next.
     const ParameterBlock pristine = working;
+    auto columns = sheetColumnsOf(pristine);
+    if (!columns)
+        return false;
 
     const OptStore store = programOptStore();
     const int preferredType = hasOptimisation_ && useOptimised_ ? store.preferredTypes.front() : -1;
@@ -186,11 +188,14 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
             else if (applied.status == OptStatus::Incomplete)
                 undefinedRow = true;
         }
+        // The vectors are made from the item's own copy, which holds its code and its parameters.
+        const auto itemColumns = sheetColumnsOf(item);
         std::vector<OperatorRef> made;
-        for (const SheetColumn& column : columns_) {
-            ParameterBlock operatorSpec = column.operatorSpec;
-            operatorSpec.setTextByTag(specTag::itemCode, row.code);
-            OperatorRef source = undefinedRow ? nullptr : operators_->create(operatorSpec);
+        for (std::size_t index = 0; index < columns_.size(); ++index) {
+            const SheetColumn& column = columns_[index];
+            OperatorRef source = undefinedRow || !itemColumns
+                                     ? nullptr
+                                     : operators_->create((*itemColumns)[index].operatorSpec);
             row.cells.push_back(source ? lastValue(*source, column) : undefinedOf(column.type));
             if (made.empty() && source && !source->timeAxis().isEmpty())
                 row.date = source->timeAxis()[source->timeAxis().lastIndex()];

@@ -50,6 +50,10 @@ TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
     MatrixTableModel& model = *table->model();
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_THAT(table->getTitle(), StartsWith("Korsande medelvärden Objektlista: TRE.qxs"_1252));
+    // The model's own series, which its function computes, have values too.
+    const int shortAverage = model.findColumnByTitle("Kort medelvärde"_1252);
+    ASSERT_GE(shortAverage, 0);
+    EXPECT_NE(model.getCellText(0, shortAverage), "");
 
     MatrixTableView& view = *table->view();
     user.click(*view.columnHeaderPane(), headerPoint(view, 0));
