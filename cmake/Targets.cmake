@@ -128,8 +128,14 @@ function(morvalen_tests name)
     _morvalen_target(${name} precompiled_tests ${ARGN})
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE test_main test_support)
+    # Tests that drive real programs on a screen of their own type and click with real timing; run side by
+    # side they starve each other's servers, so they take turns.
+    set(properties TIMEOUT 180)
+    if(name MATCHES "_e2e_tests$")
+        list(APPEND properties RESOURCE_LOCK screen)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.
-                         PROPERTIES TIMEOUT 180)
+                         PROPERTIES ${properties})
 endfunction()
 
 function(morvalen_bench name)

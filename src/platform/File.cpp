@@ -41,10 +41,13 @@ std::optional<std::size_t> transfer(std::size_t count, Step step) {
 
 }  // namespace
 
-File::File(std::string_view path, Mode mode)
-    : descriptor_(open(path::toNative(path).c_str(), flagsOf(mode) | O_CLOEXEC, 0666)) {
+File::File(std::string_view path, Mode mode) {
+    const std::string native = path::toNative(path);
+    descriptor_ = open(native.c_str(), flagsOf(mode) | O_CLOEXEC, 0666);
     if (!isOpen())
         return;
+    if (flagsOf(mode) & O_CREAT)
+        path::noteCreated(native);
     // The file is emptied only after the read-only test, which the system does not make for root.
     struct stat status;
     const bool usable = fstat(descriptor_, &status) == 0 && !S_ISDIR(status.st_mode) &&

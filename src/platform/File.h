@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -115,6 +116,10 @@ bool removeTree(std::string_view folder);
 
 /// Renames a file that could not be read to a free "NAME.bad", so that a later save cannot destroy it.
 [[nodiscard]] bool setAside(std::string_view path);
+
+/// Whether a write to `path` lands below one of the folders, once ".." and symbolic links are resolved as
+/// far as they exist: the test for a path that a file names, before the program writes there.
+[[nodiscard]] bool landsInside(std::string_view path, std::initializer_list<std::string_view> folders);
 
 /// Creates the folder and its missing parents; true when it exists afterwards.
 bool createFolders(std::string_view folder);

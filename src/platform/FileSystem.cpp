@@ -85,7 +85,9 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bo
         named = writeWhole(file, bytes, mode, fixMode, options.sync) && file.close();
     }
     const bool saved = named && moveIntoPlace(temporary, target, overwrite);
-    if (!saved)
+    if (saved)
+        path::noteCreated(target.native());
+    else
         unlink(temporary.c_str());
     return saved;
 }
@@ -203,9 +205,24 @@ bool setAside(std::string_view path) {
     return rename(path, aside);
 }
 
+bool landsInside(std::string_view path, std::initializer_list<std::string_view> folders) {
+    const auto resolved = [](std::string_view name) {
+        std::error_code error;
+        const fs::path full = fs::weakly_canonical(fs::absolute(path::toNative(name), error), error);
+        return error ? std::string() : path::fromNative(full.native());
+    };
+    const std::string target = resolved(path);
+    return !target.empty() && std::ranges::any_of(folders, [&](std::string_view folder) {
+        const std::string inside = folder.empty() ? "" : resolved(folder);
+        return !inside.empty() && path::isInside(target, inside);
+    });
+}
+
 bool createFolders(std::string_view folder) {
     std::error_code error;
-    fs::create_directories(path::toNative(folder), error);
+    const std::string native(path::withoutSeparator(path::toNative(folder)));
+    if (fs::create_directories(native, error))
+        path::noteCreated(native);
     return isFolder(folder);
 }
 

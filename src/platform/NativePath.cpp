@@ -53,6 +53,27 @@ public:
         return found == listing.names.end() ? std::nullopt : std::optional(found->second);
     }
 
+    /// Follows a change that the program made itself, so that making many files in a folder does not read
+    /// its listing again after each of them. A listing that is in doubt is left to be read again.
+    void add(const std::string& folder, std::string name) {
+        std::error_code error;
+        const auto changed = std::filesystem::last_write_time(folder, error);
+        if (error)
+            return;
+        const std::lock_guard lock(mutex_);
+        const auto found = listings_.find(folder);
+        if (found == listings_.end() || found->second.read < found->second.changed + timeStampTick)
+            return;
+        Listing& listing = found->second;
+        std::string& chosen = listing.names[keyOf(name)];
+        if (chosen.empty() || name < chosen)
+            chosen = std::move(name);
+        // The listing was current just before this change, which the lookup made when it found no such
+        // name, and now holds it too.
+        listing.changed = changed;
+        listing.read = std::max(listing.read, changed + timeStampTick);
+    }
+
 private:
     using FileTime = std::filesystem::file_time_type;
 
@@ -85,8 +106,12 @@ private:
     std::unordered_map<std::string, Listing> listings_;
 };
 
-std::string matchCase(const std::string& native) {
+Listings& listings() {
     static Listings& listings = *new Listings;  // paths are also resolved while the program ends
+    return listings;
+}
+
+std::string matchCase(const std::string& native) {
     if (native.empty() || exists(native))
         return native;
     const auto slash = native.rfind('/');
@@ -94,7 +119,7 @@ std::string matchCase(const std::string& native) {
     const std::string name = native.substr(slash + 1);
     if (!native.starts_with(folder) && exists(folder + name))
         return folder + name;
-    return folder + listings.findNoCase(folder.empty() ? "." : folder, name).value_or(name);
+    return folder + listings().findNoCase(folder.empty() ? "." : folder, name).value_or(name);
 }
 
 }  // namespace
@@ -123,6 +148,14 @@ std::string nativeSpelling(std::string_view text) {
         text.remove_prefix(found + (byte ? 3 : 1));
     }
     return native + toUtf8(text);
+}
+
+void noteCreated(const std::string& native) {
+    const auto slash = native.rfind('/');
+    if (slash == native.npos)
+        listings().add(".", native);
+    else if (slash + 1 < native.size())
+        listings().add(native.substr(0, slash + 1), native.substr(slash + 1));
 }
 
 std::string toNative(std::string_view path) {

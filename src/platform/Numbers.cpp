@@ -177,6 +177,18 @@ double leadingDouble(std::string_view text) {
     return std::isfinite(value) ? value : 0;
 }
 
+std::optional<float> leadingFiniteFloat(std::string_view text) {
+    text = withoutLead(text);
+    // Wide enough to read a number of any length that a double cannot hold, and to tell it from one too
+    // small for a float, which is 0.
+    long double value = 0;
+    const auto error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    if (error == std::errc::result_out_of_range || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
 std::string formatFixed(double value, int decimals, char separator) {
     constexpr int mostDecimals = 60;
     char buffer[std::numeric_limits<double>::max_exponent10 + mostDecimals + 4];

@@ -19,6 +19,9 @@ namespace morvalen {
 // The number that the text begins with, or 0, as atoi and atof answer. Integers saturate.
 [[nodiscard]] std::int32_t leadingInt(std::string_view text);
 [[nodiscard]] double leadingDouble(std::string_view text);
+/// As `leadingDouble`, but nothing for a number beyond the range of a float, "inf" and "nan": the test for a
+/// number field of a file, whose value must be stored as a finite float.
+[[nodiscard]] std::optional<float> leadingFiniteFloat(std::string_view text);
 
 [[nodiscard]] std::string formatFixed(double value, int decimals, char separator = '.');
 

@@ -49,6 +49,10 @@ constexpr bool isAbsolute(std::string_view path) {
 /// that differs only in case, if there is one.
 [[nodiscard]] std::string toNative(std::string_view path);
 
+/// Tells `toNative` that the program has just made the file or folder of this native name, which spares the
+/// next lookup in its folder a new listing.
+void noteCreated(const std::string& native);
+
 /// The narrow form of a name from the operating system, a command line or Qt (as UTF-8).
 [[nodiscard]] std::string fromNative(std::string_view native);
 

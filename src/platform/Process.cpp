@@ -70,8 +70,28 @@ bool startDetached(const Command& command) {
     return process.startDetached();
 }
 
-bool openWithDesktop(const std::string& pathOrAddress) {
-    return !pathOrAddress.starts_with('-') && startDetached({"xdg-open", {pathOrAddress}});
+bool openWithDesktop(const std::string& pathOrAddress, std::function<void()> failed) {
+    if (pathOrAddress.starts_with('-'))
+        return false;
+    const Command command{"xdg-open", {pathOrAddress}};
+    if (!failed)
+        return startDetached(command);
+
+    // The opener is watched from the event loop, so the windows go on while it looks for a viewer. It is
+    // never killed: the viewer that it may wait for belongs to the user.
+    auto* opener = new QProcess;
+    prepare(*opener, command);
+    QObject::connect(opener, &QProcess::finished,
+                     [opener, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             failed();
+                         opener->deleteLater();
+                     });
+    opener->start();
+    if (opener->waitForStarted())
+        return true;
+    delete opener;
+    return false;
 }
 
 }  // namespace morvalen

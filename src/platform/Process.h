@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,8 @@ private:
 /// Starts a program that lives on by itself.
 [[nodiscard]] bool startDetached(const Command& command);
 
-/// Hands a document or a web address to the desktop.
-[[nodiscard]] bool openWithDesktop(const std::string& pathOrAddress);
+/// Hands a document or a web address to the desktop. False when the desktop's opener cannot be started.
+/// `failed` runs later, from the event loop, when the opener ends in failure: say it found no viewer.
+[[nodiscard]] bool openWithDesktop(const std::string& pathOrAddress, std::function<void()> failed = {});
 
 }  // namespace morvalen

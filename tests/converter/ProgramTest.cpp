@@ -155,6 +155,16 @@ TEST_F(Program, EveryFailureShowsInTheExitCode) {
     EXPECT_EQ(runProgram(converter({update})), 1) << "no logon";
 }
 
+TEST_F(Program, OnTheOffscreenPlatformAnErrorGoesToStandardErrorAndTheRunEnds) {
+    world.write("bad.zip", "PK\3\4 damaged");
+    const ScopedVariable offscreen("QT_QPA_PLATFORM", "offscreen");
+    const std::string script = "timeout 60 '" + programFolder() + "winztcnv' bad.zip 2>said.txt";
+    const int exitCode = runProgram({"sh", {"-c", script}}).value_or(-1);
+    EXPECT_NE(exitCode, 0);
+    EXPECT_NE(exitCode, 124) << "it waited for an answer";
+    EXPECT_THAT(world.read("said.txt"), testing::HasSubstr("Kan inte packa upp"));
+}
+
 TEST_F(Program, KilledAtAnyMomentItLosesNothingAndCanBeRunAgain) {
     killAndRunAgain(bigUpdate(), [&] {
         for (int instrument = 0; instrument < instruments; ++instrument)

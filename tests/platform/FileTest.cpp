@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "support/World.h"
 
@@ -22,6 +25,20 @@ TEST(Path, FindsNamesWithoutRegardToCaseOrSeparator) {
     EXPECT_EQ(path::toNative("qxdata/öRE"_1252), "QXDATA/Öre");
     ASSERT_TRUE(files::rename("qxdata/ilist.qxi", "qxdata/IList.qxi"));
     EXPECT_THAT(files::list("qxdata"), testing::ElementsAre("IList.qxi", "Öre"_1252));
+}
+
+TEST(Path, FindsTheFilesThatItMakesAndThoseOfOthers) {
+    test::World world;
+    ASSERT_TRUE(files::createFolders("Many/Sub"));
+    EXPECT_EQ(path::toNative("MANY/sub"), "Many/Sub");
+    for (int number = 0; number < 20; ++number) {
+        const std::string name = formatText("Many/Made%d", number);
+        ASSERT_TRUE(number % 2 ? File(name, File::Mode::Create).isOpen() : files::save(name, "saved"));
+        EXPECT_EQ(path::toNative(formatText("many/MADE%d", number)), name);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::ofstream("Many/Other") << "made by another program";
+    EXPECT_EQ(path::toNative("MANY/other"), "Many/Other");
 }
 
 TEST(Path, EveryNativeNameHasANarrowSpelling) {

@@ -7,6 +7,7 @@
 
 #include "platform/Environment.h"
 #include "platform/File.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 
 namespace morvalen::test {
@@ -49,7 +50,9 @@ World::World(Defaults defaults)
     if (root_.empty())
         throw std::runtime_error("no temporary folder for the test");
     std::filesystem::current_path(path::toNative(root_));
-    write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\n");
+    // Jobs on the pretend printer "PDF" become files in "printed".
+    write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\npdfPrinter=printed\r\n");
+    files::createFolders(path("printed"));
     keepOutDefaults(root_, defaults);
 
     const std::pair<const char*, const char*> folders[] = {{"HOME", "home"},
@@ -89,6 +92,14 @@ std::string World::write(std::string_view name, std::string_view bytes) const {
 
 std::string World::read(std::string_view name) const {
     return files::read(path(name)).value_or("<unreadable>");
+}
+
+int World::printedPages(int job) const {
+    // A document that Qt wrote names its page count once.
+    const std::string pdf = files::read(path("printed/job" + std::to_string(job) + ".pdf")).value_or("");
+    constexpr std::string_view count = "/Count ";
+    const std::size_t at = pdf.find(count);
+    return at == pdf.npos ? 0 : leadingInt(std::string_view(pdf).substr(at + count.size()));
 }
 
 std::vector<std::string> World::takeMessages() {

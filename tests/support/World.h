@@ -1,5 +1,5 @@
-// A temporary world for one test: its own folders, locks, clock and message boxes. Programs that the test
-// starts inherit the folders and locks.
+// A temporary world for one test: its own folders, locks, clock, message boxes and the pretend printer "PDF",
+// whose jobs become files in "printed". Programs that the test starts inherit the folders, locks and printer.
 #pragma once
 
 #include <deque>
@@ -52,6 +52,9 @@ public:
     std::string write(std::string_view name, std::string_view bytes) const;
     /// A file's bytes, or "<unreadable>".
     [[nodiscard]] std::string read(std::string_view name) const;
+
+    /// The pages of the n-th job of the pretend printer "PDF", from 1; 0 when it made no file.
+    [[nodiscard]] int printedPages(int job) const;
 
     /// The clock stands still; it starts on Friday 2024-06-14 at noon.
     void setTime(const LocalTime& time) { time_ = time; }

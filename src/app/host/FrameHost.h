@@ -40,7 +40,7 @@ public:
     virtual void showStatusText(std::string_view text) = 0;
     /// From 0 to 1. A 0 ends a running bar.
     virtual void setProgress(float fraction) = 0;
-    /// Whether Escape or Ctrl+C was pressed since the last call. Other waiting keys are thrown away.
+    /// Whether Escape, Q or Ctrl+C was pressed since the last call. Other waiting keys are thrown away.
     [[nodiscard]] virtual bool userBreakRequested() = 0;
     /// Handles the events that are waiting, apart from the user's input.
     virtual void processBackgroundEvents() = 0;

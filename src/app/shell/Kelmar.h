@@ -1,6 +1,7 @@
 // The application object: what lives for the whole run and is no window.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 namespace morvalen {
 
 class KelmarView;
+class ShellOptimisation;
 
 class Kelmar {
 public:
@@ -22,6 +24,8 @@ public:
     [[nodiscard]] KelmarView& frame() const { return frame_; }
     [[nodiscard]] AppContext& context() { return context_; }
     [[nodiscard]] OperatorBag& operatorBag() { return operatorBag_; }
+    /// The settings of optimisations and signal scans that scripts run.
+    [[nodiscard]] ShellOptimisation& optimisation() { return *optimisation_; }
 
     /// Takes changed settings into use.
     void readSettings();
@@ -47,6 +51,7 @@ private:
     KelmarView& frame_;
     AppContext context_;
     OperatorBag operatorBag_{context_};
+    std::unique_ptr<ShellOptimisation> optimisation_;
     std::string autoPilotFile_;
     int endedAutoPilots_ = 0;
     bool autoClose_ = false;

@@ -14,6 +14,8 @@
 namespace morvalen {
 
 class Portfolio;
+class VPort;
+class WinPrinter;
 class XPresentation;
 
 enum class OpenMode {
@@ -53,6 +55,8 @@ struct WindowServices {
     /// The "Global" block of a workspace.
     std::function<void(ParameterBlock& layout)> saveLayout;
     std::function<void(const ParameterBlock& layout, bool withPlacement)> restoreLayout;
+    /// A script is running: charts then print with the stored layout, asking nothing.
+    std::function<bool()> scriptRunning;
 };
 
 /// The frame makes one. It owns no windows. Every operation reports its own failures to the user, and then
@@ -116,6 +120,15 @@ public:
 
     [[nodiscard]] OperatorBag& operatorBag() override { return operators_; }
 
+    // Printing
+
+    /// The open charts, as the print dialog lays them out; a script prints them all, asking nothing.
+    void printCharts();
+    void printCharts(MultiChartGeneral& /*chart*/) override { printCharts(); }
+    [[nodiscard]] bool isPrintingCharts() const override;
+    /// The face in 8 points, made anew only when it changes.
+    static void setPrintFont(VPort& port, std::string_view face);
+
 private:
     DocumentWindow* openChartPerItem(const ParameterBlock& spec, OpenOptions options);
     DocumentWindow* openTable(ParameterBlock spec, const OpenOptions& options);
@@ -132,6 +145,7 @@ private:
 
     OperatorBag& operators_;
     PresBag* previous_;
+    WinPrinter* printer_ = nullptr;  ///< while charts are being printed
     std::string workspaceName_;
     /// The current workspace's windows that this program cannot show, kept for its next save.
     ParameterBlock unshownWindows_;

@@ -125,9 +125,20 @@ private:
              std::lround(bar.volume / scale), price(bar.open));
     }
 
+    /// Marks the day for every instrument, so that charts leave it out rather than show a gap.
+    void writeClosedDay(Time day) {
+        line("#%d", day.toYyyymmdd());
+        line("&C,%s", indexCode);
+        for (const Company& company : companies)
+            line("&C,%s", company.code);
+    }
+
     void writePrices() {
         const Time splitDay = daysAgo(daysAfterSplit);
+        auto closed = market_.closedDays.begin();
         for (std::size_t day = 0; day < market_.days.size(); ++day) {
+            for (; closed != market_.closedDays.end() && *closed < market_.days[day]; ++closed)
+                writeClosedDay(*closed);
             line("#%d", market_.days[day].toYyyymmdd());
             writeBar(indexCode, market_.index[day]);
             for (std::size_t company = 0; company < std::size(companies); ++company) {

@@ -14,20 +14,29 @@ constexpr double daysPerYear = 252;
 constexpr double marketGrowth = 0.08;
 constexpr double firstIndexValue = 300;
 
-bool isTradingDay(Time day) {
+bool isWeekday(Time day) {
     constexpr int saturday = 5;
-    constexpr int holidays[] = {101, 106, 501, 606, 1224, 1225, 1226, 1231};
-    return day.weekday() < saturday && std::ranges::count(holidays, day.toYyyymmdd() % 10000) == 0;
+    return day.weekday() < saturday;
 }
 
-std::vector<Time> tradingDays(Time lastDay, int years) {
-    std::vector<Time> days;
+bool isHoliday(Time day) {
+    constexpr int holidays[] = {101, 106, 501, 606, 1224, 1225, 1226, 1231};
+    return std::ranges::count(holidays, day.toYyyymmdd() % 10000) != 0;
+}
+
+/// Fills in the days of trading and the weekdays of holidays between them.
+void addCalendar(Market& market, Time lastDay, int years) {
     for (Time day = lastDay.subtract(TimeUnit::Years, years); day <= lastDay;
          day = day.add(TimeUnit::Days, 1)) {
-        if (isTradingDay(day))
-            days.push_back(day);
+        if (!isWeekday(day))
+            continue;
+        if (!isHoliday(day))
+            market.days.push_back(day);
+        else if (!market.days.empty())
+            market.closedDays.push_back(day);
     }
-    return days;
+    while (!market.closedDays.empty() && market.closedDays.back() > market.days.back())
+        market.closedDays.pop_back();
 }
 
 /// The logarithm of a price's distance from its long-run growth. It has trends that last for months, and
@@ -128,7 +137,8 @@ double Random::shock() {
 Market simulateMarket(Time lastDay, int years) {
     constexpr double marketVolatility = 0.15;
     Random random(seed);
-    Market market{tradingDays(lastDay, years)};
+    Market market;
+    addCalendar(market, lastDay, years);
     Wander mood(marketVolatility);
     std::vector<double> levels(market.days.size());
     std::ranges::generate(levels, [&] { return mood.step(random); });

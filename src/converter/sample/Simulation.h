@@ -35,6 +35,7 @@ using History = std::vector<Bar>;
 /// Each history has a bar for every day, and knows of no split.
 struct Market {
     std::vector<Time> days;
+    std::vector<Time> closedDays;  ///< the weekdays between the first and the last day without trading
     History index;
     std::vector<History> shares;  ///< in the order of `companies`
 };

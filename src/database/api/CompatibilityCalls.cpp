@@ -74,8 +74,6 @@ RETIRED(PXTblName)
 RETIRED(PXTblOpen)
 
 RETIRED(GetDllLanguage)
-RETIRED(QXOptLock, QXOptStore*)
-RETIRED(QXOptUnlock, QXOptStore*)
 RETIRED(QXOptDelParam, QXOptStore*, ...)
 RETIRED(QXOptDelObject, QXOptStore*, ...)
 RETIRED(QXOptGetModel, QXOptStore*, ...)

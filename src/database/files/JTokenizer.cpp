@@ -38,6 +38,13 @@ float JTokenizer::nextFloat() {
     return static_cast<float>(leadingDouble(field));
 }
 
+std::optional<float> JTokenizer::nextFiniteFloat() {
+    const std::string_view field = nextCut(maxNumberLength);
+    if (field.empty() || field.front() == '*')
+        return undefinedFloat;
+    return leadingFiniteFloat(field);
+}
+
 std::optional<Time> JTokenizer::nextDate() {
     return parseShortDate(next());
 }

@@ -23,6 +23,8 @@ public:
     int nextInt();
     /// The next field as a number; undefined when it is empty or begins with an asterisk.
     float nextFloat();
+    /// As `nextFloat`, but nothing when the number does not read as a finite float.
+    std::optional<float> nextFiniteFloat();
     /// The next field as a date of 6 or 8 characters.
     std::optional<Time> nextDate();
 

@@ -12,10 +12,15 @@ constexpr std::size_t maxCorrections = 500;
 constexpr std::size_t maxShortNameLength = 20;
 constexpr std::size_t maxLongNameLength = 60;
 
-QXRec readPrices(Time date, JTokenizer& fields) {
+/// Nothing when a number is not a finite float, which makes the line invalid.
+std::optional<QXRec> readPrices(Time date, JTokenizer& fields) {
     QXRec record = undefinedRecord(date);
-    for (const auto value : recordValues)
-        record.*value = fields.nextFloat();
+    for (const auto value : recordValues) {
+        const std::optional<float> number = fields.nextFiniteFloat();
+        if (!number)
+            return std::nullopt;
+        record.*value = *number;
+    }
     return record;
 }
 
@@ -54,7 +59,10 @@ void ZTRecords::addPrice(const ZTLine& line) {
         return;
     if (!corrected_.empty() && corrected_.contains({date_.dayKey(), std::string(code)}))
         return;
-    QXRec record = readPrices(date_, fields);
+    std::optional<QXRec> read = readPrices(date_, fields);
+    if (!read)
+        return;
+    QXRec& record = *read;
     if (record.high == 0)
         record.high = record.close;
     if (record.low == 0)
@@ -67,10 +75,10 @@ void ZTRecords::correctPrice(const ZTLine& line) {
     JTokenizer fields(line.fields);
     const bool adjusted = fields.nextInt() != 0;
     const std::string_view code = fields.next();
-    const QXRec record = readPrices(date_, fields);
-    if (!isValidCode(code) || !session_->getPDBA().correctRecord(code, record, adjusted))
+    const std::optional<QXRec> record = readPrices(date_, fields);
+    if (!record || !isValidCode(code) || !session_->getPDBA().correctRecord(code, *record, adjusted))
         return;
-    noteDelivered(code, record);
+    noteDelivered(code, *record);
     if (corrected_.size() < maxCorrections)
         corrected_.emplace(date_.dayKey(), code);
 }

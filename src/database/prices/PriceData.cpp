@@ -141,6 +141,15 @@ bool PriceData::deleteRecord(std::string_view code, Time date) {
     });
 }
 
+bool PriceData::deleteRecordsFrom(std::string_view code, Time date) {
+    return edit(code, WhenMissing::Fail, [date](PriceFileContents& contents) {
+        const auto isLater = [date](const DiskRecord& record) {
+            return decodeDiskDate(record).dayKey() >= date.dayKey();
+        };
+        return std::erase_if(contents.prices, isLater) > 0;
+    });
+}
+
 bool PriceData::removeFile(std::string_view code) {
     if (!isFileCode(code))
         return false;

@@ -51,6 +51,8 @@ public:
     bool correctRecord(std::string_view code, QXRec record, bool adjusted);
     /// True when there was a record of that date.
     bool deleteRecord(std::string_view code, Time date);
+    /// Deletes the records of that date and all later ones; true when there were any.
+    bool deleteRecordsFrom(std::string_view code, Time date);
     /// True when there was a file.
     bool removeFile(std::string_view code);
 

@@ -188,4 +188,20 @@ bool ParameterStore::deleteAllBest(std::string_view code) {
     return best_.deleteWhere({{bestparam::ObjectCode, code}}).has_value();
 }
 
+bool ParameterStore::lock() {
+    if (lockDepth_++ == 0)
+        held_ = std::make_unique<Transaction>(models_.database());
+    return !held_->failed();
+}
+
+bool ParameterStore::unlock() {
+    if (lockDepth_ == 0)
+        return false;
+    if (--lockDepth_ > 0)
+        return !held_->failed();
+    const bool committed = held_->commit();
+    held_.reset();
+    return committed;
+}
+
 }  // namespace morvalen::db

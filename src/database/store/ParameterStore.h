@@ -1,7 +1,10 @@
 // What the optimiser has learnt about trading models: their parameters, and the best model of an instrument.
 #pragma once
 
+#include <memory>
+
 #include "database/sql/RecTable.h"
+#include "database/sql/Transaction.h"
 #include "database/store/StoreCalls.h"
 
 namespace morvalen::db {
@@ -36,6 +39,11 @@ public:
     bool deleteBest(std::string_view code, int timeScale, int parameterType);
     bool deleteAllBest(std::string_view code);
 
+    /// Makes the changes until `unlock` one transaction; the two pair up and may nest.
+    bool lock();
+    /// False, with the changes since the outermost `lock` taken back, when one of them failed.
+    bool unlock();
+
 private:
     bool store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values);
     bool readBest(const RecTable::Fields& key, QXOptBestParamRecord& record);
@@ -45,6 +53,8 @@ private:
     RecTable standard_{"DEFPARAM"};
     RecTable models_{"MODPARAM"};
     RecTable best_{"BESTPARAM"};
+    std::unique_ptr<Transaction> held_;
+    int lockDepth_ = 0;
 };
 
 }  // namespace morvalen::db

@@ -112,3 +112,11 @@ int QXOptDelBestParamOfParamType(QXOptStore* store, const char* code, int timeSc
 int QXOptDelAllBestParamsForObject(QXOptStore* store, const char* code) {
     return withStore(store, [&] { return store->deleteAllBest(viewOf(code)); });
 }
+
+int QXOptLock(QXOptStore* store) {
+    return withStore(store, [&] { return store->lock(); });
+}
+
+int QXOptUnlock(QXOptStore* store) {
+    return withStore(store, [&] { return store->unlock(); });
+}

@@ -70,9 +70,12 @@ int QXOptGetBestParam(QXOptStore* store, QXOptBestParamRecord* record);
 int QXOptDelBestParamOfParamType(QXOptStore* store, const char* code, int timeScale, int parameterType);
 int QXOptDelAllBestParamsForObject(QXOptStore* store, const char* code);
 
-/* Kept for older callers: they change nothing and answer 0. */
+/* Everything between the two is one write to the disk. QXOptUnlock answers 0, with all of it taken back,
+   when a write in between failed. Both on the same thread. */
 int QXOptLock(QXOptStore* store);
 int QXOptUnlock(QXOptStore* store);
+
+/* Kept for older callers: they change nothing and answer 0. */
 int QXOptDelParam(QXOptStore* store, ...);
 int QXOptDelObject(QXOptStore* store, ...);
 int QXOptGetModel(QXOptStore* store, ...);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include "platform/CodePage.h"
 #include "platform/Path.h"
 
 namespace morvalen::tools {
@@ -36,6 +37,14 @@ QString displayText(std::string_view text) {
     return QString::fromStdString(path::nativeSpelling(text));
 }
 
+QString qtText(std::string_view text) {
+    return QString::fromStdString(toUtf8(text));
+}
+
+std::string narrowText(const QString& text) {
+    return fromUtf8(text.toStdString());
+}
+
 void bringToFront(QWidget& window) {
     if (window.isMinimized())
         window.showNormal();
@@ -63,6 +72,9 @@ ToolApplication::~ToolApplication() {
 }
 
 Answer ToolApplication::show(const UserMessage& message) {
+    // A box on a screen that nobody sees would wait for ever.
+    if (platformName() == "offscreen")
+        return printMessage(message);
     QMessageBox box(iconOf(message.style.icon), displayText(message.caption), displayText(message.text),
                     QMessageBox::NoButton, activeWindow());
     box.setTextFormat(Qt::PlainText);

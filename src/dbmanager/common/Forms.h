@@ -11,6 +11,9 @@ namespace morvalen::tools {
 
 /// Narrow text, which may hold a path, as Qt shows it.
 [[nodiscard]] QString displayText(std::string_view text);
+/// Narrow text that is no path, such as a name, as Qt shows it, and back.
+[[nodiscard]] QString qtText(std::string_view text);
+[[nodiscard]] std::string narrowText(const QString& text);
 
 /// A dialog border: a caption with a close box, and no box to minimise or maximise it.
 constexpr Qt::WindowFlags dialogBorder =

@@ -139,6 +139,10 @@ enum FXDataStatus {
     FX_DATA_NO_OPTIONS = 16
 };
 
+/* Asked about ten times a second while a function runs, on the thread of the run. Non-zero stops the run,
+   which then fails with a run-time error. */
+typedef int32_t (*FXBreakCallback)(void);
+
 /* Answers one GETDATA statement, on the thread of the run. By `targetType`, `target` is an int32_t, a float,
    `length` floats, a time word, an FXInstrument, or for a set FX_SET_BUFFER_LENGTH zeroed bytes that receive
    ";CODE;CODE;". The host always sets `*status` to an FXDataStatus. */

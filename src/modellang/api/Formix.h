@@ -22,6 +22,8 @@ extern "C" {
 void FXLogin(const char* loginName, const char* libraryRoot, const char* grammarPath, int32_t language,
              FXDataCallback dataCallback, FXError* error);
 void FXLogout(void);
+/* Lets the user stop a run of FXExecuteFun; null, as at login, lets every run go on to its end. */
+void FXSetBreakCallback(FXBreakCallback callback);
 const char* FXGetVersion(void);
 const char* FXGetStdVersion(void);
 int32_t GetDllLanguage(void);

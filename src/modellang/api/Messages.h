@@ -54,6 +54,7 @@ enum class Message : std::int32_t {
     StdFailed = 138,      // any status without a message of its own
     CallsTooDeep = 139,   // the limit
     OutOfMemory = 140,
+    Stopped = 141,
 
     // Compile errors
     TypeNotAllowed = 300,  // a type name

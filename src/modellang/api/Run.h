@@ -4,6 +4,7 @@
 #include "modellang/api/FXTypes.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -38,6 +39,12 @@ struct RunContext {
     std::int32_t minutes = 0;              ///< MINUTES
     DataProvider provider;                 ///< may be empty
     std::function<void()> beep;            ///< BEEP; silent when empty
+    /// Once set, by any thread, the run ends at its next loop turn or call with `Message::Stopped`. Each run
+    /// has its own; null when nothing stops it.
+    const std::atomic<bool>* stop = nullptr;
+    /// Called on the run's own thread about ten times a second while it runs, where a window thread looks
+    /// for the keys that stop a run and sets `stop`. May be empty.
+    std::function<void()> poll;
 
     /// Whether the axis begins and ends with valid times, in that order, and the numbers are not negative.
     [[nodiscard]] bool isValid() const;

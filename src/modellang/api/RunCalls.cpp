@@ -86,8 +86,14 @@ void FXExecuteFun(int32_t handle, FXParValue* values, int32_t valueCount, const 
     FXError& record = error ? *error : unread;
     withSession(&record, false, [&](Session& session) {
         session.master.members().requireValid(handle);
-        const RunContext context{spanOf(times, length), now, minutes, providerOf(session.dataCallback),
-                                 soundAlert};
+        std::atomic<bool> stop = false;
+        RunContext context{spanOf(times, length), now, minutes, providerOf(session.dataCallback), soundAlert};
+        context.stop = &stop;
+        if (const FXBreakCallback asksToStop = session.breakCallback)
+            context.poll = [&stop, asksToStop] {
+                if (asksToStop())
+                    stop = true;
+            };
         if (!graphics || !graphicCount || !context.isValid())
             throw invalidTimeVector();
         const auto function = binding(session, handle, record);
@@ -106,6 +112,11 @@ void FXExecuteFun(int32_t handle, FXParValue* values, int32_t valueCount, const 
         *graphicCount = static_cast<int32_t>(records.size());
         return true;
     });
+}
+
+void FXSetBreakCallback(FXBreakCallback callback) {
+    if (const auto& session = currentSession())
+        session->breakCallback = callback;
 }
 
 void FXCleanUpAfterExecuteFun() {

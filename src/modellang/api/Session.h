@@ -37,6 +37,7 @@ struct Session {
 
     std::string loginName;
     FXDataCallback dataCallback;
+    FXBreakCallback breakCallback = nullptr;
     XMasterOfFunctions master;
 
     RunOutputs lastRun;

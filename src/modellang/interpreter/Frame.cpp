@@ -11,7 +11,20 @@ namespace {
 constexpr int maxTotalNesting = 8 * maxNesting;
 constexpr int nestingOfCall = 2;
 
+/// Stop tests between two looks at the clock, which decides whether the poll is due.
+constexpr std::uint32_t testsPerClockLook = 1 << 14;
+constexpr auto pollInterval = std::chrono::milliseconds(100);
+
 }  // namespace
+
+void Run::pollNow() {
+    untilPoll = testsPerClockLook;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPoll < pollInterval)
+        return;
+    lastPoll = now;
+    context.poll();
+}
 
 Frame::Frame(Run& run, const LinkedUnit& unit)
     : run_(run),
@@ -32,6 +45,7 @@ Frame& Frame::openCall(std::size_t callIndex, const XPosition& position) const {
     callee.callPosition_ = &position;
     callee.callDepth_ = callDepth_ + 1;
     callee.nesting_ += nesting_;
+    checkStop(position);
     if (callee.nesting_ > maxTotalNesting)
         callee.failAtCall(Message::CallsTooDeep, std::to_string(callDepth_));
     return callee;

@@ -1,6 +1,8 @@
 // The state of a run, and of each call within it.
 #pragma once
 
+#include <chrono>
+
 #include "modellang/Engine.h"
 #include "modellang/interpreter/Storage.h"
 #include "modellang/language/Diagnostic.h"
@@ -18,6 +20,17 @@ struct Run {
     const RunContext& context;
     Storage storage{context.times.size()};
     std::vector<Graphic> graphics{};
+    std::uint32_t untilPoll = 1;  ///< stop tests until the next look at the clock
+    std::chrono::steady_clock::time_point lastPoll = std::chrono::steady_clock::now();
+
+    /// Asked at every loop turn and call, so it costs next to nothing.
+    [[nodiscard]] bool isStopped() {
+        if (context.poll && --untilPoll == 0) [[unlikely]]
+            pollNow();
+        return context.stop && context.stop->load(std::memory_order_relaxed);
+    }
+
+    void pollNow();
 };
 
 /// Thrown to end a run. RETURN and EXIT are no failures, and travel as a `Flow`.
@@ -54,6 +67,11 @@ public:
     [[noreturn]] void failAtCall(Message message, std::string argument) const;
 
     void checkIndex(std::int32_t index, std::int64_t count, XPosition position) const;
+    /// Ends the run here when it has been asked to stop.
+    void checkStop(const XPosition& position) const {
+        if (run_.isStopped()) [[unlikely]]
+            fail({Message::Stopped, position});
+    }
 
 private:
     Frame(Run& run, const LinkedUnit& unit);

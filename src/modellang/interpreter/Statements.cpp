@@ -139,9 +139,10 @@ StatementCode Translator::loop(const Statement& statement) {
     if (statement.kind != Kind::Loop)
         (statement.kind == Kind::While ? whileTrue : untilTrue)
             .emplace(toCode(scalar<Truth>(statement.operands[0])));
-    return [whileTrue = std::move(whileTrue), body = block(statement.body),
-            untilTrue = std::move(untilTrue)](Frame& frame) {
+    return [whileTrue = std::move(whileTrue), body = block(statement.body), untilTrue = std::move(untilTrue),
+            position = statement.position](Frame& frame) {
         while (!whileTrue || (*whileTrue)(frame)) {
+            frame.checkStop(position);
             if (const Flow flow = body(frame); flow != Flow::Next)
                 return afterLoop(flow);
             if (untilTrue && (*untilTrue)(frame))
@@ -153,24 +154,25 @@ StatementCode Translator::loop(const Statement& statement) {
 
 StatementCode Translator::forLoop(const Statement& statement) {
     const std::vector<Expression>& operands = statement.operands;
-    return
-        [locate = reference(operands[0]), readFirst = toCode(scalar<std::int32_t>(operands[1])),
-         readLast = toCode(scalar<std::int32_t>(operands[2])), body = block(statement.body)](Frame& frame) {
-            const std::int32_t first = readFirst(frame);
-            const std::int32_t last = readLast(frame);
-            if (first == undefinedInt || last == undefinedInt)
+    return [locate = reference(operands[0]), readFirst = toCode(scalar<std::int32_t>(operands[1])),
+            readLast = toCode(scalar<std::int32_t>(operands[2])), body = block(statement.body),
+            position = statement.position](Frame& frame) {
+        const std::int32_t first = readFirst(frame);
+        const std::int32_t last = readLast(frame);
+        if (first == undefinedInt || last == undefinedInt)
+            return Flow::Next;
+        // The body may change the variable. The step is taken in 64 bits, so that it passes any last
+        // value.
+        std::int32_t& variable = *evaluate(locate, frame).pointer<std::int32_t>();
+        for (std::int64_t next = first;; next = std::int64_t{variable} + 1) {
+            variable = static_cast<std::int32_t>(next);
+            if (next > last)
                 return Flow::Next;
-            // The body may change the variable. The step is taken in 64 bits, so that it passes any last
-            // value.
-            std::int32_t& variable = *evaluate(locate, frame).pointer<std::int32_t>();
-            for (std::int64_t next = first;; next = std::int64_t{variable} + 1) {
-                variable = static_cast<std::int32_t>(next);
-                if (next > last)
-                    return Flow::Next;
-                if (const Flow flow = body(frame); flow != Flow::Next) [[unlikely]]
-                    return afterLoop(flow);
-            }
-        };
+            frame.checkStop(position);
+            if (const Flow flow = body(frame); flow != Flow::Next) [[unlikely]]
+                return afterLoop(flow);
+        }
+    };
 }
 
 }  // namespace morvalen::modellang

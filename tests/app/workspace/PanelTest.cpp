@@ -53,6 +53,24 @@ TEST_F(Panel, ADoubleClickOpensThePresentationAndRemembersIt) {
     EXPECT_EQ(context.ini().getString("Model", "History1"), "Min: Alfa, serie B,ALFA,Min,Egna");
 }
 
+TEST_F(Panel, AClickTakesOneItemCtrlAddsAndADoubleClickOpensTheOne) {
+    addPresentation("Egna", "Ett");
+    addPresentation("Egna", "Tva");
+    store({.closePanel = false});
+    select("Egna", {});
+    VMultiListBox& list = panel->itemList();
+    const VSize row{12, list.getCharSize().height + 4};
+    const VLocation first{row.width, row.height / 2}, second{row.width, row.height * 3 / 2};
+    user.click(list, first);
+    user.click(list, second);
+    EXPECT_THAT(list.selectedIndexes(), ElementsAre(1));
+    user.click(list, first, test::Button::Left, Key::Ctrl);
+    EXPECT_THAT(list.selectedIndexes(), ElementsAre(0, 1));
+    user.doubleClick(list, second);
+    EXPECT_THAT(list.selectedIndexes(), ElementsAre(1));
+    EXPECT_EQ(charts().size(), 1U);
+}
+
 TEST_F(Panel, EditingTheCurrentObjectListReachesTheFrame) {
     frame.openObjectList(addList("mina.qxs", {"ALFA", "BETA"}));
     select("Objektlistor", {"Mina"});

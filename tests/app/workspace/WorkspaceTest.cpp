@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "app/charts/window/MultiChartGeneral.h"
 #include "app/models/library/XPresentationFile.h"
+#include "platform/File.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
 
@@ -114,6 +118,40 @@ TEST_F(Workspace, WindowsThatCannotBeShownSurviveASaveButStayOutOfTheNextWorkspa
     window.closeAllWindows(false);
     bag.openModel();
     EXPECT_FALSE(saved().contains("PriceList1"));
+}
+
+/// Every file and folder below the root, followed through no link.
+std::vector<std::string> treeOf(const std::string& root) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        names.push_back(entry.path().native());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(Workspace, FollowsNoLinkOutOfTheUsersFolders) {
+    const std::string pictures = world.path("pics/");
+    files::createFolders(pictures);
+    context.ini().setString("LastStatus", "PicPath", pictures);
+    ParameterBlock root = saved();
+    root.block("MultiChart1")->block("User")->setText("Link", pictures + "../elsewhere.bmp");
+    root.block("MultiChart2")->block("User")->setText("Link", pictures + "BETA.BMP");
+    ASSERT_TRUE(root.writeFile(file));
+    std::vector<std::string> before = treeOf(world.root());
+
+    ASSERT_TRUE(bag.loadWorkspace(file));
+    for (MultiChartGeneral* chart : charts())
+        chart->repaintAll();
+    EXPECT_EQ(world.takeMessages().size(), 1U);
+    before.push_back(pictures + "BETA.BMP");
+    std::ranges::sort(before);
+    EXPECT_EQ(treeOf(world.root()), before);
+
+    root = saved();
+    EXPECT_FALSE(root.block("MultiChart1")->block("User")->contains("Link"));
+    ASSERT_TRUE(bag.loadWorkspace(file));
+    EXPECT_EQ(charts().back()->pictureName(), pictures + "BETA.BMP");
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
 TEST_F(Workspace, ASingleBlockOpensByItsName) {

@@ -125,6 +125,26 @@ TEST_F(Import, PriceLines) {
     }
 }
 
+TEST_F(Import, APriceLineWithANumberThatIsNoFiniteFloatIsIgnored) {
+    const std::vector<float> stored{3, 1, 2, 5, 6, 7};
+    prices().removeFile("A");
+    ASSERT_EQ(world.import("#20240105\nA,3,1,2,5,6,7"), 0);
+    ASSERT_EQ(lastValues(), stored);
+    for (const char* number :
+         {"3.5e38", "-1e39", "1e309", "inf", "nan", "1234567890123456789012345678901234567890"}) {
+        for (int field = 0; field < 6; ++field) {
+            std::string numbers = "9,9,9,9,9,9";
+            numbers.replace(2 * field, 1, number);
+            for (const std::string& line : {"A," + numbers, "%KR,0,A," + numbers}) {
+                EXPECT_EQ(world.import("#20240105\n" + line), 0) << line;
+                EXPECT_EQ(lastValues(), stored) << line;
+            }
+        }
+    }
+    ASSERT_EQ(world.import("#20240105\nA,3.4e38,1e-50,2"), 0);
+    EXPECT_EQ(lastValues(), (std::vector<float>{3.4e38F, 2, 2, 5, 6, 7}));
+}
+
 TEST_F(Import, Instruments) {
     world.import(
         "%I1\n%S2\n%C3\n%M4\n+OHARA,O'Hara\n+SKOG,Skog \x86t "
@@ -315,6 +335,11 @@ TEST_F(Import, TheSampleMarketIsWholeAndBelievable) {
         }
     }
     EXPECT_EQ(nameOf(sample::shareCode), sample::shareName);
+    // A weekday without trading is marked, so that charts leave it out.
+    const Series share = world.load(sample::shareCode);
+    const auto isMayDay = [](Time day) { return day.dateOnly() == Time::date(2024, 5, 1); };
+    EXPECT_EQ(std::ranges::count_if(share.events, isMayDay), 1);
+    EXPECT_EQ(std::ranges::count_if(share.dates, isMayDay), 0);
     EXPECT_EQ(KessaDBLoadSplits(session, sample::shareCode, nullptr, 0), 1);
     EXPECT_TRUE(database().getFund().load(sample::shareCode));
     EXPECT_EQ(database().getFund().reportCount(), 9);

@@ -95,6 +95,18 @@ TEST_F(Store, PicksTheBestModelByThePreferredTypes) {
     EXPECT_FALSE(QXOptGetBestParamOfParamType(store, &best));
 }
 
+TEST_F(Store, ALockMakesTheChangesUntilItsUnlockOneTransaction) {
+    EXPECT_FALSE(QXOptUnlock(store)) << "not locked";
+    ASSERT_TRUE(QXOptLock(store));
+    ASSERT_TRUE(QXOptLock(store));
+    addModel("One");
+    EXPECT_TRUE(QXOptUnlock(store));
+    addModel("Two");
+    EXPECT_TRUE(QXOptUnlock(store));
+    EXPECT_THAT(otherProgram("SELECT ModelName FROM MODPARAM"), ElementsAre("One", "Two"));
+    EXPECT_FALSE(QXOptLock(nullptr));
+}
+
 TEST_F(Store, DeletingAModelTakesAllItsParameters) {
     for (const char* name : {"Gone", "Kept"}) {
         const std::int16_t model = addModel(name);

@@ -155,6 +155,43 @@ TEST_F(Host, HearsBeeps) {
     EXPECT_EQ(beeps, 2);
 }
 
+TEST_F(Host, IsStoppedInAnyEndlessLoopByAnotherThread) {
+    shelf_.add("Spin", "par(k : integer); begin while k > 0 do end end;");
+    // 2^50 calls and no loop: only the test at each call can stop them.
+    shelf_.add("Twice0", "par(); begin end;");
+    for (int level = 1; level <= 50; ++level)
+        shelf_.add(formatText("Twice%d", level),
+                   formatText("par(); begin Twice%d(); Twice%d() end;", level - 1, level - 1));
+    std::atomic<bool> stop = false;
+    context_.stop = &stop;
+    for (const char* statements : {"while TRUE do end", "loop i := i + 1 end", "repeat until FALSE",
+                                   "for i := 0 to 9 do i := 0 end", "loop Spin(1) end", "Twice50()"}) {
+        stop = false;
+        const std::jthread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stop = true;
+        });
+        EXPECT_THAT(outcomeOf("", statements), testing::StartsWith("141 at ")) << statements;
+        EXPECT_EQ(latest_.error._iKindOfError, FX_RUNTIME_ERROR);
+    }
+    EXPECT_STREQ(latest_.error._szText, "The run was stopped.");
+}
+
+TEST_F(Host, IsPolledWhileItRunsSoThatTheWindowThreadCanStopIt) {
+    std::atomic<bool> stop = false;
+    int polls = 0;
+    context_.stop = &stop;
+    context_.poll = [&] { stop = ++polls == 3; };
+    EXPECT_EQ(outcomeOf("", "loop end"), "141 at loop end");
+    EXPECT_EQ(polls, 3);
+
+    polls = 0;
+    stop = false;
+    shelf_.add("Same", "par(k : integer) : integer; begin return k end;");
+    EXPECT_EQ(outcomeOf("integer", "for i := 1 to 100 do j := Same(i) end; return j"), "100");
+    EXPECT_EQ(polls, 0);
+}
+
 TEST_F(Host, RunsOneProgramOnEightThreads) {
     shelf_.add("Cross", crossoverModel);
     const auto program = shelf_.program(R"(

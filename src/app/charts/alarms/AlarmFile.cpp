@@ -28,6 +28,10 @@ ParameterBlock alarmFileBlock(std::span<const GuardLevel* const> levels) {
     return file;
 }
 
+bool hasLevelCount(const ParameterBlock& file) {
+    return file.begin() == file.end() || file.intOr(countKey, -1) >= 0;
+}
+
 std::vector<const ParameterBlock*> storedAlarmLevels(const ParameterBlock& file) {
     const int count = file.intOr(countKey);
     std::map<int, const ParameterBlock*> byPosition;

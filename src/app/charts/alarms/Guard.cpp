@@ -30,7 +30,7 @@ Guard::~Guard() {
 
 void Guard::loadLevels() {
     levels_.clear();
-    file_.load(path_);
+    file_.load(path_, hasLevelCount);
     loaded_ = true;
     static_cast<void>(appendStored(file_.block(), std::numeric_limits<int>::max()));
     commit();
@@ -70,7 +70,7 @@ bool Guard::writeLevels(std::string_view path, std::span<const GuardLevel* const
 
 bool Guard::importLevels(std::string_view path) {
     ParameterBlock file;
-    if (!file.readFile(path, true))
+    if (!file.readFile(path, true) || !hasLevelCount(file))
         return false;
     const bool complete = appendStored(file, mostLevels - count());
     if (!complete)

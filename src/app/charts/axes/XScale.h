@@ -1,6 +1,7 @@
 // The time axis of a chart: which bars are visible, and the way between bar, date and pixel.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     void scrollTo(int index);
     /// Within 1 to `widestBar`.
     void setBarWidth(int width);
+    /// For a page, which may need wider bars than a screen to show the same interval.
+    void setDrawnBarWidth(int width) { settings_.barWidth = std::max(width, 1); }
 
     [[nodiscard]] Time timeAt(int index) const { return dates().at(index); }
     /// -1 for a date that is no bar.

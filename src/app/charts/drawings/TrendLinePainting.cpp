@@ -58,7 +58,7 @@ std::optional<Segment> TrendLine::endpoints() const {
 
 VPen TrendLine::alarmPen() const {
     const AppContext& context = pane().owner().chartContext();
-    const bool broad = context.ini().getInt("Guardian", "glstyle") != 0;
+    const bool broad = context.settings().analysis.glStyle;
     const int width = 1 + (pane().isPrinting() ? 2 : 0) + (broad ? 2 : 0);
     const Colour pending = context.options().blackGuard ? colours::Black
                            : broad                      ? colours::Yellow

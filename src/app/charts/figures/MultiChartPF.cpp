@@ -78,6 +78,11 @@ void MultiChartPF::setBoxSize(int pixels) {
     applySettings(settings);
 }
 
+void MultiChartPF::setDrawnBarWidth(int pixels) {
+    if (pane_)
+        graph().setDrawnBoxSize(pixels);
+}
+
 void MultiChartPF::prepareDraw(VPort& port) {
     graph().measureLabels(port);
     pane_->layout(drawingSize());

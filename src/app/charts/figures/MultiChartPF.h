@@ -22,6 +22,8 @@ public:
     [[nodiscard]] bool showsGrid() const override { return pane_ && pane_->graph().settings().grid; }
     /// Within 1 to `PafSettings::largestBox`. It also goes into the specification.
     void setBoxSize(int pixels);
+    [[nodiscard]] int drawnBarWidth() const override { return pane_ ? pane_->graph().settings().boxSize : 0; }
+    void setDrawnBarWidth(int pixels) override;
 
     void axisSettings();
     void chartSettings();

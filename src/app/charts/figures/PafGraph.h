@@ -1,6 +1,8 @@
 // Draws a point-and-figure chart: columns of X and O, with a price scale to their right.
 #pragma once
 
+#include <algorithm>
+
 #include "app/charts/figures/PafColumns.h"
 #include "app/charts/graphs/OperatorUse.h"
 #include "app/charts/panes/DrawObject.h"
@@ -38,6 +40,8 @@ public:
     [[nodiscard]] const PafSettings& settings() const { return settings_; }
     /// Brings them within their limits.
     void setSettings(const PafSettings& settings);
+    /// For a page, which may need larger boxes than a screen.
+    void setDrawnBoxSize(int pixels) { settings_.boxSize = std::max(pixels, 1); }
 
     /// Within the bounds. A column at the left edge may be cut; a row counts only when it is whole.
     [[nodiscard]] int visibleColumns() const;

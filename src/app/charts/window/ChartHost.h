@@ -33,6 +33,8 @@ public:
     virtual void suspendFeedTimer() {}
     virtual void resumeFeedTimer() {}
 
+    /// Prints the open charts; the one that asks has the print command. Without a printer, nothing.
+    virtual void printCharts(MultiChartGeneral& /*chart*/) {}
     /// No chart can be closed meanwhile.
     [[nodiscard]] virtual bool isPrintingCharts() const { return false; }
 };

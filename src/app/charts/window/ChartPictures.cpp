@@ -4,6 +4,8 @@
 
 #include "app/host/AppContext.h"
 #include "app/host/lists/Portfolio.h"
+#include "base/DirectoryPath.h"
+#include "platform/File.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
 
@@ -22,8 +24,13 @@ std::string pictureFolder() {
 
 bool isSafePictureLink(std::string_view link) {
     // The system would end the path at a zero byte, before the extension.
-    return link.find('\0') == std::string_view::npos &&
-           (equalNoCase(link, clipboardPicture) || endsWithNoCase(link, bitmapExtension));
+    if (link.find('\0') != std::string_view::npos)
+        return false;
+    if (equalNoCase(link, clipboardPicture))
+        return true;
+    return endsWithNoCase(link, bitmapExtension) &&
+           files::landsInside(
+               link, {pictureFolder(), appContext().folders().data, directoryPath(DirectoryKind::Documents)});
 }
 
 std::string picturePath(std::string_view name) {

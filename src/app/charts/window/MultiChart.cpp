@@ -123,11 +123,12 @@ void MultiChart::readSwitches(const ParameterBlock* user) {
     const ParameterBlock& defaults = appContext().defaultsBlock();
     showInfo_ = showsInfoByDefault(mainItemCode(), user == nullptr);
     xScale_->setUnbroken((user ? *user : defaults).intOr("UnbrokenGraph") != 0);
+    // A chart that was never switched shows the alarm levels as the program settings say.
+    showGuards_ = defaults.intOr(guardsDefaultKey(), appContext().settings().analysis.showInCharts) != 0;
     if (user) {
         showInfo_ = user->intOr("ShowInfo", showInfo_) != 0;
         return;
     }
-    showGuards_ = defaults.intOr(guardsDefaultKey()) != 0;
     signals_.buySign = text(Text::DefaultBuySign);
     signals_.sellSign = text(Text::DefaultSellSign);
     if (const ParameterBlock* diagram = defaults.block("Diagram"))

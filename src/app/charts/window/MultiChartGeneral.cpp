@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "app/charts/axes/XScale.h"
 #include "app/charts/window/ChartPictures.h"
 #include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/Instruments.h"
+#include "app/host/Messages.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -102,6 +104,15 @@ void MultiChartGeneral::storeParameter(int tag, std::string_view value) {
         setFormValueByNumber(*form, tag, value);
 }
 
+int MultiChartGeneral::drawnBarWidth() const {
+    return getXScale() ? getXScale()->barWidth() : 0;
+}
+
+void MultiChartGeneral::setDrawnBarWidth(int pixels) {
+    if (XScale* scale = getXScale())
+        scale->setDrawnBarWidth(pixels);
+}
+
 void MultiChartGeneral::storeBarWidth(int pixels) {
     spec_.setTextByTag(specTag::deltaX, std::to_string(pixels));
     spec_.setIntByTag(specTag::deltaX, pixels);
@@ -164,6 +175,8 @@ void MultiChartGeneral::load(const ParameterBlock& block) {
     fileName_ = block.textOr("Name");
     const std::string link = block.textOr("Link");
     linkFile_ = isSafePictureLink(link) ? link : "";
+    if (!link.empty() && linkFile_.empty())
+        showErrorText(formatText(text(Text::LinkOutsideFolders), link));
 }
 
 void MultiChartGeneral::loadPlacement(const ParameterBlock& block) {

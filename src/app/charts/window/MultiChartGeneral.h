@@ -126,6 +126,10 @@ public:
         VPort* port_;
     };
 
+    /// The width of a bar, or of a box; 0 for a chart that has neither.
+    [[nodiscard]] virtual int drawnBarWidth() const;
+    /// For a page: not held to the widest of the screen, and not stored.
+    virtual void setDrawnBarWidth(int pixels);
     /// Draws the chart into a rectangle of a page. One at the very top is drawn as for the screen.
     void drawInto(const VRectangle& area, VPort& port, bool framed);
     /// Without a path, to the clipboard. A failure is reported.
@@ -164,6 +168,8 @@ public:
     bool eraseBackground() override { return true; }
     bool paint() override;
     bool closeRequested() override { return host_.isPrintingCharts() || refuseClose(); }
+    [[nodiscard]] bool canPrint() const override { return true; }
+    void print() override { host_.printCharts(*this); }
     [[nodiscard]] VSize minimumSize() const override;
 
 protected:

@@ -4,10 +4,15 @@
 
 namespace morvalen {
 
-void StoredBlock::load(std::string_view path) {
+void StoredBlock::load(std::string_view path, const std::function<bool(const ParameterBlock&)>& isWhole) {
     path_ = path;
     block_.clearNodes();
-    mayWrite_ = block_.readFile(path, true) || !files::exists(path) || files::setAside(path);
+    bool readable = block_.readFile(path, true);
+    if (readable && isWhole && !isWhole(block_)) {
+        block_.clearNodes();
+        readable = false;
+    }
+    mayWrite_ = readable || !files::exists(path) || files::setAside(path);
 }
 
 bool StoredBlock::save() const {

@@ -1,5 +1,8 @@
 // The operator "VTST": the profit test of a trading model. It writes the report and offers the account's
-// value as "r". It is never recomputed.
+// value as "r". New prices run the test again, so that the account reaches the new day as a fresh build's
+// does.
+#include <algorithm>
+
 #include "app/host/AppContext.h"
 #include "app/indicators/kernels/Kernel.h"
 #include "app/indicators/operators/OperatorBag.h"
@@ -76,41 +79,68 @@ FloatVec elapsedDays(const TimeVec& dates) {
 
 class OprVTST : public Operator {
 public:
-    OprVTST(OperatorBag& bag, const ParameterBlock& parameters) {
+    OprVTST(OperatorBag& bag, const ParameterBlock& parameters)
+        : parameters_(parameters), temporaryFolder_(bag.context().folders().temporary) {
         auto inputs = parseInputs(bag, parameters, InputCount);
         if (!inputs || !areUsable(*inputs))
             return;
-        for (const VectorEntry& input : *inputs)
-            sources_.push_back(input.source);
-        axis() = sources_.front()->timeAxis();
-        if (dates().lastIndex() > countFutureBars(parameters))
-            setStatus(testAndReport(*inputs, parameters, bag.context()) ? ready : notComputed);
+        inputs_ = std::move(*inputs);
+        axis() = inputs_.front().source->timeAxis();
+        test();
+    }
+
+    bool recompute() override {
+        if (!isReady())
+            return false;
+        bool changed = false;
+        for (auto input = inputs_.begin(); input != inputs_.end(); ++input) {
+            // The price columns share one operator, and one reload serves them all.
+            const auto hasSameSource = [&](const VectorEntry& other) {
+                return other.source == input->source;
+            };
+            if (std::none_of(inputs_.begin(), input, hasSameSource))
+                changed |= input->source->recompute();
+        }
+        axis() = inputs_.front().source->timeAxis();
+        for (VectorEntry& input : inputs_) {
+            if (!input.source->alignOutput(input.name, dates(), input.vector))
+                std::visit([&](auto& vector) { vector.reset(dates().length()); }, input.vector);
+        }
+        test();
+        return changed;
     }
 
 private:
-    bool testAndReport(std::vector<VectorEntry>& inputs, const ParameterBlock& parameters,
-                       const AppContext& context) {
+    void test() {
+        if (dates().lastIndex() > countFutureBars(parameters_))
+            setStatus(testAndReport() ? ready : notComputed);
+        else
+            account_.reset(dates().length());
+    }
+
+    bool testAndReport() {
         // The name comes from a stored document, which must not choose the folder.
-        const std::string fileName(path::fileName(parameters.textOr("FileName")));
-        if (!path::isPlainName(fileName) || parameters.intOr("Start Offset") < 0)
+        const std::string fileName(path::fileName(parameters_.textOr("FileName")));
+        if (!path::isPlainName(fileName) || parameters_.intOr("Start Offset") < 0)
             return false;
-        QXFile* report =
-            TextFileOpen(path::join(context.folders().temporary, fileName).c_str(), TEXTFILE_CREATE);
+        QXFile* report = TextFileOpen(path::join(temporaryFolder_, fileName).c_str(), TEXTFILE_CREATE);
         if (!report)
             return false;
-        simulate(inputs, parameters, report);
+        // The simulation fills gaps in the prices, so it works on copies and the aligned inputs stay as read.
+        std::vector<VectorEntry> inputs = inputs_;
+        simulate(inputs, report);
         return TextFileClose(report) != 0;
     }
 
-    void simulate(std::vector<VectorEntry>& inputs, const ParameterBlock& parameters, QXFile* report) {
+    void simulate(std::vector<VectorEntry>& inputs, QXFile* report) {
         const int length = dates().length();
-        const int lastIndex = dates().lastIndex() - countFutureBars(parameters);
-        const int startOffset = parameters.intOr("Start Offset");
+        const int lastIndex = dates().lastIndex() - countFutureBars(parameters_);
+        const int startOffset = parameters_.intOr("Start Offset");
         account_.reset(length);
         if (startOffset >= lastIndex)
             return;
 
-        const TradeSettings settings = readSettings(parameters);
+        const TradeSettings settings = readSettings(parameters_);
         const int firstIndex = fillPriceGaps(inputs, settings, dates().lastIndex());
         // The simulation would refuse a start before the first price.
         const int startIndex = std::max(startOffset, firstIndex);
@@ -136,7 +166,9 @@ private:
         std::fill_n(account_.begin(), startIndex, undefinedFloat);
     }
 
-    std::vector<OperatorRef> sources_;
+    ParameterBlock parameters_;
+    std::string temporaryFolder_;
+    std::vector<VectorEntry> inputs_;
     FloatVec& account_ = addOutput<FloatVec>("r");
 };
 

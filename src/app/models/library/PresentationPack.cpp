@@ -123,4 +123,9 @@ bool XPresentationFile::importPack(std::string_view packPath, std::vector<std::s
     return fault == PackFault::None && !pack.records.empty();
 }
 
+bool XPresentationFile::isDamagedPack(std::string_view packPath) {
+    const auto bytes = files::read(packPath);
+    return bytes && parsePack(bytes).fault == PackFault::WrongFormat;
+}
+
 }  // namespace morvalen

@@ -100,6 +100,8 @@ public:
     /// Appends the title of each stored presentation to `imported`. True when there was one and all were
     /// stored; the records before a bad one stay.
     bool importPack(std::string_view packPath, std::vector<std::string>& imported);
+    /// Whether the pack's own bytes are at fault: it can be read, but not whole.
+    [[nodiscard]] static bool isDamagedPack(std::string_view packPath);
 
 private:
     [[nodiscard]] const PresentationEntry* findEntry(std::string_view category, std::string_view name) const;

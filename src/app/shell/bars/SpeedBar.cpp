@@ -6,6 +6,8 @@
 #include "app/shell/bars/BarTexts.h"
 #include "app/shell/commands/CommandTable.h"
 #include "foundation/ui/draw/VPort.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
@@ -23,6 +25,7 @@ constexpr int fieldTop = 3;
 constexpr int fieldHeight = 33;
 constexpr int itemBoxWidth = 230;
 constexpr int spinnerWidth = 21;
+constexpr int overflowWidth = 20;
 
 // The least screen widths that have room for these buttons
 constexpr int widthForStepping = 1109;
@@ -79,6 +82,7 @@ public:
                                       [&commands, id] { commands.run(id); });
         button.addToolTip(tip);
         bar_.buttons_[id] = &button;
+        bar_.slots_.push_back({id, tip, &button});
         x_ += (width + slotWidth - 1) / slotWidth * slotWidth;
         return button;
     }
@@ -152,11 +156,44 @@ SpeedBar::SpeedBar(VWindow& frame, const CommandTable& commands, std::function<v
     row.addSeparator();
     row.add(ItemWebPage, Text::ItemWebPageTip);
     row.add(MakerWebPage, Text::MakerWebPageTip);
+    overflow_ = &make<VPushButton>(VFrame(0, buttonTop, overflowWidth, buttonSide), this, 0, "»"_1252);
+    overflow_->setCallback([this](VButton&) { showOverflowMenu(); });
+    overflow_->hide();
     updateIntervalButtons();
 }
 
 void SpeedBar::fitToParent() {
-    setGeometry(0, 0, parentExtent().width, height);
+    const int width = parentExtent().width;
+    setGeometry(0, 0, width, height);
+    const bool allFit = slots_.empty() || slots_.back().button->getBounds().right <= width;
+    const int room = allFit ? width : width - overflowWidth - buttonTop;
+    shownWidth_ = room;
+    for (const Slot& slot : slots_)
+        slot.button->show(slot.button->getBounds().right <= room);
+    if (!allFit)
+        overflow_->setGeometry(room, buttonTop, overflowWidth, buttonSide);
+    overflow_->show(!allFit);
+    invalidate();
+}
+
+VPushButton* SpeedBar::overflowButton() const {
+    return overflow_->isHidden() ? nullptr : overflow_;
+}
+
+void SpeedBar::showOverflowMenu() {
+    VPopupMenu menu;
+    for (const Slot& slot : slots_) {
+        if (!slot.button->isHidden())
+            continue;
+        const CommandId id = slot.id;
+        menu.addEntry({.label = text(slot.name),
+                       .action = [this, id] { commands_.run(id); },
+                       .commandId = static_cast<int>(id),
+                       .enabled = slot.button->isEnabled(),
+                       .checked = slot.button->indicator() != TriDPicButton::Indicator::None});
+    }
+    const VRectangle bounds = overflow_->getBounds();
+    menu.track(clientToScreen({bounds.left, bounds.bottom}));
 }
 
 void SpeedBar::updateButtons() {
@@ -212,6 +249,8 @@ bool SpeedBar::paint() {
     port.fill(getClientRect(), barColour);
     port.fill({0, height - 1, getSize().width, height}, edgeColour);
     for (const int x : separators_) {
+        if (x >= shownWidth_)
+            break;
         port.fill({x, fieldTop, x + 1, separatorBottom}, rgb(168, 177, 199));
         port.fill({x + 1, fieldTop, x + 2, separatorBottom}, rgb(238, 242, 250));
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ public:
     SpeedBar(VWindow& frame, const CommandTable& commands, std::function<void()> pointedAtItem,
              int screenWidth = screenSize().width);
 
+    /// Buttons that do not fit in the frame's width are hidden, and the "»" button at the end offers them.
     void fitToParent();
+    /// Null while every button fits.
+    [[nodiscard]] VPushButton* overflowButton() const;
 
     /// Greys the buttons whose commands have no handler, and the save button while nothing can be saved.
     void updateButtons();
@@ -54,9 +58,21 @@ private:
     class ItemBox;
     class Builder;
 
+    /// A button in the order of the bar, with the text that names it in the overflow menu.
+    struct Slot {
+        CommandId id{};
+        TextId name{};
+        AlphaPicButton* button = nullptr;
+    };
+
+    void showOverflowMenu();
+
     const CommandTable& commands_;
     std::map<CommandId, AlphaPicButton*> buttons_;
+    std::vector<Slot> slots_;
     std::vector<int> separators_;
+    int shownWidth_ = std::numeric_limits<int>::max();  ///< the separators beyond it belong to hidden buttons
+    VPushButton* overflow_ = nullptr;
     ItemBox* itemBox_ = nullptr;
     SpinButton* spinner_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/shell/documents/DocumentCommandTexts.h"
 #include "app/shell/documents/ModelEditor.h"
 #include "app/shell/documents/Notes.h"
+#include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
@@ -181,6 +182,7 @@ void addDocumentCommands(KelmarView& frame) {
 
     frame.windowBag().windowKinds[WindowKind::ModelEditor] = ModelEditor::storage();
     frame.windowBag().windowKinds[WindowKind::ModelLanguageEditor] = XModLangEditor::storage();
+    addTableServices(frame);
     frame.analystPanel().services.editAutoPilot = std::bind_front(editAutoPilot, std::ref(frame));
 }
 

@@ -52,8 +52,11 @@ void editSettings(KelmarView& frame) {
 
 void openUserGuide() {
     const std::string file = findProgramFile(userGuide);
-    if (file.empty() || !openWithDesktop(file))
-        showMessageText(formatText("Kunde inte öppna %s."_1252, file.empty() ? userGuide : file));
+    const auto failed = [shown = file.empty() ? std::string(userGuide) : file] {
+        showMessageText(formatText("Kunde inte öppna %s."_1252, shown));
+    };
+    if (file.empty() || !openWithDesktop(file, failed))
+        failed();
 }
 
 void openPage(KelmarView& frame, const WebPage& page) {

@@ -1,5 +1,6 @@
 // The commands that show and arrange windows, and that set the period and style of charts.
 #include "app/charts/tools/ChartTools.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -47,6 +48,7 @@ void addWindowCommands(KelmarView& frame) {
 
     CommandTable& commands = frame.commands();
     commands.handle(Print, [&frame] { frame.printActiveWindow(); });
+    commands.handle(PageSetup, [&frame] { frame.getPrinter().chooseDefaultPrinter(&frame); });
     commands.handle(Exit, [&frame] { frame.closeRequested(); });
     commands.handle(CloseAllWindows, [&frame] { frame.closeAllWindows(true); });
     commands.handle(PreviousWindow, [&frame] { frame.previousWindow(); });

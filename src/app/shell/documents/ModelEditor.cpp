@@ -1,8 +1,12 @@
 #include "app/shell/documents/ModelEditor.h"
 
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/TextPrint.h"
+#include "app/dialogs/print/VPrintAbort.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
+#include "app/host/settings/ProgramIni.h"
 #include "app/models/PresentationTexts.h"
 #include "app/shell/documents/DocumentCommandTexts.h"
 #include "app/workspace/PresBag.h"
@@ -156,6 +160,19 @@ bool ModelEditor::mayQuit() {
     const Answer answer =
         askYesNoText(text(Text::AskSaveChanges), applicationTitle + (" - " + getTitle()), true);
     return answer == Answer::No || (answer == Answer::Yes && alive && save());
+}
+
+bool ModelEditor::refuseClose() {
+    return printingActive() || !mayQuit();
+}
+
+void ModelEditor::print() {
+    constexpr std::size_t longestFace = 255;
+    const IniFile& ini = appContext().ini();
+    std::string face = ini.getString(lastStatusSection, "ModelTypeFace", "Courier New");
+    face.resize(std::min(face.size(), longestFace));
+    printText(programPrinter(), textControl_, getTitle(), face,
+              ini.getInt(lastStatusSection, "ModelPointSize", 8), false, false);
 }
 
 // Workspaces

@@ -46,7 +46,11 @@ public:
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
     bool mayQuit() override;
-    bool refuseClose() override { return !mayQuit(); }
+    /// Also while a job prints.
+    bool refuseClose() override;
+    [[nodiscard]] bool canPrint() const override { return true; }
+    /// In the face and size that the settings give editors.
+    void print() override;
     bool keyDown(KeyCode key, char character) override;
     bool takeFocus() override { return textControl_.takeFocus(); }
 

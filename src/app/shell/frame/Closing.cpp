@@ -1,6 +1,8 @@
 // Closing the main window, and taking the application down.
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/host/Messages.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/shell/dde/DdeServerExt.h"
@@ -67,6 +69,7 @@ bool KelmarView::confirmExit() {
 // Windows go first, since they use everything else; the application object goes last.
 KelmarView::~KelmarView() {
     ddeListener_.reset();
+    setPrinterSource({});
     setCallback({});
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     destroyModelLanguageGlobals();

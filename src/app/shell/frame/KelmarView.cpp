@@ -3,6 +3,7 @@
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/shell/WebAddresses.h"
 #include "app/shell/bars/BarTexts.h"
@@ -90,6 +91,12 @@ void KelmarView::setChartPeriod(ChartPeriod period, ChartScope scope) {
 
 void KelmarView::setChartGraphType(PriceStyle style, ChartScope scope) {
     changeCharts(scope, [style](DocumentWindow& window) { window.changePriceStyle(style); });
+}
+
+WinPrinter& KelmarView::getPrinter() {
+    if (!printer_)
+        printer_ = std::make_unique<WinPrinter>(context().ini());
+    return *printer_;
 }
 
 void KelmarView::printActiveWindow() {

@@ -22,6 +22,7 @@ class ChartTools;
 class MainMenu;
 class OpenModelDlg;
 class PresBag;
+class WinPrinter;
 
 /// The section of the settings file that holds the recently used object lists.
 inline constexpr std::string_view recentListsSection = "Set";
@@ -101,6 +102,8 @@ public:
     void setChartPeriod(ChartPeriod period, ChartScope scope);
     void setChartGraphType(PriceStyle style, ChartScope scope);
     void printActiveWindow();
+    /// The program's one printer, made on first use.
+    [[nodiscard]] WinPrinter& getPrinter();
     void nextWindow() { client().activateNext(); }
     void previousWindow() { client().activatePrevious(); }
 
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
     std::unique_ptr<GuardWindow> alarms_;
+    std::unique_ptr<WinPrinter> printer_;
     std::unique_ptr<DdeServerExt> ddeListener_;
     std::function<bool()> saveCurrentWorkspace_;
 

@@ -1,6 +1,7 @@
 // The main window's start-up sequence.
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
 #include "app/host/Messages.h"
 #include "app/models/data/DataProvider.h"
 #include "app/models/library/XPresentationFile.h"
@@ -113,6 +114,8 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     windowBag_->startFeedTimer();
     windowBag_->services.saveLayout = std::bind_front(saveWorkspaceLayout, std::ref(*this));
     windowBag_->services.restoreLayout = std::bind_front(restoreWorkspaceLayout, std::ref(*this));
+    windowBag_->services.scriptRunning = [this] { return !application_->autoPilotFile().empty(); };
+    setPrinterSource([this]() -> WinPrinter& { return getPrinter(); });
     setWorkspaceSaver([this] { return saveCurrentWorkspace(*this); });
     addCommands(*this);
     commands_.addAccelerators(VNotifier::instance().accelerators(), true);
@@ -150,6 +153,11 @@ void KelmarView::createToolWindows() {
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
     analystPanel_ = std::make_unique<OpenModelDlg>(this);
     analystPanel_->services.runAutoPilot = [this](const std::string& path) { runAutoPilot(*this, path); };
+    client().setCovering([this]() -> std::optional<VRectangle> {
+        if (analystPanel_ && analystPanel_->isShown())
+            return analystPanel_->getWindowRect();
+        return std::nullopt;
+    });
     mainMenu_ = std::make_unique<MainMenu>(*this);
 
     // The save button follows the documents; a window is told of before it is whole.
@@ -189,6 +197,8 @@ bool KelmarView::logInToModelLanguage() {
     loggedIn_ = error._iKindOfError == FX_NO_ERROR;
     if (!loggedIn_)
         showErrorText(error._szText);
+    else
+        FXSetBreakCallback([]() -> std::int32_t { return appContext().frame().userBreakRequested(); });
     return loggedIn_;
 }
 

@@ -7,40 +7,53 @@
 #include "app/shell/packages/BlobUpdate.h"
 #include "app/shell/packages/PackageTexts.h"
 #include "modellang/api/Formix.h"
+#include "modellang/api/Messages.h"
 #include "platform/File.h"
 
 namespace morvalen {
 namespace {
 
-bool importFunctions(KelmarView& frame, const std::string& file) {
+/// What becomes of a package after its import.
+enum class Outcome {
+    Imported,  ///< it goes
+    Kept,      ///< it is tried again at the next start
+    Damaged,   ///< it is set aside: what of it could be read is in, and must not replace later edits
+};
+
+Outcome importFunctions(KelmarView& frame, const std::string& file) {
     FXError error{};
     const bool imported = FXImport(file.c_str(), nullptr, frame.context().programIniPath().c_str(), &error);
     FXCleanUpAfterImport();
     if (error._iKindOfError == FX_NO_ERROR)
-        return imported;
+        return imported ? Outcome::Imported : Outcome::Kept;
     showMessageText(error._szText);
-    return false;
+    using enum modellang::Message;
+    const auto message = static_cast<modellang::Message>(error._iMessageId);
+    const bool noRecordMagic = message == StepFailed && std::string_view(error._szText).ends_with(" 853).");
+    return message == BrokenPackage || noRecordMagic ? Outcome::Damaged : Outcome::Kept;
 }
 
-bool importPresentations(KelmarView& /*frame*/, const std::string& file) {
+Outcome importPresentations(KelmarView& /*frame*/, const std::string& file) {
     std::vector<std::string> titles;
-    return XPresentationFile::instance().importPack(file, titles);
+    if (XPresentationFile::instance().importPack(file, titles))
+        return Outcome::Imported;
+    return XPresentationFile::isDamagedPack(file) ? Outcome::Damaged : Outcome::Kept;
 }
 
-bool importStoredModels(KelmarView& frame, const std::string& file) {
+Outcome importStoredModels(KelmarView& frame, const std::string& file) {
     if (importBlobUpdate(file, frame.context().database()) == BlobResult::Ok)
-        return true;
+        return Outcome::Imported;
     showMessage(Text::DatabaseImportFailed);
-    return false;
+    return Outcome::Kept;
 }
 
-bool importAlarmLevels(KelmarView& frame, const std::string& file) {
-    return frame.alarms().guard().importLevels(file);
+Outcome importAlarmLevels(KelmarView& frame, const std::string& file) {
+    return frame.alarms().guard().importLevels(file) ? Outcome::Imported : Outcome::Kept;
 }
 
 struct PackageKind {
     std::string_view pattern;
-    bool (*import)(KelmarView& frame, const std::string& file);
+    Outcome (*import)(KelmarView& frame, const std::string& file);
 };
 
 /// Functions come before the presentations that call them.
@@ -57,8 +70,14 @@ void importUpdatePackages(KelmarView& frame) {
     const std::string folder = frame.context().folders().data;
     for (const PackageKind& kind : packageKinds) {
         for (const std::string& name : files::list(folder, kind.pattern)) {
-            if (const std::string file = folder + name; files::isFile(file) && kind.import(frame, file))
+            const std::string file = folder + name;
+            if (!files::isFile(file))
+                continue;
+            const Outcome outcome = kind.import(frame, file);
+            if (outcome == Outcome::Imported)
                 files::remove(file);
+            else if (outcome == Outcome::Damaged)
+                (void)files::setAside(file);
         }
     }
 }

@@ -30,8 +30,12 @@ std::vector<std::string> scriptsOf(const std::string& commandFile) {
 }  // namespace
 
 void runAutoPilot(KelmarView& frame, std::string_view path) {
-    frame.application().setAutoPilotFile(path);
-    frame.application().runAutoPilotFile();
+    Kelmar& application = frame.application();
+    application.setAutoPilotFile(path);
+    application.runAutoPilotFile();
+    // Only the run that the start-up makes for the command line ends the program by "AutoClose"; after any
+    // other run the user goes on, and a later exit asks as usual.
+    application.setAutoClose(false);
 }
 
 void Kelmar::runAutoPilotFile() {

@@ -1,5 +1,6 @@
 // The script commands that open charts and workspaces, write pictures and go between the windows.
 #include "app/charts/window/MultiChartGeneral.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/host/Messages.h"
 #include "app/models/PresentationTexts.h"
 #include "app/shell/frame/KelmarView.h"
@@ -33,6 +34,43 @@ ModelName modelNamed(std::string_view field) {
     return {std::string(name), group.empty() ? text(Text::Models) : std::string(group)};
 }
 
+/// One chart a page, framed, with margins.
+void printOnOnePage(const Run& run) {
+    WinPrinter& printer = run.frame().getPrinter();
+    printer.setColumns(1);
+    printer.setRows(1);
+    printer.setMargins(1, 1, 1, 1);
+    printer.setWysiwyg(false);
+    printer.setBorder(true);
+    printer.setTile(true);
+    printer.setColor(true);
+    run.frame().printActiveWindow();
+}
+
+/// "Print columns,rows,margin,wysiwyg,border,tile,colour,comment": the fields given change the layout, and
+/// the active window is printed.
+void printWindow(Run& run, const Line& line) {
+    WinPrinter& printer = run.frame().getPrinter();
+    const std::size_t given = split(line.argument, ',').size();
+    const auto number = [&line](std::size_t index) { return leadingInt(line.field(index)); };
+    printer.setColumns(number(0));
+    if (given > 1)
+        printer.setRows(number(1));
+    if (given > 2)
+        printer.setMargins(number(2), number(2), number(2), number(2));
+    if (given > 3)
+        printer.setWysiwyg(number(3) != 0);
+    if (given > 4)
+        printer.setBorder(number(4) != 0);
+    if (given > 5)
+        printer.setTile(number(5) != 0);
+    if (given > 6)
+        printer.setColor(number(6) != 0);
+    if (given > 7)
+        printer.setHeaderText(line.field(7));
+    run.frame().printActiveWindow();
+}
+
 /// The second field sends the chart to the screen, the printer or a picture file.
 void sendToOutput(const Run& run, const Line& line, DocumentWindow* window) {
     auto* chart = dynamic_cast<MultiChartGeneral*>(window);
@@ -40,7 +78,7 @@ void sendToOutput(const Run& run, const Line& line, DocumentWindow* window) {
     if (!chart || equalNoCase(output, "scr"))
         return;
     if (equalNoCase(output, "prn"))
-        return run.reportUnavailable("Utskrift");
+        return printOnOnePage(run);
     chart->setPictureName(output);
     chart->repaintAll();
 }
@@ -157,6 +195,7 @@ constexpr CommandRow rows[] = {
     {"PrevWindow", [](Run& run, const Line&) { run.frame().previousWindow(); }},
     {"WalkWindows", walkWindows},
     {"CloseWindows", [](Run& run, const Line&) { run.frame().closeAllWindows(false); }},
+    {"Print", printWindow},
 };
 
 }  // namespace

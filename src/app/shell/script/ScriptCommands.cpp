@@ -10,9 +10,9 @@ namespace {
 
 /// These need optimisation, printing or table windows. A row in a table goes before this list.
 constexpr std::string_view unavailableWords[] = {
-    "PAROPT",    "MSIG",          "Print",          "TableInstr",    "TableObject",
-    "TableLock", "TableUnlock",   "TableSet",       "TableSetModel", "TableSort",
-    "TableDel",  "TableDelUndef", "TableCreateSet", "TableSave",     "TablePrint",
+    "Print",          "TableInstr",    "TableObject", "TableLock", "TableUnlock",
+    "TableSet",       "TableSetModel", "TableSort",   "TableDel",  "TableDelUndef",
+    "TableCreateSet", "TableSave",     "TablePrint",
 };
 
 void reportUnavailable(Run& run, const Line& line) {
@@ -23,7 +23,7 @@ void reportUnavailable(Run& run, const Line& line) {
 
 Handler findCommand(std::string_view word) {
     const auto isWord = [word](std::string_view candidate) { return equalNoCase(word, candidate); };
-    for (const auto table : {flowCommands(), itemCommands(), chartCommands()}) {
+    for (const auto table : {flowCommands(), itemCommands(), chartCommands(), optimiseCommands()}) {
         if (const auto row = std::ranges::find_if(table, isWord, &CommandRow::word); row != table.end())
             return row->handler;
     }

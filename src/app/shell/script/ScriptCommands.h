@@ -21,6 +21,8 @@ struct CommandRow {
 [[nodiscard]] std::span<const CommandRow> itemCommands();
 /// Charts, their pictures, and the windows.
 [[nodiscard]] std::span<const CommandRow> chartCommands();
+/// The optimisation and tomorrow's signals.
+[[nodiscard]] std::span<const CommandRow> optimiseCommands();
 
 /// For a line whose first word names an object list.
 void editObjectList(Run& run, const Line& line);

@@ -70,7 +70,7 @@ void Run::runLine(std::string_view text) {
     const auto [word, argument] = splitAtFirst(text, ' ');
     const Handler handler = findCommand(word);
     if (!handler)
-        return showParseError(&frame_, {path_, lineNumber_, std::string(text), 0, "Syntax Error"});
+        return reportSyntaxError({word, argument});
     const BusyScope busy;
     handler(*this, {word, argument});
 }
@@ -104,6 +104,12 @@ void Run::forceChartPeriod(std::optional<ChartPeriod> period) {
 
 void Run::reportError(std::string_view message) const {
     showErrorText(formatText("%s, rad %d: %s", path::fileName(path_), lineNumber_, message));
+}
+
+void Run::reportSyntaxError(const Line& line) const {
+    const std::string text =
+        line.argument.empty() ? std::string(line.word) : formatText("%s %s", line.word, line.argument);
+    showParseError(&frame_, {path_, lineNumber_, text, 0, "Syntax Error"});
 }
 
 void Run::reportUnavailable(std::string_view what) const {

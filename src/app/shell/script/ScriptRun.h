@@ -56,6 +56,8 @@ public:
     void reportError(std::string_view message) const;
     /// For a command, or a part of one, that needs what this program lacks.
     void reportUnavailable(std::string_view what) const;
+    /// For a line that is no command.
+    void reportSyntaxError(const Line& line) const;
 
     // Of the "Message" command
     std::string messageTitle = "Morval - VezuVidov";

@@ -65,7 +65,7 @@ int listWidthOf(std::string_view text) {
 OpenModelDlg::OpenModelDlg(VWindow* frame)
     : VDialog(VFrame(0, 0, firstSize.width, firstSize.height), frame, Style::Sizable),
       kindList_(VFrame(), this),
-      itemList_(VFrame(), this),
+      itemList_(VFrame(), this, Style::Border | Style::ExtendedSelection),
       activate_(VFrame(), this, Style::DefaultButton, Text::PanelActivate),
       configure_(VFrame(), this, 0, "&Inställningar"_1252),
       collectionTable_(VFrame(), this, 0, Text::CollectionTable),

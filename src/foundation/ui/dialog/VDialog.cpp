@@ -178,6 +178,8 @@ void VDialog::centreOverParent() {
     const QRect screen = ui::toQRect(workArea());
     const QWidget* owner = widget.parentWidget();
     QRect place = widget.geometry();
+    // No dialog is larger than the screen; one that is built from a template scrolls what does not fit.
+    place.setSize(place.size().boundedTo(screen.size() - QSize(0, systemMetric(Metric::CaptionHeight))));
     place.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : screen.center());
     place.moveRight(std::min(place.right(), screen.right()));
     place.moveBottom(std::min(place.bottom(), screen.bottom()));

@@ -4,10 +4,13 @@
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
 
+#include "base/BasePaths.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/device/PrinterCanvas.h"
 #include "foundation/ui/window/Application.h"
 #include "foundation/ui/window/QtText.h"
+#include "platform/File.h"
+#include "platform/Path.h"
 
 namespace morvalen {
 namespace {
@@ -28,6 +31,14 @@ void takePaper(PrinterSetup& setup, QPageLayout layout) {
     setup.minimumMargins = fromMillimetres(layout.minimumMargins());
 }
 
+std::optional<std::string> pretendFolder() {
+    return BasePaths::Instance().configured("pdfPrinter");
+}
+
+bool isPretend(std::string_view deviceName) {
+    return deviceName == pretendPrinterName && pretendFolder();
+}
+
 QPrinterInfo infoOf(std::string_view deviceName) {
     ui::application();
     return QPrinterInfo::printerInfo(ui::toQString(deviceName));
@@ -36,6 +47,8 @@ QPrinterInfo infoOf(std::string_view deviceName) {
 }  // namespace
 
 std::vector<std::string> installedPrinters() {
+    if (pretendFolder())
+        return {std::string(pretendPrinterName)};
     ui::application();
     std::vector<std::string> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
@@ -44,18 +57,32 @@ std::vector<std::string> installedPrinters() {
 }
 
 std::string defaultPrinterName() {
+    if (pretendFolder())
+        return std::string(pretendPrinterName);
     ui::application();
     return ui::fromQString(QPrinterInfo::defaultPrinterName());
 }
 
 bool isPrinterReady(std::string_view deviceName) {
+    if (isPretend(deviceName))
+        return files::isFolder(*pretendFolder());
     const QPrinterInfo info = infoOf(deviceName);
     return !info.isNull() && info.state() != QPrinter::Error;
+}
+
+std::string printerDriverName(std::string_view deviceName) {
+    const QPrinterInfo info = isPretend(deviceName) ? QPrinterInfo() : infoOf(deviceName);
+    const std::string model = info.isNull() ? std::string() : ui::fromQString(info.makeAndModel());
+    return model.empty() ? std::string(deviceName) : model;
 }
 
 PrinterSetup defaultPrinterSetup(std::string_view deviceName) {
     PrinterSetup setup;
     setup.deviceName = deviceName;
+    if (isPretend(deviceName)) {
+        setup.minimumMargins = setup.margins = {1000, 1000, 1000, 1000};
+        return setup;
+    }
     if (const QPrinterInfo info = infoOf(deviceName); !info.isNull())
         takePaper(setup, QPrinter(info).pageLayout());
     return setup;
@@ -71,6 +98,30 @@ bool editPageSetup(PrinterSetup& setup) {
         return false;
     takePaper(setup, printer.pageLayout());
     return true;
+}
+
+std::optional<VSize> paperOfCode(int code) {
+    const QPageSize::PageSizeId id = QPageSize::id(code);
+    if (code <= 0 || (id == QPageSize::Custom && code != QPageSize::windowsId(QPageSize::Custom)))
+        return std::nullopt;
+    return ui::fromQSize((QPageSize(id).size(QPageSize::Millimeter) * UnitsPerMillimetre).toSize());
+}
+
+int paperCode(VSize paper) {
+    const QSizeF millimetres = ui::toQSize(paper).toSizeF() / UnitsPerMillimetre;
+    const QPageSize page(millimetres, QPageSize::Millimeter, {}, QPageSize::FuzzyOrientationMatch);
+    return page.id() == QPageSize::Custom ? 0 : page.windowsId();
+}
+
+std::string jobOutputFile(const PrinterSetup& setup) {
+    if (!setup.outputFile.empty() || !isPretend(setup.deviceName))
+        return setup.outputFile;
+    const std::string folder = *pretendFolder();
+    for (int number = 1;; ++number) {
+        std::string file = folder + "job" + std::to_string(number) + ".pdf";
+        if (!files::exists(file))
+            return file;
+    }
 }
 
 }  // namespace morvalen

@@ -27,9 +27,11 @@ bool VPrinter::openConfiguredDevice() {
 bool VPrinter::setDevice(const PrinterSetup& setup) {
     ui::application();
     device_.reset();
-    if (setup.outputFile.empty() && QPrinterInfo::printerInfo(ui::toQString(setup.deviceName)).isNull())
+    PrinterSetup job = setup;
+    job.outputFile = jobOutputFile(setup);
+    if (job.outputFile.empty() && QPrinterInfo::printerInfo(ui::toQString(job.deviceName)).isNull())
         return false;
-    device_ = std::make_shared<ui::PrinterCanvas>(setup, documentName_);
+    device_ = std::make_shared<ui::PrinterCanvas>(job, documentName_);
     device_->setAbortCheck(goOn_);
     return true;
 }

@@ -154,8 +154,10 @@ ListWidget::ListWidget(QWidget* parent, StyleWord style, bool multiple) : QListV
     setItemDelegate(new ListItemDelegate(*this));
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
-    // In a list of many choices a click takes one item in or out, and Space does so from the keyboard.
-    setSelectionMode(multiple ? MultiSelection : SingleSelection);
+    // In a list of many choices a click takes one item in or out, and Space does so from the keyboard,
+    // unless the list asks for the extended way.
+    const SelectionMode many = style & Style::ExtendedSelection ? ExtendedSelection : MultiSelection;
+    setSelectionMode(multiple ? many : SingleSelection);
     setFrameShape(style & Style::Border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 

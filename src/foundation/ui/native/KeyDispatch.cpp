@@ -101,8 +101,7 @@ bool dispatchKey(QWidget& receiver, QKeyEvent& event) {
     const KeyCode code = record(event);
     const bool pressed = event.type() == QEvent::KeyPress;
     if (InputState& state = inputState(); state.discarding) {
-        state.abortSeen |=
-            pressed && (plainKey(code) == Key::Escape || shortcutOf(code) == (Key::Ctrl | 'C'));
+        state.abortSeen |= pressed && isBreakKeyDown();
         return true;
     }
 

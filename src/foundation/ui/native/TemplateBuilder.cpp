@@ -9,10 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Look.h"
@@ -251,7 +255,84 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// A push button, or an arrangement of nothing else: the row of buttons that ends a dialog.
+bool holdsOnlyButtons(const Item& item) {
+    if (item.kind == Kind::PushButton)
+        return true;
+    const auto isFiller = [](const Item& child) {
+        return child.kind == Kind::Stretch || child.kind == Kind::Gap;
+    };
+    return isArrangement(item) && std::ranges::any_of(item.children, holdsOnlyButtons) &&
+           std::ranges::all_of(item.children,
+                               [&](const Item& child) { return isFiller(child) || holdsOnlyButtons(child); });
+}
+
+/// The room on the screen for a dialog's inside, without the window manager's frame.
+QSize roomOnScreen() {
+    constexpr int frameAllowance = 8;
+    const QRect area = toQRect(workArea());
+    return {area.width() - 2 * frameAllowance,
+            area.height() - systemMetric(Metric::CaptionHeight) - 2 * frameAllowance};
+}
+
+/// Everything but the closing row of buttons scrolls, so that the buttons stay in view.
+void buildScrolling(const DialogTemplate& description, QWidget& dialog, QSize room) {
+    std::vector<Item> parts = description.content.kind == Kind::Column ? description.content.children
+                                                                       : std::vector{description.content};
+    std::optional<Item> buttons;
+    if (parts.size() > 1 && holdsOnlyButtons(parts.back())) {
+        buttons = parts.back();
+        parts.pop_back();
+    }
+    dlg::Column body;
+    for (Item& part : parts)
+        body.add(std::move(part));
+
+    Builder builder;
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inside = new QWidget(scroll);
+    inside->setLayout(builder.makeLayout(body, *inside));
+    scroll->setWidget(inside);
+
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(dialogMargin, dialogMargin, dialogMargin, dialogMargin);
+    layout->setSpacing(0);
+    layout->addWidget(scroll, 1);
+    QLayout* buttonLayout = buttons ? builder.makeLayout(*buttons, dialog) : nullptr;
+    if (buttonLayout)
+        layout->addLayout(buttonLayout);
+    dialog.setLayout(layout);
+
+    const QSize wanted = inside->sizeHint();
+    const int buttonHeight = buttonLayout ? buttonLayout->sizeHint().height() : 0;
+    const int bar = look::scrollBarWidth;
+    scroll->setMinimumSize(std::min(wanted.width() + bar, room.width() - 2 * dialogMargin),
+                           std::min(wanted.height(), room.height() - 2 * dialogMargin - buttonHeight));
+    dialog.resize(dialog.sizeHint().boundedTo(room));
+    layout->activate();
+}
+
+}  // namespace
+
 void buildTemplate(const DialogTemplate& description, QWidget& dialog) {
+    const QSize room = roomOnScreen();
+    {
+        // Measured apart first, since a layout cannot be taken from a widget again.
+        QWidget probe;
+        probe.setFont(dialog.font());
+        QLayout* layout = Builder().makeLayout(dlg::Column{description.content}, probe);
+        layout->setContentsMargins(dialogMargin, dialogMargin, dialogMargin, dialogMargin);
+        probe.setLayout(layout);
+        const QSize wanted = probe.sizeHint();
+        if (wanted.width() > room.width() || wanted.height() > room.height()) {
+            buildScrolling(description, dialog, room);
+            return;
+        }
+    }
     QLayout* layout = Builder().makeLayout(dlg::Column{description.content}, dialog);
     layout->setContentsMargins(dialogMargin, dialogMargin, dialogMargin, dialogMargin);
     layout->setSizeConstraint(description.sizing == DialogTemplate::Fixed ? QLayout::SetFixedSize

@@ -121,6 +121,29 @@ VRectangle VMdiClient::cascadePlace(int index) const {
                                 area.height - steps * cascadeStep);
 }
 
+VRectangle VMdiClient::firstPlace(int index) const {
+    VRectangle place = cascadePlace(index);
+    const std::optional<VRectangle> covering = covering_ ? covering_() : std::nullopt;
+    if (!covering)
+        return place;
+    const VRectangle covered(screenToClient(covering->topLeft()), covering->size());
+    // The caption and the first lines lie in the top-left quarter.
+    const VRectangle corner =
+        VRectangle::fromSize(place.left, place.top, place.width() / 2, place.height() / 2);
+    if (covered.intersect(corner).isEmpty())
+        return place;
+    // The window keeps its right and bottom edges, and gives up a corner, while at least a third of the
+    // area is left for it.
+    const VSize area = getFullClientRect().size();
+    if (area.width - covered.right >= area.width / 3)
+        place.left = covered.right;
+    else if (area.height - covered.bottom >= area.height / 3)
+        place.top = covered.bottom;
+    place.right = std::max(place.right, place.left + area.width / 3);
+    place.bottom = std::max(place.bottom, place.top + area.height / 3);
+    return place;
+}
+
 void VMdiClient::arrange(const std::function<VRectangle(int, int)>& placeOf) {
     if (active_ && active_->isZoomed())
         active_->restore();

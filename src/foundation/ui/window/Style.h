@@ -39,6 +39,8 @@ inline constexpr StyleWord ReadOnly = 0x4000;
 inline constexpr StyleWord Sorted = 0x0008;
 inline constexpr StyleWord DropDown = 0x0020;      ///< a combo box that can be typed in
 inline constexpr StyleWord DropDownList = 0x0040;  ///< one that cannot
+/// A list of many choices where a click takes one item, Ctrl adds and Shift extends.
+inline constexpr StyleWord ExtendedSelection = 0x1000;
 
 }  // namespace Style
 }  // namespace morvalen

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "foundation/ui/window/VMdiView.h"
 
@@ -44,6 +45,11 @@ public:
     /// Deletes the children without asking them.
     void destroyChildren();
 
+    /// A floating window over the area, on the screen, or nothing while there is none. A view that is
+    /// created without a place opens where that window does not cover the top-left quarter of it, where its
+    /// caption and first lines are.
+    void setCovering(std::function<std::optional<VRectangle>()> covering) { covering_ = std::move(covering); }
+
     /// The "Fönster" menu, for `addMenu`. It ends in a list of the open windows.
     [[nodiscard]] std::unique_ptr<VPopupMenu> makeWindowMenu();
     /// That menu's opening routine, which renews the list. Call it from one that takes its place.
@@ -68,12 +74,15 @@ private:
     void applyState(VMdiView& view, WindowState state);
     [[nodiscard]] VMdiView* frontmostBut(const VWindow* view) const;
     [[nodiscard]] VRectangle cascadePlace(int index) const;
+    /// The place of the cascade, moved out from under the covering window where there is room.
+    [[nodiscard]] VRectangle firstPlace(int index) const;
     [[nodiscard]] VRectangle freeIconPlace(const VMdiView& view) const;
     void arrange(const std::function<VRectangle(int index, int count)>& placeOf);
     void updateScrollBars();
     void scrollTo(VLocation origin);
     void showMaximizedChild();
 
+    std::function<std::optional<VRectangle>()> covering_;
     std::vector<VMdiView*> stack_;
     VMdiView* active_ = nullptr;
     VLocation origin_;        ///< how far the children have been scrolled

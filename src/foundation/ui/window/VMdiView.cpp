@@ -21,7 +21,7 @@ bool VMdiView::createIn(const VFrame& frame, VMdiAppView& application, StyleWord
     if (!title.empty())
         setTitle(title);
     const bool unsized = frame.resolve(area.getSize(), getCharSize()).size() == VSize{};
-    return create(unsized ? area.cascadePlace(static_cast<int>(area.stack_.size())) : frame, &area,
+    return create(unsized ? area.firstPlace(static_cast<int>(area.stack_.size())) : frame, &area,
                   style | document);
 }
 

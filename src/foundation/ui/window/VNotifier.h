@@ -33,7 +33,7 @@ public:
     void processPaintMessages();
     /// Handles what is waiting, apart from the user's input.
     void processAllButInput();
-    /// For long runs: throws away the input that is waiting, and tells whether it held Escape or Ctrl+C.
+    /// For long runs: throws away the input that is waiting, and tells whether it held Escape, Q or Ctrl+C.
     [[nodiscard]] bool takeAbortKey();
     /// Ends every loop, also those not yet entered.
     void quit(int exitCode = 0);

@@ -265,6 +265,22 @@ TEST_F(GuardTest, ReadsTheLevelsThatAreThereAndKeepsADamagedFile) {
     EXPECT_EQ(app.world.read(file + ".bad"), damaged);
 }
 
+TEST_F(GuardTest, AFileWhoseCountIsNoNumberOrNegativeIsSetAside) {
+    guard.reset();
+    for (const char* count : {R"(("Len", INT, -1))", R"(("Len", STRING, "many"))", ""}) {
+        files::remove(file + ".bad");
+        const std::string text =
+            std::string(count) + R"(("GuardLevel0", PARAMETERBLOCK, [("ItemCode", STRING, "ALFA")]))";
+        ASSERT_TRUE(ParameterBlock::fromText(text).writeFile(file));
+        const std::string stored = app.world.read(file);
+        restart();
+        EXPECT_EQ(guard->count(), 0) << text;
+        guard->addLevel(at100());
+        guard.reset();
+        EXPECT_EQ(app.world.read(file + ".bad"), stored) << text;
+    }
+}
+
 TEST_F(GuardTest, AsksAboutAFailedSaveForAsLongAsTheUserRetries) {
     files::setReadOnly(file, true);
     app.world.answer(Answer::Retry);

@@ -77,21 +77,25 @@ TEST_F(Commands, SwitchWhatIsShownAndRememberIt) {
         }
     } alarms;
     setChartAlarms(&alarms);
+    // Until a chart is switched, the program settings say whether alarm levels show.
+    desk.context.settings().analysis.showInCharts = false;
+    EXPECT_TRUE(open().firstPane()->drawings().empty());
+    desk.context.settings().analysis.showInCharts = true;
     const MultiChart& chart = open();
+    EXPECT_EQ(chart.firstPane()->drawings().size(), 1U);
     EXPECT_THAT(menuAt(onTimeAxis, "Visa"), Contains("-Stöd/motstånd"_1252));
 
     choose("Visa/Bevakningslinjer");
     choose("Visa/Obruten linjegraf");
     desk.newest().toggleSupportResistance();
     desk.newest().refreshGuards();
-    EXPECT_EQ(chart.firstPane()->drawings().size(), 1U);
+    EXPECT_TRUE(chart.firstPane()->drawings().empty());
 
     open();
-    EXPECT_THAT(
-        menuAt(inFirstPane, "Visa"),
-        IsSupersetOf<std::string>({"+Stöd/motstånd"_1252, "+Bevakningslinjer", "+Obruten linjegraf"}));
+    EXPECT_THAT(menuAt(inFirstPane, "Visa"),
+                IsSupersetOf<std::string>({"+Stöd/motstånd"_1252, "Bevakningslinjer", "+Obruten linjegraf"}));
     choose("Visa/Bevakningslinjer");
-    EXPECT_TRUE(desk.newest().firstPane()->drawings().empty());
+    EXPECT_EQ(desk.newest().firstPane()->drawings().size(), 1U);
     setChartAlarms(nullptr);
 }
 

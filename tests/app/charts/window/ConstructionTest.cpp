@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "ChartWindowTest.h"
 #include "app/charts/window/StripLayout.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -222,16 +224,36 @@ TEST_F(State, StoresAChartWithDrawingsLocked) {
     EXPECT_EQ(chart.getFileName(), desk.world.path("a.qxc"));
 }
 
-TEST_F(State, LinksOnlyToBitmapFilesAndTheClipboard) {
-    desk.world.write("notes.txt", "precious");
-    const std::string zeroByte = std::string("notes.txt") + '\0' + ".bmp";
-    for (const std::string& link :
-         {std::string("notes.txt"), zeroByte, std::string("x.bMp"), std::string("CLIPBOARD")}) {
+TEST_F(State, FollowsALinkFromAFileOnlyToTheClipboardOrABitmapInTheUsersFolders) {
+    const std::string pictures = desk.world.path("pics/");
+    files::createFolders(pictures);
+    desk.context.ini().setString("LastStatus", "PicPath", pictures);
+    const std::string victim = desk.world.write("outside/victim.BMP", "precious");
+    ASSERT_EQ(symlink(desk.world.path("outside").c_str(), (pictures + "out").c_str()), 0);
+    const std::string zeroByte = pictures + "a" + '\0' + ".bmp";
+    const struct {
+        std::string link;
+        bool kept;
+    } cases[] = {
+        {pictures + "chart.BMP", true},
+        {desk.context.folders().data + "chart.bmp", true},
+        {"CLIPBOARD", true},
+        {victim, false},
+        {pictures + "../outside/victim.BMP", false},
+        {pictures + "out/victim.bmp", false},
+        {pictures + "notes.txt", false},
+        {zeroByte, false},
+    };
+    for (const auto& [link, kept] : cases) {
         const ParameterBlock state = test::makeBlock({{"Link", link}});
-        const MultiChart& chart = desk.open(test::priceChartSpec("ALFA"), {.user = &state});
-        EXPECT_EQ(chart.pictureName(), link.starts_with("notes") ? "" : link);
+        MultiChart& chart = desk.open(test::priceChartSpec("ALFA"), {.user = &state});
+        chart.repaintAll();
+        EXPECT_EQ(chart.pictureName(), kept ? link : "") << link;
+        EXPECT_EQ(desk.world.takeMessages().size(), kept ? 0U : 1U) << link;
     }
-    EXPECT_EQ(desk.world.read("notes.txt"), "precious");
+    EXPECT_EQ(desk.world.read(victim), "precious");
+    EXPECT_THAT(files::list(desk.world.path("outside")), ElementsAre("victim.BMP"));
+    EXPECT_TRUE(files::isFile(pictures + "chart.BMP"));
 }
 
 TEST_F(State, IsNotDamagedByANewStyleForNodesWithoutTags) {
@@ -266,7 +288,7 @@ TEST_F(Intraday, GrowsWithTheFeedAndClosesWithItsItem) {
     MultiChart& chart = desk.open(desk.presentationSpec("Intradaydiagram", "ALFA"));
     const int last = chart.getXScale()->lastIndex();
     chart.toggleShowGuards();
-    EXPECT_EQ(desk.context.defaultsBlock().intOr("ShowGuardsIDB"), 1);
+    EXPECT_EQ(desk.context.defaultsBlock().intOr("ShowGuardsIDB", 1), 0);
 
     test::addTick("ALFA", {Time::dateTime(2024, 6, 14, 11, 0), 123});
     desk.context.feed().kickNotifier();

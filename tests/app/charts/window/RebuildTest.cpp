@@ -1,3 +1,6 @@
+#include <bit>
+#include <map>
+
 #include "ChartWindowTest.h"
 #include "app/dialogs/form/PBlockForm.h"
 #include "app/models/functions/DefaultPresentation.h"
@@ -8,8 +11,10 @@
 namespace morvalen {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using Rebuild = ChartWindowTest;
 
@@ -105,6 +110,64 @@ TEST_F(Rebuild, SwitchesThePeriod) {
     chart->setPeriod(ChartPeriod::Intraday);
     ASSERT_TRUE(chart);
     EXPECT_EQ(chartPeriodOf(chart->getSpec()), ChartPeriod::Month);
+}
+
+class Shipped : public ChartWindowTest {
+protected:
+    Shipped() : ChartWindowTest({.defaults = test::Defaults::All}) {}
+
+    /// The bits of every series of every pane, by its name.
+    static std::map<std::string, std::vector<std::uint32_t>> seriesOf(const MultiChart& chart) {
+        std::map<std::string, std::vector<std::uint32_t>> series;
+        for (const auto& pane : chart.panes()) {
+            for (const auto& graph : pane->graphs()) {
+                auto& bits = series[graph->mainSeries().name()];
+                for (const float value : graph->mainSeries().values())
+                    bits.push_back(std::bit_cast<std::uint32_t>(value));
+            }
+        }
+        return series;
+    }
+};
+
+TEST_F(Shipped, ANewDayReachesEveryPaneAsARefreshDoes) {
+    MultiChart& chart = desk.open(desk.presentationSpec("Kursband", "ALFA"));
+    const Time monday = Time::date(2024, 6, 17);
+    desk.world.setTime({2024, 6, 17, 18, 0, 0});
+    desk.addCloses("ALFA", {150}, monday);
+    ASSERT_TRUE(chart.takeInChanges());
+    const auto taken = seriesOf(chart);
+    desk.operatorBag().purge(true);
+    ASSERT_TRUE(chart.rebuild(RebuildKind::Refresh));
+    for (const auto& [name, bits] : seriesOf(desk.newest()))
+        EXPECT_EQ(taken.at(name), bits) << name;
+}
+
+TEST_F(Shipped, AFormThatGivesTooFewPeriodsIsRefusedInWordsThatNameTheRow) {
+    const struct {
+        const char* presentation;
+        int row;
+        const char* reason;
+    } cases[] = {
+        {"Bollingerband", 0, "Antal perioder måste vara minst 2."},
+        {"Stokastik", 1, "%K måste ha minst 1 period."},
+        {"Utbrott", 1, "Lägsta kurs måste sökas över minst 1 period."},
+    };
+    for (const auto& [presentation, row, reason] : cases) {
+        MultiChart& chart = desk.open(desk.presentationSpec(presentation, "ALFA"));
+        const ParameterBlock before = chart.getSpec();
+        user.whenDialog([&](VDialog& form) {
+            user.enter(form, PBlockForm::entryId(row), "0");
+            user.click(form, okId);
+        });
+        desk.world.answer(Answer::Ok);
+        chart.showModelSettings();
+        EXPECT_THAT(desk.world.takeMessages(),
+                    ElementsAre(AllOf(HasSubstr("Diagrammet kunde inte skapas."), HasSubstr(fromUtf8(reason)),
+                                      Not(HasSubstr("Std.")))))
+            << presentation;
+        EXPECT_TRUE(desk.newest().getSpec().isEqual(before)) << presentation;
+    }
 }
 
 /// With two presentations of a function that has signals, and whose result is its parameter everywhere.

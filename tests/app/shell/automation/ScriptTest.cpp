@@ -5,6 +5,7 @@
 
 #include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/MultiChartGeneral.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/host/Messages.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
@@ -61,9 +62,23 @@ TEST_F(Script, MayBeWrittenInUtf8) {
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    EXPECT_THAT(run("Rem\ntablesort 1\nBestModel D\nChart ALFA,prn\nMessage end"),
+    EXPECT_THAT(run("Rem\ntablesort 1\nBestModel D\nMessage end"),
                 ElementsAre(HasSubstr("test.qxp, rad 2: tablesort finns inte"),
-                            HasSubstr("BestModel finns inte"), HasSubstr("Utskrift finns inte"), "end"));
+                            HasSubstr("BestModel finns inte"), "end"));
+}
+
+TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
+    EXPECT_THAT(run("Chart ALFA,prn"), IsEmpty());
+    EXPECT_EQ(shell.world.printedPages(1), 1);
+    EXPECT_THAT(run("Chart ALFA\nChart ALFA\nPrint 2,1,1,0,1,1,1,Veckans diagram"), IsEmpty());
+    EXPECT_EQ(shell.world.printedPages(2), 2);
+    WinPrinter& printer = frame.getPrinter();
+    EXPECT_EQ(printer.getHeaderText(), "Veckans diagram");
+    EXPECT_EQ(printer.getColumns(), 2);
+    EXPECT_THAT(run("Print ,0"), IsEmpty());  // no count below one
+    EXPECT_EQ(printer.getColumns(), 1);
+    EXPECT_EQ(printer.getRows(), 1);
+    EXPECT_EQ(shell.world.printedPages(3), 3);
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
@@ -171,6 +186,17 @@ TEST_F(Script, TheShippedExampleRunsFromTheAnalystPanel) {
     frame.analystPanel().services.runAutoPilot(frame.context().folders().autopilots + "Exempel.qxp");
     EXPECT_THAT(shell.world.takeMessages(), ElementsAre(HasSubstr("Klart.")));
     EXPECT_GE(frame.documents().size(), 3U);
+}
+
+TEST_F(Script, AutoCloseFromThePanelLeavesTheExitToTheUser) {
+    frame.analystPanel().services.runAutoPilot(
+        shell.world.write("closing.qxp", "Rem x\nChart ALFA\nAutoClose"));
+    EXPECT_FALSE(frame.application().closesItself());
+    shell.ini().setInt("Quexal", "ConfirmExit", 1);
+    shell.world.answer(Answer::Cancel);
+    shell.user.close(frame);
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre("Spara ändringar i aktuell arbetsyta?"_1252));
+    EXPECT_FALSE(frame.isClosing());
 }
 
 TEST_F(Script, TheExampleModelSheetOpensAChart) {

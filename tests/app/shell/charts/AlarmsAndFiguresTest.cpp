@@ -6,6 +6,8 @@
 #include "app/charts/figures/MultiChartPF.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "foundation/ui/draw/VBitMap.h"
+#include "foundation/ui/draw/VPort.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
@@ -42,6 +44,49 @@ TEST(ShellAlarms, TheToolMakesOneOfALineAndADoubleClickEditsIt) {
     shell.user.doubleClick(chart, middle);
     EXPECT_EQ(frame.alarms().guard().count(), 0);
     EXPECT_THAT(pane.drawings(), testing::IsEmpty());
+}
+
+/// How many pixels of the window have that colour.
+int countColour(VWindow& window, Colour colour) {
+    const VSize size = window.getSize();
+    VBitMap copy(size.width, size.height);
+    VPort port;
+    port.attach(copy);
+    port.blit(window, 0, 0);
+    port.close();
+    int count = 0;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x)
+            count += copy.getPixel({x, y}) == colour;
+    }
+    return count;
+}
+
+TEST(ShellAlarms, ANewLevelShowsInTheChartsOfItsItemBroadAndYellowUnlessUnticked) {
+    test::Shell shell;
+    KelmarView& frame = shell.start();
+    frame.setCurrentItem("ALFA");
+    openFromPanel(frame, "Kursdiagram");
+    auto& chart = dynamic_cast<MultiChart&>(*frame.activeDocument());
+    shell.user.whenDialog([&](VDialog& dialog) {
+        shell.user.enter(dialog, GuardLevelDlg::Id::Start,
+                         Time::today().add(TimeUnit::Months, -3).formatDate());
+        shell.user.click(dialog, okId);
+    });
+    shell.user.chooseMenu("Arkiv/Ny/Bevakningslinje...");
+    ASSERT_EQ(frame.alarms().guard().count(), 1);
+    EXPECT_TRUE(chart.showsGuards());
+    const int yellow = countColour(chart, colours::Yellow);
+    EXPECT_EQ(countColour(chart, colours::Cyan), 0);
+
+    frame.context().settings().analysis.glStyle = false;
+    chart.refreshGuards();
+    EXPECT_EQ(countColour(chart, colours::Yellow), 0);
+    const int cyan = countColour(chart, colours::Cyan);
+    EXPECT_GT(cyan, 100);
+    // Three rows of yellow, of which the dotted black line on top covers half of one, against one of cyan
+    // that it covers half of.
+    EXPECT_GT(yellow, 4 * cyan);
 }
 
 TEST(ShellAlarms, OneThatWasCrossedBetweenTwoRunsIsToldOfAtTheStart) {

@@ -1,6 +1,8 @@
 #include "CommandTest.h"
 #include "app/dialogs/choosers/GetVpr.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/workspace/simplemodel/SimpleModelEditor.h"
+#include "foundation/ui/draw/VPort.h"
 #include "platform/Strings.h"
 
 namespace morvalen {
@@ -29,6 +31,26 @@ TEST_F(Editor, SavesWholeLinesAndAddsNoEmptyOnes) {
     EXPECT_THAT(world.read(folders().models + "model.run"), testing::EndsWith("x\r\nslut\r\n"));
     EXPECT_EQ(window.getTitle(), file);
     EXPECT_TRUE(window.textControl().isModified());
+}
+
+TEST_F(Editor, PrintsItsTextUnderItsTitleAndStaysWhileAJobRuns) {
+    std::string text;
+    for (int line = 0; line < 200; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    world.write(folders().models + "long.qxm", text);
+    ModelEditor& window = open("long.qxm");
+    ASSERT_TRUE(frame().commands().isEnabled(Print));
+    run(Print);
+    EXPECT_GE(world.printedPages(1), 2);
+
+    VPort* job = frame().getPrinter().beginPrinting();
+    ASSERT_NE(job, nullptr);
+    const WindowPointer alive(&window);
+    user.close(window);
+    EXPECT_TRUE(alive);
+    frame().getPrinter().endPrinting();
+    user.close(window);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(Editor, ClosesOnlyWhenItsTextIsSavedOrGivenUp) {

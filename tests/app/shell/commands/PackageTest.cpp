@@ -173,5 +173,34 @@ TEST_F(Packages, UpdatesAreImportedAtTheStartAndThoseThatFailStay) {
     EXPECT_EQ(database.getModel(), "one");
 }
 
+TEST_F(Packages, ADamagedUpdateIsAppliedOnceAndSetAside) {
+    const std::string data = folders().data;
+    const char* functions[] = {function.c_str(), nullptr};
+    FXError error{};
+    ASSERT_TRUE(
+        FXExport(ownLibrary.c_str(), functions, (data + "func1.upd").c_str(), FX_EXPORT_LISTED, &error));
+    const std::string package = world.read(data + "func1.upd");
+    world.write(data + "func1.upd", package + package.substr(0, 30));
+    for (int copy = 0; copy < 2; ++copy)
+        ASSERT_TRUE(library().exportPack("Trend", std::vector<std::string>{"Min"}, data + "pres1.upd"));
+    const std::string pack = world.read(data + "pres1.upd");
+    world.write(data + "pres1.upd", pack.substr(0, pack.size() - 10));
+    forgetOwnModel();
+
+    start();
+    EXPECT_EQ(world.takeMessages().size(), 2U);
+    EXPECT_THAT(files::list(data, "*.bad"), ElementsAre("func1.upd.bad", "pres1.upd.bad"));
+    const std::string edited = source + "\r\n{ mine }";
+    ASSERT_TRUE(saveFunctionText(FunctionUse(ownLibrary, function).handle(), edited, FunctionTextKind::Source,
+                                 Feedback::Messages));
+    EXPECT_TRUE(library().remove("Trend", "Min"));
+    for (int restart = 0; restart < 3; ++restart) {
+        start();
+        EXPECT_EQ(loadFunctionTextByName(ownLibrary, function, FunctionTextKind::Source).text, edited);
+        EXPECT_FALSE(library().loadPresentation("Trend", "Min"));
+    }
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvalen

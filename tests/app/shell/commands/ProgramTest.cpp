@@ -27,6 +27,18 @@ protected:
     }
 };
 
+TEST_F(Programs, AnOpenerThatFindsNoViewerIsToldOfWithTheGuidesPath) {
+    const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nsleep 0.2\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
+    start();
+    run(Help);
+    EXPECT_THAT(world.messages(), IsEmpty());  // the window goes on meanwhile
+    EXPECT_TRUE(user.waitUntil([&] { return !world.messages().empty(); }));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(testing::AllOf(HasSubstr("Kunde inte öppna "_1252),
+                                                                 HasSubstr("docs/user-guide.md"))));
+}
+
 TEST_F(Programs, GetTheirArgumentsWhole) {
     for (const char* name : {"Quofeed", "kasdb.exe", "zaruvez"})
         install(folders().bin + name);

@@ -35,6 +35,35 @@ TEST_F(Bars, ANarrowScreenHasFewerWindowButtons) {
     }
 }
 
+TEST_F(Bars, ButtonsBeyondANarrowFrameAreOfferedByTheLastOne) {
+    SpeedBar& bar = start().speedBar();
+    frame().restore();
+    openChart("Kurs");
+    frame().setSize(1000, 600);
+    ASSERT_NE(bar.overflowButton(), nullptr);
+    EXPECT_LE(bar.overflowButton()->getBounds().right, bar.getSize().width);
+    EXPECT_TRUE(bar.button(CommandId::MonthData)->isHidden());
+    EXPECT_FALSE(bar.button(CommandId::ChooseItem)->isHidden());
+
+    std::vector<std::string> labels;
+    const auto choose = [&](const std::string& label) {
+        user.whenContextMenu([&] {
+            for (const test::MenuLine& line : user.readMenu())
+                labels.push_back(line.label);
+            user.chooseMenu(label);
+        });
+        user.click(*bar.overflowButton());
+    };
+    choose("Visa månadsdata i aktuellt diagram"_1252);
+    choose("Linje");
+    EXPECT_THAT(labels, testing::IsSupersetOf({"Candlestick", "Stapel", "WWW"}));
+    EXPECT_THAT(log, testing::ElementsAre("Kurs: period 2", "Kurs: style 1"));
+
+    frame().setSize(1600, 600);
+    EXPECT_EQ(bar.overflowButton(), nullptr);
+    EXPECT_FALSE(bar.button(CommandId::MonthData)->isHidden());
+}
+
 TEST_F(Bars, TheForcedPeriodIsMarked) {
     using enum TriDPicButton::Indicator;
     SpeedBar& bar = start().speedBar();

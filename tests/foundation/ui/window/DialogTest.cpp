@@ -3,9 +3,11 @@
 #include "foundation/ui/controls/VGroup.h"
 #include "foundation/ui/controls/VListBox.h"
 #include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/VInput.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/CodePage.h"
 #include "support/World.h"
 #include "support/ui/User.h"
 
@@ -58,6 +60,24 @@ TEST_F(Dialogs, EachWayOfEndingGivesItsResult) {
         EXPECT_EQ(dialog.runModal(), test.accepted) << test.way;
         EXPECT_TRUE(dialog.isHidden());
     }
+}
+
+TEST_F(Dialogs, OneTallerThanTheScreenScrollsAndKeepsItsButtonsInView) {
+    dlg::Column rows;
+    for (int row = 0; row < 3 * workArea().height() / 20; ++row)
+        rows.add(dlg::checkBox(ControlId(1000 + row), "Rad " + std::to_string(row)));
+    rows.add(dlg::okCancelButtons());
+    VDialog tall({"Lång"_1252, rows}, &top);
+    const auto contains = [](const VRectangle& outer, const VRectangle& inner) {
+        return outer.unite(inner) == outer;
+    };
+    user.whenDialog([&](VDialog&) {
+        EXPECT_TRUE(contains(workArea(), tall.getWindowRect()));
+        for (const ControlId button : {okId, cancelId})
+            EXPECT_TRUE(contains(tall.clientRectOnScreen(), VPushButton(button, &tall).clientRectOnScreen()));
+        user.click(tall, okId);
+    });
+    EXPECT_TRUE(tall.runModal());
 }
 
 TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {

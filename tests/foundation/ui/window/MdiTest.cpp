@@ -68,6 +68,20 @@ TEST_F(Mdi, FittingScalesTheNormalChildrenOnly) {
     EXPECT_EQ(icon.placement().normal, VRectangle(300, 200, 350, 250));
 }
 
+TEST_F(Mdi, AViewWithoutAPlaceOpensBesideAFloatingWindowOverItsCorner) {
+    const VLocation origin = client.clientToScreen({});
+    std::optional<VRectangle> floating = VRectangle(VLocation{origin.x - 10, origin.y - 10}, VSize{150, 120});
+    client.setCovering([&] { return floating; });
+    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{140, 0}));
+    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{140, 28}));  // the next place of the cascade
+
+    // Where there is no room beside it, below.
+    floating = VRectangle(VLocation{origin.x, origin.y}, VSize{350, 100});
+    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{56, 100}));
+    floating.reset();
+    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{84, 84}));
+}
+
 TEST_F(Mdi, TheWindowMenuArrangesListsAndCloses) {
     Document& back = open();
     Document& front = open({}, 0, "Sista");

@@ -19,6 +19,9 @@ void applySetup(QPrinter& printer, const PrinterSetup& setup) {
     printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
     printer.setColorMode(setup.colour ? QPrinter::Color : QPrinter::GrayScale);
     printer.setCopyCount(std::max(1, setup.copies));
+    constexpr QPrinter::DuplexMode duplexModes[] = {QPrinter::DuplexNone, QPrinter::DuplexLongSide,
+                                                    QPrinter::DuplexShortSide};
+    printer.setDuplex(duplexModes[static_cast<int>(setup.duplex)]);
 }
 
 PrinterCanvas::PrinterCanvas(const PrinterSetup& setup, std::string_view documentName) {

@@ -1,0 +1,91 @@
+// The text of a table's cell, by the kind of its column.
+#include <cmath>
+
+#include "app/matrices/model/MatrixTableModel.h"
+#include "base/Texts.h"
+#include "platform/Numbers.h"
+
+namespace morvalen {
+
+namespace {
+
+std::string timeOfDay(Time time) {
+    return time.formatPattern("%2H.%2I.%2S");
+}
+
+std::string date(Time time) {
+    return time.formatPattern("%4Y-%2M-%2D");
+}
+
+}  // namespace
+
+std::string MatrixTableModel::formatNumber(float value) const {
+    return formatFixed(value, decimals_, decimalPoint_);
+}
+
+std::string MatrixTableModel::getCellText(int row, int position) const {
+    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position))
+        return {};
+    const Cell cell = matrix_->getValue(row, position);
+    const float value = cellFloat(cell);
+    const auto attribute = [&](int which) { return Time(matrix_->getRowAttribute(row, which)); };
+    switch (matrix_->getColumnKind(position)) {
+    case NumberColumn: {
+        if (cell == undefinedCell || value == -2147483648.0f || std::isnan(value))
+            return {};
+        const float magnitude = std::fabs(value);
+        if (std::trunc(value) == value && magnitude < 2147483646.0f)
+            return std::to_string(static_cast<std::int32_t>(value));
+        if (std::trunc(value) == value)
+            return formatFixed(value, 0);
+        return formatNumber(value);
+    }
+    case FixedNumberColumn:
+        if (cell == undefinedCell || value == -2147483648.0f || std::isnan(value))
+            return {};
+        return formatNumber(value);
+    case AttributeTimeColumn: {
+        const Time time = attribute(1);
+        return time.isValid() ? timeOfDay(time.toDateTime()).substr(0, 5) : std::string();
+    }
+    case AttributeDateColumn:
+    case SecondDateColumn:
+    case ThirdDateColumn: {
+        const Time time = attribute(matrix_->getColumnKind(position) - 1);
+        return time.isValid() ? time.formatPattern("%2Y%2M%2D") : std::string();
+    }
+    case AttributeStampColumn: {
+        const Time time = attribute(1);
+        if (!time.isValid())
+            return {};
+        return time.hasTimeOfDay() ? date(time) + ' ' + timeOfDay(time).substr(0, 5) : date(time);
+    }
+    case TextColumn: return cell == undefinedCell ? std::string() : std::string(pooledText(cell));
+    case TimeOfDayColumn: {
+        const Time time(cell);
+        return time.isValid() ? timeOfDay(time.toDateTime()) : std::string();
+    }
+    case DateColumn: {
+        const Time time(cell);
+        return time.isValid() ? date(time) : std::string();
+    }
+    case TodayTimeColumn: {
+        const Time time(cell);
+        if (!time.isValid())
+            return {};
+        const bool hasClock =
+            time.hasTimeOfDay() && (time.getHour() != 0 || time.getMinute() != 0 || time.getSecond() != 0);
+        return hasClock && time.dayKey() == Time::today().dayKey() ? timeOfDay(time) : date(time);
+    }
+    case IntegerColumn: return cell == undefinedIntCell ? std::string() : std::to_string(cellInt(cell));
+    case StringIdColumn: {
+        if (cell == undefinedCell || std::isnan(value))
+            return {};
+        const char* found = findText(truncateToInt(value));
+        return found ? std::string(found) : std::string();
+    }
+    default: return {};
+    }
+}
+
+}  // namespace morvalen

@@ -1,0 +1,206 @@
+// How a table measures and draws its cells and headers.
+#include <algorithm>
+#include <optional>
+
+#include "app/matrices/MatrixTexts.h"
+#include "app/matrices/model/MatrixTableModel.h"
+#include "foundation/ui/grid/TableHeader.h"
+#include "platform/Numbers.h"
+
+namespace morvalen {
+
+namespace {
+
+/// The widest line of a text and the number of its lines.
+struct TextSize {
+    int lines = 1;
+    int width = 0;
+    int height = 0;
+};
+
+TextSize measure(const VFont& font, std::string_view text) {
+    TextSize size{0, 0, 0};
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const VSize extent = font.textExtent(text.substr(start, end - start));
+        ++size.lines;
+        size.width = std::max(size.width, extent.width);
+        size.height = std::max(size.height, extent.height);
+        if (end >= text.size())
+            break;
+        start = end + 1;
+    }
+    return size;
+}
+
+/// What a column of each kind must find room for besides its title.
+std::string_view sampleOf(int kind) {
+    switch (kind) {
+    case NumberColumn:
+    case IntegerColumn: return "8888888.88";
+    case AttributeTimeColumn:
+    case SecondDateColumn:
+    case ThirdDateColumn: return "88.88.88";
+    case AttributeDateColumn:
+    case TimeOfDayColumn:
+    case DateColumn:
+    case TodayTimeColumn: return "8888-88-88";
+    case AttributeStampColumn: return "8888-88-88 88.88.88";
+    case StringIdColumn: return "XXXXXXXXXX";
+    default: return {};
+    }
+}
+
+constexpr int columnMargin = 35;
+
+}  // namespace
+
+VFont MatrixTableModel::cellFont() const {
+    return VFont(font_.faceName, std::max(fontSize_ / 10, 1), font_.weight == 700, font_.italic,
+                 font_.underline, font_.strikeOut);
+}
+
+void MatrixTableModel::applyFont(VPort& port) const {
+    port.useFont(cellFont());
+}
+
+void MatrixTableModel::measureColumns() {
+    if (!matrix_)
+        return;
+    columnWidths_.resize(static_cast<std::size_t>(matrix_->columnCount()), -1);
+    const VFont font = cellFont();
+    int height = 0;
+    for (int position = 0; position < matrix_->columnCount(); ++position) {
+        std::string title(matrix_->getColumnTitle(position));
+        if (title.empty())
+            title = matrix_->getRowCode(matrix_->storageIndex(position));
+        const TextSize size = measure(font, title);
+        height = std::max(height, size.lines * size.height);
+        int& width = columnWidths_[matrix_->storageIndex(position)];
+        if (width != -1)
+            continue;
+        const int kind = matrix_->getColumnKind(position);
+        int sample = font.textExtent(sampleOf(kind)).width;
+        if (kind == TextColumn)
+            sample = std::max(4 * size.width, font.textExtent("XXXXXXXXXX").width);
+        else if (kind == PictureColumn)
+            sample = std::max(size.width, size.height);
+        width = std::max(size.width, sample) + columnMargin;
+    }
+    defaultRowHeight_ = height + 2;
+}
+
+void MatrixTableModel::measureRows() {
+    const VFont font = cellFont();
+    int width = font.textExtent(text(Text::Object)).width + 20;
+    int height = font.textExtent("X").height;
+    const int rows = matrix_ ? matrix_->rowCount() : 0;
+    // A row header shows a blank, the name, and the row number with a blank after it.
+    const int number = font.textExtent(formatText(" 00%d ", rows)).width;
+    int widestName = 0;
+    for (int row = 0; row < rows; ++row) {
+        std::string_view name = matrix_->getRowName(row);
+        widestName =
+            std::max(widestName, font.textExtent(name.empty() ? matrix_->getRowCode(row) : name).width);
+    }
+    width = std::max(width, widestName + number + 6);
+    defaultColumnWidth_ = width;
+    rowHeights_.assign(static_cast<std::size_t>(rows), height + 2);
+}
+
+void MatrixTableModel::drawCell(const CellContext& context, int row, int position) {
+    VPort& port = context.port;
+    if ((refreshFlags_ & 1) != 0) {
+        applyFont(port);
+        refreshFlags_ &= ~1;
+    }
+    const VRectangle& box = context.box;
+    const bool highlighted = highlight_ && row == highlightedRow_;
+    const std::int64_t flags = getColumnFlags(position);
+    Colour background = row % 2 == 0 ? colours::White : colours::LightGrey;
+    std::optional<Colour> frame;
+    if (highlighted) {
+        background = highlightColour_;
+    } else if (flags > 0 && (flags & (greyColumnFlag | boldColumnFlag)) != 0) {
+        background = colours::LightGrey;
+        frame = colours::White;
+    }
+    if (matrix_ && matrix_->specials() != 0 &&
+        (matrix_->specialColumnFlag(position, true) != 0 || matrix_->specialLineFlag(row) != 0))
+        frame = colours::Black;
+    Colour ink = fontColour_;
+    // A marked row shows in the inverse colours of its cells.
+    const std::vector<bool>* marks = selection_ ? &selection_->markedRows() : nullptr;
+    if (!highlighted && marks && row >= 0 && row < static_cast<int>(marks->size()) && (*marks)[row]) {
+        background = ~background & 0xFFFFFF;
+        ink = ~ink & 0xFFFFFF;
+        if (frame)
+            frame = ~*frame & 0xFFFFFF;
+    }
+    port.fill(box, background);
+    if (frame) {
+        VPort::Saved saved(port);
+        port.usePen(VPen(*frame));
+        port.rectangle(box, ShapeParts::Outline);
+    }
+    if (getColumnKind(position) == PictureColumn)
+        return;
+    const std::string cellText = getCellText(row, position);
+    if (cellText.empty())
+        return;
+    VPort::Saved saved(port);
+    if (flags > 0 && (flags & boldColumnFlag) != 0) {
+        VFont bold = port.font();
+        bold.setBold(true);
+        port.useFont(bold);
+    }
+    port.pen().setColour(ink);
+    VRectangle textBox = box;
+    TextFormat format = TextFormat::Right;
+    if (getColumnKind(position) == TextColumn && leftAlignText_) {
+        format = TextFormat::Left;
+        const int blank = port.textExtent(" ").width;
+        if (box.width() > blank)
+            textBox.left += blank;
+    } else {
+        textBox.right -= 2;
+    }
+    port.drawText(cellText, textBox, format | TextFormat::VCentre | TextFormat::SingleLine);
+}
+
+void MatrixTableModel::drawRowHeader(const CellContext& context, int row) {
+    VPort& port = context.port;
+    if ((refreshFlags_ & 4) != 0) {
+        applyFont(port);
+        refreshFlags_ &= ~4;
+    }
+    if (!matrix_ || !matrix_->isRow(row))
+        return;
+    std::string_view label = matrix_->getRowName(row);
+    if (label.empty())
+        label = matrix_->getRowCode(row);
+    VRectangle box = context.box;
+    box.left += 2;
+    box.right -= 2;
+    const TextFormat line = TextFormat::VCentre | TextFormat::SingleLine;
+    const std::string number = std::to_string(row + 1) + ' ';
+    VRectangle nameBox = box;
+    nameBox.right -= port.textExtent(number).width;
+    port.drawText(std::string(" ") + std::string(label), nameBox,
+                  TextFormat::Left | line | TextFormat::Ellipsis);
+    port.drawText(number, box, TextFormat::Right | line);
+}
+
+void MatrixTableModel::drawColumnHeader(const CellContext& context, int position) {
+    VPort& port = context.port;
+    if ((refreshFlags_ & 2) != 0) {
+        applyFont(port);
+        refreshFlags_ &= ~2;
+    }
+    if (!matrix_)
+        return;
+    port.drawText(matrix_->getColumnTitle(position), context.box, TextFormat::Centre | TextFormat::VCentre);
+}
+
+}  // namespace morvalen

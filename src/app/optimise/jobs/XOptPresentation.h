@@ -1,0 +1,103 @@
+// The optimisation job of one presentation: its parameters' ranges, and the best combinations per object.
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "app/models/store/OptStore.h"
+#include "app/optimise/jobs/OptResults.h"
+#include "app/optimise/jobs/XOptPresBase.h"
+#include "app/optimise/search/ParameterIterator.h"
+
+namespace morvalen {
+
+class WorkerPool;
+class XParOpt;
+
+/// A pass of a mean run holds at most this many combinations.
+inline constexpr int combinationsPerPass = 16000;
+
+/// The range that a parameter of this value gets when the store has none.
+[[nodiscard]] StdParameter defaultRange(double value, bool isInteger);
+
+/// The combinations of each pass of a mean run: as many passes as needed, only the last one short.
+[[nodiscard]] std::vector<double> meanPassSizes(double combinations);
+
+class XOptPresentation : public XOptPresBase {
+public:
+    XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentation> presentation, SignalPositions signals);
+
+    // Ranges
+
+    /// From the store, or made from the parameters' values and stored.
+    void loadRanges();
+    bool saveRanges() const;
+    [[nodiscard]] const std::vector<StdParameter>& getRanges() const { return ranges_; }
+    void setRanges(std::vector<StdParameter> ranges) { ranges_ = std::move(ranges); }
+    [[nodiscard]] int parameterCount() const { return static_cast<int>(ranges_.size()); }
+    /// What one object runs: the combinations that the walk visits.
+    [[nodiscard]] double GetCombinations() const;
+
+    // A run
+
+    bool startRun(bool reportOnly = false);
+    /// Loads the object for every worker; false when it is skipped.
+    bool prepareObject(const std::string& code, bool reportOnly = false);
+    /// Runs the combinations of the prepared object from `first` on: all of them, or in a mean run one pass.
+    /// `done` counts them for the progress dialog; `waiting` keeps the windows alive.
+    void runCombinations(WorkerPool& pool, double first, std::atomic<long long>& done,
+                         const std::function<void()>& waiting);
+    void finishMeanPass(bool last);
+    void freeRun() override;
+
+    // Results
+
+    [[nodiscard]] const std::vector<OptResultList>& resultLists() const { return lists_; }
+    [[nodiscard]] std::vector<OptResultList>& resultLists() { return lists_; }
+    [[nodiscard]] const OptResultList* findResultList(std::string_view code) const;
+    /// The index of the object's list that has rows, or -1.
+    [[nodiscard]] int listIndexOf(std::string_view code) const;
+    /// Every optimisable parameter's value in a row: the start of one that is not optimised, the list's
+    /// value of a kept one, the row's own of the others.
+    [[nodiscard]] std::vector<OptValue> rowValues(const OptResultList& list, const OptResultRow& row) const;
+    void compactLists();
+    void markChosenRow(std::string_view code, int row);
+    /// Stores row 0, or each list's chosen row, as the objects' optimal parameters, in one transaction.
+    /// False when a write failed.
+    [[nodiscard]] bool saveResultsToStore(bool useBest);
+    /// Deletes the stored parameters of the objects that gave no result. False when a write failed.
+    [[nodiscard]] bool deleteFailedFromStore();
+    /// Opens a chart of the row's parameters.
+    void applyResult(std::string_view code, int row);
+    /// Shows the row's profit report.
+    void showProfitReport(std::string_view code, int row);
+
+private:
+    [[nodiscard]] OptStore store() const;
+    [[nodiscard]] OptRequest request(std::string_view code, int modelNumber) const;
+    [[nodiscard]] int iteratedIndex(int parameter) const;
+    void writeToAll(int position, double value);
+    /// Runs one combination on a worker. Nothing when the function fails or the test rejects it.
+    std::optional<ProfitResult> evaluate(int worker, std::span<const double> values, bool acceptAll,
+                                         const std::string* report);
+    void dropEmptyLastList();
+
+    XParOpt& settings_;
+    std::vector<StdParameter> ranges_;
+    std::vector<int> positions_;  ///< of the parameters in the value list
+    XOptimData iterator_;
+    int modelNumber_ = 0;
+    int keptCount_ = 0;
+    bool reportOnly_ = false;
+
+    std::optional<ObjectPrices> object_;
+    std::vector<std::unique_ptr<WorkerValues>> values_;
+    std::vector<std::unique_ptr<ProfitEvaluator>> evaluators_;
+
+    std::vector<OptResultList> lists_;
+    OptResultList pooled_;
+    std::vector<MeanAccumulator> accumulators_;
+    std::vector<std::vector<double>> passValues_;
+};
+
+}  // namespace morvalen

@@ -1,0 +1,79 @@
+#include "app/optimise/search/ParameterIterator.h"
+
+#include <cmath>
+
+#include "foundation/core/Undefined.h"
+
+namespace morvalen {
+namespace {
+
+/// The tolerance of the bounds, as single precision holds it.
+constexpr double boundTolerance = static_cast<double>(0.0001f);
+
+/// A step below the smallest that the parameter dialog accepts would never reach a bound.
+constexpr double smallestStep = boundTolerance;
+
+/// A parameter that would visit more values than this stops there, so that a range can never exhaust memory.
+constexpr std::size_t mostVisits = 1'000'000;
+
+std::vector<double> visitsOf(const IteratedRange& range) {
+    std::vector<double> visits{range.start};
+    if (!(range.step >= smallestStep))
+        return visits;
+    for (double value = range.start - range.step;
+         value >= range.lower - boundTolerance && visits.size() < mostVisits; value -= range.step)
+        visits.push_back(value);
+    for (double value = range.start;
+         value + range.step <= range.upper + boundTolerance && visits.size() < mostVisits;) {
+        value += range.step;
+        visits.push_back(value);
+    }
+    return visits;
+}
+
+}  // namespace
+
+XOptimData::XOptimData(std::vector<IteratedRange> ranges) : ranges_(std::move(ranges)) {
+    for (const IteratedRange& range : ranges_) {
+        visits_.push_back(visitsOf(range));
+        combinations_ *= static_cast<double>(visits_.back().size());
+    }
+}
+
+void XOptimData::decode(double number, std::span<double> values) const {
+    for (std::size_t i = 0; i < visits_.size(); ++i) {
+        const auto size = static_cast<double>(visits_[i].size());
+        const double place = std::fmod(number, size);
+        values[i] = visits_[i][static_cast<std::size_t>(place)];
+        number = std::floor(number / size);
+    }
+}
+
+std::vector<double> XOptimData::decode(double number) const {
+    std::vector<double> values(visits_.size());
+    decode(number, values);
+    return values;
+}
+
+void XOptimData::write(std::span<const double> values, std::span<FXParValue> list) const {
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+        FXParValue& entry = list[static_cast<std::size_t>(ranges_[i].position)];
+        if (entry._iType == FX_VARTYPE_INTEGER)
+            entry._lInteger = truncateToInt(values[i]);
+        else
+            entry._fReal = static_cast<float>(values[i]);
+    }
+}
+
+bool XOptimData::next() {
+    if (current_ + 1 >= combinations_)
+        return false;
+    current_ += 1;
+    return true;
+}
+
+void XOptimData::skip(double number) {
+    current_ = std::min(std::max(number, 0.0), combinations_ - 1);
+}
+
+}  // namespace morvalen

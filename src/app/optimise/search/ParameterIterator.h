@@ -1,0 +1,57 @@
+// The walk over a model's parameter combinations: each parameter from its start down to its lower bound,
+// then up to its upper bound, parameter 0 fastest.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "modellang/api/FXTypes.h"
+
+namespace morvalen {
+
+/// One optimised parameter. `position` is its entry in a run's value list.
+struct IteratedRange {
+    double start = 0;
+    double lower = 0;
+    double upper = 0;
+    double step = 1;
+    int position = 0;
+};
+
+/// The values of a parameter are the ones its own moves reach, by repeated double addition from the start,
+/// so a combination number names the same doubles on every thread. `next` and `skip` walk those numbers.
+class XOptimData {
+public:
+    /// No parameter: one combination.
+    XOptimData() = default;
+    explicit XOptimData(std::vector<IteratedRange> ranges);
+
+    [[nodiscard]] int count() const { return static_cast<int>(ranges_.size()); }
+    [[nodiscard]] const std::vector<IteratedRange>& ranges() const { return ranges_; }
+    /// What a whole walk visits, at least 1.
+    [[nodiscard]] double combinationCount() const { return combinations_; }
+    [[nodiscard]] const std::vector<double>& visitedValues(int parameter) const { return visits_[parameter]; }
+
+    /// The values of combination `number`, one per parameter.
+    void decode(double number, std::span<double> values) const;
+    [[nodiscard]] std::vector<double> decode(double number) const;
+    /// Writes one value per parameter into the value list: integers truncated toward zero, reals as float.
+    void write(std::span<const double> values, std::span<FXParValue> list) const;
+
+    // The walk
+
+    /// The combination that the walk stands on.
+    [[nodiscard]] double current() const { return current_; }
+    /// False, and no move, once every combination has been visited.
+    bool next();
+    /// Starts again from the start values and moves `number` combinations on.
+    void skip(double number);
+
+private:
+    std::vector<IteratedRange> ranges_;
+    std::vector<std::vector<double>> visits_;
+    double combinations_ = 1;
+    double current_ = 0;
+};
+
+}  // namespace morvalen

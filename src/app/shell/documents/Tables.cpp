@@ -1,0 +1,66 @@
+#include "app/shell/documents/Tables.h"
+
+#include "app/host/Messages.h"
+#include "app/matrices/MatrixTexts.h"
+#include "app/matrices/sheets/SheetTables.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "app/matrices/window/TableHost.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/workspace/PresBag.h"
+#include "app/workspace/WindowKinds.h"
+
+namespace morvalen {
+
+namespace {
+
+PresBag* runningBag() {
+    return PresBag::running();
+}
+
+/// Charts from tables open through the running frame's window bag.
+class FrameTableHost : public TableHost {
+public:
+    void openChart(std::string_view code, bool maximised) override {
+        if (PresBag* bag = runningBag())
+            bag->openModel(ModelName{}, {.item = std::string(code), .maximized = maximised});
+    }
+    void openChartForItem(std::string_view code, std::string_view /*linkedItem*/, bool maximised) override {
+        if (PresBag* bag = runningBag())
+            bag->openModel(
+                ModelName{.name = text(Text::IntradayPresentation), .category = text(Text::ModelsCategory)},
+                {.item = std::string(code), .maximized = maximised});
+    }
+};
+
+/// The tables of one kind in a workspace, by what the window writes of itself.
+WindowStorage tableStorage(int kind) {
+    return {[kind](DocumentWindow& window) -> std::optional<ParameterBlock> {
+                auto* table = dynamic_cast<MatrixMdiView*>(&window);
+                if (!table || table->kind() != kind || !table->model())
+                    return std::nullopt;
+                ParameterBlock block;
+                table->save(block);
+                return block;
+            },
+            [kind](const ParameterBlock& block) {
+                const TableKind& info = tableKind(kind);
+                if (!info.restore || !info.restore(block))
+                    showMessage(Text::TableNotCreated);
+            }};
+}
+
+}  // namespace
+
+void addTableServices(KelmarView& frame) {
+    static FrameTableHost host;
+    setTableHost(&host);
+    // Tables are restored only while a window bag runs.
+    registerSheetTableKinds([]() -> OperatorBag& { return PresBag::running()->operatorBag(); });
+    PresBag& bag = frame.windowBag();
+    bag.services.openModelTable = [&bag](const Portfolio& list, const ParameterBlock& spec, bool maximized) {
+        return openModelSheetTable(documentFrame(), bag.operatorBag(), list, spec, maximized);
+    };
+    bag.windowKinds[WindowKind::SignalTable] = tableStorage(ModelSheetTable);
+}
+
+}  // namespace morvalen

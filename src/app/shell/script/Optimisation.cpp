@@ -1,0 +1,70 @@
+#include "app/shell/script/Optimisation.h"
+
+#include "app/charts/alarms/GuardWindow.h"
+#include "app/host/Messages.h"
+#include "app/optimise/settings/XMSig.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "app/shell/Kelmar.h"
+#include "app/shell/frame/KelmarView.h"
+#include "app/workspace/PresBag.h"
+#include "platform/File.h"
+
+namespace morvalen {
+
+ShellOptimisation::ShellOptimisation(Kelmar& application) : application_(application) {}
+
+ShellOptimisation::~ShellOptimisation() = default;
+
+XParOpt& ShellOptimisation::parOpt() {
+    if (!parOpt_)
+        parOpt_ = std::make_unique<XParOpt>(application_.context(), *this);
+    return *parOpt_;
+}
+
+XMSig& ShellOptimisation::mSig() {
+    if (!mSig_)
+        mSig_ = std::make_unique<XMSig>(application_.context(), *this);
+    return *mSig_;
+}
+
+void ShellOptimisation::forgetParOpt() {
+    parOpt_.reset();
+}
+
+void ShellOptimisation::forgetMSig() {
+    mSig_.reset();
+}
+
+OperatorBag& ShellOptimisation::operatorBag() {
+    return application_.operatorBag();
+}
+
+Guard* ShellOptimisation::guard() {
+    return &application_.frame().alarms().guard();
+}
+
+VWindow* ShellOptimisation::dialogParent() {
+    return &application_.frame();
+}
+
+bool ShellOptimisation::isScriptRunning() const {
+    return !application_.autoPilotFile().empty();
+}
+
+void ShellOptimisation::suspendFeedTimer() {
+    presBag().suspendFeedTimer();
+}
+
+void ShellOptimisation::resumeFeedTimer() {
+    presBag().resumeFeedTimer();
+}
+
+void ShellOptimisation::openChart(XPresentation& presentation, std::string_view code, std::optional<int>) {
+    runPresentation(presentation, {.item = std::string(code)}, false, false);
+}
+
+void ShellOptimisation::showProfitReport(std::string_view path, std::string_view title) {
+    showMessageText(files::read(path).value_or(""), title);
+}
+
+}  // namespace morvalen

@@ -1,0 +1,47 @@
+// What the database manager's forms share: captions from the library's texts, and the one check of a typed
+// field when the user leaves it.
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "base/Texts.h"
+
+namespace morvalen::kasdb {
+
+/// A caption; "&" marks the mnemonic, as the texts have it.
+[[nodiscard]] QString caption(const TextId& id);
+/// Narrow text shown as it is.
+[[nodiscard]] QString shown(std::string_view text);
+[[nodiscard]] std::string typed(const QString& text);
+[[nodiscard]] QPushButton* button(const TextId& id, QWidget* parent = nullptr);
+
+/// Runs `check` when the edit loses the focus, unless it goes to `cancel` or the dialog is closing; a
+/// failed check gives the edit the focus again.
+void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check);
+
+/// The wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    ~WaitCursor();
+};
+
+/// A dialog whose close box is Cancel, and which knows that it is closing.
+class ManagerDialog : public QDialog {
+public:
+    explicit ManagerDialog(QWidget* parent);
+    [[nodiscard]] bool closing() const { return closing_; }
+    int exec() override;
+
+protected:
+    void done(int result) override;
+
+private:
+    bool closing_ = false;
+};
+
+}  // namespace morvalen::kasdb

@@ -1,0 +1,372 @@
+#include "dbmanager/main/TFrmMain.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "base/DirectoryPath.h"
+#include "database/api/SessionCalls.h"
+#include "database/texts/ManagerTexts.h"
+#include "dbmanager/common/Forms.h"
+#include "dbmanager/common/QXPathsDLL.h"
+#include "dbmanager/common/session/DbText.h"
+#include "dbmanager/core/Global.h"
+#include "dbmanager/info/InfoWindows.h"
+#include "dbmanager/info/TFrmIni.h"
+#include "dbmanager/main/FormKit.h"
+#include "dbmanager/main/Pictures.h"
+#include "dbmanager/objects/ObjectDialogs.h"
+#include "dbmanager/objects/TFrmEditObjList.h"
+#include "dbmanager/objects/TFrmGetObj.h"
+#include "foundation/ui/plainqt/FileDialogColumns.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/Path.h"
+#include "platform/Process.h"
+
+namespace morvalen::kasdb {
+namespace {
+
+using tools::GetDbText;
+
+constexpr int maxSplits = 100;
+constexpr int hintPaneWidth = 280;
+
+QString menuText(const TextId& id) {
+    return caption(id);
+}
+
+void openUserGuide() {
+    const std::string file = findProgramFile("docs/user-guide.md");
+    if (file.empty() || !openWithDesktop(file))
+        ShowMsg(formatText("Kunde inte öppna %s."_1252, file.empty() ? "docs/user-guide.md" : file),
+                GetDbText(Text::Title), InformationOk);
+}
+
+}  // namespace
+
+TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
+    rawData_ = std::make_unique<tools::TRawData>(db, manager_.settings().MaxVecLen, maxSplits, failed);
+    setWindowTitle(caption(Text::Title));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    FrmGetObj = new TFrmGetObj(this, db);
+    FrmEditObjList = new TFrmEditObjList(this, db);
+    FrmEditObj = new TFrmEditObj(this, db);
+    FrmNameToCode = new TFrmNameToCode(this, db);
+    FrmCodeToName = new TFrmCodeToName(this, db);
+    FrmErrObj = new TFrmErrObj(this, db);
+    FrmIni = new TFrmIni(this, manager_.settings());
+    FrmSysInfo = new TFrmSysInfo(this);
+    FrmAbout = new TFrmAbout(this);
+
+    hintPane = new QLabel;
+    hintPane->setTextFormat(Qt::PlainText);
+    hintPane->setFixedWidth(hintPaneWidth);
+    gauge = new QProgressBar;
+    gauge->setFixedWidth(hintPaneWidth);
+    gauge->setRange(0, 100);
+    gauge->hide();
+    listPane = new QLabel;
+    listPane->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(hintPane);
+    statusBar()->addWidget(gauge);
+    statusBar()->addWidget(listPane, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    buildMenus();
+    rebuildHistory();
+    showStatus();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &openUserGuide);
+
+    auto* body = new QWidget;
+    body->setFixedHeight(0);
+    setCentralWidget(body);
+    const int width = std::max(
+        sizeHint().width(), hintPaneWidth + fontMetrics().horizontalAdvance(QString(34, QLatin1Char('M'))));
+    setFixedWidth(width);
+    setFixedHeight(sizeHint().height());
+}
+
+TFrmMain::~TFrmMain() = default;
+
+QAction* TFrmMain::command(QMenu& menu, const TextId& title, const TextId& hint, void (TFrmMain::*run)()) {
+    QAction* action = menu.addAction(menuText(title));
+    const std::string hintText = " " + GetDbText(hint);
+    action->setStatusTip(shown(hintText));
+    action->setToolTip(shown(GetDbText(hint)));
+    connect(action, &QAction::hovered, this, [this, hintText] { hintPane->setText(shown(hintText)); });
+    if (run)
+        connect(action, &QAction::triggered, this, run);
+    else
+        action->setEnabled(false);  // its command comes with the price checks
+    return action;
+}
+
+void TFrmMain::buildMenus() {
+    QMenuBar& bar = *menuBar();
+    fileMenu = bar.addMenu(menuText(Text::MenuFile));
+    QAction* open = command(*fileMenu, Text::MenuOpen, Text::HintOpen, &TFrmMain::ArkOpen);
+    QAction* choose = command(*fileMenu, Text::MenuChoose, Text::HintChoose, &TFrmMain::ArkValj);
+    fileMenu->addSeparator();
+    historySeparator_ = fileMenu->addSeparator();
+    quitAction_ = command(*fileMenu, Text::MenuExit, Text::HintExit, nullptr);
+    quitAction_->setEnabled(true);
+    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* objects = bar.addMenu(menuText(Text::MenuObject));
+    objEditAction = command(*objects, Text::MenuEdit, Text::HintEditObject, &TFrmMain::ObjEdit);
+    QAction* add = command(*objects, Text::MenuAdd, Text::HintAddObject, &TFrmMain::ObjAdd);
+    objDelAction = command(*objects, Text::MenuDelete, Text::HintDeleteObjects, &TFrmMain::ObjDel);
+    command(*objects, Text::MenuNameToCode, Text::HintNameToCode, &TFrmMain::ObjNameToCode);
+    command(*objects, Text::MenuCodeToName, Text::HintCodeToName, &TFrmMain::ObjCodeToName);
+    QAction* checkObjects = command(*objects, Text::MenuCheck, Text::HintCheckObjects, nullptr);
+    connect(objects, &QMenu::aboutToShow, this, [this] {
+        objEditAction->setEnabled(manager_.list() != nullptr);
+        objDelAction->setEnabled(manager_.list() != nullptr);
+    });
+
+    QMenu* lists = bar.addMenu(menuText(Text::MenuObjectList));
+    listEditAction = command(*lists, Text::MenuEdit, Text::HintEditList, &TFrmMain::ObjlistEdit);
+    QAction* create = command(*lists, Text::MenuCreate, Text::HintCreateList, &TFrmMain::ObjlistCreate);
+    QAction* deleteList = lists->addAction(shown(GetDbText(Text::MenuDelete) + "..."));
+    deleteList->setStatusTip(caption(Text::HintDeleteList));
+    connect(deleteList, &QAction::hovered, this,
+            [this] { hintPane->setText(shown(" " + GetDbText(Text::HintDeleteList))); });
+    connect(deleteList, &QAction::triggered, this, &TFrmMain::ObjlistDel);
+    connect(lists, &QMenu::aboutToShow, this, [this] {
+        const tools::TObjectList* list = manager_.list();
+        listEditAction->setEnabled(list && (list->IsFile() || list->Count() > 1));
+    });
+
+    QMenu* prices = bar.addMenu(menuText(Text::MenuPriceData));
+    QAction* editPrices = command(*prices, Text::MenuEdit, Text::EditPriceData, nullptr);
+    QAction* splits = command(*prices, Text::MenuSplits, Text::HintSplits, nullptr);
+    command(*prices, Text::MenuCloseDay, Text::HintCloseDay, nullptr);
+    QAction* checkPrices = command(*prices, Text::MenuCheck, Text::CheckPriceData, nullptr);
+
+    QMenu* view = bar.addMenu(menuText(Text::MenuView));
+    command(*view, Text::MenuInformation, Text::HintInformation, &TFrmMain::VisaInfo);
+    command(*view, Text::MenuSettings, Text::HintSettings, &TFrmMain::VisaInst);
+
+    QMenu* help = bar.addMenu(menuText(Text::MenuHelp));
+    command(*help, Text::MenuAbout, Text::HintAbout, &TFrmMain::HelpAbout);
+
+    QToolBar* tools = addToolBar(QString());
+    tools->setMovable(false);
+    tools->setFloatable(false);
+    tools->setContextMenuPolicy(Qt::PreventContextMenu);
+    const std::pair<QAction*, Picture> buttons[] = {
+        {open, Picture::OpenList},     {choose, Picture::ChooseObjects},
+        {add, Picture::AddObject},     {checkObjects, Picture::CheckObjects},
+        {create, Picture::CreateList}, {editPrices, Picture::EditPrices},
+        {splits, Picture::Splits},     {checkPrices, Picture::CheckPrices},
+    };
+    for (const auto& [action, which] : buttons) {
+        action->setIcon(picture(which));
+        tools->addAction(action);
+    }
+    const int iconSize = fontMetrics().height() + 4;
+    tools->setIconSize(QSize(iconSize, iconSize));
+}
+
+void TFrmMain::showStatus() {
+    listPane->setText(shown(manager_.status()));
+}
+
+void TFrmMain::rebuildHistory() {
+    for (QAction* action : historyActions) {
+        fileMenu->removeAction(action);
+        action->deleteLater();
+    }
+    historyActions.clear();
+    const std::vector<std::string>& entries = manager_.history().entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        auto* action = new QAction(shown(History::caption(index, entries[index])), fileMenu);
+        const std::string hint = " " + GetDbText(Text::Open) + " '" + entries[index] + "'";
+        action->setStatusTip(shown(hint));
+        connect(action, &QAction::hovered, this, [this, hint] { hintPane->setText(shown(hint)); });
+        connect(action, &QAction::triggered, this, [this, index] { reopen(index); });
+        fileMenu->insertAction(historySeparator_, action);
+        historyActions.push_back(action);
+    }
+    historySeparator_->setVisible(!entries.empty());
+}
+
+void TFrmMain::startWith(const std::string& code) {
+    manager_.startWith(code);
+    rebuildHistory();
+    showStatus();
+}
+
+void TFrmMain::removeNameless(tools::TObjectList& list) {
+    FrmErrObj->SetObjList(&list);
+    FrmErrObj->exec();
+}
+
+std::optional<std::string> TFrmMain::askFile(const std::string& title, const std::string& folder,
+                                             bool forDeleting) {
+    if (chooseFile)
+        return chooseFile(title, folder);
+    QFileDialog dialog(this, shown(title), tools::displayText(folder));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(caption(Text::ListFilter).section(QLatin1Char('|'), 0, 0));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (forDeleting)
+        dialog.setDefaultSuffix(QStringLiteral("qxs"));
+    ui::fitColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return path::fromNative(dialog.selectedFiles().front().toStdString());
+}
+
+void TFrmMain::ArkOpen() {
+    const auto nameless = [this](tools::TObjectList& list) { removeNameless(list); };
+    for (;;) {
+        const std::optional<std::string> path =
+            askFile(GetDbText(Text::ChooseList), tools::GetDirPath(DirectoryKind::Sets), false);
+        if (!path)
+            return;
+        const WaitCursor wait;
+        if (manager_.openSetFile(*path, nameless))
+            break;
+    }
+    rebuildHistory();
+    showStatus();
+}
+
+void TFrmMain::ArkValj() {
+    std::unique_ptr<tools::TObjectList> chosen;
+    FrmGetObj->SetList(&chosen);
+    FrmGetObj->SetMode(true);
+    if (FrmGetObj->exec() != QDialog::Accepted)
+        return;
+    manager_.setChosen(std::move(chosen));
+    rebuildHistory();
+    showStatus();
+}
+
+void TFrmMain::reopen(std::size_t index) {
+    if (!manager_.reopen(index, [this](tools::TObjectList& list) { removeNameless(list); }))
+        hintPane->clear();
+    rebuildHistory();
+    showStatus();
+}
+
+void TFrmMain::ObjEdit() {
+    if (!manager_.list())
+        return;
+    FrmEditObj->SetObjList(manager_.list());
+    FrmEditObj->SetEditMode(true);
+    FrmEditObj->exec();
+    manager_.refreshObjectName();
+    showStatus();
+}
+
+void TFrmMain::ObjAdd() {
+    FrmEditObj->SetObjList(nullptr);
+    FrmEditObj->SetEditMode(false);
+    if (FrmEditObj->exec() == QDialog::Accepted) {
+        manager_.history().add(FrmEditObj->GetObjName());
+        rebuildHistory();
+    }
+}
+
+void TFrmMain::ObjDel() {
+    hintPane->clear();
+    setEnabled(false);
+    manager_.deleteObjects([this](int percent) {
+        hintPane->hide();
+        gauge->show();
+        gauge->setValue(percent);
+        QApplication::processEvents();
+    });
+    gauge->hide();
+    hintPane->show();
+    setEnabled(true);
+    showStatus();
+}
+
+void TFrmMain::ObjNameToCode() {
+    std::unique_ptr<tools::TObjectList> chosen;
+    FrmGetObj->SetList(&chosen);
+    FrmGetObj->SetMode(false);
+    FrmGetObj->SetDefault(manager_.kind() == ListKind::Object ? manager_.listName() : std::string());
+    if (FrmGetObj->exec() != QDialog::Accepted || !chosen)
+        return;
+    FrmNameToCode->SetObjList(chosen.get());
+    FrmNameToCode->exec();
+    FrmNameToCode->SetObjList(nullptr);
+}
+
+void TFrmMain::ObjCodeToName() {
+    FrmCodeToName->exec();
+}
+
+void TFrmMain::ObjlistEdit() {
+    bool saved = false;
+    FrmEditObjList->SetObjList(&manager_.listPlace());
+    FrmEditObjList->SetEditMode(true);
+    FrmEditObjList->onSaved = [this, &saved](const std::string& path) {
+        manager_.history().add(path);
+        saved = true;
+    };
+    FrmEditObjList->exec();
+    FrmEditObjList->onSaved = {};
+    if (saved)
+        manager_.listSaved();
+    rebuildHistory();
+    showStatus();
+}
+
+void TFrmMain::ObjlistCreate() {
+    std::unique_ptr<tools::TObjectList> created;
+    FrmEditObjList->SetObjList(&created);
+    FrmEditObjList->SetEditMode(false);
+    FrmEditObjList->onSaved = [this](const std::string& path) { manager_.history().add(path); };
+    FrmEditObjList->exec();
+    FrmEditObjList->onSaved = {};
+    FrmEditObjList->SetObjList(nullptr);
+    rebuildHistory();
+}
+
+void TFrmMain::ObjlistDel() {
+    const std::optional<std::string> path = askFile(GetDbText(Text::Delete), db_->GetPath(QXPathSets), true);
+    if (!path)
+        return;
+    manager_.deleteSetFile(*path);
+    showStatus();
+}
+
+void TFrmMain::VisaInfo() {
+    FrmSysInfo->SetValues(db_->GetPath(QXPathPrices), db_->GetPath(QXPathReports), db_->FilterSize(),
+                          db_->GetPath(QXPathIntraday), db_->GetPath(QXPathSets), db_->GetPath(QXPathTables));
+    FrmSysInfo->exec();
+}
+
+void TFrmMain::VisaInst() {
+    const int length = manager_.settings().MaxVecLen;
+    if (FrmIni->exec() != QDialog::Accepted || manager_.settings().MaxVecLen == length)
+        return;
+    if (!rawData_->SetVecLen(manager_.settings().MaxVecLen)) {
+        manager_.settings().MaxVecLen = length;
+        manager_.ini().setInt("Data", "MaxVecLen", length);
+        ShowMsg(GetDbText(Text::NoMemory), GetDbText(Text::Title), InformationOk);
+        QApplication::exit(1);
+    }
+}
+
+void TFrmMain::HelpAbout() {
+    FrmAbout->SetDBVersion(db_->Version());
+    FrmAbout->exec();
+}
+
+}  // namespace morvalen::kasdb

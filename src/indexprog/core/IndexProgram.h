@@ -1,0 +1,56 @@
+// The index program without its windows: its folders and settings, the library, and the list of indices.
+#pragma once
+
+#include "indexprog/core/Updating.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace morvalen::indexprog {
+
+/// The most indices that the program lists and creates.
+inline constexpr std::size_t maxIndices = 100;
+
+class IndexProgram {
+public:
+    /// Null after a message when the folders or the library's tables cannot be used.
+    static std::unique_ptr<IndexProgram> start();
+    /// Notes the number of the next suggested code.
+    ~IndexProgram();
+    IndexProgram(const IndexProgram&) = delete;
+
+    [[nodiscard]] QXPortHandle handle() const { return handle_; }
+    [[nodiscard]] const std::string& iniPath() const { return iniPath_; }
+    [[nodiscard]] const std::vector<FondRec>& indices() const { return indices_; }
+    [[nodiscard]] int nextCodeIdx() const { return nextCodeIdx_; }
+
+    /// Makes the index the library's current portfolio.
+    void makeCurrent(std::size_t position) const;
+
+    /// False after a message when no further index fits.
+    [[nodiscard]] bool canAddNew() const;
+    /// Stores an index that the editor made, and values it from its start; answers its position.
+    std::optional<std::size_t> addNew(const FondRec& edited, RecalcNotice* notice);
+    /// Stores the index's new name.
+    bool storeEdited(std::size_t position, const FondRec& edited);
+    /// Asks first.
+    bool remove(std::size_t position);
+    /// After its transactions changed.
+    void recalculateFrom(std::size_t position, TIndexDate date, RecalcNotice* notice) const;
+
+    /// Brings every index up to today from its last written day. False when one failed.
+    bool runAuto(RecalcNotice* notice);
+    /// Saves every index's transactions and value table. False when a file failed.
+    bool runPrint() const;
+
+private:
+    IndexProgram(std::string iniPath, QXPortHandle handle);
+
+    std::string iniPath_;
+    QXPortHandle handle_;
+    std::vector<FondRec> indices_;
+    int nextCodeIdx_ = 1;
+};
+
+}  // namespace morvalen::indexprog

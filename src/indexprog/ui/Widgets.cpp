@@ -1,0 +1,67 @@
+#include "indexprog/ui/Widgets.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include "dbmanager/common/Forms.h"
+#include "platform/Path.h"
+
+namespace morvalen::indexprog {
+
+QString qt(std::string_view text) {
+    return tools::displayText(text);
+}
+
+std::string narrow(const QString& text) {
+    return path::fromNative(text.toStdString());
+}
+
+DateEdit::DateEdit() {
+    setInputMask("9999-99-99;_");
+    setMaxLength(10);
+    setMinimumWidth(fontMetrics().horizontalAdvance("0000-00-000"));
+}
+
+QFont listFont() {
+    QFont font("Liberation Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setBold(true);
+    return font;
+}
+
+LineList::LineList() {
+    setFont(listFont());
+    setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(68, 'M')) + 24);
+    setMinimumHeight(QFontMetrics(font()).lineSpacing() * 12);
+}
+
+void LineList::show(const SortedLines& lines) {
+    clear();
+    for (const ListLine& line : lines.lines())
+        addItem(qt(line.text));
+}
+
+QLabel* columnHeadings(std::initializer_list<std::pair<std::string_view, int>> columns) {
+    std::string heading;
+    for (const auto& [name, column] : columns) {
+        if (heading.size() < static_cast<std::size_t>(column))
+            heading.resize(static_cast<std::size_t>(column), ' ');
+        heading += name;
+    }
+    auto* label = new QLabel(qt(heading));
+    QFont font = listFont();
+    font.setBold(false);
+    label->setFont(font);
+    label->setIndent(4);
+    return label;
+}
+
+BusyCursor::BusyCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace morvalen::indexprog

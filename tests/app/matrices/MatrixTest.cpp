@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "app/matrices/store/Matrix.h"
+#include "foundation/core/ParameterBlock.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr float largest = std::numeric_limits<float>::max();
+constexpr float huge = 3.4028236e36f;
+
+/// A matrix of one column of that kind, a row per value, named by the values' order.
+Matrix oneColumn(std::uint32_t kind, const std::vector<Cell>& cells) {
+    Matrix matrix(0, 1);
+    matrix.setColumnTitle(0, "Value", kind);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int row = matrix.appendRow("r" + std::to_string(i));
+        matrix.setCell(row, 0, cells[i]);
+    }
+    return matrix;
+}
+
+std::vector<std::string> names(const Matrix& matrix) {
+    std::vector<std::string> result;
+    for (int row = 0; row < matrix.rowCount(); ++row)
+        result.emplace_back(matrix.getRowName(row));
+    return result;
+}
+
+std::vector<int> order(const Matrix& matrix) {
+    return {matrix.columnOrder().begin(), matrix.columnOrder().end()};
+}
+
+TEST(Matrix, RanksMarkersOfKeyFiguresAndKeepsSpecialRowsLast) {
+    Matrix matrix = oneColumn(
+        NumberColumn, {floatCell(99), floatCell(largest), floatCell(99.02f), undefinedCell, floatCell(huge)});
+    bool isRow = false;
+    EXPECT_EQ(matrix.addSpecial(SumRow, isRow), 5);
+    EXPECT_TRUE(isRow);
+    EXPECT_EQ(matrix.addSpecial(AverageRow, isRow), 6);
+    EXPECT_EQ(matrix.addSpecial(SumRow, isRow), -1);  // a second sum row
+    EXPECT_EQ(matrix.rowCount(), 7);
+
+    matrix.sort(0, false, noColumn, false);
+    EXPECT_THAT(names(matrix), ElementsAre("r3", "r4", "r0", "r1", "r2", "Summa", "Medelv."));
+    matrix.sort(0, true, noColumn, false);
+    EXPECT_THAT(names(matrix), ElementsAre("r2", "r1", "r0", "r4", "r3", "Summa", "Medelv."));
+}
+
+TEST(Matrix, SortsEachKindByItsOwnRule) {
+    const struct {
+        std::uint32_t kind;
+        std::vector<Cell> cells;
+        std::vector<std::string> ascending;
+    } cases[] = {
+        {IntegerColumn, {intCell(0), undefinedIntCell, intCell(-5)}, {"r1", "r2", "r0"}},
+        {FixedNumberColumn, {floatCell(-1), undefinedCell, floatCell(largest)}, {"r1", "r0", "r2"}},
+        {DateColumn,
+         {timeCell(Time::date(2024, 3, 1)), 0, timeCell(Time::date(2023, 12, 31))},
+         {"r1", "r2", "r0"}},
+        // The flags do not change the kind.
+        {NumberColumn | boldColumnFlag, {floatCell(2), floatCell(1)}, {"r1", "r0"}},
+        // Blank columns and columns the model never typed stay as they are.
+        {BlankColumn, {floatCell(2), floatCell(1)}, {"r0", "r1"}},
+        {noColumnKind, {floatCell(2), floatCell(1)}, {"r0", "r1"}},
+    };
+    for (const auto& [kind, cells, ascending] : cases) {
+        Matrix matrix = oneColumn(kind, cells);
+        matrix.sort(0, false, noColumn, false);
+        EXPECT_THAT(names(matrix), ElementsAreArray(ascending)) << kind;
+    }
+}
+
+TEST(Matrix, SortsOnNamesWithoutCaseAndOnASecondKeyWithinEqualFirstKeys) {
+    Matrix matrix(0, 2);
+    matrix.setColumnKind(0, NumberColumn);
+    matrix.setColumnKind(1, NumberColumn);
+    const struct {
+        const char* name;
+        float a;
+        float b;
+    } rows[] = {
+        {"beta", 1, 3}, {"Alfa", 2, 1}, {"gamma", 1, 1}, {"Delta", 2, 2}, {"eta", 0, 9},
+    };
+    for (const auto& [name, a, b] : rows) {
+        const int row = matrix.appendRow(name);
+        matrix.setValue(row, 0, true, a);
+        matrix.setValue(row, 1, true, b);
+    }
+    matrix.sort(nameColumn, false, noColumn, false);
+    EXPECT_THAT(names(matrix), ElementsAre("Alfa", "beta", "Delta", "eta", "gamma"));
+    matrix.sort(0, false, 1, true);
+    EXPECT_THAT(names(matrix), ElementsAre("eta", "beta", "gamma", "Delta", "Alfa"));
+}
+
+TEST(Matrix, SumsAndAveragesLeaveOutUndefinedCellsAndMeetEmpty) {
+    Matrix matrix(0, 3);
+    matrix.setColumnTitle(0, "Heltal", IntegerColumn);
+    matrix.setColumnTitle(1, "Tal", NumberColumn);
+    matrix.setColumnTitle(2, "Tom", NumberColumn);
+    for (const std::int32_t value : {3, 4}) {
+        const int row = matrix.appendRow("x");
+        matrix.setCell(row, 0, intCell(value));
+        matrix.setCell(row, 1, floatCell(static_cast<float>(value) / 2));
+    }
+    matrix.setCell(1, 1, floatCell(huge));  // a marker counts in no sum
+    bool isRow = false;
+    const int sumColumn = matrix.addSpecial(SumColumn, isRow);
+    const int sum = matrix.addSpecial(SumRow, isRow);
+    const int average = matrix.addSpecial(AverageRow, isRow);
+    EXPECT_EQ(matrix.getValue(sum, 0), intCell(7));
+    EXPECT_EQ(matrix.getValue(average, 0), intCell(3));
+    EXPECT_EQ(matrix.getValue(sum, 1), floatCell(1.5f));
+    EXPECT_EQ(matrix.getValue(sum, 2), undefinedCell);
+    EXPECT_EQ(matrix.cellAt(0, sumColumn), floatCell(4.5f));
+    EXPECT_EQ(matrix.cellAt(1, sumColumn), floatCell(4));
+    EXPECT_EQ(matrix.cellAt(sum, sumColumn), undefinedCell);
+    EXPECT_EQ(matrix.getColumnTitle(3), "Summa");
+
+    Matrix none = oneColumn(IntegerColumn, {undefinedIntCell});
+    EXPECT_EQ(none.getValue(none.addSpecial(SumRow, isRow), 0), undefinedIntCell);
+
+    EXPECT_EQ(matrix.removeSpecial(SumRow, isRow), sum);
+    EXPECT_EQ(matrix.specials(), SumColumn | AverageRow);
+    EXPECT_EQ(matrix.removeSpecial(SumRow, isRow), -1);
+}
+
+TEST(Matrix, LayoutBringsBackOrderHiddenColumnsAndSpecialColumns) {
+    const auto fresh = [] {
+        Matrix matrix(0, 5);
+        for (int i = 0; i < 5; ++i)
+            matrix.setColumnTitle(i, std::string(1, static_cast<char>('A' + i)), NumberColumn);
+        matrix.appendRow("x");
+        return matrix;
+    };
+    Matrix matrix = fresh();
+    matrix.moveColumn(4, 0);  // E A B C D
+    matrix.setVisibleColumnCount(3);
+    bool isRow = false;
+    matrix.addSpecial(SumColumn, isRow);  // E A B Summa C D
+    ASSERT_THAT(order(matrix), ElementsAre(4, 0, 1, 5, 2, 3));
+    ParameterBlock block;
+    matrix.saveLayout(block);
+
+    Matrix loaded = fresh();
+    loaded.loadLayout(block);
+    EXPECT_THAT(order(loaded), ElementsAre(4, 0, 1, 5, 2, 3));
+    EXPECT_EQ(loaded.visibleColumnCount(), 4);
+    EXPECT_EQ(loaded.sumColumn(), 5);
+    EXPECT_EQ(loaded.getColumnTitle(3), "Summa");
+
+    // Repeated and foreign positions still give every column once; a column with no stored position shows.
+    ParameterBlock broken;
+    for (const auto& [k, index] : {std::pair{0, 2}, {1, 2}, {2, 77}, {3, 0}})
+        broken.setInt("ColumnIndex" + std::to_string(k), index);
+    broken.setInt("nVisibleColumns", 2);
+    Matrix repaired = fresh();
+    repaired.loadLayout(broken);
+    EXPECT_THAT(order(repaired), ElementsAre(2, 1, 3, 0, 4));
+    EXPECT_EQ(repaired.visibleColumnCount(), 3);
+}
+
+TEST(Matrix, RowsAndColumnsByNameCodeAndPosition) {
+    Matrix matrix(0, 2);
+    matrix.appendRow("Ett\\ntva", "ABB");
+    matrix.appendRow("ett", "abb");
+    EXPECT_EQ(matrix.getRowName(0), "Ett tva");
+    EXPECT_EQ(matrix.findRow("ETT"), 1);
+    EXPECT_EQ(matrix.findRowByCode("abb"), 1);
+    EXPECT_EQ(matrix.findRowByCode("Abb"), noRow);
+    EXPECT_TRUE(matrix.insertRowAt(0, "forst"));
+    EXPECT_FALSE(matrix.insertRowAt(9, "far"));
+    EXPECT_EQ(matrix.getRowName(0), "forst");
+    EXPECT_EQ(matrix.getValue(0, 1), undefinedCell);
+
+    matrix.setColumnTitleText(1, "Two\\nlines");
+    EXPECT_EQ(matrix.getColumnTitle(1), "Two\nlines");
+    EXPECT_EQ(matrix.getColumnKind(5), -1);
+    bool isRow = false;
+    matrix.addSpecial(AverageColumn, isRow);
+    matrix.deleteColumn(0, true);
+    EXPECT_EQ(matrix.averageColumn(), 1);
+    EXPECT_EQ(matrix.specialColumnFlag(1, false), AverageColumn);
+    EXPECT_TRUE(matrix.deleteRow(0));
+    EXPECT_FALSE(matrix.deleteRow(7));
+    EXPECT_EQ(matrix.rowCount(), 2);
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "QuoteTable.h"
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/matrices/view/MatrixSubView.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "foundation/ui/desktop/Clipboard.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+#include "support/app/TestApp.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int testKind = 2;
+
+std::vector<Quote> manyQuotes() {
+    std::vector<Quote> quotes;
+    const char* codes[] = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
+    for (int i = 0; i < 10; ++i)
+        quotes.push_back({codes[i], static_cast<float>(100 - i), today, i});
+    return quotes;
+}
+
+class TableWindow : public testing::Test {
+protected:
+    TableWindow() {
+        registerTableKind({.number = testKind,
+                           .cornerTitle = "Objekt",
+                           .specialLines = SumRow | SumColumn,
+                           .objectListItems = true});
+        frame.setSize(900, 700);
+        frame.show();
+        window = new MatrixMdiView(frame, testKind, std::make_shared<QuoteTable>(manyQuotes()), "Kurser");
+        window->setSize(600, 400);
+        window->activate();
+        window->setFlags(window->flags() | MatrixMdiView::LockItem | MatrixMdiView::SaveItem);
+        user.settle();
+    }
+
+    MatrixTableView& view() { return *window->view(); }
+    MatrixTableModel& model() { return *window->model(); }
+
+    /// The middle of a cell, in the cell pane.
+    VLocation cellPoint(int row, int column) {
+        const VRectangle box = view().cellRect(row, column);
+        return {box.centre().x - view().rowHeaderWidth(), box.centre().y - view().columnHeaderHeight()};
+    }
+    VLocation headerPoint(int column) {
+        const VRectangle box = view().cellRect(0, column);
+        return {box.centre().x - view().rowHeaderWidth(), view().columnHeaderHeight() / 2};
+    }
+
+    std::vector<int> marked() {
+        std::vector<int> rows;
+        for (int row = 0; row < model().rowCount(); ++row)
+            if (view().isRowMarked(row))
+                rows.push_back(row);
+        return rows;
+    }
+
+    test::App app;
+    test::User user;
+    DocumentFrame frame;
+    WindowPointer<MatrixMdiView> window;
+};
+
+TEST_F(TableWindow, ADragMarksTheRowsItPassesAndCopyTakesThem) {
+    VWindow& cells = *view().cellPane();
+    user.pressMouse(cells, cellPoint(2, 0));
+    user.moveMouse(cells, cellPoint(6, 0), Key::LeftButton);
+    EXPECT_THAT(marked(), ElementsAre(2, 3, 4, 5, 6));
+    user.moveMouse(cells, cellPoint(4, 0), Key::LeftButton);
+    user.releaseMouse(cells, cellPoint(4, 0));
+    EXPECT_THAT(marked(), ElementsAre(2, 3, 4));
+
+    user.press(Key::Ctrl | 'C');
+    window->edit(EditCommand::Copy);
+    const std::string copied = clipboard::text();
+    EXPECT_THAT(copied, testing::StartsWith("Objekt\tSista kurs\tDatum\tAntal\tNamn\r\nA2\t98\t"));
+    EXPECT_THAT(copied, testing::EndsWith("A4\t96\t" + today.formatDate() + "\t4\tA4 AB\r\n"));
+
+    // A click marks nothing.
+    user.click(cells, cellPoint(7, 1));
+    EXPECT_THAT(marked(), ElementsAre());
+    EXPECT_EQ(view().selectedRow(), 7);
+}
+
+TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
+    VWindow& headers = *view().columnHeaderPane();
+    for (const bool descending : {false, true, false}) {
+        user.click(headers, headerPoint(2));
+        EXPECT_EQ(model().sortColumn(), 2);
+        EXPECT_EQ(model().sortDescending(), descending);
+    }
+    EXPECT_EQ(model().getRowCode(0), "A0");
+    user.drag(headers, headerPoint(2), headerPoint(0));
+    EXPECT_THAT(model().listColumnTitles(true), ElementsAre("Antal", "Sista kurs", "Datum", "Namn"));
+    EXPECT_EQ(model().sortColumn(), 0);
+}
+
+TEST_F(TableWindow, KeysMoveDeleteAndOpenTheEditorOnEditableNumbers) {
+    VWindow& cells = *view().cellPane();
+    user.click(cells, cellPoint(1, 0));
+    user.press(Key::PageUp);  // less than a page from the top
+    EXPECT_EQ(view().selectedRow(), 1);
+    user.press(Key::End);
+    EXPECT_EQ(view().selectedRow(), 9);
+    user.press(Key::Delete);
+    EXPECT_EQ(model().rowCount(), 9);
+    EXPECT_EQ(view().selectedRow(), 8);
+    VWindow& rebuilt = *view().cellPane();  // deleting made a new view
+
+    user.type("5");
+    EXPECT_EQ(view().cellEditor(), nullptr);  // the column is not editable
+    model().matrix()->setColumnKind(0, NumberColumn | boldColumnFlag);
+    user.click(rebuilt, cellPoint(3, 0));
+    user.type("5");
+    ASSERT_NE(view().cellEditor(), nullptr);
+    EXPECT_EQ(view().cellEditor()->getText(), "97.00");
+    user.type("\b\b\b\b\b42\r");
+    EXPECT_EQ(view().cellEditor(), nullptr);
+    EXPECT_EQ(model().getCellText(3, 0), "42");
+}
+
+TEST_F(TableWindow, TheMenuAddsASumRowAndSavesTheWindowUnderALabel) {
+    std::vector<std::string> labels;
+    VPopupMenu menu;
+    view().buildContextMenu(menu);
+    for (const auto& entry : menu.entries())
+        labels.push_back(entry->getText());
+    EXPECT_THAT(labels, testing::IsSupersetOf({"&Visa", "Skapa objektlista...", "Lås upp"_1252, "Spara"}));
+
+    user.whenContextMenu([&] { user.chooseMenu("Visa/Kolumnsumma"); });
+    user.click(*view().cellPane(), cellPoint(0, 0), test::Button::Right);
+    ASSERT_EQ(model().rowCount(), 11);
+    EXPECT_EQ(model().matrix()->getRowName(10), "Summa");
+    EXPECT_EQ(model().getCellText(10, 2), "45");
+
+    window->toggleLocked();  // now it follows the current item
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, 101, "Mina kurser");
+        user.enter(dialog, 102, "Att titta på");
+        user.clickButton(dialog, "OK");
+    });
+    window->saveToMenu();
+    const ParameterBlock* entry = app.context.tablesBlock().block("Mina kurser");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->textOr("PROMPT"), "Att titta på");
+    EXPECT_EQ(entry->intOr("TYPE"), testKind);
+    const std::string file = path::join(app.context.folders().matrix, entry->textOr("FILE"));
+    ParameterBlock saved;
+    ASSERT_TRUE(saved.readFile(file));
+    EXPECT_EQ(saved.intOr("fLCS"), -1);
+    EXPECT_EQ(saved.textOr("LABEL"), "Mina kurser");
+
+    // The same label again reuses the file; a table list that names a file elsewhere does not get it.
+    user.whenDialog([&](VDialog& dialog) { user.clickButton(dialog, "OK"); });
+    window->saveToMenu();
+    EXPECT_EQ(app.context.tablesBlock().count(), 1);
+    EXPECT_EQ(path::join(app.context.folders().matrix, entry->textOr("FILE")), file);
+    const std::string outside = app.world.write("elsewhere.txt", "keep");
+    app.context.tablesBlock().block("Mina kurser")->setText("FILE", outside);
+    user.whenDialog([&](VDialog& dialog) { user.clickButton(dialog, "OK"); });
+    window->saveToMenu();
+    EXPECT_EQ(app.world.read("elsewhere.txt"), "keep");
+    EXPECT_TRUE(path::isInside(
+        path::absolute(path::join(app.context.folders().matrix,
+                                  app.context.tablesBlock().block("Mina kurser")->textOr("FILE"))),
+        app.context.folders().matrix));
+}
+
+TEST_F(TableWindow, ABlockBringsBackPlaceCaptionNameAndLayout) {
+    model().sortToggle(2);
+    model().sortToggle(2);
+    ParameterBlock block;
+    block.setInt("LABELID", 4578);  // "Spara"
+    window->load(block);
+    window->showCaption(false);
+    EXPECT_EQ(window->label(), "Spara");
+    window->save(block);
+    EXPECT_FALSE(block.contains("LABEL"));  // still the text of its id
+    EXPECT_EQ(block.intOr("Decorations"), 0);
+    EXPECT_EQ(block.intOr("SortIndex"), 2);
+
+    auto* second = new MatrixMdiView(frame, testKind, std::make_shared<QuoteTable>(manyQuotes()), "Kurser");
+    ParameterBlock moved = block;
+    moved.remove("height");
+    const VRectangle before = second->placement().normal;
+    moved.setInt("x0", before.left + 50);
+    second->load(moved);
+    EXPECT_EQ(second->placement().normal, before);  // without a height the window stays
+    EXPECT_FALSE(second->hasCaption());
+    EXPECT_EQ(second->model()->sortColumn(), 2);
+    EXPECT_EQ(second->model()->getRowCode(0), "A9");
+    EXPECT_EQ(second->getTitle(), "Spara");
+}
+
+}  // namespace
+}  // namespace morvalen

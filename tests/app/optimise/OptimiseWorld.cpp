@@ -1,0 +1,26 @@
+#include "OptimiseWorld.h"
+
+#include "app/models/data/DataProvider.h"
+#include "app/models/library/XPresentationFile.h"
+#include "base/DirectoryPath.h"
+#include "modellang/api/Formix.h"
+#include "platform/File.h"
+
+namespace morvalen::test {
+
+OptimiseWorld::OptimiseWorld() {
+    FXLogin("tester", directoryPath(DirectoryKind::NewModel).c_str(), "", FX_LANGUAGE_SWEDISH,
+            modelDataCallback, nullptr);
+}
+
+OptimiseWorld::~OptimiseWorld() {
+    XPresentationFile::destroyInstance();
+    FXLogout();
+}
+
+void OptimiseWorld::showProfitReport(std::string_view path, std::string_view title) {
+    reports.emplace_back(title);
+    reports.push_back(files::read(path).value_or(""));
+}
+
+}  // namespace morvalen::test

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/optimise/jobs/OptResults.h"
+#include "app/optimise/jobs/XOptPresentation.h"
+
+namespace morvalen {
+namespace {
+
+OptResultRow scored(int dealClass, float score) {
+    return {.values = {static_cast<double>(score)}, .dealClass = dealClass, .score = score};
+}
+
+TEST(OptResults, ScoresDealsWinsAndReturn) {
+    EXPECT_FLOAT_EQ(scoreOf(30, 18, 12, 30), 5.12f);  // the class maximum, 60 % won, 12 % a year
+    EXPECT_TRUE(std::isnan(scoreOf(0, 0, 0, 0)));     // no deals: no win ratio
+    EXPECT_EQ(dealClassOf(25), 2);
+    EXPECT_EQ(dealClassOf(24), 1);
+    EXPECT_EQ(dealClassOf(13), 1);
+    EXPECT_EQ(dealClassOf(12), 0);
+}
+
+TEST(OptResults, RanksByClassThenScoreWithTiesInArrivalOrder) {
+    OptResultList list{.capacity = 3};
+    for (const auto& [dealClass, score, tag] :
+         {std::tuple{2, 4.0f, 1}, {1, 9.0f, 2}, {2, 5.0f, 3}, {2, 4.0f, 4}}) {
+        OptResultRow row = scored(dealClass, score);
+        row.values = {static_cast<double>(tag)};
+        list.insert(row);
+    }
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(list.rows[0].values[0], 3);
+    EXPECT_EQ(list.rows[1].values[0], 1);
+    EXPECT_EQ(list.rows[2].values[0], 4);
+}
+
+TEST(OptResults, ANaNScoreNeverWinsWithinItsClass) {
+    OptResultList list{.capacity = 3};
+    list.insert(scored(1, 2));
+    list.insert(scored(0, 1));
+    list.insert(scored(1, std::nanf("")));
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(list.rows[0].score, 2);
+    EXPECT_TRUE(std::isnan(list.rows[1].score));  // after its own class, before the lower one
+    EXPECT_EQ(list.rows[2].dealClass, 0);
+    list.insert(scored(1, std::nanf("")));
+    EXPECT_EQ(list.rows[2].dealClass, 1) << "a full list takes it in place of the lower class";
+}
+
+TEST(OptResults, AMeanRowHoldsTheMeansOverTheObjectsThatGaveOne) {
+    std::vector<MeanAccumulator> sums(2);
+    sums[0].add({.yearlyReturn = 10, .deals = 3, .profitableDeals = 2, .timeInMarket = 50, .value = 10});
+    sums[0].add({.yearlyReturn = 20, .deals = 4, .profitableDeals = 1, .timeInMarket = 30, .value = 20});
+    OptResultList pooled{.capacity = 5};
+    rankMeanPass(sums, {{1}, {2}}, pooled);
+    ASSERT_EQ(pooled.rows.size(), 1u);
+    EXPECT_EQ(pooled.rows[0].values, std::vector<double>{1});
+    EXPECT_EQ(pooled.rows[0].yearlyReturn, 15);
+    EXPECT_EQ(pooled.rows[0].deals, 4);  // 3.5 rounds up
+    EXPECT_EQ(pooled.rows[0].profitableDeals, 2);
+    EXPECT_EQ(pooled.rows[0].timeInMarket, 40);
+    EXPECT_TRUE(sums.empty());
+}
+
+TEST(OptResults, AMeanRunGoesInPassesOf16000) {
+    EXPECT_EQ(meanPassSizes(40000), (std::vector<double>{16000, 16000, 8000}));
+    EXPECT_EQ(meanPassSizes(32000), (std::vector<double>{16000, 16000}));
+    EXPECT_EQ(meanPassSizes(1), (std::vector<double>{1}));
+}
+
+TEST(OptResults, DefaultRangesSpreadAFifthEitherWay) {
+    const struct {
+        double value;
+        bool isInteger;
+        double lower, upper, step;
+    } cases[] = {{6, true, 4, 8, 1}, {50, false, 40, 60, 2}, {0, false, -2, 2, 1}, {40, true, 32, 48, 1}};
+    for (const auto& c : cases) {
+        const StdParameter range = defaultRange(c.value, c.isInteger);
+        EXPECT_EQ(range.lower, c.lower) << c.value;
+        EXPECT_EQ(range.upper, c.upper) << c.value;
+        EXPECT_EQ(range.step, c.step) << c.value;
+        EXPECT_TRUE(range.optimise);
+    }
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "app/charts/alarms/Guard.h"
+#include "app/charts/alarms/GuardWindow.h"
+#include "app/charts/window/MultiChart.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/models/store/OptStore.h"
+#include "app/shell/script/AutoPilot.h"
+#include "support/shell/RunningShell.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class OptimiseScript : public testing::Test {
+protected:
+    std::vector<std::string> run(std::string_view source) {
+        runAutoPilot(frame, shell.world.write("test.qxp", source));
+        return shell.world.takeMessages();
+    }
+
+    test::Shell shell{{.sampleMarket = true}};
+    KelmarView& frame = shell.start();
+};
+
+TEST_F(OptimiseScript, StoresTheParametersThatTheChartThenShows) {
+    EXPECT_THAT(run("LoadObject TROLL\nPAROPT REMOVEMODELS\nPAROPT REMOVEOBJS\nPAROPT ADDMODELS,Kursband\n"
+                    "PAROPT ADDCURRENT\nPAROPT TABLE,0\nPAROPT"),
+                IsEmpty());
+    const OptStore store = programOptStore();
+    const auto model = optModelNumber(
+        store, XPresentationFile::instance().loadPresentation("Handelsmodeller", "Kursband")->getOptName());
+    ASSERT_TRUE(model);
+    const auto stored = optGetStoredParams(store, {"TROLL", *model, 0, 0}, 2, false);
+    ASSERT_TRUE(stored);
+
+    EXPECT_THAT(run("ChartObject Kursband*Handelsmodeller"), IsEmpty());
+    auto& chart = dynamic_cast<MultiChart&>(*frame.activeDocument());
+    const std::string legend = chart.panes().front()->legends().textAt(1);
+    EXPECT_THAT(legend,
+                HasSubstr(formatText("medelvärde %d + %d %%"_1252, static_cast<int>(stored->values[0]),
+                                     static_cast<int>(stored->values[1]))));
+}
+
+TEST_F(OptimiseScript, ReportsWhatItCannotDo) {
+    EXPECT_THAT(
+        run("PAROPT REMOVEMODELS\nPAROPT\nPAROPT TIME,2005-01-01,2004-01-01\nPAROPT SCALE,x\n"
+            "PAROPT NOSUCHWORD\nMSIG SCALE,W\nPAROPT TABLE,3\nPAROPT ADDMODELS,Kursband\nLoadObject ALFA\n"
+            "PAROPT ADDCURRENT\nPAROPT"),
+        ElementsAre("Inga modeller har valts.", "Starttid måste vara före sluttid."_1252,
+                    "Optimering - \"x\"", HasSubstr("Syntax Error"), "Morgondagens signaler - \"W\"",
+                    HasSubstr("Resultat - Optimering finns inte")));
+}
+
+TEST_F(OptimiseScript, TomorrowsSignalsBecomeAlarmLevels) {
+    Guard& guard = frame.alarms().guard();
+    const int before = guard.count();
+    EXPECT_THAT(run("LoadSet TRE.qxs\nMSIG REMOVEMODELS\nMSIG REMOVEOBJS\nMSIG ADDMODELS,Kursband\n"
+                    "MSIG USESET,0\nMSIG ADDCURRENT\nMSIG STEP%,0.2\nMSIG BUY,20\nMSIG SELL,20\nMSIG "
+                    "TIME,2024-06-17\n"
+                    "MSIG TABLE,0\nMSIG"),
+                IsEmpty());
+    ASSERT_GT(guard.count(), before);
+}
+
+}  // namespace
+}  // namespace morvalen

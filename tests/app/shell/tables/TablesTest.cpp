@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "app/matrices/view/MatrixSubView.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "app/workspace/PresBag.h"
+#include "foundation/ui/desktop/Clipboard.h"
+#include "platform/CodePage.h"
+#include "support/shell/RunningShell.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class FrameTables : public testing::Test, protected test::Shell {
+protected:
+    /// "Korsande medelvärden" over the list, as the analyst panel opens it as a table.
+    MatrixMdiView* openSheet() {
+        list = Portfolio(listPath());
+        DocumentWindow* window =
+            frame().windowBag().openModel(ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"},
+                                          {.mode = OpenMode::OneTable, .list = &list, .asTable = true});
+        return dynamic_cast<MatrixMdiView*>(window);
+    }
+
+    VLocation headerPoint(MatrixTableView& view, int column) {
+        const VRectangle box = view.cellRect(0, column);
+        return {box.centre().x - view.rowHeaderWidth(), view.columnHeaderHeight() / 2};
+    }
+
+    void picture(VWindow& window, const char* name) {
+        if (const char* folder = std::getenv("MORVALEN_PICTURES"))
+            user.savePicture(window, std::string(folder) + "/" + name);
+    }
+
+    Portfolio list;
+};
+
+TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
+    start();
+    MatrixMdiView* table = openSheet();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->kind(), 4);
+    MatrixTableModel& model = *table->model();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_THAT(table->getTitle(), StartsWith("Korsande medelvärden Objektlista: TRE.qxs"_1252));
+
+    MatrixTableView& view = *table->view();
+    user.click(*view.columnHeaderPane(), headerPoint(view, 0));
+    user.click(*view.columnHeaderPane(), headerPoint(view, 0));
+    EXPECT_EQ(model.sortColumn(), 0);
+    EXPECT_TRUE(model.sortDescending());
+    // The corner sorts on the names, the other way at a second double click.
+    user.doubleClick(view, {5, 5});
+    user.doubleClick(view, {5, 5});
+    EXPECT_EQ(model.sortColumn(), -1);
+    EXPECT_THAT(std::vector({model.getRowCode(0), model.getRowCode(2)}), ElementsAre("GAMMA", "ALFA"));
+
+    user.whenContextMenu([&] { user.chooseMenu("Visa/Kolumnsumma"); });
+    user.click(*view.cellPane(), {5, 5}, test::Button::Right);
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.matrix()->getRowName(3), "Summa");
+    picture(frame(), "sheet.png");
+
+    table->activate();
+    user.press(Key::Ctrl | 'C');
+    EXPECT_THAT(clipboard::text(), StartsWith("Objekt\t" + std::string(model.matrix()->getColumnTitle(0))));
+
+    const std::string file = frame().context().folders().workspace + "Tabell.qxw";
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
+    std::vector<MatrixMdiView*> tables;
+    for (DocumentWindow* window : frame().documents())
+        if (auto* restored = dynamic_cast<MatrixMdiView*>(window))
+            tables.push_back(restored);
+    ASSERT_EQ(tables.size(), 1U);
+    MatrixTableModel& again = *tables.front()->model();
+    EXPECT_EQ(again.sortColumn(), -1);
+    EXPECT_TRUE(again.sortDescending());
+    EXPECT_EQ(again.getRowCode(0), "GAMMA");
+    EXPECT_EQ(again.matrix()->getRowName(3), "Summa");
+}
+
+}  // namespace
+}  // namespace morvalen

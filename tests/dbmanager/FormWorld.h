@@ -1,0 +1,51 @@
+// A market world for the database manager's forms: an application, a session and the manager, and a way
+// to act inside a modal dialog.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "database/texts/LibraryTexts.h"
+#include "database/texts/TextCalls.h"
+#include "dbmanager/core/Manager.h"
+#include "platform/CodePage.h"
+#include "support/market/MarketWorld.h"
+
+namespace morvalen::kasdb {
+
+/// Lives to the end of the process, past the input devices that clicks create.
+inline QApplication& application() {
+    static int count = 1;
+    static char name[] = "kasdb_forms_tests";
+    static char* words[] = {name, nullptr};
+    static QApplication* instance = new QApplication(count, words);
+    return *instance;
+}
+
+/// Runs the dialog; `actions` run once it shows, and whatever they leave open is cancelled.
+template <class Dialog>
+int runModal(Dialog& dialog, const std::function<void()>& actions) {
+    QTimer::singleShot(0, &dialog, [&] {
+        actions();
+        if (dialog.isVisible())
+            static_cast<QDialog&>(dialog).done(QDialog::Rejected);
+    });
+    return dialog.exec();
+}
+
+struct FormWorld {
+    morvalen::test::MarketWorld world;
+    std::unique_ptr<tools::TKessaDB> db;
+
+    FormWorld() {
+        application();
+        db::setLibraryLanguage(QXSwedish);
+        world.import(toCodePage850("+ABB,ABB LTD\n+ALFA,ALFA\n+BETA,BETA\n+KUGGE,KUGGE & SKRUVLÖS\n"_1252));
+        db = std::make_unique<tools::TKessaDB>();
+    }
+};
+
+}  // namespace morvalen::kasdb

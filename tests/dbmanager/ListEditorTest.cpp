@@ -1,0 +1,189 @@
+#include "dbmanager/objects/TFrmEditObjList.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "FormWorld.h"
+#include "dbmanager/common/QXPathsDLL.h"
+#include "dbmanager/common/print/PageWriter.h"
+#include "platform/File.h"
+
+namespace morvalen::kasdb {
+namespace {
+
+struct ListEditor : ::testing::Test, FormWorld {
+    TFrmEditObjList editor{nullptr, *db};
+    std::unique_ptr<tools::TObjectList> place;
+    std::vector<std::string> saved;
+    std::vector<std::string> answers;
+    const std::string sets = tools::GetDirPath(DirectoryKind::Sets);
+
+    ListEditor() {
+        editor.SetObjList(&place);
+        editor.onSaved = [this](const std::string& path) { saved.push_back(path); };
+        editor.chooseFile = [this](const std::string&, const std::string&) -> std::optional<std::string> {
+            if (answers.empty())
+                return std::nullopt;
+            std::string path = answers.front();
+            answers.erase(answers.begin());
+            return path;
+        };
+    }
+
+    /// Types into the search field and moves the current object over.
+    void add(const char* letters) {
+        editor.AllObjBox->searchEdit().clear();
+        QTest::keyClicks(&editor.AllObjBox->searchEdit(), letters);
+        editor.BtnRight->click();
+    }
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> texts;
+        for (int row = 0; row < editor.ObjListBox->count(); ++row)
+            texts.push_back(editor.ObjListBox->item(row)->text().toStdString());
+        return texts;
+    }
+};
+
+TEST_F(ListEditor, ClosingANewListAsksAndNoLeavesNoFile) {
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        add("abb");
+        add("alf");
+        add("bet");
+        // Each goes in before the line that the one before it left selected.
+        EXPECT_EQ(lines(), std::vector<std::string>({"BETA", "ALFA", "ABB LTD"}));
+        world.answer(Answer::No);
+        editor.BtnClose->click();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_EQ(world.takeMessages(), std::vector<std::string>({"Spara objektlistan ?"}));
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(ListEditor, SavesUnderItsTypeOnly) {
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        add("kug");
+        add("abb");
+        answers = {sets + "lista.txt", sets + "abc"};
+        EXPECT_TRUE(editor.SaveList());
+    });
+    EXPECT_EQ(world.takeMessages(),
+              std::vector<std::string>({"Det går bara att spara filer av typen qxs !"_1252}));
+    EXPECT_EQ(world.read(sets + "abc.qxs"), "+ABB\r\n+KUGGE\r\n");
+    EXPECT_EQ(saved, std::vector<std::string>({sets + "abc.qxs"}));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->GetFileName(), sets + "abc.qxs");
+    EXPECT_EQ(editor.FileLabel->text().toStdString(), "abc.qxs");
+}
+
+TEST_F(ListEditor, AsksBeforeReplacingAnotherFileButNotItsOwn) {
+    const std::string own = world.write(sets + "Egen.qxs", "+ABB\r\n");
+    const std::string other = world.write(world.path("annan/egen.qxs"), "+ALFA\r\n");
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(own));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        add("bet");
+        answers = {sets + "EGEN.QXS"};
+        EXPECT_TRUE(editor.SaveList());
+        EXPECT_TRUE(world.takeMessages().empty());
+        answers = {other};
+        world.answer(Answer::No);
+        EXPECT_TRUE(editor.SaveList());
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>({"Vill du ersätta befintlig ''egen.qxs'' ?"_1252}));
+    });
+    EXPECT_EQ(world.read(own), "+ABB\r\n+BETA\r\n");
+    EXPECT_EQ(world.read(other), "+ALFA\r\n");
+}
+
+TEST_F(ListEditor, AFailedSaveIsToldAndTheListStaysChanged) {
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        add("abb");
+        answers = {world.path("saknas/mapp") + "/x.qxs"};
+        world.write(world.path("saknas/mapp"), "a file in the way");
+        EXPECT_FALSE(editor.SaveList());
+        world.answer(Answer::Cancel);
+        editor.BtnClose->click();
+        EXPECT_TRUE(editor.isVisible());
+    });
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Objektlistan ''" + world.path("saknas/mapp") + "/x.qxs'' kunde inte sparas !");
+    EXPECT_FALSE(place);
+}
+
+TEST_F(ListEditor, TwoObjectsOfOneNameKeepTheirCodes) {
+    db->SetObjData("TVA1", "SAMMA NAMN", 0, 0, 0, 0);
+    db->SetObjData("TVA2", "SAMMA NAMN", 0, 0, 0, 0);
+    editor.SetEditMode(false);
+    tools::PrintRecorder recorder(1);
+    runModal(editor, [&] {
+        add("samma");
+        QTest::keyClick(&editor.AllObjBox->searchEdit(), Qt::Key_Down);
+        editor.BtnRight->click();
+        ASSERT_EQ(lines(), std::vector<std::string>({"SAMMA NAMN", "SAMMA NAMN"}));
+        answers = {sets + "tva.qxs"};
+        EXPECT_TRUE(editor.SaveList());
+        editor.Print();
+    });
+    const std::string first = world.read(sets + "tva.qxs");
+    EXPECT_TRUE(first == "+TVA1\r\n+TVA2\r\n" || first == "+TVA2\r\n+TVA1\r\n") << first;
+    ASSERT_EQ(recorder.jobs().size(), 1u);
+    const std::vector<std::string> texts = recorder.jobs()[0].texts(0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "TVA1"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "TVA2"), 1);
+}
+
+TEST_F(ListEditor, PrintsLongListsOnSeveralPagesAndNamelessLinesAsDashes) {
+    db->SetObjData("TOM", "", 0, 0, 0, 0);
+    std::string bytes = "+TOM\r\n";
+    for (int line = 0; line < 60; ++line)
+        bytes += "+ABB\r\n";
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(world.write(sets + "lang.qxs", bytes)));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    tools::PrintRecorder recorder(1);
+    runModal(editor, [&] { editor.Print(); });
+    ASSERT_EQ(recorder.jobs().size(), 1u);
+    const tools::RecordedJob& job = recorder.jobs()[0];
+    EXPECT_EQ(job.title, "lang.qxs");
+    ASSERT_EQ(job.pages.size(), 2u);
+    const std::vector<std::string> first = job.texts(0);
+    EXPECT_EQ(first[0], "lang.qxs");
+    EXPECT_EQ(first[1], "Objekt");
+    EXPECT_EQ(first[2], "Objektkod");
+    EXPECT_EQ(first[3], "-----");
+    EXPECT_EQ(first[4], "TOM");
+    EXPECT_EQ(job.texts(1).back(), "- 2 -");
+    EXPECT_EQ(job.texts(1)[1], "Objekt");
+}
+
+TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
+    std::string bytes;
+    for (int line = 0; line < 999; ++line)
+        bytes += "+ABB\r\n";
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(world.write(sets + "full.qxs", bytes)));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        EXPECT_TRUE(editor.BtnRight->isEnabled());
+        add("alf");
+        EXPECT_FALSE(editor.BtnRight->isEnabled());
+        editor.ObjListBox->item(0)->setSelected(true);
+        editor.BtnLeft->click();
+        EXPECT_TRUE(editor.BtnRight->isEnabled());
+        world.answer(Answer::No);
+    });
+}
+
+}  // namespace
+}  // namespace morvalen::kasdb

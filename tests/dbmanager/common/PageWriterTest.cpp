@@ -1,0 +1,78 @@
+#include "dbmanager/common/print/PageWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace morvalen::tools {
+namespace {
+
+/// Prints `rows` numbered lines under a title, as the tool programs' lists do.
+bool printLines(int rows, std::function<bool()> cancelled) {
+    std::optional<PrintChoice> choice = choosePrinter(nullptr, "lista");
+    if (!choice)
+        return false;
+    PageWriter writer(*choice->surface, std::move(cancelled));
+    const int top = writer.height() / 25;
+    const int step = writer.lineStep();
+    for (int copy = 0; copy < choice->copies && !writer.cancelled(); ++copy) {
+        writer.startCopy();
+        int row = 0;
+        while (row < rows && !writer.cancelled()) {
+            writer.centred(0, "lista");
+            writer.underlined(100, top, "Objekt", top + step);
+            writer.pageNumber(writer.height() - step);
+            for (int y = top + 2 * step; y < writer.height() - step - top && row < rows; y += step) {
+                writer.text(100, y, "rad " + std::to_string(++row));
+                if (writer.cancelled())
+                    break;
+            }
+            if (row < rows && !writer.cancelled())
+                writer.newPage();
+        }
+    }
+    return writer.finish();
+}
+
+TEST(PageWriter, PrintsPagesWithTheirNumbersAndCopies) {
+    PrintRecorder recorder(2);
+    ASSERT_TRUE(printLines(60, {}));
+    ASSERT_EQ(recorder.jobs().size(), 1u);
+    const RecordedJob& job = recorder.jobs()[0];
+    EXPECT_EQ(job.title, "lista");
+    EXPECT_TRUE(job.ended);
+    ASSERT_EQ(job.pages.size(), 4u);  // 52 rows a page, two copies
+    const std::vector<std::string> first = job.texts(0);
+    EXPECT_EQ(first.front(), "lista");
+    EXPECT_EQ(first[1], "Objekt");
+    EXPECT_EQ(first.back(), "- 1 -");
+    EXPECT_EQ(job.texts(1).back(), "- 2 -");
+    EXPECT_EQ(job.texts(2).back(), "- 1 -");
+    EXPECT_EQ(job.texts(3).back(), "- 2 -");
+    EXPECT_EQ(job.texts(1)[job.texts(1).size() - 2], "rad 60");
+
+    const RecordedItem& rule = job.pages[0][2];
+    ASSERT_TRUE(rule.isLine);
+    EXPECT_EQ(rule.y, 256 + 115);
+    EXPECT_EQ(rule.x2 - rule.x, 6 * 40);
+    const RecordedItem& title = job.pages[0][0];
+    EXPECT_EQ(title.x, (4800 - 5 * 40) / 2);
+}
+
+TEST(PageWriter, ACancelAbortsTheJob) {
+    PrintRecorder recorder(1);
+    int asked = 0;
+    EXPECT_FALSE(printLines(60, [&] { return ++asked == 10; }));
+    const RecordedJob& job = recorder.jobs()[0];
+    EXPECT_TRUE(job.aborted);
+    EXPECT_FALSE(job.ended);
+    EXPECT_EQ(job.pages.size(), 1u);
+}
+
+TEST(PageWriter, ACancelledDialogPrintsNothing) {
+    PrintRecorder recorder(0);
+    EXPECT_FALSE(printLines(5, {}));
+    EXPECT_EQ(recorder.dialogs(), 1);
+    EXPECT_TRUE(recorder.jobs().empty());
+}
+
+}  // namespace
+}  // namespace morvalen::tools

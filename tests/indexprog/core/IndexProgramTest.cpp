@@ -1,0 +1,234 @@
+// The index program's work without its windows: new indices, the editor, transactions, updates and files.
+#include <gmock/gmock.h>
+
+#include "indexprog/core/IndexEditor.h"
+#include "indexprog/core/IndexProgram.h"
+#include "indexprog/core/IndexTransactions.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "support/portfolio/PortfolioWorld.h"
+
+namespace morvalen::indexprog {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The world's clock stands on Friday 2024-06-14.
+constexpr TIndexDate startDay{2024, 6, 3, 0};
+
+class IndexProgramTest : public testing::Test {
+protected:
+    IndexProgramTest() {
+        world.open();
+        world.addInstrument("ALFA", "Alfa Industri");
+        world.addInstrument("BETA", "Beta Bank");
+        world.addInstrument("GAMMA", "Alfa Industri");  // a name that two instruments share
+        for (int day = 0; day < 12; ++day) {
+            world.price("ALFA", ToTime(startDay).add(TimeUnit::Days, day), 50 + static_cast<float>(day));
+            world.price("BETA", ToTime(startDay).add(TimeUnit::Days, day), 250);
+            world.price("GAMMA", ToTime(startDay).add(TimeUnit::Days, day), 10);
+        }
+        program = IndexProgram::start();
+    }
+
+    [[nodiscard]] IndexEditor newEditor() const {
+        return IndexEditor(program->handle(), FondRec(), program->nextCodeIdx());
+    }
+
+    /// A new index with one holding of 100 bought on its start date.
+    std::optional<std::size_t> addIndex(const std::string& name, const std::string& code) {
+        IndexEditor editor = newEditor();
+        editor.setName(name);
+        if (!code.empty())
+            editor.setCode(code);
+        editor.setDateText(DateToText(startDay));
+        if (!editor.checkBeforeAdding().ok || !editor.addHolding({"ALFA", "Alfa Industri", 0, 100, {}}) ||
+            !editor.save().ok)
+            return std::nullopt;
+        return program->addNew(editor.result(), nullptr);
+    }
+
+    [[nodiscard]] std::string ini(std::string_view key) const {
+        return IniFile(program->iniPath()).getString("QXPORT", key);
+    }
+
+    test::PortfolioWorld world;
+    std::unique_ptr<IndexProgram> program;
+};
+
+TEST_F(IndexProgramTest, NewIndicesAreSuggestedCodesInTurn) {
+    ASSERT_TRUE(program);
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    ASSERT_EQ(addIndex("Andra index", ""), 1U);
+    EXPECT_EQ(program->indices()[0].Code(), "FOND1");
+    EXPECT_EQ(program->indices()[1].Code(), "FOND2");
+    EXPECT_EQ(ini("FOND1"), "2024-06-14");  // valued from its start at once
+    const std::string iniPath = program->iniPath();
+    program.reset();
+    EXPECT_EQ(IniFile(iniPath).getInt("QXPORT", "NextCodeIdx", 0), 3);
+    EXPECT_THAT(world.takeMessages(), ElementsAre());
+}
+
+TEST_F(IndexProgramTest, AnIndexNeedsACodeThatNoInstrumentHas) {
+    IndexEditor editor = newEditor();
+    EXPECT_TRUE(editor.isNew());
+    EXPECT_EQ(editor.code(), "FOND1");
+    EXPECT_EQ(editor.dateText(), "2007-01-02");
+    editor.setName("Mitt index");
+    EXPECT_FALSE(editor.setCode("FOND.1"));
+    EXPECT_FALSE(editor.canAdd());
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Felaktig kod!"));
+    ASSERT_TRUE(editor.setCode("BETA"));
+    EXPECT_FALSE(editor.checkBeforeAdding().ok);
+    ASSERT_TRUE(editor.setCode("MITT"));
+    editor.setDateText("2021-02-31");
+    EXPECT_EQ(editor.checkBeforeAdding().focus, Field::Date);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Ett eget index med denna kod finns redan!", "Felaktigt datum!"));
+}
+
+TEST_F(IndexProgramTest, TheCodeOfANewIndexIsLockedOnceItHoldsSomething) {
+    IndexEditor editor = newEditor();
+    editor.setName("Mitt index");
+    editor.setDateText(DateToText(startDay));
+    ASSERT_TRUE(editor.addHolding({"ALFA", "Alfa Industri", 0, 100, {}}));
+    EXPECT_TRUE(editor.isCodeLocked());
+    EXPECT_FALSE(editor.setCode("ALFA"));
+    EXPECT_EQ(editor.code(), "FOND1");
+    EXPECT_EQ(world.heldQuantity("ALFA"), 0);  // the world's handle has no current portfolio
+    QXPortSetFond(world.handle, "FOND1");
+    EXPECT_EQ(world.heldQuantity("ALFA"), 100);
+    ASSERT_EQ(editor.lines().size(), 1U);
+    EXPECT_THAT(editor.lines().at(0).text, HasSubstr("100,00"));
+    EXPECT_EQ(editor.earliestChange(), startDay);
+}
+
+TEST_F(IndexProgramTest, SavingANewIndexChecksItsNameAgain) {
+    IndexEditor editor = newEditor();
+    editor.setName("Mitt index");
+    editor.setDateText(DateToText(startDay));
+    ASSERT_TRUE(editor.addHolding({"ALFA", "Alfa Industri", 0, 100, {}}));
+    editor.setName("Beta Bank");
+    EXPECT_EQ(editor.save().focus, Field::Name);
+    editor.setName("M");
+    EXPECT_EQ(editor.save().focus, Field::Name);
+    editor.setName("Mitt index");
+    EXPECT_TRUE(editor.save().ok);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Ett eget index med detta namn finns redan!", "Felaktigt namn!"));
+}
+
+TEST_F(IndexProgramTest, CancellingANewIndexTakesAwayOnlyWhatItAdded) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    IndexEditor editor = newEditor();
+    editor.setName("Andra index");
+    editor.setDateText(DateToText(startDay));
+    ASSERT_TRUE(editor.addHolding({"BETA", "Beta Bank", 0, 40, {}}));
+    ASSERT_TRUE(editor.addHolding({"GAMMA", "Alfa Industri", 0, 10, {}}));
+    editor.cancel();
+    QXPortSetFond(world.handle, "FOND2");
+    EXPECT_TRUE(world.transactions().empty());
+    QXPortShare share{};
+    EXPECT_EQ(QXPortGetFirstShare(world.handle, &share), 0);
+    QXPortSetFond(world.handle, "FOND1");
+    EXPECT_EQ(world.transactions().size(), 1U);
+    EXPECT_EQ(world.heldQuantity("ALFA"), 100);
+}
+
+TEST_F(IndexProgramTest, AHoldingIsRemovedByItsOwnCode) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    program->makeCurrent(0);
+    IndexEditor editor(program->handle(), program->indices()[0], program->nextCodeIdx());
+    ASSERT_TRUE(editor.addHolding({"GAMMA", "Alfa Industri", 0, 5, {2024, 6, 10, 0}}));
+    ASSERT_EQ(editor.lines().size(), 2U);
+    const std::size_t gamma = editor.lines().at(0).code == "GAMMA" ? 0 : 1;
+    world.answer(Answer::Yes);
+    ASSERT_TRUE(editor.removeLine(gamma));
+    QXPortSetFond(world.handle, "FOND1");
+    EXPECT_EQ(world.heldQuantity("ALFA"), 100);
+    EXPECT_EQ(world.transactions().size(), 1U);
+    EXPECT_EQ(editor.earliestChange(), (TIndexDate{2024, 6, 10, 0}));
+}
+
+TEST_F(IndexProgramTest, TransactionsAreListedSavedAndDeleted) {
+    ASSERT_EQ(addIndex("My Index 1", ""), 0U);
+    program->makeCurrent(0);
+    IndexTransactions transactions(program->handle(), "My Index 1", true);
+    ASSERT_TRUE(transactions.add({"ALFA", {2024, 6, 5, 0}, 50, true}));
+    ASSERT_EQ(transactions.lines().size(), 2U);
+    EXPECT_THAT(transactions.lines().at(1).text, HasSubstr("-50,00"));
+    EXPECT_EQ(transactions.earliestChange(), (TIndexDate{2024, 6, 5, 0}));
+    ASSERT_TRUE(transactions.saveToFile());
+    EXPECT_EQ(world.read("MyIndtr.txt"),
+              "Datum\tObjekt\tAntal\tV\xE4rde\r\n\r\n"
+              "2024-06-03\tAlfa Industri\t100,00\t5,00'\r\n"
+              "2024-06-05\tAlfa Industri\t-50,00\t-2,60'\r\n");
+    EXPECT_FALSE(transactions.add({"BETA", {2024, 6, 5, 0}, 5, false}));  // not held
+    for (int left = 2; left > 0; --left) {
+        world.answer(Answer::Yes);
+        ASSERT_TRUE(transactions.remove(0));
+    }
+    QXPortShare share{};
+    EXPECT_EQ(QXPortGetFirstShare(program->handle(), &share), 0);  // the last one took its holding along
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Misslyckades med att l\xE4gga till transaktion!",
+                            "Vill du ta bort transaktionen ?", "Vill du ta bort transaktionen ?"));
+}
+
+TEST_F(IndexProgramTest, TheValueTableEndsWithTheDateAndTheTotal) {
+    ASSERT_EQ(addIndex("Tech Index", ""), 0U);
+    program->makeCurrent(0);
+    const ValueTable table = BuildValueTable(program->handle());
+    ASSERT_EQ(table.rows.size(), 1U);
+    EXPECT_THAT(table.rows[0], ElementsAre("Alfa Industri", "100,00", "61,00", "SEK", "6,10'"));
+    EXPECT_EQ(table.dateLine, "Indexv\xE4rde, 2024-06-14 :");
+    ASSERT_TRUE(program->runPrint());
+    const std::string text = world.read("TechIn.txt");
+    EXPECT_TRUE(text.starts_with("Objekt\tAntal\tKurs\tValuta\tV\xE4rde\r\n\r\nAlfa Industri\t")) << text;
+    EXPECT_TRUE(text.ends_with("\r\n\r\nIndexv\xE4rde, 2024-06-14\t\t\t\t6,10'\r\n")) << text;
+    EXPECT_TRUE(files::isFile(world.path("TechItr.txt")));
+}
+
+TEST_F(IndexProgramTest, UpdatesRunFromTheLastDayWritten) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    ASSERT_EQ(addIndex("Andra index", ""), 1U);
+    IniFile(program->iniPath()).removeKey("QXPORT", "FOND2");
+    EXPECT_EQ(UpdateFromText(program->iniPath(), "FOND2"), "2024-06-14");
+    world.setTime({2024, 6, 20, 12, 0, 0});
+    EXPECT_TRUE(program->runAuto(nullptr));
+    EXPECT_EQ(ini("FOND1"), "2024-06-20");
+    EXPECT_EQ(ini("FOND2"), "2024-06-20");
+    EXPECT_EQ(world.records("FOND1").size(), 18U);
+    EXPECT_EQ(world.records("FOND2").size(), 13U);  // without an entry it gets today only
+
+    const UpdateChoice badDay{.all = false, .recalcAll = false, .fromText = "2021-02-31"};
+    EXPECT_EQ(UpdateIndices(program->handle(), program->indices()[0], program->iniPath(), badDay, nullptr),
+              UpdateOutcome::BadDate);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Felaktigt datum!"));
+}
+
+TEST_F(IndexProgramTest, AHundredIndicesAreListedAfterAStart) {
+    for (int index = 1; index <= 101; ++index)
+        world.addFond(formatText("F%03d", index), formatText("Index %d", index), ToTime(startDay));
+    program = IndexProgram::start();
+    EXPECT_EQ(program->indices().size(), 100U);
+    EXPECT_FALSE(program->canAddNew());
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Max antal fonder \xE4r redan inlagda!"));
+}
+
+TEST_F(IndexProgramTest, DeletingAnIndexForgetsItsLastDay) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    world.answer(Answer::No);
+    EXPECT_FALSE(program->remove(0));
+    world.answer(Answer::Yes);
+    ASSERT_TRUE(program->remove(0));
+    EXPECT_TRUE(program->indices().empty());
+    EXPECT_EQ(ini("FOND1"), "");
+    EXPECT_TRUE(world.hasPriceFile("FOND1"));
+}
+
+}  // namespace
+}  // namespace morvalen::indexprog
