@@ -221,6 +221,27 @@ protected:
     FirstHourAtScale() : FirstHour(2, 1600, 1000) {}
 };
 
+TEST_F(FirstHourAtScale, TheSpeedBarOffersWhatDoesNotFitOnTheScreen) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    const test::ScreenArea frame = screen.areaOf(mainWindow);
+    constexpr int overflowFromRight = 25, barMiddle = 55, intoTheMenu = -300, monthEntry = 344,
+                  lineEntry = 537;
+    const auto chooseFromOverflow = [&](int entryY) {
+        clickIn(mainWindow, frame.width - overflowFromRight, barMiddle);
+        screen.xdotool(formatText("mousemove_relative -- %d %d click 1", intoTheMenu, entryY));
+    };
+    chooseFromOverflow(monthEntry);
+    ASSERT_TRUE(shows(priceBlue, 1000));
+    chooseFromOverflow(lineEntry);
+    ASSERT_TRUE(exitsCleanly());
+    const std::vector<SavedChart> charts = savedCharts();
+    const auto active = std::ranges::find(charts, "Bollingerband", &SavedChart::presentation);
+    ASSERT_NE(active, charts.end());
+    EXPECT_EQ(active->period, ChartPeriod::Month);
+    EXPECT_EQ(active->graphType, "Linje");
+}
+
 TEST_F(FirstHourAtScale, TheSettingsFitOnASmallScreenAndOKClosesThem) {
     ASSERT_TRUE(startDemo());
     ASSERT_TRUE(activate(mainWindow));
