@@ -31,6 +31,7 @@ struct SavedChart {
     std::string presentation;
     std::string item;
     ChartPeriod period = ChartPeriod::Day;
+    std::string graphType;  ///< of the prices
 };
 
 class FirstChart : public testing::Test {
@@ -109,8 +110,10 @@ protected:
         EXPECT_TRUE(workspace.readFile(directoryPath(DirectoryKind::Workspace) + "Demo.QXW"));
         std::vector<SavedChart> charts;
         while (ParameterBlock* chart = workspace.block("MultiChart" + std::to_string(charts.size() + 1))) {
-            const ParameterBlock& spec = *chart->block("Main");
-            charts.push_back({spec.textOr("PresName"), spec.textOr("mainItem"), chartPeriodOf(spec)});
+            ParameterBlock& spec = *chart->block("Main");
+            const ParameterBlock* graph = spec.findGraphSpec();
+            charts.push_back({spec.textOr("PresName"), spec.textOr("mainItem"), chartPeriodOf(spec),
+                              graph ? graph->textOr("GraphType") : ""});
         }
         return charts;
     }

@@ -1,6 +1,7 @@
 // What a new user meets in the first hour of the demonstration, tried with keys and mouse.
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "FirstChart.h"
 #include "app/workspace/panel/PanelState.h"
@@ -36,6 +37,19 @@ protected:
     void clickIn(const std::string& title, int x, int y, const std::string& how = "click 1") const {
         const test::ScreenArea area = screen.areaOf(title);
         screen.xdotool(formatText("mousemove %d %d %s", area.x + x, area.y + y, how));
+    }
+
+    /// The count of pixels of the colour, once it has stayed the same for a while.
+    [[nodiscard]] int settledCount(std::uint32_t colour) const {
+        int count = screen.count(colour);
+        for (int round = 0; round < 20; ++round) {
+            std::this_thread::sleep_for(500ms);
+            if (const int now = screen.count(colour); now != count)
+                count = now;
+            else
+                break;
+        }
+        return count;
     }
 
     [[nodiscard]] bool ends() const { return launcher->waitFor(90s) && launcher->wait() == 0; }
@@ -144,21 +158,89 @@ TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
     }));
     screen.xdotool("windowsize --sync " + screen.windowOf(mainWindow) + " 1000 600");
     const test::ScreenArea frame = screen.areaOf(mainWindow);
-    constexpr int overflowFromRight = 13, barMiddle = 18, monthEntry = 123;
+    constexpr int overflowFromRight = 13, barMiddle = 18, monthEntry = 123, lineEntry = 219;
     const auto chooseFromOverflow = [&](int entryY) {
         clickIn(mainWindow, frame.width - overflowFromRight, barMiddle);
         screen.xdotool(formatText("mousemove_relative 40 %d click 1", entryY));
     };
     chooseFromOverflow(monthEntry);
+    ASSERT_TRUE(shows(priceBlue, 1000));
+    chooseFromOverflow(lineEntry);
     ASSERT_TRUE(exitsCleanly());
     const std::vector<SavedChart> charts = savedCharts();
+    const auto active = std::ranges::find(charts, "Bollingerband", &SavedChart::presentation);
+    ASSERT_NE(active, charts.end());
+    EXPECT_EQ(active->period, ChartPeriod::Month);
+    EXPECT_EQ(active->graphType, "Linje");
     EXPECT_EQ(std::ranges::count(charts, ChartPeriod::Month, &SavedChart::period), 1);
+}
+
+/// The newest weekday up to the day before `day`.
+Time weekdayBefore(Time day) {
+    constexpr int saturday = 5;
+    do
+        day = day.add(TimeUnit::Days, -1);
+    while (day.weekday() >= saturday);
+    return day;
+}
+
+TEST_F(FirstHour, AClickAfterAnImportDrawsTheProfitTestAsARefreshDoes) {
+    constexpr std::uint32_t profitTeal = 0x008A8A;
+    const Time newDay = weekdayBefore(Time::today().add(TimeUnit::Days, 1));
+    const auto convert = [](const std::string& file) {
+        const test::ScopedVariable unset[] = {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
+        return runProgram({programFolder() + "winztcnv", {file}}) == std::optional(0);
+    };
+    // The market ends the weekday before, and the new day comes while the program runs.
+    const auto lastDay = std::to_string(weekdayBefore(newDay).toYyyymmdd());
+    ASSERT_EQ(runProgram({programFolder() + "makesample", {"market.txt", lastDay}}), 0);
+    ASSERT_TRUE(convert("market.txt"));
+    test::addDemoWorkspace();
+    ASSERT_TRUE(
+        files::save("day.txt", formatText("#%d\r\nTROLL,140,120,135,90000,*,125\r\n", newDay.toYyyymmdd())));
+    ASSERT_TRUE(start() && shows(priceBlue, 1000));
+    ASSERT_TRUE(convert("day.txt"));
+
+    // Empty room in the prices of Kursband, the chart at the bottom right
+    constexpr int emptyPlace[] = {1120, 650};
+    // The new bar, at 135, widens the price axis to 140.
+    const int before = screen.count(profitTeal);
+    screen.xdotool(formatText("mousemove %d %d click 1", emptyPlace[0], emptyPlace[1]));
+    ASSERT_TRUE(comesTrue([&] { return screen.count(profitTeal) != before; }, 20s));
+    const int clicked = settledCount(profitTeal);
+    screen.xdotool("key F5");
+    std::this_thread::sleep_for(1s);
+    const int refreshed = settledCount(profitTeal);
+    EXPECT_GT(refreshed, 1000);
+    EXPECT_EQ(clicked, refreshed);  // to the last pixel of the account's line at the new day
+    EXPECT_TRUE(exitsCleanly());
 }
 
 class FirstHourAtScale : public FirstHour {
 protected:
     FirstHourAtScale() : FirstHour(2, 1600, 1000) {}
 };
+
+TEST_F(FirstHourAtScale, TheSpeedBarOffersWhatDoesNotFitOnTheScreen) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    const test::ScreenArea frame = screen.areaOf(mainWindow);
+    constexpr int overflowFromRight = 25, barMiddle = 55, intoTheMenu = -300, monthEntry = 344,
+                  lineEntry = 537;
+    const auto chooseFromOverflow = [&](int entryY) {
+        clickIn(mainWindow, frame.width - overflowFromRight, barMiddle);
+        screen.xdotool(formatText("mousemove_relative -- %d %d click 1", intoTheMenu, entryY));
+    };
+    chooseFromOverflow(monthEntry);
+    ASSERT_TRUE(shows(priceBlue, 1000));
+    chooseFromOverflow(lineEntry);
+    ASSERT_TRUE(exitsCleanly());
+    const std::vector<SavedChart> charts = savedCharts();
+    const auto active = std::ranges::find(charts, "Bollingerband", &SavedChart::presentation);
+    ASSERT_NE(active, charts.end());
+    EXPECT_EQ(active->period, ChartPeriod::Month);
+    EXPECT_EQ(active->graphType, "Linje");
+}
 
 TEST_F(FirstHourAtScale, TheSettingsFitOnASmallScreenAndOKClosesThem) {
     ASSERT_TRUE(startDemo());

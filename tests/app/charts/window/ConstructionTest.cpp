@@ -277,6 +277,14 @@ TEST_F(State, TakesInNewPricesAlsoAfterAChartThatSharesItsIndicators) {
     }
 }
 
+TEST(SampleMarket, AChartLeavesOutTheClosedDaysOfTheMarket) {
+    test::ChartDesk desk({.sampleMarket = true});
+    const XScale& axis = *desk.open(test::priceChartSpec("TROLL")).getXScale();
+    const int lastApril = axis.timeToIndex(Time::date(2024, 4, 30));
+    ASSERT_GE(lastApril, 0);
+    EXPECT_EQ(axis.timeAt(lastApril + 1), Time::date(2024, 5, 2));
+}
+
 class Intraday : public ChartWindowTest {
 protected:
     Intraday() : ChartWindowTest({.defaults = test::Defaults::All, .feed = true}) {
