@@ -168,12 +168,13 @@ TEST_F(Program, AnImportRemovesTheCopiesThatASaveCutShortLeftBesideThePriceFiles
     waitpid(ended, nullptr, 0);
     const std::string folder(path::folderOf(world.priceFile("ALFA")));
     const std::string leftover = world.write(folder + formatText(".save-%d-0", ended), "half a file");
-    const std::string running = world.write(folder + formatText(".save-%d-7", getpid()), "being written");
+    const std::string running = world.write(folder + formatText(".save-%d-7", getppid()), "being written");
     const std::string other = world.write(folder + ".save-x-1", "not a copy");
 
     ASSERT_EQ(runProgram(converter({world.write("beta.txt", "#20240105\nBETA,3,1,2")})), 0);
     EXPECT_FALSE(files::exists(leftover));
-    EXPECT_TRUE(files::exists(running) && files::exists(other));
+    EXPECT_TRUE(files::exists(running)) << running;
+    EXPECT_TRUE(files::exists(other)) << other;
     EXPECT_THAT(world.load("ALFA").close, ElementsAre(100, 103, 104));
 }
 
