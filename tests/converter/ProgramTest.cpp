@@ -173,7 +173,8 @@ TEST_F(Program, AnImportRemovesTheCopiesThatASaveCutShortLeftBesideThePriceFiles
 
     ASSERT_EQ(runProgram(converter({world.write("beta.txt", "#20240105\nBETA,3,1,2")})), 0);
     EXPECT_FALSE(files::exists(leftover));
-    EXPECT_TRUE(files::exists(running) && files::exists(other));
+    EXPECT_TRUE(files::exists(running)) << running;
+    EXPECT_TRUE(files::exists(other)) << other;
     EXPECT_THAT(world.load("ALFA").close, ElementsAre(100, 103, 104));
 }
 

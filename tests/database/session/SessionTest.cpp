@@ -81,6 +81,34 @@ TEST_F(SessionTest, ADamagedTableFailsTheLogonOnceAndIsNeverWritten) {
     session = 0;
 }
 
+TEST_F(SessionTest, DamageFoundLaterIsReportedOnceAndNothingMoreIsWritten) {
+    for (int code = 0; code < 50; ++code)
+        add(("C" + std::to_string(code)).c_str(), "Name");
+    const std::string file = RecTable::databasePath();
+    db::Database database;
+    ASSERT_TRUE(database.open(file));
+    const auto root = database.value("SELECT rootpage FROM sqlite_master WHERE name = 'SECUR2'");
+    const auto pageSize = database.value("PRAGMA page_size");
+    ASSERT_TRUE(root && pageSize);
+    database.close();
+
+    // In place, and with a new change counter, so that the session reads the page afresh.
+    const auto size = static_cast<std::size_t>(pageSize->int64());
+    File damaged(file, File::Mode::Update);
+    ASSERT_TRUE(
+        damaged.writeAt((root->int64() - 1) * static_cast<std::int64_t>(size), std::string(size, 'J')) &&
+        damaged.writeAt(24, "\x7F\x7F\x7F\x7F"));
+    damaged.close();
+    const std::string bytes = world.read(file);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(nameOf("C7"), "");
+        EXPECT_FALSE(KessaDBSetObjData(session, "NEW", "New", 0, 0, 0, 0));
+    }
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre(testing::AllOf(HasSubstr("Kan inte öppna databasen"_1252), HasSubstr(file))));
+    EXPECT_EQ(world.read(file), bytes);
+}
+
 TEST_F(SessionTest, AReadOnlyFileIsReadButNotWritten) {
     add("A", "Alpha");
     KessaDBLogoff(session);

@@ -2,6 +2,7 @@
 #include "modellang/api/Formix.h"
 #include "modellang/package/PackageFormat.h"
 #include "platform/File.h"
+#include "support/Confinement.h"
 #include "support/World.h"
 
 using namespace morvalen;
@@ -21,6 +22,7 @@ void checkRoundTrip(const PackageRecord& record, const XScrambler& scrambler) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const test::Confinement confinement;
     static const test::World world(test::Defaults::None);
     static const XScrambler scrambler = XScrambler::forPackages();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -38,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     FXLogout();
     files::removeTree("models");
+    confinement.check();
     return 0;
 }

@@ -65,6 +65,8 @@ public:
     void type(std::string_view text);
     /// Leaves the key waiting, for code that looks for it in the middle of a long run.
     void pressLater(KeyCode key);
+    /// Strikes the key after a while, also in the middle of a long run, as a keyboard does.
+    void pressAfter(KeyCode key, int milliseconds);
 
     // The items of a dialog's template
 

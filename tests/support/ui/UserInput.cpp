@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/Dispatcher.h"
@@ -205,6 +206,15 @@ void User::pressLater(KeyCode key) {
     if (QWidget* target = keyboardTarget())
         QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, combination.key(),
                                                       combination.keyboardModifiers(), typedBy(key)));
+}
+
+void User::pressAfter(KeyCode key, int milliseconds) {
+    const QPointer<QWidget> target = keyboardTarget();
+    // Qt's own timer, which a long run's look for the abort keys lets through.
+    QTimer::singleShot(milliseconds, target, [target, combination = ui::toQtKey(key), text = typedBy(key)] {
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, combination.key(),
+                                                      combination.keyboardModifiers(), text));
+    });
 }
 
 }  // namespace morvalen::test

@@ -8,6 +8,8 @@
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/host/Messages.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "app/models/functions/FunctionOperations.h"
+#include "app/models/library/XPresentationFile.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -195,6 +197,31 @@ TEST_F(Script, EscapeEndsAPauseAndTheRunAndTheScaleIsPutBack) {
     soon([this] { shell.user.press(Key::Escape); });
     EXPECT_THAT(run("SetScale M\nWait 600\nMessage late"), IsEmpty());
     EXPECT_EQ(frame.context().chartPeriodOverride(), before);
+}
+
+TEST_F(Script, EscapeStopsAModelThatRunsForEverAndTheProgramGoesOn) {
+    const auto example = XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
+    ASSERT_TRUE(example);
+    const std::string& name = example->call.functionName;
+    std::string source =
+        loadFunctionTextByName(example->call.libraryName, name, FunctionTextKind::Source).text;
+    source.insert(source.find("\nbegin") + 6, " while TRUE do end;");
+    ASSERT_TRUE(createFunctionLibrary("Egna", Feedback::Messages));
+    ASSERT_TRUE(createModelFunction("Egna", name, false, Feedback::Messages));
+    ASSERT_TRUE(saveFunctionText(FunctionUse("Egna", name).handle(), source, FunctionTextKind::Source,
+                                 Feedback::Messages));
+    example->call.libraryName = "Egna";
+    ASSERT_TRUE(XPresentationFile::instance().savePresentation(*example, "Modeller", "Snurra"));
+
+    shell.user.pressAfter(Key::Escape, 1000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(run("LoadObject ALFA\nChartObject Snurra"),
+                ElementsAre(AllOf(testing::StartsWith("Diagrammet kunde inte skapas.\n"),
+                                  testing::AnyOf(HasSubstr("Körningen avbröts."_1252),
+                                                 HasSubstr("The run was stopped.")))));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    EXPECT_THAT(run("Chart BETA"), IsEmpty());
+    EXPECT_EQ(chart().mainItemCode(), "BETA");
 }
 
 TEST_F(Script, TheEscapeThatClosesADialogDoesNotEndTheRun) {

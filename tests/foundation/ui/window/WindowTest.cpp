@@ -268,6 +268,8 @@ TEST_F(Windows, ALongRunSeesOnlyTheAbortKeys) {
     user.pressLater(Key::Ctrl | 'C');
     EXPECT_TRUE(notifier.takeAbortKey());
     EXPECT_FALSE(notifier.takeAbortKey());
+    user.pressLater('Q');
+    EXPECT_TRUE(notifier.takeAbortKey());
     EXPECT_THAT(view.take(), IsEmpty());
 }
 
