@@ -60,8 +60,7 @@ void XCompileErrorDialog::fillList() {
 }
 
 void XCompileErrorDialog::setTitleFor(int index) {
-    // The number of the compile title is taken by another text of the application.
-    std::string title = runTime_ ? text(Text::RunErrorsTitle) : std::string("Kompileringsfel: ");
+    std::string title = text(runTime_ ? Text::RunErrorsTitle : Text::CompileErrorsTitle);
     if (!errors_.empty()) {
         const FXError& error = errors_.at(std::clamp<std::size_t>(index, 0, errors_.size() - 1));
         title.append(error._szFunctionName).append(" - ").append(error._szLibraryName);

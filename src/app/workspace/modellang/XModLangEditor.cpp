@@ -104,7 +104,7 @@ void XModLangEditor::layOut() {
     runButton_.create({}, this, 0);
     presentationButton_.create({}, this, 0);
     helpCheck_.create({}, this, 0);
-    saveButton_.setText(text(Text::LangSave));
+    saveButton_.setText(text(Text::EditorSaveButton));
     compileButton_.setText(text(Text::EditorCompileButton));
     runButton_.setText("&Kör"_1252);
     presentationButton_.setText(text(Text::EditorPresentation));
