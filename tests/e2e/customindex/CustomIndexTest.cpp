@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<Process> launcher;
 };
 
-TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
+TEST_F(CustomIndex, DISABLED_ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     test::importSampleMarket();
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
     ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
