@@ -1,6 +1,7 @@
 #include "indexprog/ui/Widgets.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QVariant>
@@ -71,7 +72,10 @@ void setCaption(QWidget& window, std::string_view caption) {
     auto* room = reinterpret_cast<QSpacerItem*>(window.property("captionRoom").value<quintptr>());
     if (!room) {
         room = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        layout->addItem(room);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout))
+            grid->addItem(room, grid->rowCount(), 0, 1, -1);
+        else
+            layout->addItem(room);
         window.setProperty("captionRoom", QVariant::fromValue(reinterpret_cast<quintptr>(room)));
     }
     room->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
