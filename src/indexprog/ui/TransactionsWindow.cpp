@@ -152,7 +152,7 @@ void TradeDialog::accept() {
     QDialog::accept();
 }
 
-TradeChoice TradeDialog::result() const {
+TradeChoice TradeDialog::GetResult() const {
     const QListWidgetItem* item = holdings_->currentItem();
     return {item ? narrow(item->data(codeRole).toString()) : std::string(), TextToDate(date_->value()),
             entry_.quantityOf().value_or(0), sell_->isChecked()};
@@ -221,7 +221,7 @@ void TransactionsWindow::updateButtons() {
 
 void TransactionsWindow::add() {
     tradeDialog_.setup(name_);
-    if (tradeDialog_.exec() == QDialog::Accepted && transactions_->add(tradeDialog_.result()))
+    if (tradeDialog_.exec() == QDialog::Accepted && transactions_->add(tradeDialog_.GetResult()))
         showLines(-1);
 }
 
