@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcutEvent>
 
 #include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
@@ -85,8 +84,8 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     });
     connect(quantity_, &QLineEdit::textEdited, this, &HoldingDialog::entryTyped);
     connect(amount_, &QLineEdit::textEdited, this, &HoldingDialog::entryTyped);
-    byQuantity_->installEventFilter(this);
-    byAmount_->installEventFilter(this);
+    clickAtOnce(*byQuantity_);
+    clickAtOnce(*byAmount_);
     connect(byQuantity_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Quantity); });
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
 }
@@ -167,18 +166,6 @@ void HoldingDialog::chooseMode(EntryMode mode) {
     quantity_->setEnabled(mode == EntryMode::Quantity);
     amount_->setEnabled(mode == EntryMode::Amount);
     (mode == EntryMode::Quantity ? quantity_ : amount_)->setFocus();
-}
-
-bool HoldingDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A button's own shortcut clicks it only a moment later, and the digits typed at once after "Alt+B" would
-    // be lost before the field had the focus. The choice is made as the key is pressed.
-    auto* const button = qobject_cast<QRadioButton*>(watched);
-    if (event->type() == QEvent::Shortcut && button && button->isEnabled() &&
-        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        button->click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void HoldingDialog::accept() {

@@ -31,7 +31,6 @@ private:
     void entryTyped();
     void chooseMode(EntryMode mode);
     void accept() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     /// Of the chosen row itself, never found again by its name.
     [[nodiscard]] std::string chosenCode();
 

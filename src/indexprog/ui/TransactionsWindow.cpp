@@ -73,6 +73,8 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
     });
     connect(quantity_, &QLineEdit::textEdited, this, &TradeDialog::entryTyped);
     connect(amount_, &QLineEdit::textEdited, this, &TradeDialog::entryTyped);
+    clickAtOnce(*byQuantity_);
+    clickAtOnce(*byAmount_);
     connect(byQuantity_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Quantity); });
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
 }

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QShortcutEvent>
 #include <QVariant>
 
 #include "dbmanager/common/Forms.h"
@@ -57,6 +58,30 @@ QLabel* columnHeadings(std::initializer_list<std::pair<std::string_view, int>> c
     label->setFont(font);
     label->setIndent(4);
     return label;
+}
+
+namespace {
+
+class ClickAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* const button = qobject_cast<QAbstractButton*>(watched);
+        if (event->type() != QEvent::Shortcut || !button || !button->isEnabled() ||
+            static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button->focusPolicy() != Qt::NoFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void clickAtOnce(QAbstractButton& button) {
+    button.installEventFilter(new ClickAtOnce(&button));
 }
 
 void setCaption(QWidget& window, std::string_view caption) {
