@@ -170,7 +170,7 @@ void IndexEditor::cancel() {
     lines_.clear();
 }
 
-FondRec IndexEditor::result() const {
+FondRec IndexEditor::GetResult() const {
     FondRec record;
     record.SetName(name_);
     record.SetCode(code_);
@@ -178,7 +178,7 @@ FondRec IndexEditor::result() const {
     return record;
 }
 
-std::optional<TIndexDate> IndexEditor::earliestChange() const {
+std::optional<TIndexDate> IndexEditor::GetEarliestChange() const {
     return earliest_ == noChange ? std::nullopt : std::optional(earliest_);
 }
 

@@ -60,9 +60,9 @@ public:
     /// A new index loses what this editor added to it, and nothing else.
     void cancel();
 
-    [[nodiscard]] FondRec result() const;
+    [[nodiscard]] FondRec GetResult() const;
     /// The earliest date whose transactions changed.
-    [[nodiscard]] std::optional<TIndexDate> earliestChange() const;
+    [[nodiscard]] std::optional<TIndexDate> GetEarliestChange() const;
 
 private:
     struct Added {

@@ -50,7 +50,7 @@ bool IndexTransactions::saveToFile() const {
     return SaveTextFile(TransactionsFileName(name_), TransactionsFileText(lines_), automatic_);
 }
 
-std::optional<TIndexDate> IndexTransactions::earliestChange() const {
+std::optional<TIndexDate> IndexTransactions::GetEarliestChange() const {
     return earliest_ == noChange ? std::nullopt : std::optional(earliest_);
 }
 

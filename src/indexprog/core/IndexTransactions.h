@@ -30,7 +30,7 @@ public:
     bool remove(std::size_t position);
     bool saveToFile() const;
 
-    [[nodiscard]] std::optional<TIndexDate> earliestChange() const;
+    [[nodiscard]] std::optional<TIndexDate> GetEarliestChange() const;
 
 private:
     QXPortHandle handle_;

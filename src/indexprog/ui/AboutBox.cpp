@@ -68,7 +68,8 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner, tools::dialogBorder) {
     auto* second = new QLabel;
     second->setPixmap(chainPicture().scaled(shown, shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(first, 0, 0);
-    layout->addWidget(new QLabel(qt("Morvalen indexmodul\nVersion 1.4    050428")), 0, 1);
+    layout->addWidget(new QLabel(qt("Morvalen indexmodul\nVersion 1.4    050428")), 0, 1, Qt::AlignCenter);
+    layout->setColumnStretch(1, 1);
     layout->addWidget(second, 0, 2);
     auto* close = new QPushButton(qt("Stäng"_1252));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -9,10 +9,10 @@
 
 namespace morvalen::indexprog {
 
-EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session)
+EditorDialog::EditorDialog(QWidget* owner, QXPortHandle handle)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
-      holdingDialog_(this, handle, session),
+      holdingDialog_(this, handle),
       name_(new QLineEdit),
       code_(new QLineEdit),
       date_(new DateEdit),
@@ -133,7 +133,7 @@ void EditorDialog::addHolding() {
     }
     holdingDialog_.setup(editor_->holdingDate(), editor_->isNew());
     if (holdingDialog_.exec() == QDialog::Accepted) {
-        if (const std::optional<std::size_t> line = editor_->addHolding(holdingDialog_.result()))
+        if (const std::optional<std::size_t> line = editor_->addHolding(holdingDialog_.GetResult()))
             showLines(static_cast<int>(*line));
     }
     updateButtons();

@@ -14,13 +14,15 @@ namespace morvalen::indexprog {
 
 class EditorDialog : public QDialog {
 public:
-    /// The session serves the instruments that the holding dialog offers.
-    EditorDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session);
+    EditorDialog(QWidget* owner, QXPortHandle handle);
+
+    /// Lends the holding dialog the session whose instruments it offers.
+    void SetSession(tools::TKessaDB& session) { holdingDialog_.SetSession(session); }
 
     /// Runs the editor on the record; a record without a name is a new index.
     int run(const FondRec& record, int number);
-    [[nodiscard]] FondRec result() const { return editor_->result(); }
-    [[nodiscard]] std::optional<TIndexDate> earliestChange() const { return editor_->earliestChange(); }
+    [[nodiscard]] FondRec GetResult() const { return editor_->GetResult(); }
+    [[nodiscard]] std::optional<TIndexDate> GetEarliestChange() const { return editor_->GetEarliestChange(); }
 
 private:
     void showLines(int selected);

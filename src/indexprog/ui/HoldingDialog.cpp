@@ -19,10 +19,9 @@ void warn(TextId message) {
 
 }  // namespace
 
-HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session)
+HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     : QDialog(owner, tools::dialogBorder),
       handle_(handle),
-      session_(session),
       instruments_(new tools::TSmartListBox),
       currencies_(new QComboBox),
       date_(new DateEdit),
@@ -67,14 +66,14 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaD
          found = QXPortGetNextCurrency(handle_, name, sizeof name))
         currencies_->addItem(qt(name));
     instruments_->OnGoto = [this](int row) { gotoRow(row); };
-    instruments_->OnGetItem = [this](std::string& name) { session_.FilterGetName(name); };
+    instruments_->OnGetItem = [this](std::string& name) { session_->FilterGetName(name); };
     instruments_->OnGetNames = [this](std::vector<std::string>& names, int count) {
-        session_.FilterGetNames(names, count);
+        session_->FilterGetNames(names, count);
     };
     instruments_->OnSearch = [this](const std::string& prefix, int& row, tools::TSmartListBoxStatus& status) {
-        const bool found = session_.FilterSearch(prefix);
+        const bool found = session_->FilterSearch(prefix);
         if (found)
-            row = lastRow_ = session_.FilterCurrent();
+            row = lastRow_ = session_->FilterCurrent();
         status = found ? tools::TSmartListBoxStatus::slbOk : tools::TSmartListBoxStatus::slbNotFound;
     };
     instruments_->OnChange = [this] { recompute(); };
@@ -85,6 +84,8 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaD
     });
     connect(quantity_, &QLineEdit::textEdited, this, &HoldingDialog::entryTyped);
     connect(amount_, &QLineEdit::textEdited, this, &HoldingDialog::entryTyped);
+    clickAtOnce(*byQuantity_);
+    clickAtOnce(*byAmount_);
     connect(byQuantity_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Quantity); });
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
 }
@@ -92,13 +93,13 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaD
 void HoldingDialog::gotoRow(int row) {
     // A step to a neighbour is cheaper for the session than a jump.
     if (lastRow_ == 0 && row == 1)
-        session_.FilterFirst();
+        session_->FilterFirst();
     else if (lastRow_ != 0 && row == lastRow_ + 1)
-        session_.FilterNext();
+        session_->FilterNext();
     else if (lastRow_ != 0 && row == lastRow_ - 1)
-        session_.FilterPrev();
+        session_->FilterPrev();
     else
-        session_.FilterGoto(row);
+        session_->FilterGoto(row);
     lastRow_ = row;
 }
 
@@ -112,7 +113,7 @@ void HoldingDialog::setup(const std::string& dateText, bool fixed) {
     amount_->clear();
     chooseMode(EntryMode::Amount);
     lastRow_ = 0;
-    instruments_->SetCount(std::min(session_.FilterSize(), tools::TSmartListBox::MaxItems));
+    instruments_->SetCount(!session_ ? 0 : std::min(session_->FilterSize(), tools::TSmartListBox::MaxItems));
     instruments_->GotoItem(1);
     instruments_->SetRedraw(true);
     instruments_->RefreshPage();
@@ -124,10 +125,10 @@ void HoldingDialog::setup(const std::string& dateText, bool fixed) {
 
 std::string HoldingDialog::chosenCode() {
     std::string code;
-    if (instruments_->ItemCount() == 0)
+    if (!session_ || instruments_->ItemCount() == 0)
         return code;
     gotoRow(instruments_->CurrentIndex());
-    session_.FilterGetCode(code);
+    session_->FilterGetCode(code);
     return code;
 }
 
@@ -184,12 +185,12 @@ void HoldingDialog::accept() {
     QDialog::accept();
 }
 
-HoldingChoice HoldingDialog::result() {
+HoldingChoice HoldingDialog::GetResult() {
     const std::string code = chosenCode();
     if (code.empty())
         return {};
     std::string name;
-    session_.FilterGetName(name);
+    session_->FilterGetName(name);
     return {code, name, currencies_->currentIndex(), entry_.quantityOf().value_or(0),
             TextToDate(date_->value())};
 }

@@ -16,13 +16,14 @@ namespace morvalen::indexprog {
 
 class HoldingDialog : public QDialog {
 public:
-    /// The instruments are the session's, in name order.
-    HoldingDialog(QWidget* owner, QXPortHandle handle, tools::TKessaDB& session);
+    HoldingDialog(QWidget* owner, QXPortHandle handle);
 
+    /// Lends the session whose instruments the dialog offers, in name order.
+    void SetSession(tools::TKessaDB& session) { session_ = &session; }
     /// The date, which a new index fixes to its start.
     void setup(const std::string& dateText, bool fixed);
     /// What was chosen; the code is the chosen row's own.
-    [[nodiscard]] HoldingChoice result();
+    [[nodiscard]] HoldingChoice GetResult();
 
 private:
     void gotoRow(int row);
@@ -34,7 +35,7 @@ private:
     [[nodiscard]] std::string chosenCode();
 
     QXPortHandle handle_;
-    tools::TKessaDB& session_;
+    tools::TKessaDB* session_ = nullptr;
     tools::TSmartListBox* instruments_;
     int lastRow_ = 0;
     QComboBox* currencies_;

@@ -23,7 +23,7 @@ constexpr std::string_view guideChapter = "docs/custom-indices.md";
 MainWindow::MainWindow(IndexProgram& program)
     : program_(program),
       recalc_(this),
-      editor_(this, program.handle(), session_),
+      editor_(this, program.handle()),
       transactions_(this, program.handle()),
       update_(this, program.handle(), program.iniPath(), recalc_),
       values_(this, program.handle()),
@@ -68,6 +68,7 @@ MainWindow::MainWindow(IndexProgram& program)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setCaption(*this, text(Text::Title));
     session_.FilterStart();
+    editor_.SetSession(session_);
 
     connect(list_, &QListWidget::currentRowChanged, this, &MainWindow::updateButtons);
     connect(list_, &QListWidget::itemDoubleClicked, this, &MainWindow::editIndex);
@@ -99,7 +100,7 @@ void MainWindow::addIndex() {
         return;
     if (editor_.run(FondRec(), program_.nextCodeIdx()) != QDialog::Accepted)
         return;
-    if (const std::optional<std::size_t> added = program_.addNew(editor_.result(), &recalc_))
+    if (const std::optional<std::size_t> added = program_.addNew(editor_.GetResult(), &recalc_))
         showIndices(static_cast<int>(*added));
 }
 
@@ -110,9 +111,9 @@ void MainWindow::editIndex() {
     const auto position = static_cast<std::size_t>(index);
     program_.makeCurrent(position);
     if (editor_.run(program_.indices()[position], program_.nextCodeIdx()) == QDialog::Accepted &&
-        program_.storeEdited(position, editor_.result()))
+        program_.storeEdited(position, editor_.GetResult()))
         list_->item(index)->setText(qt(program_.indices()[position].Name()));
-    if (const std::optional<TIndexDate> changed = editor_.earliestChange())
+    if (const std::optional<TIndexDate> changed = editor_.GetEarliestChange())
         program_.recalculateFrom(position, *changed, &recalc_);
 }
 
@@ -129,7 +130,7 @@ void MainWindow::openTransactions() {
     const auto position = static_cast<std::size_t>(index);
     program_.makeCurrent(position);
     transactions_.run(program_.indices()[position].Name());
-    if (const std::optional<TIndexDate> changed = transactions_.earliestChange())
+    if (const std::optional<TIndexDate> changed = transactions_.GetEarliestChange())
         program_.recalculateFrom(position, *changed, &recalc_);
 }
 

@@ -73,6 +73,8 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
     });
     connect(quantity_, &QLineEdit::textEdited, this, &TradeDialog::entryTyped);
     connect(amount_, &QLineEdit::textEdited, this, &TradeDialog::entryTyped);
+    clickAtOnce(*byQuantity_);
+    clickAtOnce(*byAmount_);
     connect(byQuantity_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Quantity); });
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
 }
@@ -152,7 +154,7 @@ void TradeDialog::accept() {
     QDialog::accept();
 }
 
-TradeChoice TradeDialog::result() const {
+TradeChoice TradeDialog::GetResult() const {
     const QListWidgetItem* item = holdings_->currentItem();
     return {item ? narrow(item->data(codeRole).toString()) : std::string(), TextToDate(date_->value()),
             entry_.quantityOf().value_or(0), sell_->isChecked()};
@@ -221,7 +223,7 @@ void TransactionsWindow::updateButtons() {
 
 void TransactionsWindow::add() {
     tradeDialog_.setup(name_);
-    if (tradeDialog_.exec() == QDialog::Accepted && transactions_->add(tradeDialog_.result()))
+    if (tradeDialog_.exec() == QDialog::Accepted && transactions_->add(tradeDialog_.GetResult()))
         showLines(-1);
 }
 

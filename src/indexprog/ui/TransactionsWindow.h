@@ -19,7 +19,7 @@ public:
     TradeDialog(QWidget* owner, QXPortHandle handle);
 
     void setup(const std::string& indexName);
-    [[nodiscard]] TradeChoice result() const;
+    [[nodiscard]] TradeChoice GetResult() const;
 
 private:
     void recompute();
@@ -46,8 +46,8 @@ public:
 
     /// The library's current portfolio is the index.
     int run(const std::string& indexName);
-    [[nodiscard]] std::optional<TIndexDate> earliestChange() const {
-        return transactions_ ? transactions_->earliestChange() : std::nullopt;
+    [[nodiscard]] std::optional<TIndexDate> GetEarliestChange() const {
+        return transactions_ ? transactions_->GetEarliestChange() : std::nullopt;
     }
 
 private:

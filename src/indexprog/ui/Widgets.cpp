@@ -1,8 +1,10 @@
 #include "indexprog/ui/Widgets.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QShortcutEvent>
 #include <QVariant>
 
 #include "dbmanager/common/Forms.h"
@@ -58,6 +60,30 @@ QLabel* columnHeadings(std::initializer_list<std::pair<std::string_view, int>> c
     return label;
 }
 
+namespace {
+
+class ClickAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* const button = qobject_cast<QAbstractButton*>(watched);
+        if (event->type() != QEvent::Shortcut || !button || !button->isEnabled() ||
+            static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button->focusPolicy() != Qt::NoFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void clickAtOnce(QAbstractButton& button) {
+    button.installEventFilter(new ClickAtOnce(&button));
+}
+
 void setCaption(QWidget& window, std::string_view caption) {
     // The title bar's buttons and frame take about this much beside the text.
     constexpr int titleBarButtons = 170;
@@ -71,7 +97,10 @@ void setCaption(QWidget& window, std::string_view caption) {
     auto* room = reinterpret_cast<QSpacerItem*>(window.property("captionRoom").value<quintptr>());
     if (!room) {
         room = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        layout->addItem(room);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout))
+            grid->addItem(room, grid->rowCount(), 0, 1, -1);
+        else
+            layout->addItem(room);
         window.setProperty("captionRoom", QVariant::fromValue(reinterpret_cast<quintptr>(room)));
     }
     room->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);

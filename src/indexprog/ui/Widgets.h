@@ -1,6 +1,7 @@
 // What the index program's forms share.
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,10 @@ public:
 
 /// Sets the caption, and widens the window so that its title bar shows the caption whole.
 void setCaption(QWidget& window, std::string_view caption);
+
+/// Has the button's shortcut click it as the key goes down. Qt clicks it a moment later, and keys typed at
+/// once after the shortcut would miss the field that the click gives the focus to.
+void clickAtOnce(QAbstractButton& button);
 
 /// An hourglass while it lives.
 class BusyCursor {

@@ -149,14 +149,4 @@ void Portfolio::fill(const Transaction& transaction, QXPortTrans& record) {
     record.TransactionNumber = transaction.number;
 }
 
-float Portfolio::unitValue(Time date, std::string_view code) {
-    QXRec price;
-    const std::optional<Holding> holding = holdings_.find(code);
-    if (!holding ||
-        !prices_.getRecord(code, Time::date(date.getYear(), date.getMonth(), date.getDay()), price, true))
-        return undefinedFloat;
-    const float rate = holdings_.currencyRate(prices_, holding->currency, price.date);
-    return isUsable(rate) ? price.close * rate : undefinedFloat;
-}
-
 }  // namespace morvalen::portfolio

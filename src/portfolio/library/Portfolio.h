@@ -49,10 +49,6 @@ public:
     void fill(const Holding& holding, QXPortShare& share);
     void fill(const Transaction& transaction, QXPortTrans& record);
 
-    /// The object's close on or before the date, in the holding's currency, times that currency's rate at the
-    /// close's date; undefined without either.
-    [[nodiscard]] float unitValue(Time date, std::string_view code);
-
 private:
     Portfolio(std::string_view priceFolder, std::string dataFolder);
     void takeFond(const QXPortFond& fond);

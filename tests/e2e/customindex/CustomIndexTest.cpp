@@ -1,12 +1,16 @@
 // A new user makes an index of their own from the main application, and charts it.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "database/prices/PriceData.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/Path.h"
+#include "portfolio/library/QXPort.h"
 #include "support/screen/Screen.h"
 
 namespace morvalen {
@@ -23,27 +27,43 @@ class CustomIndex : public testing::Test {
 protected:
     CustomIndex() : screen(world) { ini.setInt("Quexal", "ConfirmExit", 0); }
 
+    /// Waits for the window to come up and take keys. One that comes up behind another is brought forward, as
+    /// a user clicks on it.
     [[nodiscard]] bool isActive(const std::string& title) const {
-        return comesTrue([&] { return screen.activeTitle() == path::nativeSpelling(title); }, 60s);
+        const std::string shown = path::nativeSpelling(title);
+        return comesTrue(
+            [&] {
+                if (screen.activeTitle() == shown)
+                    return true;
+                if (const std::string window = screen.windowOf(shown); !window.empty())
+                    screen.xdotool("windowactivate " + window);
+                return false;
+            },
+            60s);
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(path::nativeSpelling(title)));
-            return screen.activeTitle() == path::nativeSpelling(title);
-        });
+    [[nodiscard]] bool isGone(const std::string& title) const {
+        return comesTrue([&] { return screen.windowOf(path::nativeSpelling(title)).empty(); }, 60s);
     }
 
     void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
-
-    /// A window that has just come up may not take keys yet; like a user, we then press again.
-    [[nodiscard]] bool opens(const std::string& words, const std::string& title) const {
-        return comesTrue([&] {
-            keys(words);
-            return comesTrue([&] { return screen.activeTitle() == path::nativeSpelling(title); }, 5s);
-        });
-    }
     void type(const std::string& text) const { screen.xdotool("type --delay 60 '" + text + "'"); }
+
+    /// Keys are pressed once: a second press would land in the window that the first opens, however long that
+    /// window takes to come up.
+    [[nodiscard]] bool opens(const std::string& words, const std::string& title) const {
+        keys(words);
+        return isActive(title);
+    }
+
+    /// Reads what the index program stored, as another program would.
+    [[nodiscard]] static bool inPortfolios(const std::function<bool(QXPortHandle)>& read) {
+        const std::string data = directoryPath(DirectoryKind::Data);
+        const QXPortHandle handle = QXPortInit((data + "PDBA").c_str(), (data + "QXDATA").c_str());
+        const bool found = handle != nullptr && read(handle);
+        QXPortExit(handle);
+        return found;
+    }
 
     test::World world{test::Defaults::All};
     const IniFile ini{directoryPath(DirectoryKind::Settings) + "morval40.ini"};
@@ -51,14 +71,12 @@ protected:
     std::unique_ptr<Process> launcher;
 };
 
-TEST_F(CustomIndex, DISABLED_ANewIndexIsMadeFromTheModulesMenuAndCharted) {
+TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     test::importSampleMarket();
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    // The socket opens when the start-up is over, and the sample market has sets, so no warning comes first.
     ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
-    ASSERT_TRUE(activate("No Sets") || activate(mainWindow));
-    if (screen.activeTitle() == "No Sets")
-        keys("Return");
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(isActive(mainWindow));
 
     ASSERT_TRUE(opens("alt+m e", indexProgram));
     ASSERT_TRUE(opens("alt+n", "Nytt eget index"));
@@ -70,26 +88,46 @@ TEST_F(CustomIndex, DISABLED_ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     keys("alt+b");
     type("10000");
     keys("Return");
+    // The holding and its purchase are stored as the dialog closes, on the start date that was typed.
+    ASSERT_TRUE(isGone("Lägg till objekt"_1252));
+    QXPortTrans purchase{};
+    float close = 0;
+    ASSERT_TRUE(comesTrue([&] {
+        return inPortfolios([&](QXPortHandle handle) {
+            QXPortSetFond(handle, "FOND1");  // 0 before Save, and current all the same
+            QXPortDate day{2020, 1, 2, 0};
+            return QXPortGetFirstTrans(handle, "TROLL", &purchase) == 1 &&
+                   QXPortGetPrice(handle, "TROLL", &day, &close) == 1;
+        });
+    }));
+    EXPECT_EQ(std::tuple(purchase.Date.Year, purchase.Date.Month, purchase.Date.Day), std::tuple(2020, 1, 2));
+    EXPECT_NEAR(purchase.Quantity * close, 10000, close / 100);  // to the shown hundredth
     ASSERT_TRUE(isActive("Nytt eget index"));
     keys("alt+s");
-    ASSERT_TRUE(isActive(indexProgram));
 
+    // Saving values the index behind a window of its own, which then closes.
     PriceData prices(directoryPath(DirectoryKind::Data) + "PDBA");
     QXRec first;
     ASSERT_TRUE(comesTrue([&] { return prices.getRecord("FOND1", Time::date(2020, 1, 2), first); }));
     EXPECT_EQ(first.close, 100);
-    EXPECT_TRUE(comesTrue([&] { return ini.getString("QXPORT", "FOND1").size() == 10; }));  // today
+    ASSERT_TRUE(comesTrue([&] { return ini.getString("QXPORT", "FOND1").size() == 10; }));  // today
+    ASSERT_TRUE(isGone("Räknar om eget index"_1252));
+    QXPortFond index{};
+    ASSERT_TRUE(inPortfolios([&](QXPortHandle handle) { return QXPortGetFirstFond(handle, &index) == 1; }));
+    EXPECT_STREQ(index.Code, "FOND1");
+    EXPECT_STREQ(index.Name, "Mitt index");
+    ASSERT_TRUE(isActive(indexProgram));
 
     keys("alt+s");  // "&Stäng"
-    ASSERT_TRUE(comesTrue([&] { return screen.windowOf(indexProgram).empty(); }));
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(isGone(indexProgram));
+    ASSERT_TRUE(isActive(mainWindow));
     ASSERT_TRUE(opens("ctrl+o", "Välj Aktuellt Objekt"_1252));
     type("mitt");
     keys("Return");
     EXPECT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 500; }));
     EXPECT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "FOND1"; }));
 
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(isActive(mainWindow));
     keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
 }

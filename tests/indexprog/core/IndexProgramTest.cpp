@@ -48,7 +48,7 @@ protected:
         if (!editor.checkBeforeAdding().ok || !editor.addHolding({"ALFA", "Alfa Industri", 0, 100, {}}) ||
             !editor.save().ok)
             return std::nullopt;
-        return program->addNew(editor.result(), nullptr);
+        return program->addNew(editor.GetResult(), nullptr);
     }
 
     [[nodiscard]] std::string ini(std::string_view key) const {
@@ -103,7 +103,7 @@ TEST_F(IndexProgramTest, TheCodeOfANewIndexIsLockedOnceItHoldsSomething) {
     EXPECT_EQ(world.heldQuantity("ALFA"), 100);
     ASSERT_EQ(editor.lines().size(), 1U);
     EXPECT_THAT(editor.lines().at(0).text, HasSubstr("100,00"));
-    EXPECT_EQ(editor.earliestChange(), startDay);
+    EXPECT_EQ(editor.GetEarliestChange(), startDay);
 }
 
 TEST_F(IndexProgramTest, SavingANewIndexChecksItsNameAgain) {
@@ -150,7 +150,7 @@ TEST_F(IndexProgramTest, AHoldingIsRemovedByItsOwnCode) {
     QXPortSetFond(world.handle, "FOND1");
     EXPECT_EQ(world.heldQuantity("ALFA"), 100);
     EXPECT_EQ(world.transactions().size(), 1U);
-    EXPECT_EQ(editor.earliestChange(), (TIndexDate{2024, 6, 10, 0}));
+    EXPECT_EQ(editor.GetEarliestChange(), (TIndexDate{2024, 6, 10, 0}));
 }
 
 TEST_F(IndexProgramTest, TransactionsAreListedSavedAndDeleted) {
@@ -160,7 +160,7 @@ TEST_F(IndexProgramTest, TransactionsAreListedSavedAndDeleted) {
     ASSERT_TRUE(transactions.add({"ALFA", {2024, 6, 5, 0}, 50, true}));
     ASSERT_EQ(transactions.lines().size(), 2U);
     EXPECT_THAT(transactions.lines().at(1).text, HasSubstr("-50,00"));
-    EXPECT_EQ(transactions.earliestChange(), (TIndexDate{2024, 6, 5, 0}));
+    EXPECT_EQ(transactions.GetEarliestChange(), (TIndexDate{2024, 6, 5, 0}));
     ASSERT_TRUE(transactions.saveToFile());
     EXPECT_EQ(world.read("MyIndtr.txt"),
               "Datum\tObjekt\tAntal\tV\xE4rde\r\n\r\n"
