@@ -105,7 +105,7 @@ QAction* TFrmMain::command(QMenu& menu, const TextId& title, const TextId& hint,
     const std::string hintText = " " + GetDbText(hint);
     action->setStatusTip(shown(hintText));
     action->setToolTip(shown(GetDbText(hint)));
-    connect(action, &QAction::hovered, this, [this, hintText] { hintPane->setText(shown(hintText)); });
+    connect(action, &QAction::hovered, this, [this, hintText] { showHint(hintText); });
     if (run)
         connect(action, &QAction::triggered, this, run);
     else
@@ -141,8 +141,7 @@ void TFrmMain::buildMenus() {
     QAction* create = command(*lists, Text::MenuCreate, Text::HintCreateList, &TFrmMain::ObjlistCreate);
     QAction* deleteList = lists->addAction(shown(GetDbText(Text::MenuDelete) + "..."));
     deleteList->setStatusTip(caption(Text::HintDeleteList));
-    connect(deleteList, &QAction::hovered, this,
-            [this] { hintPane->setText(shown(" " + GetDbText(Text::HintDeleteList))); });
+    connect(deleteList, &QAction::hovered, this, [this] { showHint(" " + GetDbText(Text::HintDeleteList)); });
     connect(deleteList, &QAction::triggered, this, &TFrmMain::ObjlistDel);
     connect(lists, &QMenu::aboutToShow, this, [this] {
         const tools::TObjectList* list = manager_.list();
@@ -180,6 +179,16 @@ void TFrmMain::buildMenus() {
     tools->setIconSize(QSize(iconSize, iconSize));
 }
 
+void TFrmMain::showHint(const std::string& text) {
+    // A hint longer than its pane, such as a deep path, loses its middle rather than its end.
+    const QString whole = shown(text);
+    const QFontMetrics metrics = hintPane->fontMetrics();
+    const int room = hintPane->contentsRect().width() - metrics.averageCharWidth();
+    const QString fitted = metrics.elidedText(whole, Qt::ElideMiddle, room);
+    hintPane->setText(fitted);
+    hintPane->setToolTip(fitted == whole ? QString() : whole);
+}
+
 void TFrmMain::showStatus() {
     listPane->setText(shown(manager_.status()));
 }
@@ -195,7 +204,7 @@ void TFrmMain::rebuildHistory() {
         auto* action = new QAction(shown(History::caption(index, entries[index])), fileMenu);
         const std::string hint = " " + GetDbText(Text::Open) + " '" + entries[index] + "'";
         action->setStatusTip(shown(hint));
-        connect(action, &QAction::hovered, this, [this, hint] { hintPane->setText(shown(hint)); });
+        connect(action, &QAction::hovered, this, [this, hint] { showHint(hint); });
         connect(action, &QAction::triggered, this, [this, index] { reopen(index); });
         fileMenu->insertAction(historySeparator_, action);
         historyActions.push_back(action);
