@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "base/DirectoryPath.h"
 #include "database/api/SessionCalls.h"
@@ -35,6 +38,35 @@ using tools::GetDbText;
 
 constexpr int maxSplits = 100;
 constexpr int hintPaneWidth = 280;
+
+/// The pane that names the current list: a name too long for it ends in an ellipsis, and its tip shows the
+/// whole name. The text itself stays whole.
+class ListPane final : public QLabel {
+public:
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        const QString fitted = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        elided_ = fitted != text();
+        painter.drawText(room, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), fitted);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QLabel::event(event);
+        if (elided_)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    bool elided_ = false;
+};
 
 QString menuText(const TextId& id) {
     return caption(id);
@@ -75,7 +107,7 @@ TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
     gauge->setFixedWidth(hintPaneWidth);
     gauge->setRange(0, 100);
     gauge->hide();
-    listPane = new QLabel;
+    listPane = new ListPane;
     listPane->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(hintPane);
     statusBar()->addWidget(gauge);
