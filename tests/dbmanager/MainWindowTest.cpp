@@ -76,6 +76,21 @@ TEST_F(MainWindow, ALongHintKeepsItsEndInsideItsPane) {
     EXPECT_EQ(window.hintPane->toolTip().toStdString(), " Öppna '" + path + "'");
 }
 
+TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
+    const std::string name = std::string(80, 'l');
+    const std::string path = world.write(tools::GetDirPath(DirectoryKind::Sets) + name + ".qxs", "+ABB\r\n");
+    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+        window.chooseFile = {};
+        return path;
+    };
+    window.show();
+    const int width = window.width();
+    window.ArkOpen();
+    EXPECT_EQ(window.listPane->text().toStdString(), " Objektlista : " + std::string(80, 'L'));
+    EXPECT_EQ(window.width(), width);
+    EXPECT_LE(window.listPane->minimumSizeHint().width(), window.listPane->width());
+}
+
 TEST_F(MainWindow, CommandsOfThePriceChecksAreGrey) {
     const QMenu* prices = menu(3);
     ASSERT_EQ(prices->actions().size(), 4);
