@@ -143,6 +143,25 @@ TEST_F(ListEditor, TwoObjectsOfOneNameKeepTheirCodes) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "TVA2"), 1);
 }
 
+TEST_F(ListEditor, SortsInTheOrderOfTheAlphabetAndKeepsTheSelection) {
+    db->SetObjData("ORN", "ÖRN"_1252, 0, 0, 0, 0);
+    db->SetObjData("ALG", "ÄLG"_1252, 0, 0, 0, 0);
+    db->SetObjData("ANGA", "ÅNGA"_1252, 0, 0, 0, 0);
+    auto list = std::make_unique<tools::TMemObject>(*db, true);
+    for (const char* code : {"ORN", "ALG", "KUGGE", "ANGA", "ABB"})
+        list->Add(code);
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        editor.ObjListBox->item(2)->setSelected(true);
+        editor.BtnSort->click();
+        EXPECT_EQ(lines(), std::vector<std::string>({"ABB LTD", "KUGGE & SKRUVLÖS", "ÅNGA", "ÄLG", "ÖRN"}));
+        ASSERT_EQ(editor.ObjListBox->selectedItems().size(), 1);
+        EXPECT_EQ(editor.ObjListBox->selectedItems().front()->text().toStdString(), "KUGGE & SKRUVLÖS");
+        EXPECT_TRUE(editor.BtnUp->isEnabled());
+    });
+}
+
 TEST_F(ListEditor, PrintsLongListsOnSeveralPagesAndNamelessLinesAsDashes) {
     db->SetObjData("TOM", "", 0, 0, 0, 0);
     std::string bytes = "+TOM\r\n";

@@ -58,6 +58,39 @@ TEST_F(MainWindow, OpensASetFileThroughItsDialog) {
     EXPECT_TRUE(window.listEditAction->isEnabled());
 }
 
+TEST_F(MainWindow, ALongHintKeepsItsEndInsideItsPane) {
+    const std::string path = world.write(
+        tools::GetDirPath(DirectoryKind::Sets) + std::string(60, 'm') + "/djup/mapp/mina.qxs", "+ABB\r\n");
+    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+        window.chooseFile = {};
+        return path;
+    };
+    window.ArkOpen();
+    ASSERT_FALSE(window.historyActions.empty());
+    window.historyActions.front()->hover();
+    const QString hint = window.hintPane->text();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral(" Öppna '"))) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(QStringLiteral("/mina.qxs'"))) << hint.toStdString();
+    EXPECT_LE(window.hintPane->fontMetrics().horizontalAdvance(hint),
+              window.hintPane->contentsRect().width());
+    EXPECT_EQ(window.hintPane->toolTip().toStdString(), " Öppna '" + path + "'");
+}
+
+TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
+    const std::string name = std::string(80, 'l');
+    const std::string path = world.write(tools::GetDirPath(DirectoryKind::Sets) + name + ".qxs", "+ABB\r\n");
+    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+        window.chooseFile = {};
+        return path;
+    };
+    window.show();
+    const int width = window.width();
+    window.ArkOpen();
+    EXPECT_EQ(window.listPane->text().toStdString(), " Objektlista : " + std::string(80, 'L'));
+    EXPECT_EQ(window.width(), width);
+    EXPECT_LE(window.listPane->minimumSizeHint().width(), window.listPane->width());
+}
+
 TEST_F(MainWindow, CommandsOfThePriceChecksAreGrey) {
     const QMenu* prices = menu(3);
     ASSERT_EQ(prices->actions().size(), 4);

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "base/DirectoryPath.h"
 #include "database/api/SessionCalls.h"
@@ -35,6 +38,35 @@ using tools::GetDbText;
 
 constexpr int maxSplits = 100;
 constexpr int hintPaneWidth = 280;
+
+/// The pane that names the current list: a name too long for it ends in an ellipsis, and its tip shows the
+/// whole name. The text itself stays whole.
+class ListPane final : public QLabel {
+public:
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        const QString fitted = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        elided_ = fitted != text();
+        painter.drawText(room, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), fitted);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QLabel::event(event);
+        if (elided_)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    bool elided_ = false;
+};
 
 QString menuText(const TextId& id) {
     return caption(id);
@@ -75,7 +107,7 @@ TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
     gauge->setFixedWidth(hintPaneWidth);
     gauge->setRange(0, 100);
     gauge->hide();
-    listPane = new QLabel;
+    listPane = new ListPane;
     listPane->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(hintPane);
     statusBar()->addWidget(gauge);
@@ -105,7 +137,7 @@ QAction* TFrmMain::command(QMenu& menu, const TextId& title, const TextId& hint,
     const std::string hintText = " " + GetDbText(hint);
     action->setStatusTip(shown(hintText));
     action->setToolTip(shown(GetDbText(hint)));
-    connect(action, &QAction::hovered, this, [this, hintText] { hintPane->setText(shown(hintText)); });
+    connect(action, &QAction::hovered, this, [this, hintText] { showHint(hintText); });
     if (run)
         connect(action, &QAction::triggered, this, run);
     else
@@ -141,8 +173,7 @@ void TFrmMain::buildMenus() {
     QAction* create = command(*lists, Text::MenuCreate, Text::HintCreateList, &TFrmMain::ObjlistCreate);
     QAction* deleteList = lists->addAction(shown(GetDbText(Text::MenuDelete) + "..."));
     deleteList->setStatusTip(caption(Text::HintDeleteList));
-    connect(deleteList, &QAction::hovered, this,
-            [this] { hintPane->setText(shown(" " + GetDbText(Text::HintDeleteList))); });
+    connect(deleteList, &QAction::hovered, this, [this] { showHint(" " + GetDbText(Text::HintDeleteList)); });
     connect(deleteList, &QAction::triggered, this, &TFrmMain::ObjlistDel);
     connect(lists, &QMenu::aboutToShow, this, [this] {
         const tools::TObjectList* list = manager_.list();
@@ -180,6 +211,16 @@ void TFrmMain::buildMenus() {
     tools->setIconSize(QSize(iconSize, iconSize));
 }
 
+void TFrmMain::showHint(const std::string& text) {
+    // A hint longer than its pane, such as a deep path, loses its middle rather than its end.
+    const QString whole = shown(text);
+    const QFontMetrics metrics = hintPane->fontMetrics();
+    const int room = hintPane->contentsRect().width() - metrics.averageCharWidth();
+    const QString fitted = metrics.elidedText(whole, Qt::ElideMiddle, room);
+    hintPane->setText(fitted);
+    hintPane->setToolTip(fitted == whole ? QString() : whole);
+}
+
 void TFrmMain::showStatus() {
     listPane->setText(shown(manager_.status()));
 }
@@ -195,7 +236,7 @@ void TFrmMain::rebuildHistory() {
         auto* action = new QAction(shown(History::caption(index, entries[index])), fileMenu);
         const std::string hint = " " + GetDbText(Text::Open) + " '" + entries[index] + "'";
         action->setStatusTip(shown(hint));
-        connect(action, &QAction::hovered, this, [this, hint] { hintPane->setText(shown(hint)); });
+        connect(action, &QAction::hovered, this, [this, hint] { showHint(hint); });
         connect(action, &QAction::triggered, this, [this, index] { reopen(index); });
         fileMenu->insertAction(historySeparator_, action);
         historyActions.push_back(action);

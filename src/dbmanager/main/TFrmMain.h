@@ -78,6 +78,8 @@ public:
 
 private:
     void buildMenus();
+    /// Writes the hint into the left pane, shortened to its width.
+    void showHint(const std::string& text);
     QAction* command(QMenu& menu, const TextId& title, const TextId& hint, void (TFrmMain::*run)());
     void showStatus();
     void rebuildHistory();

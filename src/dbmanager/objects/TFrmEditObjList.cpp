@@ -250,7 +250,22 @@ void TFrmEditObjList::moveLeft() {
 
 void TFrmEditObjList::sortLines() {
     unchanged_ = false;
-    ObjListBox->sortItems();
+    // In the order of the alphabet, so that Å, Ä and Ö follow Z as users read them.
+    std::vector<QListWidgetItem*> items;
+    std::vector<QListWidgetItem*> selected;
+    while (ObjListBox->count() > 0) {
+        QListWidgetItem* item = ObjListBox->item(0);
+        if (item->isSelected())
+            selected.push_back(item);
+        items.push_back(ObjListBox->takeItem(0));
+    }
+    std::ranges::stable_sort(items, [](const QListWidgetItem* a, const QListWidgetItem* b) {
+        return collate(typed(a->text()), typed(b->text())) < 0;
+    });
+    for (QListWidgetItem* item : items)
+        ObjListBox->addItem(item);
+    for (QListWidgetItem* item : selected)
+        item->setSelected(true);
     followSelection();
     AllObjBox->FocusSearch();
 }
