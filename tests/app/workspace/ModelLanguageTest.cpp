@@ -3,6 +3,8 @@
 
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -258,6 +260,33 @@ TEST_F(ModelLanguage, ClosingAChangedEditorAsks) {
     VView::closeView(&editor);
     EXPECT_FALSE(alive);
     EXPECT_EQ(storedSource(distance), fixed(faultySource));
+}
+
+TEST_F(ModelLanguage, PrintsTheVisibleBoxAndStaysWhileAJobRuns) {
+    WinPrinter printer(context.ini());
+    setPrinterSource([&printer]() -> WinPrinter& { return printer; });
+    XModLangEditor& editor = newEditor();
+    std::string longSource;
+    for (int line = 0; line < 300; ++line)
+        longSource += "// line " + std::to_string(line) + "\r\n";
+    typeSource(editor, longSource);
+    ASSERT_TRUE(editor.canPrint());
+    editor.print();
+    EXPECT_GT(world.printedPages(1), 1);
+    editor.toggleHelp();
+    editor.print();
+    EXPECT_EQ(world.printedPages(2), 1);
+
+    editor.toggleHelp();
+    editor.sourceBox().setModified(false);
+    const WindowPointer alive(&editor);
+    ASSERT_NE(printer.beginPrinting(), nullptr);
+    VView::closeView(&editor);
+    EXPECT_TRUE(alive);
+    printer.endPrinting();
+    setPrinterSource({});
+    VView::closeView(&editor);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
