@@ -25,6 +25,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using Id = XFunctionDialog::Id;
 
@@ -273,9 +274,13 @@ TEST_F(ModelLanguage, PrintsTheVisibleBoxAndStaysWhileAJobRuns) {
     ASSERT_TRUE(editor.canPrint());
     editor.print();
     EXPECT_GT(world.printedPages(1), 1);
+    // Under the title and the clock's time, its letters right on the page.
+    EXPECT_THAT(world.printedText(1), HasSubstr("Avstånd - Indikatorer   2024-06-14 12.00.00"));
+    EXPECT_THAT(world.printedText(1), HasSubstr("// line 299"));
     editor.toggleHelp();
     editor.print();
     EXPECT_EQ(world.printedPages(2), 1);
+    EXPECT_THAT(world.printedText(2), Not(HasSubstr("// line")));
 
     editor.toggleHelp();
     editor.sourceBox().setModified(false);
