@@ -9,6 +9,7 @@
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 
 namespace morvalen::test {
 namespace {
@@ -100,6 +101,14 @@ int World::printedPages(int job) const {
     constexpr std::string_view count = "/Count ";
     const std::size_t at = pdf.find(count);
     return at == pdf.npos ? 0 : leadingInt(std::string_view(pdf).substr(at + count.size()));
+}
+
+std::string World::printedText(int job) const {
+    const std::string pdf = path("printed/job" + std::to_string(job) + ".pdf");
+    const std::string text = path("printed/job" + std::to_string(job) + ".txt");
+    if (!files::exists(pdf) || runProgram({"pdftotext", {"-layout", pdf, text}}) != 0)
+        return {};
+    return files::read(text).value_or("");
 }
 
 std::vector<std::string> World::takeMessages() {

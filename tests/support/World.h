@@ -55,6 +55,8 @@ public:
 
     /// The pages of the n-th job of the pretend printer "PDF", from 1; 0 when it made no file.
     [[nodiscard]] int printedPages(int job) const;
+    /// The text of the n-th job's pages, as pdftotext reads it; empty when it made no file.
+    [[nodiscard]] std::string printedText(int job) const;
 
     /// The clock stands still; it starts on Friday 2024-06-14 at noon.
     void setTime(const LocalTime& time) { time_ = time; }

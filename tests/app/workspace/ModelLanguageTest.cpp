@@ -3,6 +3,8 @@
 
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -23,6 +25,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using Id = XFunctionDialog::Id;
 
@@ -258,6 +261,37 @@ TEST_F(ModelLanguage, ClosingAChangedEditorAsks) {
     VView::closeView(&editor);
     EXPECT_FALSE(alive);
     EXPECT_EQ(storedSource(distance), fixed(faultySource));
+}
+
+TEST_F(ModelLanguage, PrintsTheVisibleBoxAndStaysWhileAJobRuns) {
+    WinPrinter printer(context.ini());
+    setPrinterSource([&printer]() -> WinPrinter& { return printer; });
+    XModLangEditor& editor = newEditor();
+    std::string longSource;
+    for (int line = 0; line < 300; ++line)
+        longSource += "// line " + std::to_string(line) + "\r\n";
+    typeSource(editor, longSource);
+    ASSERT_TRUE(editor.canPrint());
+    editor.print();
+    EXPECT_GT(world.printedPages(1), 1);
+    // Under the title and the clock's time, its letters right on the page.
+    EXPECT_THAT(world.printedText(1), HasSubstr("Avstånd - Indikatorer   2024-06-14 12.00.00"));
+    EXPECT_THAT(world.printedText(1), HasSubstr("// line 299"));
+    editor.toggleHelp();
+    editor.print();
+    EXPECT_EQ(world.printedPages(2), 1);
+    EXPECT_THAT(world.printedText(2), Not(HasSubstr("// line")));
+
+    editor.toggleHelp();
+    editor.sourceBox().setModified(false);
+    const WindowPointer alive(&editor);
+    ASSERT_NE(printer.beginPrinting(), nullptr);
+    VView::closeView(&editor);
+    EXPECT_TRUE(alive);
+    printer.endPrinting();
+    setPrinterSource({});
+    VView::closeView(&editor);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {

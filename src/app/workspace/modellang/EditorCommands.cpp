@@ -1,5 +1,8 @@
 // The commands of the model-language editor: buttons, context menu, keys, and what the frame passes on.
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/TextPrint.h"
+#include "app/dialogs/print/VPrintAbort.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/models/functions/DefaultPresentation.h"
@@ -198,7 +201,18 @@ void XModLangEditor::edit(EditCommand command) {
     }
 }
 
+// Printing
+
+void XModLangEditor::print() {
+    printText(programPrinter(), visibleBox(), getTitle(), font_.faceName(), font_.getPointSize(),
+              font_.isBold(), font_.isItalic());
+}
+
 // Closing
+
+bool XModLangEditor::refuseClose() {
+    return printingActive() || !mayQuit();
+}
 
 bool XModLangEditor::mayQuit() {
     const bool changed = (sourceRead_ && source_.isModified()) || (helpLoaded_ && help_.isModified());

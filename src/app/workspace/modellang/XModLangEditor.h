@@ -74,8 +74,12 @@ public:
 
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
+    /// The visible box's own lines, under the window's title, in the editor's font.
+    [[nodiscard]] bool canPrint() const override { return true; }
+    void print() override;
     bool mayQuit() override;
-    bool refuseClose() override { return !mayQuit(); }
+    /// Also while a job prints.
+    bool refuseClose() override;
     bool keyDown(KeyCode key, char character) override;
     bool rightButtonUp(int x, int y) override;
     bool resized(int width, int height) override;

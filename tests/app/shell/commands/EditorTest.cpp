@@ -42,6 +42,7 @@ TEST_F(Editor, PrintsItsTextUnderItsTitleAndStaysWhileAJobRuns) {
     ASSERT_TRUE(frame().commands().isEnabled(Print));
     run(Print);
     EXPECT_GE(world.printedPages(1), 2);
+    EXPECT_THAT(world.printedText(1), HasSubstr(window.getTitle() + "   2024-06-14 12.00.00"));
 
     VPort* job = frame().getPrinter().beginPrinting();
     ASSERT_NE(job, nullptr);
