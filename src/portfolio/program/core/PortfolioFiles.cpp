@@ -1,6 +1,9 @@
 #include "portfolio/program/core/PortfolioFiles.h"
 
+#include <algorithm>
+
 #include "platform/File.h"
+#include "platform/TextCase.h"
 #include "portfolio/program/core/Global.h"
 
 namespace morvalen::morport {
@@ -143,6 +146,37 @@ bool WriteNewCashFile(const TPortfolioPlaces& places, std::string_view folder, s
 
 bool WriteEmptyTransFile(const TPortfolioPlaces& places, std::string_view folder) {
     return files::save(places.TransFile(folder), "");
+}
+
+bool ObjListExists(std::string_view setsFolder, std::string_view name) {
+    if (setsFolder.empty())
+        return false;
+    std::string file(name);
+    if (file.find('.') == std::string::npos)
+        file += ".qxs";
+    const std::vector<std::string> lists = files::list(setsFolder);
+    return std::any_of(lists.begin(), lists.end(),
+                       [&](const std::string& found) { return equalNoCase(found, file); });
+}
+
+bool SaveObjList(std::string_view setsFolder, std::string_view objList,
+                 const std::vector<std::pair<std::string, std::string>>& namesAndCodes) {
+    if (objList.empty() || !IsPlainFileName(objList))
+        return false;
+    // Each holding writes its own code: two instruments may share a name.
+    std::vector<std::pair<std::string, std::string>> sorted;
+    for (const auto& item : namesAndCodes)
+        if (!item.first.empty())
+            sorted.push_back(item);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return compareNoCase(a.first, b.first) < 0; });
+    std::vector<std::string> lines;
+    for (const auto& [name, code] : sorted)
+        lines.push_back("+" + code);
+    std::string folder(setsFolder);
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    return saveLines(folder + std::string(objList), lines);
 }
 
 }  // namespace morvalen::morport

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "portfolio/program/core/Records.h"
@@ -65,6 +66,15 @@ bool WriteNewCashFile(const TPortfolioPlaces& places, std::string_view folder, s
                       std::string_view startDate, float amount, float parts, std::string_view objList,
                       char separator);
 bool WriteEmptyTransFile(const TPortfolioPlaces& places, std::string_view folder);
+
+/// The sets folder holds an object list of that name, whatever its case; ".qxs" is added to a name without
+/// a point.
+[[nodiscard]] bool ObjListExists(std::string_view setsFolder, std::string_view name);
+
+/// Writes the object list of the holdings: "+" and the code of each held instrument that has a name, in the
+/// order of the names whatever their case. Nothing without a list name, or with one that leads elsewhere.
+bool SaveObjList(std::string_view setsFolder, std::string_view objList,
+                 const std::vector<std::pair<std::string, std::string>>& namesAndCodes);
 
 /// The lines of a file with CR LF, CR or LF ends.
 [[nodiscard]] std::vector<std::string_view> SplitLines(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Language.h"
@@ -188,6 +189,21 @@ TEST_F(PortfolioFiles, ANewPortfolioAndItsSavesRoundTrip) {
     EXPECT_EQ(CreatePortFolder(places, "Åäö !"_1252), "mp000001");
     EXPECT_EQ(CreatePortFolder(places, "Min portfölj 3"_1252),
               "mp000001");  // Minportf and mp000000 are taken
+}
+
+TEST_F(PortfolioFiles, TheObjectListHoldsEachNamedHoldingByName) {
+    const std::string sets = world.path("sets");
+    ASSERT_TRUE(files::createFolders(sets));
+    ASSERT_TRUE(
+        SaveObjList(sets, "Minport.qxs",
+                    {{"trollsmedjan"_1252, "TRO"}, {"", "NONAME"}, {"Abc AB", "ABC"}, {"ABC AB", "ABC2"}}));
+    EXPECT_EQ(world.read(sets + "/Minport.qxs"), "+ABC\r\n+ABC2\r\n+TRO\r\n");
+    EXPECT_TRUE(ObjListExists(sets, "minport"));
+    EXPECT_TRUE(ObjListExists(sets + "/", "MINPORT.QXS"));
+    EXPECT_FALSE(ObjListExists(sets, "Other"));
+    EXPECT_FALSE(ObjListExists("", "Minport"));
+    EXPECT_FALSE(SaveObjList(sets, "../Minport.qxs", {{"Abc AB", "ABC"}}));
+    EXPECT_FALSE(SaveObjList(sets, "", {{"Abc AB", "ABC"}}));
 }
 
 TEST(PortfolioGlobal, PaddingCuttingAndIssueLabels) {
