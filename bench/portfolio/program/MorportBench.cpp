@@ -1,0 +1,75 @@
+// The portfolio program's recalculation: ten times the holdings and trades should cost at most fifteen
+// times as much, whatever the length of the price history.
+#include "dbmanager/common/dates/TUpdDate.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "portfolio/program/core/DbPrices.h"
+#include "portfolio/program/core/Language.h"
+#include "support/Ratio.h"
+#include "support/market/MarketWorld.h"
+
+namespace morvalen {
+namespace {
+
+using morport::TTransRec;
+
+/// A market of `instruments` with `days` weekdays of prices from 2015, and a portfolio of ten trades in each.
+struct Market {
+    test::MarketWorld world;
+    morport::TPortfolio portfolio;
+    std::string lastDay;
+
+    Market(int instruments, int days) {
+        std::string text;
+        for (int i = 0; i < instruments; ++i)
+            text += formatText("+C%03d,COMPANY %03d\n", i, i);
+        tools::TUpdDate day(2015, 1, 1);
+        std::vector<std::string> dates;
+        while (static_cast<int>(dates.size()) < days) {
+            if (day.DayOfWeek() != 0 && day.DayOfWeek() != 6) {
+                dates.push_back(day.AsText());
+                text += formatText("#%d\n", day.AsNumber());
+                for (int i = 0; i < instruments; ++i)
+                    text += formatText("C%03d,%d,%d,%d,1000\n", i, 11 + i % 7, 9, 10 + i % 5);
+            }
+            day.NextDay();
+        }
+        world.import(text);
+        lastDay = dates.back();
+        portfolio.StartDate = dates.front();
+        portfolio.Cash.push_back({dates.front(), 1, 1e7f, 1e5f});
+        for (int trade = 0; trade < 10; ++trade)
+            for (int i = 0; i < instruments; ++i) {
+                TTransRec trans;
+                trans.Date = dates[static_cast<std::size_t>(trade * (days - 1) / 10)];
+                trans.Code = formatText("C%03d", i);
+                trans.TransType = trade % 3 == 2 ? morport::Sale : morport::Purchase;
+                trans.Number = trade % 3 == 2 ? 50 : 100;
+                trans.Price = 10;
+                trans.Amount = trans.Number * 10 + 20;
+                trans.Courtage = 20;
+                portfolio.Trans.push_back(trans);
+            }
+    }
+};
+
+bench::Body recalculation(int instruments, int days) {
+    return [instruments, days](benchmark::State& state) {
+        const Market market(instruments, days);
+        tools::TKessaDB db;
+        morport::TDbPrices prices(db);
+        const IniFile settings(market.world.path("MORPORT.INI"));
+        const morport::TLanguage language(1);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(
+                morport::RecalcAt(market.portfolio, prices, settings, market.lastDay, "C000", ',', language));
+    };
+}
+
+const bench::Ratio holdings{"morport recalculation, 200 holdings and 2,000 trades against 20 and 200", 15.0,
+                            recalculation(200, 250), recalculation(20, 250)};
+const bench::Ratio history{"morport recalculation of 200 holdings, 2,500 days of prices against 250", 1.5,
+                           recalculation(200, 2500), recalculation(200, 250)};
+
+}  // namespace
+}  // namespace morvalen
