@@ -1,22 +1,13 @@
 // Realised gains: average cost over all trades, the dated window, the loss column and numbers kept whole.
 #include <gmock/gmock.h>
 
+#include "Trades.h"
 #include "portfolio/program/core/Gains.h"
 
 namespace morvalen::morport {
 namespace {
 
-TTransRec trade(std::string date, std::string code, std::uint8_t type, float number, float price,
-                float amount) {
-    TTransRec trans;
-    trans.Date = std::move(date);
-    trans.Code = std::move(code);
-    trans.TransType = type;
-    trans.Number = number;
-    trans.Price = price;
-    trans.Amount = amount;
-    return trans;
-}
+using trades::trade;
 
 std::string nameOf(const std::string& code) {
     return code == "ABC" ? "ABC AB" : "";

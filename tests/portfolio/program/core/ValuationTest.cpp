@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "Trades.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/core/Language.h"
@@ -46,18 +47,7 @@ public:
     }
 };
 
-TTransRec trade(std::string date, std::string code, std::uint8_t type, float number, float price,
-                float amount, float courtage) {
-    TTransRec trans;
-    trans.Date = std::move(date);
-    trans.Code = std::move(code);
-    trans.TransType = type;
-    trans.Number = number;
-    trans.Price = price;
-    trans.Amount = amount;
-    trans.Courtage = courtage;
-    return trans;
-}
+using trades::trade;
 
 class Valuation : public testing::Test {
 protected:
