@@ -50,4 +50,23 @@ std::string TDbPrices::NameOf(std::string_view code) {
     return name;
 }
 
+std::vector<std::pair<std::string, float>> TDbPrices::RawCloses(std::string_view code, std::string_view from,
+                                                                std::string_view to) {
+    const std::optional<QXTime> first = dateWord(from);
+    const std::optional<QXTime> last = dateWord(to);
+    std::vector<std::pair<std::string, float>> closes;
+    if (failed_ || !first || !last)
+        return closes;
+    // The buffer keeps the newest records of a longer history: it grows until the whole period fits.
+    while (raw_.LoadData(code, *first, *last, QXKindDay, true) && raw_.Count >= raw_.VecLen())
+        if (!raw_.SetVecLen(raw_.VecLen() * 2))
+            break;
+    for (int i = 0; i < raw_.Count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!tools::TRawData::IsUndefined(raw_.Close[at]))
+            closes.emplace_back(tools::TQXDate(raw_.Dates[at]).AsText(), raw_.Close[at]);
+    }
+    return closes;
+}
+
 }  // namespace morvalen::morport

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "dbmanager/common/session/TRawData.h"
+#include "portfolio/program/core/Export.h"
 #include "portfolio/program/core/Valuation.h"
 
 namespace morvalen::morport {
 
-class TDbPrices : public TPriceSource {
+class TDbPrices : public TPriceSource, public TSeriesSource {
 public:
     /// The buffer serves the percent stops; it is made once and kept.
     explicit TDbPrices(tools::TKessaDB& db);
@@ -15,6 +16,8 @@ public:
     std::optional<float> HighestHigh(std::string_view code, std::string_view from,
                                      std::string_view to) override;
     std::string NameOf(std::string_view code) override;
+    std::vector<std::pair<std::string, float>> RawCloses(std::string_view code, std::string_view from,
+                                                         std::string_view to) override;
 
 private:
     tools::TKessaDB& db_;

@@ -83,12 +83,6 @@ TGainReport RealisedGains(const std::vector<TTransRec>& trades, std::string_view
     return report;
 }
 
-std::string PadNumber(std::string_view text, std::size_t n) {
-    std::string padded(text);
-    padded.resize(std::max(n + 1, padded.size() + 1), ' ');
-    return padded;
-}
-
 std::string GainLineText(const TGainLine& line, char separator) {
     const std::string result = formatFixed(line.Result, 2, separator);
     return PadText(line.Date, 10) + ' ' + PadText(line.Name, 25) + ' ' +

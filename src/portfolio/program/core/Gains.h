@@ -34,9 +34,6 @@ struct TGainReport {
                                         const std::function<std::string(const std::string&)>& nameOf,
                                         const std::optional<std::string>& onlyName);
 
-/// Padded to n + 1 by blanks as `PadText` does, but never cut: a number stands whole.
-[[nodiscard]] std::string PadNumber(std::string_view text, std::size_t n);
-
 /// The report's line in the list: date, name, number, proceeds, cost, and the result in the gain column or,
 /// eight blanks further, in the loss column.
 [[nodiscard]] std::string GainLineText(const TGainLine& line, char separator);

@@ -1,5 +1,6 @@
 #include "portfolio/program/core/Global.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,12 @@ namespace morvalen::morport {
 std::string PadText(std::string_view text, std::size_t n) {
     std::string padded(text.substr(0, n));
     padded.resize(n + 1, ' ');
+    return padded;
+}
+
+std::string PadNumber(std::string_view text, std::size_t n) {
+    std::string padded(text);
+    padded.resize(std::max(n + 1, padded.size() + 1), ' ');
     return padded;
 }
 

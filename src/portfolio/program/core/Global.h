@@ -17,6 +17,9 @@ class TLanguage;
 /// Cuts the text to at most n bytes and pads it with blanks to n + 1. Only for names: a number is never cut.
 [[nodiscard]] std::string PadText(std::string_view text, std::size_t n);
 
+/// Padded to n + 1 by blanks as `PadText` does, but never cut: a number stands whole.
+[[nodiscard]] std::string PadNumber(std::string_view text, std::size_t n);
+
 /// The text before the first separator, which is removed from `text` with the separator. Without a separator
 /// the result is empty and the text is left as it was.
 [[nodiscard]] std::string CutField(std::string& text, char separator);

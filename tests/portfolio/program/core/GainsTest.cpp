@@ -3,6 +3,7 @@
 
 #include "Trades.h"
 #include "portfolio/program/core/Gains.h"
+#include "portfolio/program/core/Global.h"
 
 namespace morvalen::morport {
 namespace {
