@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/DbPrices.h"
+#include "portfolio/program/core/Export.h"
 #include "portfolio/program/core/Language.h"
 #include "support/Ratio.h"
 #include "support/market/MarketWorld.h"
@@ -18,13 +19,13 @@ struct Market {
     test::MarketWorld world;
     morport::TPortfolio portfolio;
     std::string lastDay;
+    std::vector<std::string> dates;
 
     Market(int instruments, int days) {
         std::string text;
         for (int i = 0; i < instruments; ++i)
             text += formatText("+C%03d,COMPANY %03d\n", i, i);
         tools::TUpdDate day(2015, 1, 1);
-        std::vector<std::string> dates;
         while (static_cast<int>(dates.size()) < days) {
             if (day.DayOfWeek() != 0 && day.DayOfWeek() != 6) {
                 dates.push_back(day.AsText());
@@ -70,6 +71,45 @@ const bench::Ratio holdings{"morport recalculation, 200 holdings and 2,000 trade
                             recalculation(200, 250), recalculation(20, 250)};
 const bench::Ratio history{"morport recalculation of 200 holdings, 2,500 days of prices against 250", 1.5,
                            recalculation(200, 2500), recalculation(200, 250)};
+
+/// The whole period of a market of 200 holdings, through the export.
+bench::Body exporting(int days) {
+    return [days](benchmark::State& state) {
+        const Market market(200, days);
+        tools::TKessaDB db;
+        const IniFile settings(market.world.path("MORPORT.INI"));
+        for (auto _ : state) {
+            morport::TDbPrices prices(db);
+            int records = 0;
+            morport::ExportDays(market.portfolio, prices, settings, market.dates.front(), market.lastDay,
+                                [&](const morport::TExportDay&) { return ++records > 0; });
+            benchmark::DoNotOptimize(records);
+        }
+    };
+}
+
+/// The same price files read once, and number times close summed for each day.
+bench::Body plainSums(int days) {
+    return [days](benchmark::State& state) {
+        const Market market(200, days);
+        tools::TKessaDB db;
+        for (auto _ : state) {
+            morport::TDbPrices prices(db);
+            std::vector<std::vector<std::pair<std::string, float>>> series;
+            for (int i = 0; i < 200; ++i)
+                series.push_back(prices.RawCloses(formatText("C%03d", i), "1900-01-01", market.lastDay));
+            double sum = 0;
+            for (std::size_t day = 0; day < market.dates.size(); ++day)
+                for (const auto& closes : series)
+                    sum += 100.0 * closes[std::min(day, closes.size() - 1)].second;
+            benchmark::DoNotOptimize(sum);
+        }
+    };
+}
+
+const bench::Ratio exportRatio{
+    "morport export of 200 holdings over 5,000 days against a plain sum of their closes", 4.0,
+    exporting(5000), plainSums(5000)};
 
 }  // namespace
 }  // namespace morvalen
