@@ -1,5 +1,7 @@
 // The portfolio program's recalculation: ten times the holdings and trades should cost at most fifteen
 // times as much, whatever the length of the price history.
+#include <algorithm>
+
 #include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
@@ -14,7 +16,8 @@ namespace {
 
 using morport::TTransRec;
 
-/// A market of `instruments` with `days` weekdays of prices from 2015, and a portfolio of ten trades in each.
+/// A market of `instruments` with `days` weekdays of prices up to 2024-06-28, and a portfolio of ten trades
+/// in each.
 struct Market {
     test::MarketWorld world;
     morport::TPortfolio portfolio;
@@ -25,15 +28,18 @@ struct Market {
         std::string text;
         for (int i = 0; i < instruments; ++i)
             text += formatText("+C%03d,COMPANY %03d\n", i, i);
-        tools::TUpdDate day(2015, 1, 1);
+        // Every market ends on the same day, so that the year base lies alike in each.
+        tools::TUpdDate day(2024, 6, 28);
         while (static_cast<int>(dates.size()) < days) {
-            if (day.DayOfWeek() != 0 && day.DayOfWeek() != 6) {
+            if (day.DayOfWeek() < 5)
                 dates.push_back(day.AsText());
-                text += formatText("#%d\n", day.AsNumber());
-                for (int i = 0; i < instruments; ++i)
-                    text += formatText("C%03d,%d,%d,%d,1000\n", i, 11 + i % 7, 9, 10 + i % 5);
-            }
-            day.NextDay();
+            day.PrevDay();
+        }
+        std::reverse(dates.begin(), dates.end());
+        for (const std::string& date : dates) {
+            text += "#" + date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2) + "\n";
+            for (int i = 0; i < instruments; ++i)
+                text += formatText("C%03d,%d,%d,%d,1000\n", i, 11 + i % 7, 9, 10 + i % 5);
         }
         world.import(text);
         lastDay = dates.back();
