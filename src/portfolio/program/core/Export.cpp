@@ -60,10 +60,8 @@ TExportOutcome ExportDays(const TPortfolio& portfolio, TSeriesSource& series, co
         const std::optional<float> close = closeAt(holding.CurrencyObject, date);
         if (!close)
             return 1;
-        std::optional<float> units = StrToFloatAny(holding.CurrencyDivisor, '.');
-        if (!units || *units == 0)
-            units = StrToFloatAny(CurrencyDivisorOf(holding.CurrencyObject, settings), '.');
-        return *close / static_cast<double>(units && *units != 0 ? *units : 1);
+        return *close /
+               static_cast<double>(CurrencyUnits(holding.CurrencyObject, holding.CurrencyDivisor, settings));
     };
 
     const TCashRec& opening = portfolio.Cash.front();

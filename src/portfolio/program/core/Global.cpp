@@ -60,6 +60,13 @@ std::string CurrencyDivisorOf(std::string_view code, const IniFile& settings) {
     return settings.getString("Currency", code, hundred ? "100" : "1");
 }
 
+float CurrencyUnits(std::string_view object, std::string_view divisor, const IniFile& settings) {
+    std::optional<float> units = StrToFloatAny(divisor, '.');
+    if (!units || *units == 0)
+        units = StrToFloatAny(CurrencyDivisorOf(object, settings), '.');
+    return units && *units != 0 ? *units : 1;
+}
+
 std::string IssueKindAbbrev(float kind, const TLanguage& language) {
     const int row = kind == 0 ? 73 : kind == 1 ? 74 : kind == 2 ? 75 : 76;
     return language.GetText(row).substr(0, 2);

@@ -40,6 +40,10 @@ class TLanguage;
 /// key in [Currency] of the settings file, by default "100" for DKKCHF, DKKSEK and DKKYEN and "1" for others.
 [[nodiscard]] std::string CurrencyDivisorOf(std::string_view code, const IniFile& settings);
 
+/// The number that a stored divisor stands for; one that reads as 0 or not at all falls back to
+/// `CurrencyDivisorOf`, and that to 1.
+[[nodiscard]] float CurrencyUnits(std::string_view object, std::string_view divisor, const IniFile& settings);
+
 /// The short label of a split or issue by its kind (held in the trade's courtage).
 [[nodiscard]] std::string IssueKindAbbrev(float kind, const TLanguage& language);
 

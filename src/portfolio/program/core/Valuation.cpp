@@ -73,10 +73,7 @@ float TValuation::CurrencyFactorAt(std::string_view object, std::string_view div
     const std::optional<float> close = prices_.CloseAt(object, date, true);
     if (!close)
         return 1;
-    std::optional<float> units = StrToFloatAny(divisor, '.');
-    if (!units || *units == 0)
-        units = StrToFloatAny(CurrencyDivisorOf(object, settings_), '.');
-    return single(over(*close, units && *units != 0 ? *units : 1));
+    return single(*close / static_cast<double>(CurrencyUnits(object, divisor, settings_)));
 }
 
 std::vector<TPortRec> TValuation::BuildHoldings(std::string_view date) {
