@@ -1,0 +1,79 @@
+#include "portfolio/program/core/Global.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "portfolio/program/core/Language.h"
+
+namespace morvalen::morport {
+
+std::string PadText(std::string_view text, std::size_t n) {
+    std::string padded(text.substr(0, n));
+    padded.resize(n + 1, ' ');
+    return padded;
+}
+
+std::string PadNumber(std::string_view text, std::size_t n) {
+    std::string padded(text);
+    padded.resize(std::max(n + 1, padded.size() + 1), ' ');
+    return padded;
+}
+
+std::string CutField(std::string& text, char separator) {
+    const std::size_t position = text.find(separator);
+    if (position == std::string::npos)
+        return {};
+    std::string field = text.substr(0, position);
+    text.erase(0, position + 1);
+    return field;
+}
+
+std::string StripLeadingBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+bool IsSingleWord(std::string_view text) {
+    return !text.empty() && text.find(' ') == std::string_view::npos;
+}
+
+std::optional<float> StrToFloatAny(std::string_view text, char separator) {
+    const char other = separator == ',' ? '.' : ',';
+    for (const char candidate : {separator, other})
+        if (const std::optional<double> value = parseDouble(text, candidate);
+            value && std::fabs(*value) <= std::numeric_limits<float>::max())
+            return static_cast<float>(*value);
+    return std::nullopt;
+}
+
+std::string FormatNumber(double value, int decimals, char separator) {
+    return formatFixed(value, decimals, separator);
+}
+
+std::string CurrencyDivisorOf(std::string_view code, const IniFile& settings) {
+    if (code.empty())
+        return "1";
+    const bool hundred = code == "DKKCHF" || code == "DKKSEK" || code == "DKKYEN";
+    return settings.getString("Currency", code, hundred ? "100" : "1");
+}
+
+float CurrencyUnits(std::string_view object, std::string_view divisor, const IniFile& settings) {
+    std::optional<float> units = StrToFloatAny(divisor, '.');
+    if (!units || *units == 0)
+        units = StrToFloatAny(CurrencyDivisorOf(object, settings), '.');
+    return units && *units != 0 ? *units : 1;
+}
+
+std::string IssueKindAbbrev(float kind, const TLanguage& language) {
+    const int row = kind == 0 ? 73 : kind == 1 ? 74 : kind == 2 ? 75 : 76;
+    return language.GetText(row).substr(0, 2);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return name.find_first_of("/\\:") == std::string_view::npos && name != "." && name != "..";
+}
+
+}  // namespace morvalen::morport

@@ -1,0 +1,54 @@
+// The program's text table: every row in all six languages, and the rows whose wording is fixed.
+#include <gmock/gmock.h>
+
+#include "platform/CodePage.h"
+#include "portfolio/program/core/Language.h"
+#include "portfolio/program/core/PortfolioTexts.h"
+
+namespace morvalen::morport {
+namespace {
+
+TEST(PortfolioTexts, EveryRowHasSixTexts) {
+    for (int id = 1; id <= 6; ++id) {
+        const TLanguage language(id);
+        for (int row = 1; row <= TLanguage::TextCount; ++row) {
+            const char* found = findText(row, "morport", language.AsLanguage());
+            ASSERT_NE(found, nullptr) << "row " << row << " language " << id;
+            EXPECT_STRNE(found, "") << "row " << row << " language " << id;
+        }
+        for (const TextId& own : {Text::BadFileLine, Text::FileNotSaved})
+            EXPECT_NE(findText(own.id, "morport", language.AsLanguage()), nullptr) << own.id;
+    }
+}
+
+TEST(PortfolioTexts, TellingRowsStandAsGiven) {
+    const struct {
+        int row;
+        const char* texts[6];
+    } rows[] = {
+        {14,
+         {"&Portfölj"_1252, "&Portfolio", "Portefølje"_1252, "&Portefeuille", "&Portefølje"_1252, "&Salkku"}},
+        {92,
+         {"Felaktigt datum !", "Incorrect date !", "Forkert dato !", "Date incorrecte!", "Feil dato!",
+          "Virheellinen päivämäärä !"_1252}},
+        {100, {"V&älj"_1252, "V&älj"_1252, "Vælg"_1252, "Sélectionner"_1252, "Velg &", "V&alitse"}},
+        {195, {"Språk"_1252, "Language", "Sprog", "Langue", "Språk"_1252, "Kieli"}},
+        {218, {"B&evakning", "&Coverage", "O&vervågning"_1252, "C&ouverture", "B&evakning", "&Valvonta"}},
+    };
+    for (const auto& [row, texts] : rows)
+        for (int id = 1; id <= 6; ++id)
+            EXPECT_EQ(TLanguage(id).GetText(row), texts[id - 1]) << "row " << row << " language " << id;
+}
+
+TEST(PortfolioTexts, OutOfRangeIdsAndNumbersFallBack) {
+    for (const int id : {0, 7, -3})
+        EXPECT_EQ(TLanguage(id).GetText(1), "Morvalens portföljprogram"_1252) << id;
+    EXPECT_EQ(TLanguage(2).GetText(219), "&Coverage");
+    EXPECT_EQ(TLanguage::GetLanguageCount(), 6);
+    EXPECT_EQ(TLanguage::GetLanguageName(7), "Svenska");
+    EXPECT_EQ(TLanguage::GetLanguageName(4), "Français"_1252);
+    EXPECT_EQ(OwnText(Text::FileNotSaved, TLanguage(2)), "The file %s could not be saved.");
+}
+
+}  // namespace
+}  // namespace morvalen::morport
