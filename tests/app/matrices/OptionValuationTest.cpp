@@ -134,13 +134,12 @@ TEST(OptionValuation, HistoricVolatility) {
     EXPECT_TRUE(isUndefined(historicVolatility(std::vector<float>{50, 0, 51, 52})));
     EXPECT_TRUE(isUndefined(historicVolatility(std::vector<float>{50, 51, 0})));
 
-    // ln(100/110) and ln(110/100) over four closes.
-    const float x = std::log(1.1f);
-    const float expected = std::sqrt(252 * (2 * x * x - 0 / 3.0f) / 2);
-    EXPECT_NEAR(historicVolatility(std::vector<float>{100, 110, 100}), std::sqrt(252 * (2 * x * x) / 1),
-                1e-5);
+    // Up 10 % and back: the two logarithms cancel in the sum, and their squares add.
+    const float squares = 2 * std::log(1.1f) * std::log(1.1f);
+    EXPECT_NEAR(historicVolatility(std::vector<float>{100, 110, 100}), std::sqrt(252 * squares / 1), 1e-5);
     // An undefined close in the middle: the ratio is taken across the gap, and n counts every close.
-    EXPECT_NEAR(historicVolatility(std::vector<float>{100, 110, undefinedFloat, 100}), expected, 1e-5);
+    EXPECT_NEAR(historicVolatility(std::vector<float>{100, 110, undefinedFloat, 100}),
+                std::sqrt(252 * squares / 2), 1e-5);
 }
 
 }  // namespace
