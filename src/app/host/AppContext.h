@@ -78,7 +78,7 @@ public:
 
     /// DEFAULTS.PB: window placements and the user's defaults.
     [[nodiscard]] ParameterBlock& defaultsBlock() { return defaults_.block(); }
-    /// KEYLISTS.PB: empty unless its "Version" is `keyListsVersion`; the tables then fill it.
+    /// KEYLISTS.PB: empty unless its "Version" is `keyListsVersion`; the frame then fills it at start-up.
     [[nodiscard]] ParameterBlock& keyListsBlock() { return keyLists_.block(); }
     /// TABLES.PB: the saved table windows.
     [[nodiscard]] ParameterBlock& tablesBlock() { return tables_.block(); }

@@ -3,6 +3,7 @@
 #include "app/dialogs/XDialog.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/host/Messages.h"
+#include "app/matrices/keyfigures/KeyLists.h"
 #include "app/models/data/DataProvider.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/ShippedModels.h"
@@ -93,6 +94,8 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     report(14, Text::StartIntraday);
     installShippedModels();
     addFirstChartDefaults(context().defaultsBlock());
+    if (context().keyListsBlock().isEmpty())
+        createDefaultKeyLists(context().keyListsBlock());
 
     report(21, Text::StartStatus);
     statusLine_ = std::make_unique<InformLine>(*this, commands_);

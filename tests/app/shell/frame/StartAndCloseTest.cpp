@@ -23,6 +23,13 @@ TEST_F(StartUp, ShowsTheWholeWindowWithNoMessage) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
+TEST_F(StartUp, FillsAnEmptyKeyListBlockWithTheBuiltInLists) {
+    ParameterBlock& lists = start().context().keyListsBlock();
+    EXPECT_EQ(lists.intOr("Version"), 4);
+    ASSERT_NE(lists.block("KEYLIST11"), nullptr);
+    EXPECT_EQ(lists.block("KEYLIST11")->intOr("SIZE"), 52);
+}
+
 TEST_F(StartUp, HiddenShowsNothingUntilAsked) {
     start({.hidden = true});
     EXPECT_TRUE(frame().isHidden());

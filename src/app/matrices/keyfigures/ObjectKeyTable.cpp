@@ -1,0 +1,192 @@
+#include "app/matrices/keyfigures/ObjectKeyTable.h"
+
+#include <array>
+
+#include "app/host/FrameHost.h"
+#include "app/matrices/sheets/SignalTable.h"
+#include "database/api/InstrumentCalls.h"
+#include "foundation/core/ParameterBlock.h"
+
+namespace morvalen {
+namespace {
+
+/// The latest close, whatever the report year.
+constexpr int latestYear = 3000;
+
+Cell reportWord(int year, int reportType) {
+    return timeCell(Time::date(year, reportType, 0));
+}
+
+std::optional<int> numberAt(const ParameterBlock& block, const std::string& name) {
+    const ParameterBlock::Node* node = block.findNode(name);
+    return node ? node->asInt() : std::nullopt;
+}
+
+}  // namespace
+
+FKeyListMTM::FKeyListMTM(ParameterBlock* defaults, int session, std::unique_ptr<FundReportSource> reports,
+                         int fallbackAccountType, FrameHost* frame, int currentYear)
+    : FKeyListBaseMTM(defaults, session, std::move(reports), fallbackAccountType),
+      frame_(frame),
+      currentYear_(currentYear) {}
+
+bool FKeyListMTM::build(const ParameterBlock& lists, int list, const Portfolio* objects,
+                        const ParameterBlock* saved) {
+    int rows = objects ? objects->count() : 0;
+    if (saved) {
+        const std::optional<int> count = numberAt(*saved, "ROWCOUNT");
+        if (!loadKeySettings(*saved) || !count)
+            return false;
+        rows = std::max(*count, 0);
+        if (const ParameterBlock::Node* title = saved->findNode("TITLE"))
+            if (const std::optional<std::string_view> text = title->asText())
+                windowTitle_ = *text;
+    } else if (!loadKeyList(lists, list, false, currentYear_)) {
+        return false;
+    }
+    if (keyIds_.empty())
+        return false;
+    objects_ = objects;
+    saved_ = saved;
+    // The rows grow as they are filled; the count only reserves room.
+    createMatrix(std::min(rows, 1 << 16), static_cast<int>(keyIds_.size()));
+    objects_ = nullptr;
+    saved_ = nullptr;
+    return true;
+}
+
+void FKeyListMTM::setupColumns() {
+    for (std::size_t i = 0; i < keyIds_.size(); ++i) {
+        const int id = keyIds_[i];
+        const bool text = id == yearKeyId || id == reportTypeKeyId;
+        matrix_->setColumnTitle(static_cast<int>(i), keyValueName(id), text ? TextColumn : NumberColumn);
+    }
+}
+
+std::string FKeyListMTM::nameOf(std::string_view code) const {
+    std::array<char, 32> name{};
+    const std::string key(code);
+    if (KessaDBGetObjName(session(), key.c_str(), name.data(), static_cast<int>(name.size() - 1)) == 0 ||
+        name[0] == '\0')
+        return key;
+    return name.data();
+}
+
+void FKeyListMTM::writeValues(int row, int year, int reportType) {
+    matrix_->setRowAttribute(row, 1, reportWord(year, reportType));
+    FundReportContext& context = reportContext();
+    for (std::size_t i = 0; i < keyIds_.size(); ++i)
+        matrix_->setCellAt(row, static_cast<int>(i), floatCell(context.computeKeyValue(keyIds_[i])));
+}
+
+void FKeyListMTM::computeRow(int row, std::string_view code, bool record, std::vector<int>& inserted) {
+    FundReportContext& context = reportContext();
+    ReportChoice choice{year_, reportType_, secondaryReportTypes_, searchYears_};
+    const float latest = priceAtYearEnd(code, latestYear, currentYear_);
+    if (!context.loadFundReport(code, choice, latest, 0)) {
+        matrix_->setRowAttribute(row, 1, reportWord(year_, reportType_));
+        if (record)
+            clearRow(row);
+        return;
+    }
+    context.setPriceAtYear(priceAtYearEnd(code, choice.year, currentYear_));
+    writeValues(row, choice.year, choice.reportType);
+    if (showYears_ < 1)
+        return;
+
+    const std::string name = nameOf(code);
+    int year = choice.year;
+    for (int j = 1; j <= showYears_; ++j) {
+        ReportChoice earlier{year - 1, reportType_, secondaryReportTypes_, 0};
+        if (!context.findFundReport(earlier) || !matrix_->insertRowAt(row + j, name, code))
+            break;
+        year = earlier.year;
+        if (record)
+            inserted.push_back(row + j);
+        if (!lastPrice_)
+            context.setPriceAtYear(priceAtYearEnd(code, year, currentYear_));
+        writeValues(row + j, year, earlier.reportType);
+    }
+}
+
+void FKeyListMTM::showProgress(int index, int count) {
+    if (frame_ && index % 30 == 0 && index > 0)
+        frame_->setProgress(static_cast<float>(index) / static_cast<float>(count));
+}
+
+void FKeyListMTM::fill() {
+    interrupted_ = false;
+    if (objects_)
+        fillFromObjects();
+    else if (saved_)
+        fillFromBlock();
+    else
+        return;
+    if (frame_)
+        frame_->setProgress(0);
+    if (interrupted_ && !windowTitle_.ends_with(']'))
+        windowTitle_ = markInterrupted(windowTitle_, true);
+}
+
+void FKeyListMTM::fillFromObjects() {
+    std::vector<int> unused;
+    const std::vector<std::string>& codes = objects_->items();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        showProgress(static_cast<int>(i), static_cast<int>(codes.size()));
+        const int row = matrix_->appendRow(nameOf(codes[i]), codes[i]);
+        computeRow(row, codes[i], false, unused);
+        if (frame_ && frame_->userBreakRequested()) {
+            interrupted_ = i + 1 < codes.size();
+            break;
+        }
+    }
+}
+
+void FKeyListMTM::fillFromBlock() {
+    // Every saved row comes back with exactly its own report.
+    const int year = year_;
+    const int reportType = reportType_;
+    const int searchYears = std::exchange(searchYears_, 0);
+    const int showYears = std::exchange(showYears_, 0);
+    const int secondary = std::exchange(secondaryReportTypes_, 0);
+    std::vector<int> unused;
+    const int count = numberAt(*saved_, "ROWCOUNT").value_or(0);
+    for (int i = 0; i < count; ++i) {
+        showProgress(i, count);
+        const ParameterBlock::Node* node = saved_->findNode("CODE" + std::to_string(i));
+        const std::optional<std::string_view> code = node ? node->asText() : std::nullopt;
+        if (!code)
+            continue;
+        year_ = numberAt(*saved_, "YEAR" + std::to_string(i)).value_or(year);
+        reportType_ = numberAt(*saved_, "TYPE" + std::to_string(i)).value_or(reportType);
+        const int row = matrix_->appendRow(nameOf(*code), *code);
+        computeRow(row, *code, false, unused);
+        if (frame_ && frame_->userBreakRequested()) {
+            interrupted_ = true;
+            break;
+        }
+    }
+    year_ = year;
+    reportType_ = reportType;
+    searchYears_ = searchYears;
+    showYears_ = showYears;
+    secondaryReportTypes_ = secondary;
+}
+
+void FKeyListMTM::saveSettings(ParameterBlock& block) const {
+    FKeyListBaseMTM::saveSettings(block);
+    block.setText("TITLE", windowTitle_);
+    const int rows = matrix_ ? matrix_->ordinaryRowCount() : 0;
+    block.setInt("ROWCOUNT", rows);
+    for (int row = 0, saved = 0; matrix_ && row < matrix_->rowCount(); ++row) {
+        if (matrix_->specialLineFlag(row) != 0)
+            continue;
+        const Time word(matrix_->getRowAttribute(row, 1));
+        const std::string index = std::to_string(saved++);
+        block.setText("CODE" + index, matrix_->getRowCode(row));
+        block.setInt("YEAR" + index, word.getYear());
+        block.setInt("TYPE" + index, word.getMonth());
+    }
+}
+
+}  // namespace morvalen

@@ -1,0 +1,235 @@
+#include "app/matrices/options/OptionValuation.h"
+
+#include <array>
+#include <cmath>
+
+#include "foundation/core/Undefined.h"
+
+namespace morvalen::options {
+namespace {
+
+struct NormalPoint {
+    float x = 0;
+    float probability = 0;
+};
+
+/// Four decimals, except the three points of the far tail.
+constexpr std::array<NormalPoint, 38> normalTable{{
+    {0.0f, 0.5f},     {0.05f, 0.5199f}, {0.1f, 0.5398f}, {0.15f, 0.5596f}, {0.2f, 0.5793f}, {0.25f, 0.5987f},
+    {0.3f, 0.6179f},  {0.35f, 0.6368f}, {0.4f, 0.6554f}, {0.45f, 0.6736f}, {0.5f, 0.6915f}, {0.55f, 0.7088f},
+    {0.6f, 0.7257f},  {0.65f, 0.7422f}, {0.7f, 0.7580f}, {0.75f, 0.7734f}, {0.8f, 0.7881f}, {0.85f, 0.8023f},
+    {0.9f, 0.8159f},  {0.95f, 0.8289f}, {1.0f, 0.8413f}, {1.1f, 0.8643f},  {1.2f, 0.8849f}, {1.3f, 0.9032f},
+    {1.4f, 0.9192f},  {1.5f, 0.9332f},  {1.6f, 0.9452f}, {1.7f, 0.9554f},  {1.8f, 0.9641f}, {1.9f, 0.9713f},
+    {2.0f, 0.9773f},  {2.2f, 0.9861f},  {2.4f, 0.9918f}, {2.7f, 0.9965f},  {3.0f, 0.9987f}, {3.5f, 0.99977f},
+    {4.0f, 0.99997f}, {5.0f, 1.0f},
+}};
+
+/// The step of a central difference: 1 % of the input, or a fixed small step at 0.
+float differenceStep(float value) {
+    return value == 0 ? 0.0001f : 0.01f * value;
+}
+
+Valuation checkTerms(const OptionTerms& terms) {
+    if (isUndefined(terms.underlying) || isUndefined(terms.years) || isUndefined(terms.strike) ||
+        isUndefined(terms.rate) || isUndefined(terms.volatility))
+        return Valuation::undefinedInput;
+    if (terms.underlying <= 0 || terms.years <= 0 || terms.strike <= 0 || terms.volatility <= 0)
+        return Valuation::outOfRange;
+    return Valuation::ok;
+}
+
+Probabilities probabilitiesOf(const OptionTerms& terms) {
+    const float logRatio = std::log(terms.underlying / terms.strike);
+    const float spread = terms.volatility * terms.volatility / 2;
+    const float scale = terms.volatility * std::sqrt(terms.years);
+    return {cumulativeNormal((logRatio + (terms.rate + spread) * terms.years) / scale),
+            cumulativeNormal((logRatio + (terms.rate - spread) * terms.years) / scale)};
+}
+
+float priceOf(const OptionTerms& terms, Probabilities probabilities) {
+    const float discounted = terms.strike * std::exp(-terms.rate * terms.years);
+    if (terms.isCall)
+        return terms.underlying * probabilities.first - discounted * probabilities.second;
+    return terms.underlying * (probabilities.first - 1) - discounted * probabilities.second + discounted;
+}
+
+/// The price with fresh probabilities, or the undefined float.
+float freshPrice(const OptionTerms& terms) {
+    float price = undefinedFloat;
+    (void)optionPrice(terms, price, {undefinedFloat, undefinedFloat});
+    return price;
+}
+
+/// (f(x + h) - f(x - h)) / 2h of the price in one input; undefined when either price is.
+template <class Input>
+float priceSlope(const OptionTerms& terms, Input input, float step) {
+    OptionTerms up = terms;
+    OptionTerms down = terms;
+    up.*input += step;
+    down.*input -= step;
+    const float high = freshPrice(up);
+    const float low = freshPrice(down);
+    if (isUndefined(high) || isUndefined(low))
+        return undefinedFloat;
+    return (high - low) / (2 * step);
+}
+
+}  // namespace
+
+float cumulativeNormal(float x) {
+    // Far out in either tail the table's last point holds, so N(-x) stays 1 - N(x) there too.
+    const float a = std::abs(x);
+    if (a >= normalTable.back().x)
+        return x < 0 ? 0.0f : 1.0f;
+    std::size_t low = 0;
+    std::size_t high = normalTable.size() - 1;
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        (a >= normalTable[middle].x ? low : high) = middle;
+    }
+    const NormalPoint& below = normalTable[low];
+    const NormalPoint& above = normalTable[high];
+    const float probability =
+        ((a - below.x) * above.probability + (above.x - a) * below.probability) / (above.x - below.x);
+    return x < 0 ? 1 - probability : probability;
+}
+
+Valuation normalProbabilities(const OptionTerms& terms, Probabilities& out) {
+    const Valuation check = checkTerms(terms);
+    if (check == Valuation::ok)
+        out = probabilitiesOf(terms);
+    return check;
+}
+
+Valuation optionPrice(const OptionTerms& terms, float& price, Probabilities known) {
+    const Valuation check = checkTerms(terms);
+    if (check != Valuation::ok)
+        return check;
+    if (isUndefined(known.first) || isUndefined(known.second))
+        known = probabilitiesOf(terms);
+    price = priceOf(terms, known);
+    return Valuation::ok;
+}
+
+Valuation optionRho(const OptionTerms& terms, float& rho) {
+    const float slope = priceSlope(terms, &OptionTerms::rate, differenceStep(terms.rate));
+    if (isDefined(slope))
+        rho = slope;
+    return Valuation::ok;
+}
+
+Valuation optionVega(const OptionTerms& terms, float& vega) {
+    const float slope = priceSlope(terms, &OptionTerms::volatility, differenceStep(terms.volatility));
+    if (isDefined(slope))
+        vega = slope;
+    return Valuation::ok;
+}
+
+Valuation optionGreeks(const OptionTerms& terms, OptionValues& out) {
+    Probabilities probabilities;
+    const Valuation check = normalProbabilities(terms, probabilities);
+    if (check != Valuation::ok)
+        return check;
+    OptionValues values{undefinedFloat, probabilities.first, undefinedFloat,
+                        undefinedFloat, undefinedFloat,      undefinedFloat};
+
+    const float step = differenceStep(terms.underlying);
+    OptionTerms up = terms;
+    OptionTerms down = terms;
+    up.underlying += step;
+    down.underlying -= step;
+    Probabilities upper;
+    Probabilities lower;
+    if (normalProbabilities(up, upper) == Valuation::ok && normalProbabilities(down, lower) == Valuation::ok)
+        values.gamma = (upper.first - lower.first) / (2 * step);
+
+    values.price = priceOf(terms, probabilities);
+    optionRho(terms, values.rho);
+    optionVega(terms, values.vega);
+
+    // A hundredth of a day on either side, and the slope per calendar day.
+    constexpr float daysPerYear = 365.25f;
+    const float slope = priceSlope(terms, &OptionTerms::years, 0.01f / daysPerYear);
+    if (isDefined(slope))
+        values.theta = slope / daysPerYear;
+    out = values;
+    return Valuation::ok;
+}
+
+float priceForVolatility(bool isCall, float years, float rate, float underlying, float strike,
+                         float volatility) {
+    return freshPrice({isCall, underlying, years, strike, rate, volatility});
+}
+
+float historicVolatility(std::span<const float> closes) {
+    const std::size_t count = closes.size();
+    if (count < 3 || closes.back() <= 0)
+        return undefinedFloat;
+    float later = closes.back();
+    float sum = 0;
+    float squares = 0;
+    for (std::size_t i = count - 1; i-- > 0;) {
+        const float close = closes[i];
+        if (close <= 0)
+            return undefinedFloat;
+        if (isUndefined(close))
+            continue;
+        if (isDefined(later)) {
+            const float x = std::log(close / later);
+            sum += x;
+            squares += x * x;
+        }
+        later = close;
+    }
+    const float n = static_cast<float>(count);
+    const float variance = (squares - sum * sum / (n - 1)) / (n - 2);
+    return variance > 0 ? std::sqrt(252 * variance) : 0.0f;
+}
+
+float impliedVolatility(bool isCall, float underlying, float marketPrice, float days, float strike,
+                        float rate) {
+    constexpr float tiny = 0.000001f;
+    const float years = days / 365;
+    if (std::abs(strike) < tiny || isUndefined(underlying) || isUndefined(marketPrice) ||
+        marketPrice < 0.0001f || years < 0.001f)
+        return undefinedFloat;
+
+    const float ratio = underlying / strike;
+    const float logRatio = ratio < tiny ? 0.0f : std::log(ratio);
+    const float a = (rate * years + logRatio) / std::sqrt(years);
+    const float b = std::sqrt(years) / 2;
+
+    // Grow the upper bound until d1 and d2 are both at least 10 in size, where the price stands still.
+    // At the money with no rate A is 0, so the bound starts from the smallest volatility searched.
+    float high = std::max(std::abs(a / b), tiny);
+    while (std::abs(a / high - b * high) < 10 || std::abs(a / high + b * high) < 10)
+        high *= 1.2f;
+
+    const auto difference = [&](float volatility) {
+        return marketPrice - priceForVolatility(isCall, years, rate, underlying, strike, volatility);
+    };
+    const auto signOf = [](float value) { return value < 0; };
+
+    float result = undefinedFloat;
+    float low = 0.0000011f;
+    float lowDifference = difference(low);
+    while (high > low) {
+        const float next = low * 1.1f;
+        const float nextDifference = difference(next);
+        if (signOf(nextDifference) != signOf(lowDifference)) {
+            float lower = low;
+            float upper = next;
+            const bool lowerSign = signOf(lowDifference);
+            while (upper - lower > 0.0001f) {
+                const float middle = (lower + upper) / 2;
+                result = middle;
+                (signOf(difference(middle)) != lowerSign ? upper : lower) = middle;
+            }
+        }
+        low = next;
+        lowDifference = nextDifference;
+    }
+    return result;
+}
+
+}  // namespace morvalen::options

@@ -1,0 +1,94 @@
+#include "app/matrices/keyfigures/ObjectKeyTable.h"
+
+#include <gmock/gmock.h>
+
+#include "FakeReports.h"
+#include "foundation/core/ParameterBlock.h"
+#include "support/app/RecordingFrame.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+
+/// Annual reports of A for 2005, 2004 and 2002, and of C for 2005; B has none.
+class ObjectKeyTableTest : public testing::Test {
+protected:
+    ObjectKeyTableTest() {
+        createDefaultKeyLists(lists);
+        lists.setInt("YEAR", 2005);
+        lists.setInt("SHOWYEARS", 2);
+        lists.setInt("SEARCHYEARS", 0);
+        reports.instruments["A"] = {1,
+                                    22,
+                                    {{2005, -1, {{11, 150}, {41, 1000}}},
+                                     {2004, -1, {{11, 100}, {41, 900}}},
+                                     {2002, -1, {{11, 50}, {41, 800}}}}};
+        reports.instruments["C"] = {1, 22, {{2005, -21, {{41, 10}}}}};
+    }
+
+    std::unique_ptr<FKeyListMTM> table() {
+        auto source = std::make_unique<FakeReports>(reports);
+        return std::make_unique<FKeyListMTM>(nullptr, 0, std::move(source), 22, &frame, 2026);
+    }
+
+    static std::vector<std::string> column(const FKeyListMTM& table, int position) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < table.matrix()->rowCount(); ++row)
+            texts.push_back(std::string(table.matrix()->getRowCode(row)) + " " +
+                            table.getCellText(row, position));
+        return texts;
+    }
+
+    ParameterBlock lists;
+    FakeReports reports;
+    test::RecordingFrame frame;
+    Portfolio objects{};
+};
+
+constexpr int equityColumn = 4;
+constexpr int yearColumn = 6;
+
+TEST_F(ObjectKeyTableTest, EarlierYearsFollowTheirInstrumentUntilAYearIsMissing) {
+    const auto keys = table();
+    objects.setItems({"A", "B", "C"});
+    ASSERT_TRUE(keys->build(lists, 0, &objects, nullptr));
+    EXPECT_THAT(column(*keys, yearColumn), ElementsAre("A 2005", "A 2004", "B ", "C 2005 (k)"));
+    EXPECT_THAT(column(*keys, equityColumn), ElementsAre("A 1000", "A 900", "B ", "C 10"));
+    EXPECT_FALSE(keys->wasInterrupted());
+}
+
+TEST_F(ObjectKeyTableTest, ABreakMarksTheTitle) {
+    const auto keys = table();
+    keys->setWindowTitle("Storleksmått");
+    objects.setItems({"A", "B", "C"});
+    frame.breakPressed = true;
+    ASSERT_TRUE(keys->build(lists, 0, &objects, nullptr));
+    EXPECT_TRUE(keys->wasInterrupted());
+    EXPECT_EQ(keys->windowTitle(), "Storleksmått [-]");
+    EXPECT_EQ(keys->matrix()->rowCount(), 2);
+}
+
+TEST_F(ObjectKeyTableTest, ARestoredTableComputesEachRowWithItsOwnReport) {
+    const auto keys = table();
+    objects.setItems({"A", "B", "C"});
+    ASSERT_TRUE(keys->build(lists, 0, &objects, nullptr));
+    ParameterBlock saved;
+    keys->saveSettings(saved);
+    EXPECT_EQ(saved.intOr("ROWCOUNT"), 4);
+    EXPECT_EQ(saved.intOr("YEAR1"), 2004);
+    EXPECT_EQ(saved.intOr("TYPE3"), 2);
+
+    saved.setInt("YEAR0", 2002);  // as a row recomputed on its own
+    const auto restored = table();
+    ASSERT_TRUE(restored->build(lists, 0, nullptr, &saved));
+    EXPECT_THAT(column(*restored, yearColumn), ElementsAre("A 2002", "A 2004", "B ", "C 2005 (k)"));
+    EXPECT_EQ(restored->showYears(), 2);
+
+    saved.remove("ROWCOUNT");
+    EXPECT_FALSE(table()->build(lists, 0, nullptr, &saved));
+    EXPECT_FALSE(table()->build(lists, 12, &objects, nullptr));
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,146 @@
+#include "app/matrices/options/OptionValuation.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <vector>
+
+#include "foundation/core/Undefined.h"
+
+namespace morvalen::options {
+namespace {
+
+const OptionTerms atTheMoney{true, 100, 1, 100, 0.05f, 0.2f};
+
+OptionTerms asPut(OptionTerms terms) {
+    terms.isCall = false;
+    return terms;
+}
+
+float priceOf(const OptionTerms& terms) {
+    float price = undefinedFloat;
+    EXPECT_EQ(optionPrice(terms, price, {undefinedFloat, undefinedFloat}), Valuation::ok);
+    return price;
+}
+
+TEST(OptionValuation, NormalDistributionInterpolatesItsTable) {
+    struct Case {
+        float x;
+        float expected;
+    };
+    for (const Case& c : {Case{0, 0.5f}, Case{0.025f, 0.50995f}, Case{-1, 0.1587f}, Case{6, 1}, Case{-6, 0},
+                          Case{4.5f, 0.999985f}, Case{1.05f, 0.8528f}})
+        EXPECT_NEAR(cumulativeNormal(c.x), c.expected, 1e-6) << c.x;
+}
+
+TEST(OptionValuation, PricesCallAndPutWithTheContinuousDiscount) {
+    const float call = priceOf(atTheMoney);
+    const float put = priceOf(asPut(atTheMoney));
+    EXPECT_NEAR(call, 10.449, 0.0015);
+    EXPECT_NEAR(put, 5.572, 0.0015);
+    EXPECT_NEAR(call - put, 100 - 100 * std::exp(-0.05), 1e-4);
+
+    const OptionTerms away{true, 120, 0.5f, 100, 0.03f, 0.35f};
+    EXPECT_NEAR(priceOf(away) - priceOf(asPut(away)), 120 - 100 * std::exp(-0.015), 1e-4);
+}
+
+TEST(OptionValuation, KnownProbabilitiesAreUsedAsTheyStand) {
+    float price = 0;
+    ASSERT_EQ(optionPrice(atTheMoney, price, {0.5f, 0.5f}), Valuation::ok);
+    EXPECT_NEAR(price, 50 - 50 * std::exp(-0.05f), 1e-4);
+}
+
+TEST(OptionValuation, RefusesUndefinedAndNonPositiveInputsWithoutWriting) {
+    struct Case {
+        OptionTerms terms;
+        Valuation expected;
+    };
+    const std::vector<Case> cases{
+        {{true, undefinedFloat, 1, 100, 0.05f, 0.2f}, Valuation::undefinedInput},
+        {{true, 100, 1, 100, undefinedFloat, 0.2f}, Valuation::undefinedInput},
+        {{true, 0, 1, 100, 0.05f, 0.2f}, Valuation::outOfRange},
+        {{true, 100, -1, 100, 0.05f, 0.2f}, Valuation::outOfRange},
+        {{true, 100, 1, 100, 0.05f, 0}, Valuation::outOfRange},
+    };
+    for (const Case& c : cases) {
+        float price = 7;
+        OptionValues values{7, 7, 7, 7, 7, 7};
+        EXPECT_EQ(optionPrice(c.terms, price, {undefinedFloat, undefinedFloat}), c.expected);
+        EXPECT_EQ(optionGreeks(c.terms, values), c.expected);
+        EXPECT_EQ(price, 7);
+        EXPECT_EQ(values.price, 7);
+        EXPECT_TRUE(isUndefined(priceForVolatility(true, c.terms.years, c.terms.rate, c.terms.underlying,
+                                                   c.terms.strike, c.terms.volatility)));
+    }
+    // A rate of 0 or below is a valid market.
+    float price = 0;
+    EXPECT_EQ(optionPrice({true, 100, 1, 100, -0.01f, 0.2f}, price, {undefinedFloat, undefinedFloat}),
+              Valuation::ok);
+}
+
+TEST(OptionValuation, GreeksHaveTheirSignsAndMatchThePrice) {
+    const OptionTerms month{true, 100, 30 / 365.0f, 100, 0.04f, 0.3f};
+    OptionValues call;
+    OptionValues put;
+    ASSERT_EQ(optionGreeks(month, call), Valuation::ok);
+    ASSERT_EQ(optionGreeks(asPut(month), put), Valuation::ok);
+    EXPECT_FLOAT_EQ(call.price, priceOf(month));
+    EXPECT_FLOAT_EQ(call.firstProbability, put.firstProbability);
+    EXPECT_GT(call.theta, 0);  // a longer life is worth more
+    EXPECT_GT(call.gamma, 0);
+    EXPECT_GT(call.vega, 0);
+    EXPECT_NEAR(call.vega, put.vega, 0.05);
+    EXPECT_GT(call.rho, 0);
+    EXPECT_LT(put.rho, 0);
+    // Rho at a rate of 0 takes a fixed step rather than none.
+    OptionValues free;
+    ASSERT_EQ(optionGreeks({true, 100, 1, 100, 0, 0.2f}, free), Valuation::ok);
+    EXPECT_GT(free.rho, 0);
+}
+
+TEST(OptionValuation, ImpliedVolatilityRecoversTheVolatilityOfAPrice) {
+    struct Case {
+        bool isCall;
+        float underlying;
+        float strike;
+        float days;
+        float rate;
+        float volatility;
+    };
+    // The first is at the money with no rate, where the upper bound of the scan would be 0.
+    for (const Case& c : {Case{true, 100, 100, 30, 0, 0.25f}, Case{false, 100, 100, 30, 0, 0.25f},
+                          Case{true, 95, 100, 90, 0.04f, 0.4f}, Case{false, 110, 100, 200, 0.02f, 0.15f}}) {
+        const float years = c.days / 365;
+        const float price = priceForVolatility(c.isCall, years, c.rate, c.underlying, c.strike, c.volatility);
+        EXPECT_NEAR(impliedVolatility(c.isCall, c.underlying, price, c.days, c.strike, c.rate), c.volatility,
+                    0.0001)
+            << c.underlying << " " << c.strike;
+    }
+}
+
+TEST(OptionValuation, ImpliedVolatilityIsUndefinedOutsideItsRange) {
+    EXPECT_TRUE(isUndefined(impliedVolatility(true, 100, 0.00005f, 30, 100, 0)));  // price too small
+    EXPECT_TRUE(isUndefined(impliedVolatility(true, 100, 3, 0.2f, 100, 0)));       // too close to expiry
+    EXPECT_TRUE(isUndefined(impliedVolatility(true, 100, 3, 30, 0, 0)));
+    EXPECT_TRUE(isUndefined(impliedVolatility(true, undefinedFloat, 3, 30, 100, 0)));
+    EXPECT_TRUE(isUndefined(impliedVolatility(true, 100, undefinedFloat, 30, 100, 0)));
+    // A call worth more than its underlying has no volatility.
+    EXPECT_TRUE(isUndefined(impliedVolatility(true, 100, 150, 30, 100, 0)));
+}
+
+TEST(OptionValuation, HistoricVolatility) {
+    EXPECT_EQ(historicVolatility(std::vector<float>(10, 50)), 0);
+    EXPECT_TRUE(isUndefined(historicVolatility(std::vector<float>{50, 51})));
+    EXPECT_TRUE(isUndefined(historicVolatility(std::vector<float>{50, 0, 51, 52})));
+    EXPECT_TRUE(isUndefined(historicVolatility(std::vector<float>{50, 51, 0})));
+
+    // Up 10 % and back: the two logarithms cancel in the sum, and their squares add.
+    const float squares = 2 * std::log(1.1f) * std::log(1.1f);
+    EXPECT_NEAR(historicVolatility(std::vector<float>{100, 110, 100}), std::sqrt(252 * squares / 1), 1e-5);
+    // An undefined close in the middle: the ratio is taken across the gap, and n counts every close.
+    EXPECT_NEAR(historicVolatility(std::vector<float>{100, 110, undefinedFloat, 100}),
+                std::sqrt(252 * squares / 2), 1e-5);
+}
+
+}  // namespace
+}  // namespace morvalen::options
