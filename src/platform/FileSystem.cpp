@@ -63,10 +63,32 @@ File unnamedBeside(const fs::path& target, mode_t mode) {
                             O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
 }
 
-/// Gives an unnamed file the name `temporary`.
-bool nameUnnamed(const File& file, const fs::path& temporary) {
+/// How many taken names a save passes over before it gives up: another program's files, or a planted trap.
+constexpr int mostTemporaryTries = 1000;
+
+/// Gives an unnamed file a temporary name beside the target that no file has yet; empty when it cannot.
+fs::path nameUnnamed(const File& file, const fs::path& target) {
     const std::string self = formatText("/proc/self/fd/%d", file.descriptor());
-    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    for (int attempt = 0; attempt < mostTemporaryTries; ++attempt) {
+        fs::path temporary = temporaryBeside(target);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return temporary;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+/// Makes a new file of a temporary name beside the target, never opening one that is there already.
+File createBeside(const fs::path& target, mode_t mode, fs::path& temporary) {
+    for (int attempt = 0; attempt < mostTemporaryTries; ++attempt) {
+        temporary = temporaryBeside(target);
+        File file =
+            File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file || errno != EEXIST)
+            return file;
+    }
+    return File();
 }
 
 bool writeWhole(File& file, std::string_view bytes, mode_t mode, bool fixMode, bool sync) {
@@ -83,18 +105,21 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bo
     if (old && fs::is_symlink(target, error))
         target = fs::canonical(target, error);
 
-    const fs::path temporary = temporaryBeside(target);
     const mode_t mode = options.ownerOnly ? 0600 : old ? old->st_mode & 0777 : 0666;
     const bool fixMode = old.has_value();
+    // Only a name that this save made is ever written, moved or removed.
+    fs::path temporary;
     bool named = false;
     if (File unnamed = unnamedBeside(target, mode)) {
         if (!writeWhole(unnamed, bytes, mode, fixMode, options.sync))
             return false;
-        named = nameUnnamed(unnamed, temporary) && unnamed.close();
+        temporary = nameUnnamed(unnamed, target);
+        named = !temporary.empty() && unnamed.close();
     }
     if (!named) {
-        File file =
-            File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!temporary.empty())
+            unlink(temporary.c_str());
+        File file = createBeside(target, mode, temporary);
         if (!file)
             return false;
         named = writeWhole(file, bytes, mode, fixMode, options.sync) && file.close();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -89,6 +90,26 @@ TEST(Save, LeavesTheOldFileWholeWhenItFailsOrIsKilled) {
 
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_FALSE(entry.path().filename().native().starts_with('.')) << "a half-written copy is left";
+}
+
+TEST(Save, NeverTouchesAFileNamedAsItsOwnNextCopy) {
+    test::World world;
+    world.write("prices", "old");
+    // Whatever its counter stands at, the next names that this process would give its copies are taken,
+    // one of them by a link to the file being saved.
+    const auto planted = [](int number) { return formatText(".save-%d-%d", getpid(), number); };
+    for (int number = 0; number < 500; ++number)
+        std::ofstream(planted(number)) << "another's";
+    std::filesystem::remove(planted(250));
+    std::filesystem::create_symlink("prices", planted(250));
+    ASSERT_TRUE(files::save("prices", "new"));
+    EXPECT_EQ(world.read("prices"), "new");
+    for (int number = 0; number < 500; ++number) {
+        if (number != 250) {
+            EXPECT_EQ(world.read(planted(number)), "another's") << number;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(planted(250)));
 }
 
 TEST(Save, RespectsReadOnlyFilesAndLinks) {
