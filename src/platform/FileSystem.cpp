@@ -276,15 +276,18 @@ int removeLeftoverSaves(std::string_view folder) {
 }
 
 bool landsInside(std::string_view path, std::initializer_list<std::string_view> folders) {
+    // Native names, compared as they are spelt: beside a folder there may be another that differs only in
+    // case.
     const auto resolved = [](std::string_view name) {
         std::error_code error;
         const fs::path full = fs::weakly_canonical(fs::absolute(path::toNative(name), error), error);
-        return error ? std::string() : path::fromNative(full.native());
+        return error ? std::string() : full.native();
     };
     const std::string target = resolved(path);
     return !target.empty() && std::ranges::any_of(folders, [&](std::string_view folder) {
         const std::string inside = folder.empty() ? "" : resolved(folder);
-        return !inside.empty() && path::isInside(target, inside);
+        return !inside.empty() && target.size() > inside.size() + 1 && target.starts_with(inside) &&
+               (inside.ends_with('/') || target[inside.size()] == '/');
     });
 }
 

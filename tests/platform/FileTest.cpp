@@ -74,6 +74,25 @@ TEST(Path, TellsWhatStaysInsideAFolder) {
     EXPECT_FALSE(path::matches("a.zip.txt", "*.zip"));
 }
 
+TEST(Path, TellsWhetherAWriteLandsInsideFolders) {
+    test::World world;
+    for (const char* folder : {"Home/Pics/Sub", "Home/pics", "Out"})
+        std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("../../Out", "Home/Pics/away");
+    std::filesystem::create_symlink("../../Out/x.BMP", "Home/Pics/dangling.BMP");
+    for (const char* inside : {"Home/Pics/a.BMP", "Home/Pics/SUB/a.bmp", "Home/Pics/Sub/../b.BMP",
+                               "Home/Pics/new/c.BMP", "Home/Pics/dangling.BMP"})
+        EXPECT_TRUE(files::landsInside(inside, {"Out/none", "Home/Pics"})) << inside;
+    for (const char* outside : {"Home/Pics/../x.BMP", "Home/Pics/away/x.BMP", "Home/pics/x.BMP",
+                                "Home/PicsMore/x.BMP", "Home/Pics", "/tmp/x.BMP"})
+        EXPECT_FALSE(files::landsInside(outside, {"", "Home/Pics"})) << outside;
+
+    // A link that points nowhere yet is replaced by what is saved there, and nothing lands outside.
+    ASSERT_TRUE(files::save("Home/Pics/dangling.BMP", "picture"));
+    EXPECT_FALSE(std::filesystem::is_symlink("Home/Pics/dangling.BMP"));
+    EXPECT_TRUE(std::filesystem::is_empty("Out"));
+}
+
 TEST(Save, LeavesTheOldFileWholeWhenItFailsOrIsKilled) {
     test::World world;
     world.write("prices", "old");
