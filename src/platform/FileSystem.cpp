@@ -63,10 +63,32 @@ File unnamedBeside(const fs::path& target, mode_t mode) {
                             O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
 }
 
-/// Gives an unnamed file the name `temporary`.
-bool nameUnnamed(const File& file, const fs::path& temporary) {
+/// How many taken names a save passes over before it gives up: another program's files, or a planted trap.
+constexpr int mostTemporaryTries = 1000;
+
+/// Gives an unnamed file a temporary name beside the target that no file has yet; empty when it cannot.
+fs::path nameUnnamed(const File& file, const fs::path& target) {
     const std::string self = formatText("/proc/self/fd/%d", file.descriptor());
-    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    for (int attempt = 0; attempt < mostTemporaryTries; ++attempt) {
+        fs::path temporary = temporaryBeside(target);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return temporary;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+/// Makes a new file of a temporary name beside the target, never opening one that is there already.
+File createBeside(const fs::path& target, mode_t mode, fs::path& temporary) {
+    for (int attempt = 0; attempt < mostTemporaryTries; ++attempt) {
+        temporary = temporaryBeside(target);
+        File file =
+            File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file || errno != EEXIST)
+            return file;
+    }
+    return File();
 }
 
 bool writeWhole(File& file, std::string_view bytes, mode_t mode, bool fixMode, bool sync) {
@@ -83,18 +105,21 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bo
     if (old && fs::is_symlink(target, error))
         target = fs::canonical(target, error);
 
-    const fs::path temporary = temporaryBeside(target);
     const mode_t mode = options.ownerOnly ? 0600 : old ? old->st_mode & 0777 : 0666;
     const bool fixMode = old.has_value();
+    // Only a name that this save made is ever written, moved or removed.
+    fs::path temporary;
     bool named = false;
     if (File unnamed = unnamedBeside(target, mode)) {
         if (!writeWhole(unnamed, bytes, mode, fixMode, options.sync))
             return false;
-        named = nameUnnamed(unnamed, temporary) && unnamed.close();
+        temporary = nameUnnamed(unnamed, target);
+        named = !temporary.empty() && unnamed.close();
     }
     if (!named) {
-        File file =
-            File::adopt(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!temporary.empty())
+            unlink(temporary.c_str());
+        File file = createBeside(target, mode, temporary);
         if (!file)
             return false;
         named = writeWhole(file, bytes, mode, fixMode, options.sync) && file.close();
@@ -251,15 +276,18 @@ int removeLeftoverSaves(std::string_view folder) {
 }
 
 bool landsInside(std::string_view path, std::initializer_list<std::string_view> folders) {
+    // Native names, compared as they are spelt: beside a folder there may be another that differs only in
+    // case.
     const auto resolved = [](std::string_view name) {
         std::error_code error;
         const fs::path full = fs::weakly_canonical(fs::absolute(path::toNative(name), error), error);
-        return error ? std::string() : path::fromNative(full.native());
+        return error ? std::string() : full.native();
     };
     const std::string target = resolved(path);
     return !target.empty() && std::ranges::any_of(folders, [&](std::string_view folder) {
         const std::string inside = folder.empty() ? "" : resolved(folder);
-        return !inside.empty() && path::isInside(target, inside);
+        return !inside.empty() && target.size() > inside.size() + 1 && target.starts_with(inside) &&
+               (inside.ends_with('/') || target[inside.size()] == '/');
     });
 }
 

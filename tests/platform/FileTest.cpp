@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -73,6 +74,25 @@ TEST(Path, TellsWhatStaysInsideAFolder) {
     EXPECT_FALSE(path::matches("a.zip.txt", "*.zip"));
 }
 
+TEST(Path, TellsWhetherAWriteLandsInsideFolders) {
+    test::World world;
+    for (const char* folder : {"Home/Pics/Sub", "Home/pics", "Out"})
+        std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("../../Out", "Home/Pics/away");
+    std::filesystem::create_symlink("../../Out/x.BMP", "Home/Pics/dangling.BMP");
+    for (const char* inside : {"Home/Pics/a.BMP", "Home/Pics/SUB/a.bmp", "Home/Pics/Sub/../b.BMP",
+                               "Home/Pics/new/c.BMP", "Home/Pics/dangling.BMP"})
+        EXPECT_TRUE(files::landsInside(inside, {"Out/none", "Home/Pics"})) << inside;
+    for (const char* outside : {"Home/Pics/../x.BMP", "Home/Pics/away/x.BMP", "Home/pics/x.BMP",
+                                "Home/PicsMore/x.BMP", "Home/Pics", "/tmp/x.BMP"})
+        EXPECT_FALSE(files::landsInside(outside, {"", "Home/Pics"})) << outside;
+
+    // A link that points nowhere yet is replaced by what is saved there, and nothing lands outside.
+    ASSERT_TRUE(files::save("Home/Pics/dangling.BMP", "picture"));
+    EXPECT_FALSE(std::filesystem::is_symlink("Home/Pics/dangling.BMP"));
+    EXPECT_TRUE(std::filesystem::is_empty("Out"));
+}
+
 TEST(Save, LeavesTheOldFileWholeWhenItFailsOrIsKilled) {
     test::World world;
     world.write("prices", "old");
@@ -89,6 +109,26 @@ TEST(Save, LeavesTheOldFileWholeWhenItFailsOrIsKilled) {
 
     for (const auto& entry : std::filesystem::directory_iterator("."))
         EXPECT_FALSE(entry.path().filename().native().starts_with('.')) << "a half-written copy is left";
+}
+
+TEST(Save, NeverTouchesAFileNamedAsItsOwnNextCopy) {
+    test::World world;
+    world.write("prices", "old");
+    // Whatever its counter stands at, the next names that this process would give its copies are taken,
+    // one of them by a link to the file being saved.
+    const auto planted = [](int number) { return formatText(".save-%d-%d", getpid(), number); };
+    for (int number = 0; number < 500; ++number)
+        std::ofstream(planted(number)) << "another's";
+    std::filesystem::remove(planted(250));
+    std::filesystem::create_symlink("prices", planted(250));
+    ASSERT_TRUE(files::save("prices", "new"));
+    EXPECT_EQ(world.read("prices"), "new");
+    for (int number = 0; number < 500; ++number) {
+        if (number != 250) {
+            EXPECT_EQ(world.read(planted(number)), "another's") << number;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(planted(250)));
 }
 
 TEST(Save, RespectsReadOnlyFilesAndLinks) {

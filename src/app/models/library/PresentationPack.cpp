@@ -125,7 +125,14 @@ bool XPresentationFile::importPack(std::string_view packPath, std::vector<std::s
 
 bool XPresentationFile::isDamagedPack(std::string_view packPath) {
     const auto bytes = files::read(packPath);
-    return bytes && parsePack(bytes).fault == PackFault::WrongFormat;
+    if (!bytes)
+        return false;
+    // A record of the right length can still hold no presentation.
+    const Pack pack = parsePack(bytes);
+    return pack.fault == PackFault::WrongFormat ||
+           !std::ranges::all_of(pack.records, [](const PackRecord& record) {
+               return XPresentation::fromBytes(record.presentation) != nullptr;
+           });
 }
 
 }  // namespace morvalen

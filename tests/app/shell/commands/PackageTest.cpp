@@ -185,11 +185,15 @@ TEST_F(Packages, ADamagedUpdateIsAppliedOnceAndSetAside) {
         ASSERT_TRUE(library().exportPack("Trend", std::vector<std::string>{"Min"}, data + "pres1.upd"));
     const std::string pack = world.read(data + "pres1.upd");
     world.write(data + "pres1.upd", pack.substr(0, pack.size() - 10));
+    // Whole records, but the second holds no presentation.
+    const std::size_t secondRecord = 9 + (pack.size() - 9) / 2;
+    world.write(data + "pres2.upd",
+                pack.substr(0, secondRecord + 8) + std::string(pack.size() - secondRecord - 8, 'x'));
     forgetOwnModel();
 
     start();
-    EXPECT_EQ(world.takeMessages().size(), 2U);
-    EXPECT_THAT(files::list(data, "*.bad"), ElementsAre("func1.upd.bad", "pres1.upd.bad"));
+    EXPECT_EQ(world.takeMessages().size(), 3U);
+    EXPECT_THAT(files::list(data, "*.bad"), ElementsAre("func1.upd.bad", "pres1.upd.bad", "pres2.upd.bad"));
     const std::string edited = source + "\r\n{ mine }";
     ASSERT_TRUE(saveFunctionText(FunctionUse(ownLibrary, function).handle(), edited, FunctionTextKind::Source,
                                  Feedback::Messages));
