@@ -120,9 +120,19 @@ TEST_F(FirstHour, ANewLevelShowsBroadAndYellowInEveryChartOfItsItem) {
     // Three lines of a few hundred pixels, three rows each, with dots of black on top
     EXPECT_TRUE(shows(alarmYellow, 1200));
     EXPECT_EQ(screen.count(alarmCyan), 0);
+
+    // Unticking "Rita larmlinjer breda och gula" redraws every chart at once, not only the active one.
+    screen.xdotool("key --delay 400 alt+a i Return");  // two entries have the letter i
+    ASSERT_TRUE(isActive("Inställningar"));
+    constexpr int broadLinesBox[] = {303, 375}, okButton[] = {655, 475};
+    clickIn("Inställningar", broadLinesBox[0], broadLinesBox[1]);
+    clickIn("Inställningar", okButton[0], okButton[1]);
+    ASSERT_TRUE(isActive(mainWindow));
+    EXPECT_TRUE(shows(alarmCyan, 200));
+    EXPECT_EQ(settledCount(alarmYellow), 0);
     ASSERT_TRUE(exitsCleanly());
 
-    ini.setInt("Guardian", "glstyle", 0);
+    EXPECT_EQ(ini.getInt("Guardian", "glstyle", 1), 0);
     ASSERT_TRUE(start() && shows(priceBlue, 1000));
     EXPECT_TRUE(shows(alarmCyan, 200));
     EXPECT_EQ(screen.count(alarmYellow), 0);
