@@ -1,6 +1,7 @@
 // What a new user meets in the first hour of the demonstration, tried with keys and mouse.
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include "FirstChart.h"
@@ -183,6 +184,29 @@ TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
     EXPECT_EQ(active->period, ChartPeriod::Month);
     EXPECT_EQ(active->graphType, "Linje");
     EXPECT_EQ(std::ranges::count(charts, ChartPeriod::Month, &SavedChart::period), 1);
+}
+
+TEST_F(FirstHour, ANewScriptOpensBesideThePanelAndShowsWhatIsTyped) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key --delay 400 alt+a Right a");
+    // The editor is a window inside the frame: the typed letters change the pixels of the screen, unless
+    // the panel lies over them.
+    const test::ScreenArea everything{0, 0, 1400, 800};
+    std::this_thread::sleep_for(2s);
+    const std::vector<std::uint32_t> before = screen.pixelsOf(everything);
+    screen.xdotool("type 'Rem hej'");
+    const auto changed = [&] {
+        const std::vector<std::uint32_t> now = screen.pixelsOf(everything);
+        return std::inner_product(now.begin(), now.end(), before.begin(), 0, std::plus<>(),
+                                  std::not_equal_to<>());
+    };
+    constexpr int pixelsOfTheLetters = 80;  // far more than the caret has
+    EXPECT_TRUE(comesTrue([&] { return changed() > pixelsOfTheLetters; }, 10s));
+    screen.xdotool("key ctrl+F4");
+    ASSERT_TRUE(isActive("Morvalen - noname.qxp"));  // "Spara ändringar före avslut?"
+    screen.xdotool("key n");
+    EXPECT_TRUE(exitsCleanly());
 }
 
 /// The newest weekday up to the day before `day`.
