@@ -250,6 +250,28 @@ TEST_F(FirstHour, AClickAfterAnImportDrawsTheProfitTestAsARefreshDoes) {
     EXPECT_TRUE(exitsCleanly());
 }
 
+TEST_F(FirstHour, ANameConvertedToCodePage850KeepsItsLettersInTheSpeedBar) {
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    ASSERT_TRUE(files::save("ore.txt", "+ORE,Örebro Ånga\n#20261221\nORE,104,98,100,1000,*,99\n"));
+    ASSERT_EQ(runProgram({"/bin/sh", {"-c", "iconv -f UTF-8 -t CP850 ore.txt >ore-850.txt"}}), 0);
+    {
+        const test::ScopedVariable unset[] = {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
+        ASSERT_EQ(runProgram({programFolder() + "winztcnv", {"ore-850.txt"}}), 0);
+    }
+    ASSERT_TRUE(start() && shows(priceBlue, 1000));
+    // The chooser finds the item by the letters of its name as the speed bar then shows it, "ÖREBRO ÅNGA".
+    screen.xdotool("key ctrl+o");
+    ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
+    screen.xdotool("key --delay 200 Odiaeresis R E B R O");
+    screen.xdotool("key Return");
+    // A single day is too little for the active chart's MACD.
+    ASSERT_TRUE(isActive(messageBox));  // "Diagrammet kunde inte skapas." "Det finns för få data …"
+    screen.xdotool("key Return");
+    ASSERT_TRUE(exitsCleanly());
+    EXPECT_GE(std::ranges::count(savedCharts(), "ORE", &SavedChart::item), 1);
+}
+
 class FirstHourAtScale : public FirstHour {
 protected:
     FirstHourAtScale() : FirstHour(2, 1600, 1000) {}
