@@ -1,6 +1,7 @@
 // What a new user meets in the first hour of the demonstration, tried with keys and mouse.
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include "FirstChart.h"
@@ -120,9 +121,19 @@ TEST_F(FirstHour, ANewLevelShowsBroadAndYellowInEveryChartOfItsItem) {
     // Three lines of a few hundred pixels, three rows each, with dots of black on top
     EXPECT_TRUE(shows(alarmYellow, 1200));
     EXPECT_EQ(screen.count(alarmCyan), 0);
+
+    // Unticking "Rita larmlinjer breda och gula" redraws every chart at once, not only the active one.
+    screen.xdotool("key --delay 400 alt+a i Return");  // two entries have the letter i
+    ASSERT_TRUE(isActive("Inställningar"));
+    constexpr int broadLinesBox[] = {303, 375}, okButton[] = {655, 475};
+    clickIn("Inställningar", broadLinesBox[0], broadLinesBox[1]);
+    clickIn("Inställningar", okButton[0], okButton[1]);
+    ASSERT_TRUE(isActive(mainWindow));
+    EXPECT_TRUE(shows(alarmCyan, 200));
+    EXPECT_EQ(settledCount(alarmYellow), 0);
     ASSERT_TRUE(exitsCleanly());
 
-    ini.setInt("Guardian", "glstyle", 0);
+    EXPECT_EQ(ini.getInt("Guardian", "glstyle", 1), 0);
     ASSERT_TRUE(start() && shows(priceBlue, 1000));
     EXPECT_TRUE(shows(alarmCyan, 200));
     EXPECT_EQ(screen.count(alarmYellow), 0);
@@ -175,6 +186,29 @@ TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
     EXPECT_EQ(std::ranges::count(charts, ChartPeriod::Month, &SavedChart::period), 1);
 }
 
+TEST_F(FirstHour, ANewScriptOpensBesideThePanelAndShowsWhatIsTyped) {
+    ASSERT_TRUE(startDemo());
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key --delay 400 alt+a Right a");
+    // The editor is a window inside the frame: the typed letters change the pixels of the screen, unless
+    // the panel lies over them.
+    const test::ScreenArea everything{0, 0, 1400, 800};
+    std::this_thread::sleep_for(2s);
+    const std::vector<std::uint32_t> before = screen.pixelsOf(everything);
+    screen.xdotool("type 'Rem hej'");
+    const auto changed = [&] {
+        const std::vector<std::uint32_t> now = screen.pixelsOf(everything);
+        return std::inner_product(now.begin(), now.end(), before.begin(), 0, std::plus<>(),
+                                  std::not_equal_to<>());
+    };
+    constexpr int pixelsOfTheLetters = 80;  // far more than the caret has
+    EXPECT_TRUE(comesTrue([&] { return changed() > pixelsOfTheLetters; }, 10s));
+    screen.xdotool("key ctrl+F4");
+    ASSERT_TRUE(isActive("Morvalen - noname.qxp"));  // "Spara ändringar före avslut?"
+    screen.xdotool("key n");
+    EXPECT_TRUE(exitsCleanly());
+}
+
 /// The newest weekday up to the day before `day`.
 Time weekdayBefore(Time day) {
     constexpr int saturday = 5;
@@ -214,6 +248,28 @@ TEST_F(FirstHour, AClickAfterAnImportDrawsTheProfitTestAsARefreshDoes) {
     EXPECT_GT(refreshed, 1000);
     EXPECT_EQ(clicked, refreshed);  // to the last pixel of the account's line at the new day
     EXPECT_TRUE(exitsCleanly());
+}
+
+TEST_F(FirstHour, ANameConvertedToCodePage850KeepsItsLettersInTheSpeedBar) {
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    ASSERT_TRUE(files::save("ore.txt", "+ORE,Örebro Ånga\n#20261221\nORE,104,98,100,1000,*,99\n"));
+    ASSERT_EQ(runProgram({"/bin/sh", {"-c", "iconv -f UTF-8 -t CP850 ore.txt >ore-850.txt"}}), 0);
+    {
+        const test::ScopedVariable unset[] = {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
+        ASSERT_EQ(runProgram({programFolder() + "winztcnv", {"ore-850.txt"}}), 0);
+    }
+    ASSERT_TRUE(start() && shows(priceBlue, 1000));
+    // The chooser finds the item by the letters of its name as the speed bar then shows it, "ÖREBRO ÅNGA".
+    screen.xdotool("key ctrl+o");
+    ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
+    screen.xdotool("key --delay 200 Odiaeresis R E B R O");
+    screen.xdotool("key Return");
+    // A single day is too little for the active chart's MACD.
+    ASSERT_TRUE(isActive(messageBox));  // "Diagrammet kunde inte skapas." "Det finns för få data …"
+    screen.xdotool("key Return");
+    ASSERT_TRUE(exitsCleanly());
+    EXPECT_GE(std::ranges::count(savedCharts(), "ORE", &SavedChart::item), 1);
 }
 
 class FirstHourAtScale : public FirstHour {

@@ -164,6 +164,13 @@ void GuardWindow::refreshChartsOfItem(std::string_view itemCode) {
     }
 }
 
+void GuardWindow::refreshCharts() {
+    for (const auto& document : frame_.documents()) {
+        if (auto* chart = dynamic_cast<MultiChart*>(document.get()); chart && chart->showsGuards())
+            chart->refreshGuards();
+    }
+}
+
 bool GuardWindow::showLevelsInChart(MultiChart& chart) {
     bool any = false;
     for (const auto& level : guard_.levels()) {

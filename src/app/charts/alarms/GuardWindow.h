@@ -38,6 +38,8 @@ public:
     [[nodiscard]] const GuardLevel* findLevelOfTrendLine(const TrendLine& line) const;
     /// Draws the levels anew in those of the item's charts that show levels.
     void refreshChartsOfItem(std::string_view itemCode);
+    /// Draws the levels anew in every chart that shows levels, as after a change of their style.
+    void refreshCharts();
     /// In the chart's first pane.
     void addToChart(const GuardLevel& level, MultiChart& chart);
 

@@ -1,4 +1,5 @@
 // The commands about the program itself: its settings, its guide, its web pages and its version.
+#include "app/charts/alarms/GuardWindow.h"
 #include "app/dialogs/settings/ShowSettings.h"
 #include "app/host/Messages.h"
 #include "app/shell/AboutDlg.h"
@@ -34,9 +35,12 @@ constexpr WebPage webPages[] = {
 
 void editSettings(KelmarView& frame) {
     QXSettings& settings = frame.context().settings();
+    const bool broadAlarmLines = settings.analysis.glStyle;
     if (!settings.showDialog(ShowSettings))
         return;
     const BusyScope busy;
+    if (settings.analysis.glStyle != broadAlarmLines)
+        frame.alarms().refreshCharts();
     frame.application().readSettings();
     if (!frame.getCurrentItem().empty())
         frame.speedBar().showItem(frame.getCurrentItem());
