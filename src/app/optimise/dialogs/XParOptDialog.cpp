@@ -7,6 +7,7 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/optimise/dialogs/OptDialogTexts.h"
+#include "app/optimise/dialogs/XParamsDialog.h"
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/run/Runs.h"
 #include "app/optimise/settings/XParOpt.h"
@@ -83,9 +84,9 @@ XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTab
     }
     XParOpt& settings = parOpt();
     setHelpId(helpContext);
-    // The parameter and profit-test settings have dialogs of their own, which come later.
-    parameters_.enable(false);
+    // The profit-test settings have a dialog of their own, which comes later.
     profitTest_.enable(false);
+    parameters_.setCallback([this](VButton&) { openParameters(); });
 
     objectKind_.setChecked(!settings.useSet);
     for (const TextId unit : {Text::UnitDay, Text::UnitWeek, Text::UnitMonth, Text::UnitIntraday})
@@ -124,6 +125,7 @@ XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTab
         parameterType_.selectIndex(std::clamp(settings.type, 0, 2));
         parameterType_.setCallbacks([this](int type) { parOpt().type = std::max(type, 0); });
     }
+    models_.setCallbacks([this](int) { updateControls(); }, [this](int) { openParameters(); });
     resultKindClicked();
     refreshLists();
 
@@ -163,8 +165,18 @@ void XParOptDialog::readProfitType() {
     settings.setTypeOfProfit(mode);
 }
 
+void XParOptDialog::openParameters() {
+    if (models_.selectedCount() > 0) {
+        if (XOptPresBase* job = settings_->findChosenJob(models_.selectedText(0)))
+            runParamsDialog(this, static_cast<XOptPresentation&>(*job));
+    }
+    // The count may have changed.
+    updateControls();
+}
+
 void XParOptDialog::updateControls() {
     XParOptBaseDialog::updateControls();
+    parameters_.enable(models_.count() > 0);
     // The models that a run uses are the selected ones.
     settings_->clearChosen();
     for (const int index : models_.selectedIndexes())

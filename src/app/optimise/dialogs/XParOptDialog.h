@@ -57,6 +57,8 @@ private:
     void timeUnitChanged(int unit);
     void resultKindClicked();
     void readProfitType();
+    /// The parameter settings of the first selected model.
+    void openParameters();
 
     IntLine minutes_{Id::Minutes, this, "%d", {0, 254}};
     IntLine numberInTable_{Id::NumberInTable, this, "%d", {1, 10000}, 5};
