@@ -359,8 +359,10 @@ CommandResult XParOptBase::runCommonCommand(std::string_view word, std::span<con
         load();
     else if (is("SAVE"))
         save();
-    else if (is("SAVEALL") || is("SAVECHOOSEN"))
-        ;  // these act on the active result table of this kind, and there is none
+    else if (is("SAVEALL"))
+        return CommandResult::SaveAll;
+    else if (is("SAVECHOOSEN"))
+        return CommandResult::SaveChosen;
     else if (is("END"))
         return CommandResult::End;
     else if (is("ADDMODELS"))

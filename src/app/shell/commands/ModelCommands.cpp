@@ -2,6 +2,8 @@
 #include "app/charts/window/ChartSpec.h"
 #include "app/host/Messages.h"
 #include "app/optimise/dialogs/XParOptDialog.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/Kelmar.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/documents/DocumentCommandTexts.h"
@@ -99,7 +101,12 @@ void addModelCommands(KelmarView& frame) {
     commands.handle(CommandId::SimpleModel, [&frame] { runSimpleModel(frame); });
     commands.handle(ExportModel, [&frame] { exportModel(frame); });
     commands.handle(ImportModel, [&frame] { importModel(frame); });
-    commands.handle(Optimise, [&frame] { runParOptDialog(&frame, frame.application().optimisation()); });
+    commands.handle(Optimise, [&frame] {
+        runParOptDialog(&frame, frame.application().optimisation(),
+                        [&frame](std::unique_ptr<XParOpt> settings) {
+                            openOptimisationTable(frame, std::move(settings));
+                        });
+    });
 }
 
 }  // namespace morvalen
