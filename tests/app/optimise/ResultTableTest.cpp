@@ -4,6 +4,8 @@
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/settings/XParOpt.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/menu/VMenuItem.h"
 
 namespace morvalen {
 namespace {
@@ -134,6 +136,61 @@ TEST_F(ResultTable, ActivatingARowOpensItsChart) {
     auto model = table();
     model->rowActivated(1);
     EXPECT_THAT(world.charts, ElementsAre("BBB"));
+}
+
+}  // namespace
+}  // namespace morvalen
+
+namespace morvalen {
+namespace {
+
+/// The item of that text in a menu, or of that text in a sub-menu of it.
+VMenuItem* itemOf(const VMenu& menu, std::string_view label, int nth = 0) {
+    for (const auto& node : menu.entries()) {
+        if (auto* item = dynamic_cast<VMenuItem*>(node.get()); item && item->getText() == label && nth-- == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+const VPopupMenu* subMenuOf(const VMenu& menu, std::string_view title) {
+    for (const auto& node : menu.entries()) {
+        if (auto* sub = dynamic_cast<const VPopupMenu*>(node.get()); sub && sub->getText() == title)
+            return sub;
+    }
+    return nullptr;
+}
+
+TEST_F(ResultTable, AnObjectChosenInTheMenuIsFoundByItsCodeNotItsName) {
+    world.app.addInstrument("TVA", "Tvilling");
+    world.app.addInstrument("TVB", "Tvilling");
+    settings->numberInTable = 3;
+    addResults(job(), "TVA", 1);
+    addResults(job(), "TVB", 2);
+    auto model = table();
+    std::vector<std::string> filters;
+    for (const int entry : {0, 1}) {
+        model->showAllObjects();
+        VPopupMenu menu;
+        model->buildContextMenu(menu);
+        const VPopupMenu* objects = subMenuOf(menu, "Objekt");
+        ASSERT_NE(objects, nullptr);
+        ASSERT_EQ(objects->count(), 2);
+        auto* item = dynamic_cast<VMenuItem*>(objects->entries()[static_cast<std::size_t>(entry)].get());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getText(), "Tvilling");
+        EXPECT_TRUE(item->invoke());
+        filters.push_back(model->objectFilter());
+        EXPECT_EQ(model->rowCount(), model->objectFilter() == "TVB" ? 2 : 1);
+    }
+    EXPECT_THAT(filters, testing::UnorderedElementsAre("TVA", "TVB")) << "each entry keeps its own code";
+
+    VPopupMenu again;
+    model->buildContextMenu(again);
+    ASSERT_NE(itemOf(again, "Alla objekt"), nullptr);
+    EXPECT_TRUE(itemOf(again, "Alla objekt")->invoke());
+    EXPECT_EQ(model->rowCount(), 3);
+    ASSERT_NE(itemOf(again, "Spara bästa"_1252), nullptr);
 }
 
 }  // namespace
