@@ -147,13 +147,18 @@ void XParOptMTM::fill() {
         XOptPresentation& shown = *job(n);
         if (!(filter_.empty() ? shown.selectAll() : shown.selectObject(filter_)))
             continue;
+        const OptResultList* named = nullptr;
+        std::string name;
         do {
             const OptResultList& list = shown.currentList();
             const OptResultRow& result = shown.currentRow();
             if (++written % progressEvery == 0 && total > 0)
                 frame.setProgress(written * 100 / total);
-            const std::string name =
-                mean_ ? text(Text::MeanRow) : getObjectNameOrCode(list.code).substr(0, 31);
+            // Once for each object's rows.
+            if (named != &list) {
+                named = &list;
+                name = mean_ ? text(Text::MeanRow) : getObjectNameOrCode(list.code).substr(0, 31);
+            }
             const int row = matrix_->appendRow(name, mean_ ? std::string_view() : list.code);
             matrix_->setCell(row, Rank, floatCell(static_cast<float>(shown.currentRowNumber())));
             matrix_->setCell(row, YearlyReturn, floatCell(result.yearlyReturn));
