@@ -7,12 +7,14 @@
 #include <random>
 
 #include "app/indicators/operators/OperatorBag.h"
+#include "app/matrices/store/Matrix.h"
 #include "app/models/data/DataProvider.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/run/OptimiseHost.h"
 #include "app/optimise/run/Runs.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/XParOptMTM.h"
 #include "base/DirectoryPath.h"
 #include "modellang/api/Formix.h"
 #include "platform/Path.h"
@@ -200,6 +202,57 @@ void preparedInserts(benchmark::State& state) {
     sqlite3_close(database);
 }
 
+constexpr int tableObjects = 1000;
+constexpr int rowsPerObject = 16;
+
+/// 16,000 rows: 1,000 objects of 16.
+void addResultRows(XOptPresentation& job) {
+    for (int object = 0; object < tableObjects; ++object) {
+        OptResultList list{.code = formatText("O%d", object),
+                           .firstDate = Time::date(2000, 1, 1),
+                           .lastDate = Time::date(2024, 1, 1)};
+        for (int row = 0; row < rowsPerObject; ++row)
+            list.rows.push_back({.values = {double(row), double(object % 200)},
+                                 .yearlyReturn = float(row),
+                                 .deals = 30,
+                                 .profitableDeals = 12,
+                                 .timeInMarket = 50});
+        job.resultLists().push_back(std::move(list));
+    }
+}
+
+void fillResultTable(benchmark::State& state) {
+    Desk desk(50);
+    addResultRows(desk.job());
+    desk.settings->numberInTable = rowsPerObject;
+    XParOptMTM table(std::move(desk.settings), "Resultat");
+    for (auto _ : state) {
+        // Each change of the count fills the table anew.
+        table.setResultsPerObject(rowsPerObject - 1);
+        table.setResultsPerObject(rowsPerObject);
+    }
+}
+
+/// The same cells, twice, straight into a matrix.
+void fillMatrix(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const int perObject : {rowsPerObject - 1, rowsPerObject}) {
+            Matrix matrix(tableObjects * perObject, 9);
+            for (int object = 0; object < tableObjects; ++object) {
+                const std::string code = formatText("O%d", object);
+                for (int r = 0; r < perObject; ++r) {
+                    const int row = matrix.appendRow(code, code);
+                    for (int position = 0; position < 9; ++position)
+                        matrix.setCell(row, position, floatCell(float(r + position)));
+                    matrix.setRowAttribute(row, 2, timeCell(Time::date(2000, 1, 1)));
+                    matrix.setRowAttribute(row, 3, timeCell(Time::date(2024, 1, 1)));
+                }
+            }
+            benchmark::DoNotOptimize(matrix.rowCount());
+        }
+    }
+}
+
 const bench::Ratio eightWorkers{"optimisation of 10,000 pairs on 8 workers, against a plain loop on one core",
                                 1.0, optimisation(8), plainLoop};
 const bench::Ratio scaling{"the same on 8 workers, against 1", 1.0 / 6, optimisation(8), optimisation(1)};
@@ -207,6 +260,9 @@ const bench::Ratio inDialog{"the same in its progress dialog, against without", 
                             optimisation(8)};
 const bench::Ratio meanPasses{"a mean run of 48,000 combinations, against one of 16,000", 3.3, meanRun(619),
                               meanRun(219)};
+const bench::Ratio resultTable{
+    "filling the optimisation table with 16,000 rows, against the same cells in a matrix", 3.0,
+    fillResultTable, fillMatrix};
 const bench::Ratio saving{"saving the best rows of 1,000 objects, against prepared inserts", 3.0,
                           saveBestRows, preparedInserts};
 

@@ -161,7 +161,8 @@ bool XParOptBase::addObject(std::string_view entry) {
 
 void XParOptBase::removeObject(std::string_view entry) {
     const auto found = std::ranges::find_if(entries_, [&](const std::string& held) {
-        return useSet ? listFileName(held) == entry : held == entry;
+        // A list by its path, or by its file name: the first of that name.
+        return held == entry || (useSet && listFileName(held) == entry);
     });
     if (found == entries_.end())
         return;
@@ -183,7 +184,7 @@ void XParOptBase::setUseSet(bool lists, std::span<const std::string> selected) {
         std::vector<std::string> expand;
         for (const std::string& name : selected) {
             for (const std::string& entry : entries_) {
-                if (equalNoCase(listFileName(entry), name))
+                if (entry == name || equalNoCase(listFileName(entry), name))
                     expand.push_back(entry);
             }
         }
@@ -358,8 +359,10 @@ CommandResult XParOptBase::runCommonCommand(std::string_view word, std::span<con
         load();
     else if (is("SAVE"))
         save();
-    else if (is("SAVEALL") || is("SAVECHOOSEN"))
-        ;  // these act on the active result table of this kind, and there is none
+    else if (is("SAVEALL"))
+        return CommandResult::SaveAll;
+    else if (is("SAVECHOOSEN"))
+        return CommandResult::SaveChosen;
     else if (is("END"))
         return CommandResult::End;
     else if (is("ADDMODELS"))

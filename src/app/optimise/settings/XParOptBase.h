@@ -15,7 +15,8 @@ namespace morvalen {
 class AppContext;
 
 /// What a script word did.
-enum class CommandResult { Done = 0, UnknownWord = 1, TableWanted = 2, End = 3 };
+/// What a script word did. The two saves act on the active result table, which the caller finds.
+enum class CommandResult { Done = 0, UnknownWord = 1, TableWanted = 2, End = 3, SaveAll = 4, SaveChosen = 5 };
 
 class XParOptBase {
 public:

@@ -1,12 +1,17 @@
 // The commands that run the user's own models and scripts, and that move models between installations.
 #include "app/charts/window/ChartSpec.h"
 #include "app/host/Messages.h"
+#include "app/optimise/dialogs/XParOptDialog.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/XParOptMTM.h"
+#include "app/shell/Kelmar.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/documents/DocumentCommandTexts.h"
 #include "app/shell/documents/ModelEditor.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/packages/ModelPackage.h"
 #include "app/shell/script/AutoPilot.h"
+#include "app/shell/script/Optimisation.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WorkspaceTexts.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -96,6 +101,12 @@ void addModelCommands(KelmarView& frame) {
     commands.handle(CommandId::SimpleModel, [&frame] { runSimpleModel(frame); });
     commands.handle(ExportModel, [&frame] { exportModel(frame); });
     commands.handle(ImportModel, [&frame] { importModel(frame); });
+    commands.handle(Optimise, [&frame] {
+        runParOptDialog(&frame, frame.application().optimisation(),
+                        [&frame](std::unique_ptr<XParOpt> settings) {
+                            openOptimisationTable(frame, std::move(settings));
+                        });
+    });
 }
 
 }  // namespace morvalen

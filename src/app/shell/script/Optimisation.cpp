@@ -34,6 +34,11 @@ void ShellOptimisation::forgetParOpt() {
     parOpt_.reset();
 }
 
+std::unique_ptr<XParOpt> ShellOptimisation::takeParOpt() {
+    static_cast<void>(parOpt());
+    return std::move(parOpt_);
+}
+
 void ShellOptimisation::forgetMSig() {
     mSig_.reset();
 }

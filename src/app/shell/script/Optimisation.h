@@ -23,6 +23,8 @@ public:
     [[nodiscard]] XParOpt& parOpt();
     [[nodiscard]] XMSig& mSig();
     void forgetParOpt();
+    /// The settings go to a result table, and the next statement reads them anew.
+    [[nodiscard]] std::unique_ptr<XParOpt> takeParOpt();
     void forgetMSig();
 
     OperatorBag& operatorBag() override;

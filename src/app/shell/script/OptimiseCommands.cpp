@@ -1,7 +1,9 @@
 // The script statements "PAROPT" and "MSIG": words for the settings that the application keeps, and runs.
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/optimise/OptimiseTexts.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/Kelmar.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/Optimisation.h"
@@ -10,28 +12,42 @@
 namespace morvalen::script {
 namespace {
 
-/// `End` forgets the settings, so that the next statement reads them anew.
-void finish(Run& run, const Line& line, CommandResult result, const TextId& resultTable,
-            void (ShellOptimisation::*forget)()) {
-    switch (result) {
+/// The optimisation table in the active window, or null.
+XParOptMTM* activeOptimisationTable(const Run& run) {
+    auto* window = dynamic_cast<MatrixMdiView*>(run.frame().activeDocument());
+    return window && window->kind() == OptimisationTable ? dynamic_cast<XParOptMTM*>(window->model())
+                                                         : nullptr;
+}
+
+void parOpt(Run& run, const Line& line) {
+    ShellOptimisation& optimisation = run.frame().application().optimisation();
+    switch (optimisation.parOpt().runAutopilotCommand(line.argument)) {
     case CommandResult::UnknownWord: return run.reportSyntaxError(line);
-    // The result tables stand on the table windows, which this program does not have yet.
-    case CommandResult::TableWanted: return run.reportUnavailable(text(resultTable));
-    case CommandResult::End: return (run.frame().application().optimisation().*forget)();
+    case CommandResult::TableWanted: openOptimisationTable(run.frame(), optimisation.takeParOpt()); return;
+    case CommandResult::End: return optimisation.forgetParOpt();
+    case CommandResult::SaveAll:
+        if (XParOptMTM* table = activeOptimisationTable(run))
+            table->saveBest();
+        return;
+    case CommandResult::SaveChosen:
+        if (XParOptMTM* table = activeOptimisationTable(run))
+            table->saveSelected();
+        return;
     case CommandResult::Done: return;
     }
 }
 
-void parOpt(Run& run, const Line& line) {
-    XParOpt& settings = run.frame().application().optimisation().parOpt();
-    finish(run, line, settings.runAutopilotCommand(line.argument), Text::OptimisationResults,
-           &ShellOptimisation::forgetParOpt);
-}
-
 void mSig(Run& run, const Line& line) {
-    XMSig& settings = run.frame().application().optimisation().mSig();
-    finish(run, line, settings.runAutopilotCommand(line.argument), Text::SignalResults,
-           &ShellOptimisation::forgetMSig);
+    ShellOptimisation& optimisation = run.frame().application().optimisation();
+    switch (optimisation.mSig().runAutopilotCommand(line.argument)) {
+    case CommandResult::UnknownWord: return run.reportSyntaxError(line);
+    // The signal table comes later.
+    case CommandResult::TableWanted: return run.reportUnavailable(text(Text::SignalResults));
+    case CommandResult::End: return optimisation.forgetMSig();
+    case CommandResult::SaveAll:
+    case CommandResult::SaveChosen:
+    case CommandResult::Done: return;
+    }
 }
 
 constexpr CommandRow rows[] = {

@@ -3,6 +3,7 @@
 #include "app/charts/alarms/Guard.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/window/MultiChart.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/OptStore.h"
 #include "app/shell/Kelmar.h"
@@ -67,11 +68,25 @@ TEST_F(OptimiseScript, AResultOpensAsAChartOfItsOwnValuesOrOfTheStoredOnes) {
 TEST_F(OptimiseScript, ReportsWhatItCannotDo) {
     EXPECT_THAT(
         run("PAROPT REMOVEMODELS\nPAROPT\nPAROPT TIME,2005-01-01,2004-01-01\nPAROPT SCALE,x\n"
-            "PAROPT NOSUCHWORD\nMSIG SCALE,W\nPAROPT TABLE,3\nPAROPT ADDMODELS,Kursband\nLoadObject ALFA\n"
-            "PAROPT ADDCURRENT\nPAROPT"),
+            "PAROPT NOSUCHWORD\nMSIG SCALE,W"),
         ElementsAre("Inga modeller har valts.", "Starttid måste vara före sluttid."_1252,
-                    "Optimering - \"x\"", HasSubstr("Syntax Error"), "Morgondagens signaler - \"W\"",
-                    HasSubstr("Resultat - Optimering finns inte")));
+                    "Optimering - \"x\"", HasSubstr("Syntax Error"), "Morgondagens signaler - \"W\""));
+}
+
+TEST_F(OptimiseScript, ARunWithATableOpensItAndTheSavesActOnIt) {
+    EXPECT_THAT(run("PAROPT REMOVEMODELS\nPAROPT TABLE,3\nPAROPT ADDMODELS,Kursband\nLoadObject TROLL\n"
+                    "PAROPT REMOVEOBJS\nPAROPT ADDCURRENT\nPAROPT\nPAROPT SAVEALL"),
+                IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->kind(), OptimisationTable);
+    EXPECT_EQ(table->getTitle(), "Resultat - Optimering : Kursband - Handelsmodeller");
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    const OptStore store = programOptStore();
+    const auto model = optModelNumber(
+        store, XPresentationFile::instance().loadPresentation("Handelsmodeller", "Kursband")->getOptName());
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(optGetStoredParams(store, {"TROLL", *model, 0, 0}, 2, false)) << "the best row was stored";
 }
 
 TEST_F(OptimiseScript, TomorrowsSignalsBecomeAlarmLevels) {

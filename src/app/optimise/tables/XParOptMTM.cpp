@@ -1,0 +1,416 @@
+#include "app/optimise/tables/XParOptMTM.h"
+
+#include <algorithm>
+
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/choosers/GetVpr.h"
+#include "app/host/AppContext.h"
+#include "app/host/Instruments.h"
+#include "app/host/Messages.h"
+#include "app/host/TextTools.h"
+#include "app/matrices/store/Cells.h"
+#include "app/matrices/view/TableKind.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "app/optimise/OptimiseTexts.h"
+#include "app/optimise/jobs/XOptPresentation.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/OptTableTexts.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/Numbers.h"
+#include "platform/TextCase.h"
+
+namespace morvalen {
+namespace {
+
+constexpr int progressEvery = 30;
+/// The height of a line of a menu, in pixels.
+constexpr int menuLine = 24;
+/// The job chooser offers lists of at most so many objects; more go to the security chooser.
+constexpr int mostListedObjects = 1000;
+
+/// A choice among `count` entries is a sub-menu while it fits on the screen.
+bool fitsSubMenu(int count) {
+    return count >= 2 && count <= screenSize().height / menuLine;
+}
+
+}  // namespace
+
+XParOptMTM::XParOptMTM(std::unique_ptr<XParOpt> settings, std::string_view title)
+    : MatrixTableModel(&appContext().defaultsBlock()),
+      settings_(std::move(settings)),
+      title_(title),
+      perObject_(std::max(settings_->numberInTable, 1)),
+      mean_(settings_->mean) {
+    rebuild(false);
+}
+
+XParOptMTM::XParOptMTM() = default;
+
+XParOptMTM::~XParOptMTM() = default;
+
+int XParOptMTM::jobCount() const {
+    return settings_ ? settings_->countChosen() : 0;
+}
+
+XOptPresentation* XParOptMTM::job(int index) const {
+    return static_cast<XOptPresentation*>(settings_->getChosen(index));
+}
+
+std::string XParOptMTM::caption() const {
+    const std::string shown = currentJob_ >= 0 ? job(currentJob_)->displayName() : text(Text::AllModels);
+    return formatText("%s : %s", title_, shown);
+}
+
+void XParOptMTM::rebuild(bool refresh) {
+    if (!settings_)
+        return;
+    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
+    if (currentJob_ < 0 && jobCount() == 1)
+        currentJob_ = 0;
+    int rows = 0;
+    const int first = currentJob_ >= 0 ? currentJob_ : 0;
+    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
+    for (int n = first; n <= last; ++n)
+        rows += filter_.empty() ? job(n)->totalRows(perObject_) : job(n)->rowCountOf(filter_, perObject_);
+    const int columns =
+        currentJob_ >= 0 ? FirstParameter + job(currentJob_)->parameterCount() : FirstParameter + 1;
+    if (window_)
+        window_->setTitleBase(caption());
+    createMatrix(std::min(rows, mostRows), columns);
+    if (!refresh) {
+        // By the object's name, and within it by rank, which stays as the second key.
+        sortIndex_ = Rank;
+        sortByColumn(-1, false);
+        return;
+    }
+    if (window_)
+        window_->createTableView();
+    for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
+        if ((specials & line) != 0) {
+            bool isRow = false;
+            matrix_->addSpecial(line, isRow);
+        }
+    }
+    structureChanged(true, true);
+    sortByColumn(sortIndex_, sortOrder_ != 0);
+}
+
+void XParOptMTM::setupColumns() {
+    const std::pair<TextId, ColumnKind> fixed[] = {
+        {Text::RankingTitle, NumberColumn},       {Text::YearlyReturnTitle, NumberColumn},
+        {Text::DealsTitle, TextColumn},           {Text::TimeInMarketTitle, NumberColumn},
+        {Text::StartTimeTitle, SecondDateColumn}, {Text::StopTimeTitle, ThirdDateColumn},
+        {Text::LongPositionTitle, NumberColumn},
+    };
+    int position = 0;
+    for (const auto& [title, kind] : fixed)
+        matrix_->setColumnTitle(position++, text(title), kind);
+    if (currentJob_ < 0) {
+        matrix_->setColumnTitle(position, text(Text::ModelTitle), TextColumn);
+        return;
+    }
+    const XOptPresentation& shown = *job(currentJob_);
+    const std::vector<OptimisableParameter> names = shown.presentation().getOptParams();
+    for (int i = 0; i < shown.parameterCount(); ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        matrix_->setColumnTitle(position++, at < names.size() ? names[at].name : std::string(), NumberColumn);
+    }
+}
+
+void XParOptMTM::measureColumns() {
+    const bool first = !hasColumnWidths();
+    MatrixTableModel::measureColumns();
+    if (!first)
+        return;
+    bool firstText = true;
+    for (int position = 0; position < matrix_->columnCount(); ++position) {
+        if (matrix_->getColumnKind(position) != TextColumn)
+            continue;
+        const int width = columnWidth(position);
+        setColumnWidth(position, firstText ? width / 3 + 20 : static_cast<int>(width * 1.5));
+        firstText = false;
+    }
+}
+
+void XParOptMTM::fill() {
+    int total = 0;
+    const int first = currentJob_ >= 0 ? currentJob_ : 0;
+    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
+    int written = 0;
+    FrameHost& frame = appContext().frame();
+    for (int n = first; n <= last; ++n)
+        total += filter_.empty() ? job(n)->totalRows(perObject_) : job(n)->rowCountOf(filter_, perObject_);
+    total = std::min(total, mostRows);
+    for (int n = first; n <= last && written < mostRows; ++n) {
+        XOptPresentation& shown = *job(n);
+        if (!(filter_.empty() ? shown.selectAll() : shown.selectObject(filter_)))
+            continue;
+        const OptResultList* named = nullptr;
+        std::string name;
+        do {
+            const OptResultList& list = shown.currentList();
+            const OptResultRow& result = shown.currentRow();
+            if (++written % progressEvery == 0 && total > 0)
+                frame.setProgress(written * 100 / total);
+            // Once for each object's rows.
+            if (named != &list) {
+                named = &list;
+                name = mean_ ? text(Text::MeanRow) : getObjectNameOrCode(list.code).substr(0, 31);
+            }
+            const int row = matrix_->appendRow(name, mean_ ? std::string_view() : list.code);
+            matrix_->setCell(row, Rank, floatCell(static_cast<float>(shown.currentRowNumber())));
+            matrix_->setCell(row, YearlyReturn, floatCell(result.yearlyReturn));
+            matrix_->setCell(row, Deals,
+                             static_cast<Cell>(std::clamp(result.deals, 0, 0xFFFF)) << 16 |
+                                 static_cast<Cell>(std::clamp(result.profitableDeals, 0, 0xFFFF)));
+            matrix_->setCell(row, TimeInMarket, floatCell(result.timeInMarket));
+            matrix_->setRowAttribute(row, 2, timeCell(list.firstDate));
+            matrix_->setRowAttribute(row, 3, timeCell(list.lastDate));
+            matrix_->setCell(row, LongPosition, floatCell(list.buyAndHold));
+            if (currentJob_ >= 0) {
+                int position = FirstParameter;
+                for (const OptValue& value : shown.rowValues(list, result))
+                    matrix_->setCell(row, position++, floatCell(static_cast<float>(value.value)));
+            } else {
+                matrix_->setCell(row, FirstParameter, floatCell(static_cast<float>(n)));
+            }
+        } while (written < mostRows && shown.nextRow(perObject_));
+    }
+    frame.setProgress(0);
+}
+
+std::string XParOptMTM::getCellText(int row, int position) const {
+    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
+        matrix_->getColumnKind(position) != TextColumn)
+        return MatrixTableModel::getCellText(row, position);
+    if (specialLineFlag(row) != 0)
+        return {};
+    const Cell cell = matrix_->getValue(row, position);
+    if (currentJob_ < 0 && matrix_->storageIndex(position) == FirstParameter) {
+        const int index = static_cast<int>(cellFloat(cell));
+        return index >= 0 && index < jobCount() ? job(index)->presentation().name : std::string();
+    }
+    return formatText("%d / %d", static_cast<int>(cell & 0xFFFF), static_cast<int>(cell >> 16));
+}
+
+XOptPresentation* XParOptMTM::jobOfRow(int row) const {
+    if (currentJob_ >= 0)
+        return job(currentJob_);
+    const int index = static_cast<int>(cellFloat(matrix_->cellAt(row, FirstParameter)));
+    return index >= 0 && index < jobCount() ? job(index) : nullptr;
+}
+
+int XParOptMTM::rankOfRow(int row) const {
+    return static_cast<int>(cellFloat(matrix_->cellAt(row, Rank)));
+}
+
+void XParOptMTM::showJob(int index) {
+    if (index < 0 || index >= jobCount() || index == currentJob_)
+        return;
+    currentJob_ = index;
+    rebuild(true);
+}
+
+void XParOptMTM::showAllModels() {
+    if (currentJob_ < 0)
+        return;
+    currentJob_ = -1;
+    rebuild(true);
+}
+
+void XParOptMTM::showObject(std::string_view code) {
+    filter_ = code;
+    rebuild(true);
+}
+
+void XParOptMTM::showAllObjects() {
+    if (filter_.empty())
+        return;
+    filter_.clear();
+    rebuild(true);
+}
+
+void XParOptMTM::setResultsPerObject(int count) {
+    perObject_ = std::clamp(count, 1, std::max(settings_->numberInTable, 1));
+    rebuild(true);
+}
+
+void XParOptMTM::tellIfFailed(bool written) {
+    if (!written)
+        showMessage(Text::CannotUpdateDatabase, Text::ErrorCaption);
+}
+
+void XParOptMTM::saveSelected() {
+    const BusyScope busy;
+    for (const int row : getSelectedRows()) {
+        if (XOptPresentation* owner = jobOfRow(row))
+            owner->markChosenRow(matrix_->getRowCode(row), rankOfRow(row) - 1);
+    }
+    const int first = currentJob_ >= 0 ? currentJob_ : 0;
+    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
+    bool written = true;
+    for (int n = first; n <= last; ++n) {
+        written &= job(n)->saveResultsToStore(false);
+        job(n)->clearChosenRows();
+    }
+    tellIfFailed(written);
+}
+
+void XParOptMTM::saveBest() {
+    const BusyScope busy;
+    bool written = true;
+    for (int n = 0; n < jobCount(); ++n)
+        written &= job(n)->saveResultsToStore(true);
+    tellIfFailed(written);
+}
+
+void XParOptMTM::deleteFailed() {
+    const int first = currentJob_ >= 0 ? currentJob_ : 0;
+    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
+    bool written = true;
+    for (int n = first; n <= last; ++n)
+        written &= job(n)->deleteFailedFromStore();
+    tellIfFailed(written);
+}
+
+void XParOptMTM::openProfitReport() {
+    const int row = currentRow();
+    if (mean_ || !matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
+        return;
+    if (XOptPresentation* owner = jobOfRow(row))
+        owner->showProfitReport(matrix_->getRowCode(row), rankOfRow(row) - 1);
+}
+
+void XParOptMTM::rowActivated(int row) {
+    if (mean_ || !matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
+        return;
+    if (XOptPresentation* owner = jobOfRow(row))
+        owner->applyResult(matrix_->getRowCode(row), rankOfRow(row) - 1);
+}
+
+bool XParOptMTM::hasChosenRow() const {
+    const auto ordinary = [this](int row) { return matrix_->isRow(row) && specialLineFlag(row) == 0; };
+    if (ordinary(currentRow()))
+        return true;
+    if (const TableSelection* chosen = selection()) {
+        const std::vector<bool>& marked = chosen->markedRows();
+        for (std::size_t row = 0; row < marked.size(); ++row) {
+            if (marked[row] && ordinary(static_cast<int>(row)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
+    if (!settings_ || !matrix_)
+        return;
+    menu.addSeparator();
+
+    // The models but the shown one.
+    std::vector<int> others;
+    for (int n = 0; n < jobCount(); ++n) {
+        if (n != currentJob_)
+            others.push_back(n);
+    }
+    if (fitsSubMenu(jobCount())) {
+        VPopupMenu& models = menu.addSubMenu(text(Text::ModelTitle));
+        for (const int n : others)
+            models.addItem(doubleCharacter(job(n)->displayName(), '&'), [this, n] { showJob(n); });
+    } else {
+        menu.addItem(text(Text::ModelTitle) + "...",
+                     [this, others] {
+                         std::vector<std::string> names;
+                         for (const int n : others)
+                             names.push_back(job(n)->displayName());
+                         if (const auto picked =
+                                 XGetValueDialog::askChoice(nullptr, text(Text::ModelTitle), names))
+                             showJob(others[static_cast<std::size_t>(*picked)]);
+                     })
+            .enable(jobCount() >= 2);
+    }
+    menu.addItem(Text::AllModels, [this] { showAllModels(); }).enable(jobCount() >= 2 && currentJob_ >= 0);
+
+    if (!mean_) {
+        // The objects of the shown job, or of the job with the most.
+        const XOptPresentation* counted = currentJob_ >= 0 ? job(currentJob_) : nullptr;
+        for (int n = 0; currentJob_ < 0 && n < jobCount(); ++n) {
+            if (!counted || job(n)->resultLists().size() > counted->resultLists().size())
+                counted = job(n);
+        }
+        const int objects = counted ? static_cast<int>(counted->resultLists().size()) : 0;
+        std::vector<std::string> codes;
+        if (counted)
+            counted->addObjectCodes(codes, filter_);
+        if (fitsSubMenu(objects)) {
+            // Each entry keeps its code: names need not be unique.
+            std::vector<std::pair<std::string, std::string>> entries;
+            for (const std::string& code : codes)
+                entries.emplace_back(getObjectNameOrCode(code), code);
+            std::ranges::sort(
+                entries, [](const auto& a, const auto& b) { return compareNoCase(a.first, b.first) < 0; });
+            VPopupMenu& choice = menu.addSubMenu(text(Text::ObjectItem));
+            for (const auto& [name, code] : entries)
+                choice.addItem(doubleCharacter(name, '&'), [this, code] { showObject(code); });
+        } else {
+            menu.addItem(text(Text::ObjectItem) + "...",
+                         [this, codes, objects] {
+                             const std::optional<std::string> code = objects <= mostListedObjects
+                                                                         ? SetSelect::choose(nullptr, codes)
+                                                                         : GetVpr::chooseObject(nullptr);
+                             if (code && !code->empty())
+                                 showObject(*code);
+                         })
+                .enable(objects >= 2);
+        }
+        menu.addItem(Text::AllObjects, [this] { showAllObjects(); }).enable(objects >= 2 && !filter_.empty());
+    }
+
+    const int most = std::max(settings_->numberInTable, 1);
+    if (fitsSubMenu(most)) {
+        VPopupMenu& counts = menu.addSubMenu(text(Text::ResultsPerObject));
+        for (int count = 1; count <= most; ++count) {
+            if (count != perObject_)
+                counts.addItem(formatText("%d", count), [this, count] { setResultsPerObject(count); });
+        }
+    } else {
+        menu.addItem(text(Text::ResultsPerObject) + "...",
+                     [this, most] {
+                         if (const auto count = XGetValueDialog::askLong(
+                                 nullptr, text(Text::ResultsPerObject), perObject_, {1, most}))
+                             setResultsPerObject(*count);
+                     })
+            .enable(most >= 2);
+    }
+
+    menu.addSeparator();
+    menu.addItem(Text::SaveChosen, [this] { saveSelected(); }).enable(hasChosenRow());
+    menu.addItem(Text::SaveBest, [this] { saveBest(); });
+    if (!mean_ && settings_->remNotOptable)
+        menu.addItem(Text::DeleteFailed, [this] { deleteFailed(); })
+            .enable(settings_->countNoResultObjects() > 0);
+    if (!mean_)
+        menu.addItem(Text::ProfitReport, [this] { openProfitReport(); })
+            .enable(settings_->typeOfProfit == ProfitMode::Normal && matrix_->isRow(currentRow()));
+}
+
+MatrixMdiView* openOptimisationTable(VMdiAppView& frame, std::unique_ptr<XParOpt> settings) {
+    auto model = std::make_shared<XParOptMTM>(std::move(settings), text(Text::OptimisationResults));
+    auto* window = new MatrixMdiView(frame, OptimisationTable, model, model->caption());
+    model->setWindow(window);
+    return window;
+}
+
+void registerOptimisationTableKind() {
+    registerTableKind({
+        .number = OptimisationTable,
+        .cornerTitle = text(Text::ObjectItem),
+        .specialLines = SumRow | AverageRow,
+        .followsSelection = false,
+        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
+    });
+}
+
+}  // namespace morvalen

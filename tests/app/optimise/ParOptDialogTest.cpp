@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "OptimiseWorld.h"
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/optimise/dialogs/XParOptDialog.h"
+#include "app/optimise/jobs/XOptPresentation.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using Id = XParOptDialog::Id;
+using Common = XParOptBaseDialog::Id;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view model = "Kursband - Handelsmodeller";
+
+class ParOptDialog : public testing::Test {
+protected:
+    ParOptDialog() {
+        world.app.addInstrument("AAA", "Alfa");
+        world.app.addInstrument("TVA", "Tvilling");
+        world.app.addInstrument("TVB", "Tvilling");
+        world.app.addInstrument("DDD", "Delta");
+    }
+
+    /// As if the last run had chosen them.
+    void chooseBefore(std::initializer_list<std::string_view> codes) {
+        XParOpt settings(world.app.context, world);
+        settings.clearObjects();
+        for (const std::string_view code : codes)
+            settings.addObject(code);
+        ASSERT_TRUE(settings.save());
+    }
+
+    int run(std::function<void(VDialog&)> step) {
+        user.whenDialog(std::move(step));
+        return runParOptDialog(nullptr, world);
+    }
+
+    std::vector<std::string> messages() { return world.app.world.takeMessages(); }
+
+    test::OptimiseWorld world;
+    test::User user;
+};
+
+TEST_F(ParOptDialog, RemovingNamesakesKeepsTheRightCodesAndSelectsTheNextEntry) {
+    chooseBefore({"DDD", "TVB", "AAA", "TVA"});
+    std::vector<std::string> left;
+    EXPECT_EQ(run([&](VDialog& dialog) {
+                  EXPECT_THAT(user.itemsOf(dialog, Common::Objects),
+                              ElementsAre("Alfa", "Delta", "Tvilling", "Tvilling"));
+                  EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <4>");
+                  user.choose(dialog, Common::Objects, "Delta");
+                  user.choose(dialog, Common::Objects, "Tvilling", Key::Shift);
+                  user.click(dialog, Common::RemoveObjects);
+                  EXPECT_THAT(user.itemsOf(dialog, Common::Objects), ElementsAre("Alfa", "Tvilling"));
+                  EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <2>");
+                  auto& self = static_cast<XParOptDialog&>(dialog);
+                  left = self.settings()->entries();
+                  EXPECT_TRUE(user.isEnabled(dialog, Common::RemoveObjects)) << "the last entry is selected";
+                  user.click(dialog, cancelId);
+              }),
+              0);
+    // The entries came in the order of the file; the second Tvilling, which was sorted after the first,
+    // stays.
+    ASSERT_EQ(left.size(), 2U);
+    EXPECT_EQ(left[0], "AAA");
+    EXPECT_EQ(left[1], "TVA") << "the namesake that was not selected";
+}
+
+TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
+    chooseBefore({"AAA", "DDD", "TVA"});
+    double perObject = 0;
+    {
+        XParOpt settings(world.app.context, world);
+        settings.clearChosen();
+        ASSERT_TRUE(settings.chooseJob(model));
+        perObject = static_cast<const XOptPresentation*>(settings.getChosen(0))->GetCombinations();
+    }
+    ASSERT_GT(perObject, 0);
+    EXPECT_EQ(run([&](VDialog& dialog) {
+                  EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(model));
+                  EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <1>");
+                  EXPECT_EQ(user.textOf(dialog, Id::Combinations), "0") << "none is selected at opening";
+                  EXPECT_FALSE(user.isEnabled(dialog, okId));
+                  user.choose(dialog, Common::Models, model);
+                  EXPECT_EQ(user.textOf(dialog, Id::Combinations), XParOptDialog::formatCount(3 * perObject));
+                  EXPECT_TRUE(user.isEnabled(dialog, okId));
+
+                  user.enter(dialog, Id::Start, "2003-05-06");
+                  user.enter(dialog, Id::Stop, "2003-05-06");
+                  user.click(dialog, okId);
+                  EXPECT_THAT(messages(), ElementsAre("Starttid måste vara före sluttid."_1252));
+                  user.enter(dialog, Id::Start, "2001-01-01");
+                  user.enter(dialog, Id::Stop, "2004-12-31");
+                  user.click(dialog, okId);
+              }),
+              1);
+    XParOpt saved(world.app.context, world);
+    EXPECT_EQ(saved.start, Time::date(2001, 1, 1));
+    EXPECT_EQ(saved.stop, Time::date(2004, 12, 31));
+}
+
+TEST_F(ParOptDialog, CountsShowInTheirLabelsAndReplaceEachOther) {
+    chooseBefore({"AAA"});
+    run([&](VDialog& dialog) {
+        user.click(dialog, Common::ClearModels);
+        EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <0>");
+        EXPECT_FALSE(user.isEnabled(dialog, Common::ClearModels));
+        EXPECT_TRUE(user.isEnabled(dialog, Common::AddModels));
+        user.whenDialog([&](VDialog& prompt) {
+            user.choose(prompt, XGetValueDialog::valueId, std::string(model));
+            user.click(prompt, okId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(model));
+        EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <1>");
+        EXPECT_NE(user.textOf(dialog, Id::Combinations), "0") << "the added model is selected";
+        user.click(dialog, cancelId);
+    });
+}
+
+TEST_F(ParOptDialog, CancelLeavesTheSettingsAsTheyWere) {
+    chooseBefore({"AAA"});
+    const std::string before = world.app.context.ini().getString("OPT", "TimeUnit", "none");
+    run([&](VDialog& dialog) {
+        EXPECT_FALSE(user.isShown(dialog, Id::Minutes));
+        user.choose(dialog, Id::TimeUnit, "Intraday");
+        EXPECT_TRUE(user.isShown(dialog, Id::Minutes));
+        EXPECT_EQ(user.textOf(dialog, Id::MinutesLabel), "Intervall minuter:");
+        user.choose(dialog, Id::TimeUnit, "Månad"_1252);
+        EXPECT_FALSE(user.isShown(dialog, Id::Minutes));
+        EXPECT_EQ(user.textOf(dialog, Id::MinutesLabel), "");
+        user.click(dialog, Id::Mean);
+        EXPECT_FALSE(user.isEnabled(dialog, Id::RemoveFailed));
+        user.click(dialog, cancelId);
+    });
+    EXPECT_EQ(world.app.context.ini().getString("OPT", "TimeUnit", "none"), before);
+}
+
+TEST(ParOptCount, ShowsAsPrintfG) {
+    EXPECT_EQ(XParOptDialog::formatCount(150), "150");
+    EXPECT_EQ(XParOptDialog::formatCount(1'200'000), "1.2E+06");
+    EXPECT_EQ(XParOptBaseDialog::withCount(" &Objekt / Listor", 12), " &Objekt / Listor <12>");
+    EXPECT_EQ(XParOptBaseDialog::withCount(" &Objekt / Listor <12>", 5), " &Objekt / Listor <5>");
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "OptimiseWorld.h"
+#include "app/optimise/dialogs/XParamsDialog.h"
+#include "app/optimise/jobs/XOptPresentation.h"
+#include "app/optimise/settings/XParOpt.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using Column = XParamsDialog::Column;
+using Id = XParamsDialog::Id;
+
+class ParamsDialog : public testing::Test {
+protected:
+    ParamsDialog() {
+        settings.clearChosen();
+        settings.chooseJob("Kursband - Handelsmodeller");
+        job = static_cast<XOptPresentation*>(settings.getChosen(0));
+    }
+
+    /// The job's first parameter as an integer one, and the rest not optimised.
+    void firstOnly(StdParameter first) {
+        std::vector<StdParameter> ranges = job->getRanges();
+        for (StdParameter& range : ranges)
+            range.optimise = false;
+        first.isInteger = true;
+        ranges.front() = first;
+        job->setRanges(ranges);
+    }
+
+    test::OptimiseWorld world;
+    test::User user;
+    XParOpt settings{world.app.context, world};
+    XOptPresentation* job = nullptr;
+};
+
+TEST_F(ParamsDialog, CountsTheValuesAndRefusesARangeThatHoldsNoStart) {
+    firstOnly({.start = 10, .lower = 5, .upper = 20, .step = 5, .optimise = true});
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Parameterinställningar:  Kursband - Handelsmodeller"_1252);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Count)), "4");
+        EXPECT_EQ(user.textOf(dialog, Id::Total), "4");
+        EXPECT_TRUE(user.isEnabled(dialog, okId));
+
+        user.enter(dialog, XParamsDialog::idOf(0, Column::Start), "25");
+        EXPECT_FALSE(user.isEnabled(dialog, XParamsDialog::idOf(0, Column::Count)));
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        EXPECT_FALSE(user.isEnabled(dialog, Id::Save));
+
+        user.click(dialog, XParamsDialog::idOf(0, Column::Keep));
+        EXPECT_FALSE(user.isEnabled(dialog, XParamsDialog::idOf(0, Column::Max)));
+        EXPECT_TRUE(user.isEnabled(dialog, okId)) << "a kept start counts once";
+        user.click(dialog, okId);
+    });
+    EXPECT_EQ(runParamsDialog(nullptr, *job), 1);
+    EXPECT_EQ(job->getRanges().front().start, 25);
+    EXPECT_TRUE(job->getRanges().front().keep);
+}
+
+TEST_F(ParamsDialog, CancelLeavesTheJobAndIntegersShowRounded) {
+    firstOnly({.start = 2.5, .lower = -2.5, .upper = 9, .step = 1, .optimise = true});
+    const std::vector<StdParameter> before = job->getRanges();
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3");
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Min)), "-3");
+        user.click(dialog, XParamsDialog::idOf(0, Column::Optimise));
+        EXPECT_EQ(user.textOf(dialog, Id::Total), "") << "nothing optimised";
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.click(dialog, cancelId);
+    });
+    EXPECT_EQ(runParamsDialog(nullptr, *job), 0);
+    EXPECT_EQ(job->getRanges(), before);
+}
+
+TEST_F(ParamsDialog, PagingKeysScrollTheRows) {
+    std::vector<StdParameter> ranges = job->getRanges();
+    ranges.resize(9, {.start = 1, .lower = 1, .upper = 1, .step = 1});
+    for (StdParameter& range : ranges)
+        range.isInteger = true;
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        ranges[i].start = static_cast<double>(i);
+    job->setRanges(ranges);
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_TRUE(user.isShown(dialog, Id::ScrollBar));
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
+        user.click(dialog, XParamsDialog::idOf(2, Column::Start));
+        user.press(Key::PageDown);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3");
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(5, Column::Start)), "8");
+        user.press(Key::Home);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
+        user.press(Key::End);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3");
+        user.click(dialog, cancelId);
+    });
+    runParamsDialog(nullptr, *job);
+}
+
+}  // namespace
+}  // namespace morvalen
