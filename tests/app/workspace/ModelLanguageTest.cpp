@@ -556,6 +556,28 @@ TEST_F(ModelLanguage, PresentationsAreRenamedOneByOneAndDeletedByLibrary) {
     EXPECT_FALSE(XPresentationFile::instance().findCategory("Tom"));
 }
 
+TEST_F(ModelLanguage, CtrlAsksForAnOptimisationNameWhereTheSettingsAllowIt) {
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    const std::string first = user.itemsOf(dialog, PresId::PresentationList).at(0);
+    ASSERT_THAT(dialog.selectedPresentations(), ElementsAre(first));
+
+    // Without the setting, Ctrl renames as ever.
+    user.whenDialog([&](VDialog& prompt) {
+        EXPECT_EQ(user.textOf(prompt, XGetValueDialog::valueId), first);
+        user.click(prompt, cancelId);
+    });
+    user.click(dialog, PresId::Rename, Key::Ctrl);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+
+    // With it, an indicator has no optimisation name to take.
+    ASSERT_TRUE(context.ini().setInt("OPT", "OPTSU", 1));
+    user.click(dialog, PresId::Rename, Key::Ctrl);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr(first)));
+    EXPECT_THAT(dialog.selectedPresentations(), ElementsAre(first));
+}
+
 TEST_F(ModelLanguage, RunOpensAKeptChartAndEscapeOnlyHides) {
     showPresentationDialog(window);
     XPresentationDialog& dialog = *presentationDialog();
