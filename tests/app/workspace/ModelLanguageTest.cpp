@@ -1,7 +1,9 @@
 // Writing functions of the model language: the editor, its compile errors and the function dialog.
 #include <gmock/gmock.h>
 
-#include "app/charts/window/MultiChartGeneral.h"
+#include "app/charts/graphs/Graph.h"
+#include "app/charts/panes/Chart.h"
+#include "app/charts/window/MultiChart.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/dialogs/print/WinPrinter.h"
@@ -16,6 +18,7 @@
 #include "foundation/core/ParameterBlock.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
 
@@ -45,6 +48,27 @@ const std::string faultySource =
 std::string fixed(std::string source) {
     source.replace(source.find("- y"), 3, "- m");
     return source;
+}
+
+/// The function's text with its factor 100 replaced.
+std::string scaled(const std::string& factor) {
+    std::string source = fixed(faultySource);
+    source.replace(source.find("100"), 3, factor);
+    return source;
+}
+
+/// The value of each line of the chart on its last bar, pane by pane.
+std::vector<float> lastValues(const MultiChartGeneral* general) {
+    std::vector<float> values;
+    const auto* chart = dynamic_cast<const MultiChart*>(general);
+    if (chart == nullptr)
+        return values;
+    const int last = chart->getXScale()->lastIndex();
+    for (const auto& pane : chart->panes()) {
+        for (const auto& graph : pane->graphs())
+            values.push_back(graph->mainSeries().values().at(last));
+    }
+    return values;
 }
 
 class ModelLanguage : public testing::Test, protected test::Desk, private PresentationHost {
@@ -82,6 +106,12 @@ protected:
                 lines.push_back(errors->list().itemText(line));
         }
         return lines;
+    }
+
+    /// The news of a compile, passed on to the open windows as the real frame does at once.
+    void deliverChanges() {
+        for (const auto& change : std::exchange(frame.changes, {}))
+            window.tellDocuments(change.kind, change.argument);
     }
 
     static std::string storedSource(const std::string& name) {
@@ -136,15 +166,38 @@ TEST_F(ModelLanguage, RunOpensAChartOfTheFunctionAndCompileChangesIt) {
     EXPECT_FALSE(bag.windowKinds.at(WindowKind::Chart).save(*charts()[0]));  // workspaces leave it out
     XPresentation* presentation = editor.presentation();
     ASSERT_TRUE(presentation);
+    const std::vector<float> full = lastValues(charts()[0]);
+    ASSERT_THAT(full, SizeIs(testing::Ge(2U)));
+
+    // Each line but the function's stays; the function's takes the factor.
+    const auto expectFactor = [&](const std::vector<float>& values, float factor) {
+        ASSERT_THAT(values, SizeIs(full.size()));
+        int scaledLines = 0;
+        for (std::size_t line = 0; line < full.size(); ++line) {
+            if (values[line] != full[line]) {
+                EXPECT_NEAR(values[line], full[line] * factor, std::abs(full[line]) * 1e-4F);
+                ++scaledLines;
+            }
+        }
+        EXPECT_EQ(scaledLines, 1);
+    };
+
+    // F9 changes the open chart, as the frame passes the news on to its windows.
+    frame.changes.clear();
+    typeSource(editor, scaled("50"));
+    user.press(Key::F9);
+    deliverChanges();
+    expectFactor(lastValues(charts()[0]), 0.5F);
 
     // Saved without a compile, and run again: the same presentation, on the stored text.
-    std::string halved = fixed(faultySource);
-    halved.replace(halved.find("100"), 3, "50");
-    typeSource(editor, halved);
+    typeSource(editor, scaled("25"));
     ASSERT_TRUE(editor.save());
     editor.runFunction();
     EXPECT_EQ(editor.presentation(), presentation);
-    EXPECT_THAT(charts(), SizeIs(2));
+    ASSERT_THAT(charts(), SizeIs(2));
+    expectFactor(lastValues(charts()[1]), 0.25F);
+    deliverChanges();
+    expectFactor(lastValues(charts()[0]), 0.25F);
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
@@ -257,6 +310,23 @@ TEST_F(ModelLanguage, ClosingAChangedEditorAsks) {
     EXPECT_TRUE(editor.sourceBox().isModified());
     EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Spara ändringar?"_1252)));
 
+    // A save that fails keeps the editor, its text and its mark.
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), library.c_str(), distance.c_str());
+    path.resize(std::strlen(path.c_str()));
+    path += ".fns";  // the source
+    const std::string kept = files::read(path).value_or("");
+    ASSERT_TRUE(files::remove(path));
+    ASSERT_TRUE(files::createFolders(path));
+    world.answer(Answer::Yes);
+    VView::closeView(&editor);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(editor.sourceBox().getText(), fixed(faultySource));
+    EXPECT_TRUE(editor.sourceBox().isModified());
+    EXPECT_THAT(world.takeMessages(), SizeIs(2));  // the question and the failure
+    files::remove(path);
+    ASSERT_TRUE(files::save(path, kept));
+
     world.answer(Answer::Yes);
     VView::closeView(&editor);
     EXPECT_FALSE(alive);
@@ -312,6 +382,7 @@ TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
     EXPECT_TRUE(editor.save());
     EXPECT_THAT(world.takeMessages(), IsEmpty());
     EXPECT_TRUE(editor.compileFunction());
+    EXPECT_EQ(loadFunctionTextByName(library, "Hemlig", FunctionTextKind::Help).text, "Hjälp"_1252);
 }
 
 TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
@@ -473,6 +544,16 @@ TEST_F(ModelLanguage, SaveFunctionChecksThePair) {
     ASSERT_TRUE(askFunctionName(&window, function, lib));
     EXPECT_EQ(lib, "Egna");
     EXPECT_TRUE(FunctionUse("Egna", "Ny"));
+
+    // The editor's own pair is taken as it stands.
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, XSaveLoadDialog::libraryId), "Egna");
+        user.enter(dialog, XSaveLoadDialog::nameId, "Ny");
+        user.click(dialog, okId);
+    });
+    ASSERT_TRUE(askFunctionName(&window, function, lib));
+    EXPECT_EQ(function, "Ny");
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
 using PresId = XPresentationDialog::Id;
@@ -503,8 +584,32 @@ TEST_F(ModelLanguage, PresentationsAreRenamedOneByOneAndDeletedByLibrary) {
     user.choose(dialog, PresId::LibraryBox, "Tom");
     world.answer(Answer::Yes);
     user.click(dialog, PresId::Delete);
+    ASSERT_THAT(world.messages(), SizeIs(1));
+    EXPECT_EQ(world.messages()[0].caption, "Ta bort bibliotek");
     EXPECT_THAT(world.takeMessages(), ElementsAre("Är du säker?"_1252));
     EXPECT_FALSE(XPresentationFile::instance().findCategory("Tom"));
+}
+
+TEST_F(ModelLanguage, CtrlAsksForAnOptimisationNameWhereTheSettingsAllowIt) {
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    const std::string first = user.itemsOf(dialog, PresId::PresentationList).at(0);
+    ASSERT_THAT(dialog.selectedPresentations(), ElementsAre(first));
+
+    // Without the setting, Ctrl renames as ever.
+    user.whenDialog([&](VDialog& prompt) {
+        EXPECT_EQ(user.textOf(prompt, XGetValueDialog::valueId), first);
+        user.click(prompt, cancelId);
+    });
+    user.click(dialog, PresId::Rename, Key::Ctrl);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+
+    // With it, an indicator has no optimisation name to take.
+    ASSERT_TRUE(context.ini().setInt("OPT", "OPTSU", 1));
+    user.click(dialog, PresId::Rename, Key::Ctrl);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr(first)));
+    EXPECT_THAT(dialog.selectedPresentations(), ElementsAre(first));
 }
 
 TEST_F(ModelLanguage, RunOpensAKeptChartAndEscapeOnlyHides) {

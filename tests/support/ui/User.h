@@ -70,7 +70,7 @@ public:
 
     // The items of a dialog's template
 
-    void click(VDialog& dialog, ControlId id);
+    void click(VDialog& dialog, ControlId id, KeyCode modifiers = 0);
     /// The button, check box or radio button with that caption, written without its ampersand.
     void clickButton(VWindow& window, std::string_view caption);
     /// Types over the contents of a field.

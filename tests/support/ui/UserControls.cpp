@@ -93,9 +93,9 @@ void User::click(VWindow& control) {
     settle();
 }
 
-void User::click(VDialog& dialog, ControlId id) {
+void User::click(VDialog& dialog, ControlId id, KeyCode modifiers) {
     if (QWidget* widget = itemOf(dialog, id); isUsable(widget))
-        hands_->clickAt(*widget, clickPoint(*widget));
+        hands_->clickAt(*widget, clickPoint(*widget), modifiers);
     settle();
 }
 

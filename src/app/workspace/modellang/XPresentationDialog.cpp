@@ -133,6 +133,16 @@ void XPresentationDialog::renamePresentations() {
     if (library.empty())
         return;
     const WindowPointer alive(this);
+    // With Ctrl, and where the settings allow it, each presentation is asked for its optimisation name.
+    if ((heldModifiers() & Key::Ctrl) && appContext().ini().getInt("OPT", "OPTSU", 0) != 0) {
+        for (const std::string& name : selectedPresentations()) {
+            static_cast<void>(index().setOptName(library, name));
+            if (!alive)
+                return;
+        }
+        updateButtons();
+        return;
+    }
     std::vector<std::string> kept;
     bool changed = false;
     for (const std::string& name : selectedPresentations()) {
