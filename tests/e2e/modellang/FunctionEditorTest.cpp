@@ -1,6 +1,7 @@
 // A new user writes an indicator in the model language on a real display, with keys and mouse.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -61,7 +62,21 @@ protected:
         return comesTrue([&] { return screen.count(colour) >= least; });
     }
     void key(const std::string& keys) const { screen.xdotool("key --delay 60 " + keys); }
-    void type(const std::string& text) const { screen.xdotool("type --delay 20 '" + text + "'"); }
+    /// Letters the keyboard lacks, such as å, ä and ö, xdotool types by binding a spare key for a moment, and
+    /// a busy program that looks the key up after it is unbound gets nothing. So those go one at a time, each
+    /// key held and its binding kept long enough for the program to read it.
+    void type(const std::string& text) const {
+        const auto plain = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = at + 1;
+            while (end < text.size() && plain(text[end]) == plain(text[at]) &&
+                   (plain(text[at]) || (text[end] & 0xC0) == 0x80))
+                ++end;
+            const bool foreign = !plain(text[at]);
+            screen.xdotool(formatText("type --delay %d '%s'", foreign ? 400 : 20, text.substr(at, end - at)));
+            at = end;
+        }
+    }
     void clickIn(const std::string& title, int x, int y, int times = 1) const {
         screen.xdotool(formatText("mousemove --window %s %d %d click --repeat %d --delay 80 1",
                                   screen.windowOf(title), x, y, times));
@@ -122,11 +137,23 @@ TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     clickIn(mainWindow, 700, 300);
     picture("3-new-editor");
 
-    key("ctrl+Home ctrl+shift+End");
-    for (const char* line : sourceLines) {
-        type(line);
-        key("Return");
+    // Typed, saved and looked at; what did not land is typed again.
+    const auto typedAsWritten = [] {
+        const std::string source = storedSource();
+        return std::ranges::all_of(
+            sourceLines, [&](const char* line) { return source.find(fromUtf8(line)) != std::string::npos; });
+    };
+    for (int attempt = 0; attempt < 3 && !typedAsWritten(); ++attempt) {
+        key("ctrl+Home ctrl+shift+End");
+        for (const char* line : sourceLines) {
+            type(line);
+            key("Return");
+        }
+        picture("3-typed");
+        key("ctrl+s");
+        std::ignore = comesTrue([&] { return typedAsWritten(); }, 5s);
     }
+    ASSERT_TRUE(typedAsWritten());
     key("F9");
     ASSERT_TRUE(shows(errorWindow));
     picture("4-compile-error");
