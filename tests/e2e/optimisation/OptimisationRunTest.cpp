@@ -30,7 +30,7 @@ constexpr const char* script =
     "PAROPT ADDCURRENT\n"
     "PAROPT TABLE,0\n"
     "PAROPT\n"
-    "Wait 4\n"
+    "Wait 6\n"
     "PAROPT\n";
 
 class OptimisationRun : public testing::Test {
@@ -38,12 +38,26 @@ protected:
     OptimisationRun() {
         test::importSampleMarket();
         world.write("opt.qxp", script);
-        // Ranges wide enough for a run that lasts a few seconds.
+        // Ranges wide enough for a run that lasts until the user has cancelled it.
+        setRanges(100, 500);
+    }
+
+    /// The model's ranges: "Kort" from 2 and "Lång" from 20, each by 1.
+    void setRanges(int shortUpper, int longUpper) const {
         QXOptStore* handle = QXOptInit(directoryPath(DirectoryKind::Data).c_str());
         const OptStore store{handle};
-        const StdParameter ranges[] = {
-            {.start = 2, .lower = 2, .upper = 100, .step = 1, .optimise = true, .isInteger = true},
-            {.start = 20, .lower = 20, .upper = 500, .step = 1, .optimise = true, .isInteger = true}};
+        const StdParameter ranges[] = {{.start = 2,
+                                        .lower = 2,
+                                        .upper = double(shortUpper),
+                                        .step = 1,
+                                        .optimise = true,
+                                        .isInteger = true},
+                                       {.start = 20,
+                                        .lower = 20,
+                                        .upper = double(longUpper),
+                                        .step = 1,
+                                        .optimise = true,
+                                        .isInteger = true}};
         EXPECT_TRUE(optSetStdParams(store, modelName, ranges));
         QXOptExit(handle);
     }
@@ -87,6 +101,9 @@ TEST_F(OptimisationRun, CancelClosesTheDialogAtOnceAndTheNextRunStoresItsRows) {
     EXPECT_TRUE(comesTrue([&] { return std::ranges::count(screen.titles(), progress) == 0; }, 2s));
     EXPECT_FALSE(stored());
 
+    // While the script waits, the user narrows the ranges, so that the second run ends soon even on a slow
+    // build: every object of the list with nine combinations.
+    setRanges(4, 22);
     ASSERT_TRUE(shows(progress));
     EXPECT_FALSE(stored());
     EXPECT_TRUE(launcher->waitFor(180s));
