@@ -19,7 +19,7 @@ using test::comesTrue;
 
 const std::string progress = "Optimerar";
 
-/// Cancelled by the user; then, after a pause, run again to its end.
+/// Cancelled by the user; then, after a pause, chosen again with the ranges of that moment and run to its end.
 constexpr const char* script =
     "AutoClose\n"
     "LoadSet ALLA.qxs\n"
@@ -31,6 +31,8 @@ constexpr const char* script =
     "PAROPT TABLE,0\n"
     "PAROPT\n"
     "Wait 6\n"
+    "PAROPT REMOVEMODELS\n"
+    "PAROPT ADDMODELS,Korsande medelvärden\n"
     "PAROPT\n";
 
 class OptimisationRun : public testing::Test {
