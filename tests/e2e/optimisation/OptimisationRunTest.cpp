@@ -19,7 +19,8 @@ using test::comesTrue;
 
 const std::string progress = "Optimerar";
 
-/// Cancelled by the user; then, after a pause, chosen again with the ranges of that moment and run to its end.
+/// Cancelled by the user; then, after a pause, chosen again with the ranges of that moment and run to its
+/// end.
 constexpr const char* script =
     "AutoClose\n"
     "LoadSet ALLA.qxs\n"
