@@ -1,6 +1,7 @@
 #include "portfolio/program/core/Sheets.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/File.h"
@@ -246,6 +247,34 @@ std::string FirstExportDate(const TPortfolio& portfolio) {
         day.PrevDay();
     while (day.DayOfWeek() >= 5);
     return day.AsText();
+}
+
+TPieSector CashSector(double c, int size) {
+    if (c <= 0.1)
+        return {};
+    const double side = size;
+    // The edge point walks the top edge, the right, the bottom and the left, 3 pixels a point.
+    double x = 0;
+    double y = 0;
+    if (c <= 25.49)
+        x = std::nearbyint(3 * c), y = 0;
+    else if (c <= 50.49)
+        x = side, y = std::nearbyint(3 * (c - 25));
+    else if (c <= 75.49)
+        x = std::nearbyint(3 * (75 - c)), y = side;
+    else
+        x = 0, y = std::nearbyint(3 * (100 - c));
+    const double centre = side / 2;
+    const auto angle = [centre](double px, double py) {
+        return std::atan2(centre - py, px - centre) * 180 / std::numbers::pi;
+    };
+    const double start = angle(0, 0);
+    double span = angle(x, y) - start;
+    while (span > 0)
+        span -= 360;
+    if (c >= 99.9 || span <= -360)
+        span = -360;
+    return {true, start, span};
 }
 
 }  // namespace morvalen::morport

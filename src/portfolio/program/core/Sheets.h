@@ -78,4 +78,13 @@ struct TPortfolioEntry {
 /// trade share their date, so that the index starts at 100 before any trade.
 [[nodiscard]] std::string FirstExportDate(const TPortfolio& portfolio);
 
+/// The cash share's sector of the pie, in a square box of `size` pixels: from the top-left corner clockwise
+/// to the point of the edge that walks 3 pixels per percentage point round the square. Nothing up to 0.1 %.
+struct TPieSector {
+    bool shown = false;
+    double startDegrees = 0;  ///< counter-clockwise from three o'clock
+    double spanDegrees = 0;   ///< negative: clockwise
+};
+[[nodiscard]] TPieSector CashSector(double cashShare, int size);
+
 }  // namespace morvalen::morport

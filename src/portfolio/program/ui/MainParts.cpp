@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
-#include <numbers>
 
 #include "portfolio/program/core/Global.h"
+#include "portfolio/program/core/Sheets.h"
 #include "portfolio/program/ui/Forms.h"
 
 namespace morvalen::morport {
@@ -24,34 +24,6 @@ void PieChart::DrawPie(int marketValue, float cash) {
     update();
 }
 
-PieChart::Sector PieChart::CashSector(double c) {
-    if (c <= 0.1)
-        return {};
-    const double side = Size;
-    // The edge point walks the top edge, the right, the bottom and the left, 3 pixels a point.
-    double x = 0;
-    double y = 0;
-    if (c <= 25.49)
-        x = std::nearbyint(3 * c), y = 0;
-    else if (c <= 50.49)
-        x = side, y = std::nearbyint(3 * (c - 25));
-    else if (c <= 75.49)
-        x = std::nearbyint(3 * (75 - c)), y = side;
-    else
-        x = 0, y = std::nearbyint(3 * (100 - c));
-    const double centre = side / 2;
-    const auto angle = [centre](double px, double py) {
-        return std::atan2(centre - py, px - centre) * 180 / std::numbers::pi;
-    };
-    const double start = angle(0, 0);
-    double span = angle(x, y) - start;
-    while (span > 0)
-        span -= 360;
-    if (c >= 99.9 || span <= -360)
-        span = -360;
-    return {true, start, span};
-}
-
 void PieChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -61,7 +33,7 @@ void PieChart::paintEvent(QPaintEvent*) {
     painter.drawEllipse(box);
     const double total = static_cast<double>(value_) + cash_;
     const double share = cash_ > 0 || value_ > 0 ? cash_ / total * 100 : 0;
-    const Sector sector = CashSector(share);
+    const TPieSector sector = CashSector(share, Size);
     if (!sector.shown)
         return;
     painter.setPen(Cash);

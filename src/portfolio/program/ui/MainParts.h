@@ -22,15 +22,6 @@ public:
     /// Keeps the numbers, so that a repaint draws the same.
     void DrawPie(int marketValue, float cash);
 
-    /// The cash share's sector: from the top-left corner clockwise to the point of the square's edge that
-    /// walks 3 pixels per percentage point. Nothing below 0.1 %.
-    struct Sector {
-        bool shown = false;
-        double startDegrees = 0;  ///< counter-clockwise from three o'clock, as Qt counts
-        double spanDegrees = 0;   ///< negative: clockwise
-    };
-    [[nodiscard]] static Sector CashSector(double cashShare);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -40,7 +40,7 @@ TradeDialog::TradeDialog(QWidget* owner, const Session& session, ObjectPicker& p
       stop_price_edit_(new QLineEdit) {
     list_->SetDatabase(session.db);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(list_, 0, 0, 7, 1);
+    layout->addWidget(list_, 0, 0, 4, 1, ::Qt::AlignTop);
     auto* fields = new QGridLayout;
     fields->addWidget(BuddyLabel(Colon(Text::DateLabel), date_), 0, 0);
     fields->addWidget(date_, 0, 1);
