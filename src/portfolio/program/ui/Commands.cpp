@@ -350,18 +350,17 @@ void MainWindow::Gains() {
     gainsReport_.Run(port_.Trans, port_.StartDate, date_, port_.Name);
 }
 
+// Both dialogs add their changes while they stay open, so however they close the window is recalculated.
 void MainWindow::CurrencyFactor() {
-    if (currency_.Run(access())) {
-        RecalcAt(TodayStr());
-        SaveObjList();
-    }
+    std::ignore = currency_.Run(access());
+    RecalcAt(TodayStr());
+    SaveObjList();
 }
 
 void MainWindow::GoalStop(bool goal) {
-    if (goalStop_.Run(goal, access(), TodayStr(), settings_.UseDate)) {
-        RecalcAt(TodayStr());
-        SaveObjList();
-    }
+    std::ignore = goalStop_.Run(goal, access(), TodayStr(), settings_.UseDate);
+    RecalcAt(TodayStr());
+    SaveObjList();
 }
 
 void MainWindow::Settings() {

@@ -51,6 +51,8 @@ MainWindow::MainWindow(tools::TKessaDB& db, IniFile& settings)
       goalStop_(this, session_),
       buySell_(this),
       split_(this, session_, picker_) {
+    setWindowFlags(::Qt::Window | ::Qt::CustomizeWindowHint | ::Qt::WindowTitleHint |
+                   ::Qt::WindowSystemMenuHint | ::Qt::WindowMinimizeButtonHint | ::Qt::WindowCloseButtonHint);
     picker_.SetDatabase(db);
     files::createFolders(places_.Root);
     buildWindow();

@@ -222,6 +222,9 @@ std::optional<TTradeInput> TradeDialog::Run() {
     TTradeInput input;
     input.Name = list_->ChosenName();
     input.Code = input.Name.empty() ? std::string() : list_->ChosenCode();
+    // Names need not be unique: a trade whose instrument was left as it stood keeps its own code.
+    if (!code_.empty() && !name.empty() && input.Name == name)
+        input.Code = code_;
     TTransRec& trade = input.Trade;
     trade.TransType = buy_ ? Purchase : Sale;
     trade.Code = input.Code;
