@@ -37,9 +37,9 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
       one_(new QRadioButton(Tr(Text::OneObject))),
       select_(new QPushButton(Tr(Text::ChooseButton))),
       object_(new QLabel),
-      gain_(new QLabel),
-      loss_(new QLabel),
-      total_(new QLabel) {
+      gain_(new QLabel(this)),
+      loss_(new QLabel(this)),
+      total_(new QLabel(this)) {
     auto* layout = new QGridLayout(this);
     QFont headerFont = ListFont();
     headerFont.setBold(false);
@@ -48,6 +48,8 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
     layout->addWidget(heading, 0, 0, 1, 5);
     layout->addWidget(list_, 1, 0, 1, 5);
     int row = 2;
+    for (QLabel* label : {gain_, loss_, total_})
+        label->setVisible(kind == Kind::Gains);
     if (kind == Kind::Gains) {
         auto* totals = new QHBoxLayout;
         totals->addStretch();
