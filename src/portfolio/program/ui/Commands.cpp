@@ -201,15 +201,10 @@ void MainWindow::ShowDate() {
 
 void MainWindow::Print() {
     const std::string title = sheet_.Name + ", " + Narrow(panel3_->text());
-    std::optional<tools::PrintChoice> choice = tools::choosePrinter(this, title);
-    if (!choice)
-        return;
-    tools::PageWriter writer(*choice->surface, [] {
-        QApplication::processEvents();
-        return false;
-    });
     sheet_.Order = ColumnOrder(*grid_);
-    PrintHoldings(writer, choice->copies, title, sheet_, Lang());
+    PrintOnChosenPrinter(this, title, [&](tools::PageWriter& writer, int copies) {
+        PrintHoldings(writer, copies, title, sheet_, Lang());
+    });
 }
 
 void MainWindow::ExportToDatabase() {

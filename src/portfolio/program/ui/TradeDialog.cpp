@@ -54,13 +54,7 @@ TradeDialog::TradeDialog(QWidget* owner, const Session& session, ObjectPicker& p
     layout->addLayout(fields, 0, 1);
 
     auto* currency = new QGroupBox(Colon(Text::CurrencyFactor));
-    auto* currencyLayout = new QGridLayout(currency);
-    currencyLayout->addWidget(BuddyLabel(Colon(Text::RateLabel), factor_edit_), 0, 0);
-    currencyLayout->addWidget(factor_edit_, 0, 1, 1, 2);
-    currencyLayout->addWidget(BuddyLabel(Colon(Text::CurrencyObjLabel), object_edit_), 1, 0);
-    currencyLayout->addWidget(object_edit_, 1, 1);
-    auto* choose = new QPushButton(Tr(Text::Choose));
-    currencyLayout->addWidget(choose, 1, 2);
+    QPushButton* choose = AddCurrencyFields(*currency, *factor_edit_, *object_edit_);
     layout->addWidget(currency, 1, 1);
 
     auto* goal = new QGroupBox(Colon(Text::Goal));
