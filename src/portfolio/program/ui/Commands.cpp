@@ -202,9 +202,10 @@ void MainWindow::ShowDate() {
 void MainWindow::Print() {
     const std::string title = sheet_.Name + ", " + Narrow(panel3_->text());
     sheet_.Order = ColumnOrder(*grid_);
-    PrintOnChosenPrinter(this, title, [&](tools::PageWriter& writer, int copies) {
-        PrintHoldings(writer, copies, title, sheet_, Lang());
-    });
+    PrintOnChosenPrinter(
+        this, title,
+        [&](tools::PageWriter& writer, int copies) { PrintHoldings(writer, copies, title, sheet_, Lang()); },
+        tools::PageOrientation::Landscape);
 }
 
 void MainWindow::ExportToDatabase() {

@@ -160,8 +160,9 @@ bool SaveTextFile(QWidget* parent, const std::string& caption, const std::vector
 }
 
 void PrintOnChosenPrinter(QWidget* parent, const std::string& title,
-                          const std::function<void(tools::PageWriter&, int copies)>& print) {
-    std::optional<tools::PrintChoice> choice = tools::choosePrinter(parent, title);
+                          const std::function<void(tools::PageWriter&, int copies)>& print,
+                          tools::PageOrientation orientation) {
+    std::optional<tools::PrintChoice> choice = tools::choosePrinter(parent, title, orientation);
     if (!choice)
         return;
     // Pending window messages run between the rows, so that the window repaints while it prints.

@@ -70,7 +70,8 @@ QPushButton* AddCurrencyFields(QWidget& group, QLineEdit& factor, QLineEdit& obj
 
 /// The print dialog, then `print` on the chosen printer with the copies chosen.
 void PrintOnChosenPrinter(QWidget* parent, const std::string& title,
-                          const std::function<void(tools::PageWriter&, int copies)>& print);
+                          const std::function<void(tools::PageWriter&, int copies)>& print,
+                          tools::PageOrientation orientation = tools::PageOrientation::Portrait);
 
 /// The face of the fixed-width lists.
 [[nodiscard]] QFont ListFont();
