@@ -234,7 +234,7 @@ void MainWindow::setupTrade(bool buy, const std::string& date) {
     trade_.SetStandardCourtage(settings_.CourProc, settings_.CourMin);
 }
 
-void MainWindow::AddTrade(const TTradeInput& input) {
+void MainWindow::AddTrans(const TTradeInput& input) {
     if (input.Code.empty())
         return;
     InsertTrans(port_.Trans, input.Trade);
@@ -246,7 +246,7 @@ void MainWindow::Trade(bool buy) {
     trade_.SetNumber(0);
     trade_.SetEditing(false);
     if (const std::optional<TTradeInput> input = trade_.Run())
-        AddTrade(*input);
+        AddTrans(*input);
     RecalcAt(TodayStr());
     SaveObjList();
 }
@@ -263,7 +263,7 @@ void MainWindow::QuickTrade(int row) {
     trade_.SetNumber(!*buy && holding.Number > 0 ? holding.Number : 0);
     trade_.SetEditing(false);
     if (const std::optional<TTradeInput> input = trade_.Run()) {
-        AddTrade(*input);
+        AddTrans(*input);
         RecalcAt(TodayStr());
         SaveObjList();
     }
@@ -292,7 +292,7 @@ void MainWindow::ChangeTrades() {
         // The trade is replaced only by one that could be added: a name that the database lost keeps the old.
         if (const std::optional<TTradeInput> input = trade_.Run(); input && !input->Code.empty()) {
             port_.Trans.erase(port_.Trans.begin() + static_cast<std::ptrdiff_t>(choice->Index));
-            AddTrade(*input);
+            AddTrans(*input);
         }
     }
     RecalcAt(TodayStr());
