@@ -6,6 +6,7 @@
 
 #include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
+#include "portfolio/program/core/Settings.h"
 #include "portfolio/program/core/Valuation.h"
 #include "portfolio/program/ui/Forms.h"
 
@@ -317,10 +318,11 @@ bool TradeDialog::ValidateInput(bool showErrors) {
     }
     if (useCour_ && !courtageFocused_ && !inOk_) {
         if (!editing_) {
-            courtage_ = single(static_cast<double>(single(static_cast<double>(number_) * price_ * factor_)) *
-                               courProc_);
-            if (courtage_ < courMin_)
-                courtage_ = courMin_;
+            TSettings standard;
+            standard.CourProc = courProc_;
+            standard.CourMin = courMin_;
+            courtage_ =
+                StandardCourtage(standard, 1, single(static_cast<double>(number_) * price_ * factor_));
         }
         courtage_edit_->setText(QFixed(courtage_, 2));
         return true;
