@@ -165,7 +165,7 @@ protected:
 
 private:
     /// Answers the construction code.
-    [[nodiscard]] int build(const ParameterBlock* user);
+    [[nodiscard]] int build(const ChartOptions& options);
     void readSwitches(const ParameterBlock* user);
     void readSignals(const ParameterBlock& block, const char* linesKey);
     [[nodiscard]] bool buildPanes(ParameterBlock& chartBlock);

@@ -196,14 +196,15 @@ protected:
     }
 
     /// Also makes the presentation the item's best model.
-    static void storeOptimum(std::string_view name, const char* item, ChartPeriod period, double height) {
+    static void storeOptimum(std::string_view name, const char* item, ChartPeriod period, double height,
+                             int type = 1) {
         const OptStore store = programOptStore();
         const std::string model = defaultOptName(name, "Egna");
         const StdParameter parameter[1]{};
         const OptValue value[]{{height, true}};
         ASSERT_TRUE(optSetStdParams(store, model, parameter));
         ASSERT_TRUE(storeOptimalParameters(store,
-                                           {item, *optModelNumber(store, model), optTimeScale(period), 1},
+                                           {item, *optModelNumber(store, model), optTimeScale(period), type},
                                            Time::date(2020, 1, 2), Time::date(2024, 1, 2), value, 12));
     }
 
@@ -236,6 +237,30 @@ TEST_F(Models, RunWithEachItemsOwnOptimisedParameters) {
     EXPECT_EQ(desk.newest().optimisedParameters().type, OptimisedParameters::noType);
     desk.select("ALFA");
     EXPECT_EQ(shownHeight(), 130);
+}
+
+TEST_F(Models, OpenWithTheTypeTheyAreAskedForAndLeaveTheUsersOrder) {
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125, 1);
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 140, 0);
+    const ParameterTypeOrder order = programOptStore().preferredTypes;
+    const ParameterBlock spec = desk.presentationSpec("Ett", "ALFA");
+    const struct {
+        int asked;
+        float height;
+        int type;
+    } cases[] = {
+        {-1, 125, 1},  // the user's order: 2, 1, 0
+        {0, 140, 0},
+        {2, 125, 1},  // nothing of type 2: the user's order follows
+        {OptimisedParameters::ownValues, 7, OptimisedParameters::noType},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        ASSERT_NE(desk.createChart(spec, {.storedParamType = c.asked}), nullptr);
+        EXPECT_EQ(shownHeight(), c.height);
+        EXPECT_EQ(desk.newest().optimisedParameters().type, c.type);
+    }
+    EXPECT_EQ(programOptStore().preferredTypes, order);
 }
 
 TEST_F(Models, TakeTheirParametersFromTheFormAndKeepThemForOtherItems) {
