@@ -4,6 +4,7 @@
 
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -91,6 +92,8 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     } else if (layout.intOr("mdv", 1) == 0) {
         frame.restoreAnalystPanel(false);
     }
+    if (const ParameterBlock* keyFigures = layout.block("KeyValueListCurrent"))
+        restoreItemKeyFigures(frame, *keyFigures);
 }
 
 bool saveCurrentWorkspace(KelmarView& frame) {
