@@ -53,6 +53,9 @@ std::string headerText(const QNetworkReply& reply) {
     return text + "\r\n";
 }
 
+/// Qt stops reading from the server while this much waits to be written, so that memory stays flat.
+constexpr qint64 readBufferSize = 1 << 20;
+
 /// What one transfer has done so far.
 class Transfer {
 public:
@@ -153,6 +156,7 @@ bool TDownloader::Download() {
     request.setTransferTimeout(stallTimeout);
 
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(readBufferSize);
     Transfer transfer(*reply, localFile_);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] { transfer.begin(); });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] { transfer.receive(); });
