@@ -137,7 +137,6 @@ TDownloader::TDownloader(std::string host, std::string path, std::string localFi
       settings_(&settings) {}
 
 bool TDownloader::Download() {
-    success_ = false;
     const std::optional<Endpoint> endpoint = parseEndpoint(host_);
     if (!endpoint || !path_.starts_with('/'))
         return false;
@@ -164,8 +163,7 @@ bool TDownloader::Download() {
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
-    success_ = transfer.end();
-    return success_;
+    return transfer.end();
 }
 
 }  // namespace morvalen::historydl
