@@ -53,6 +53,9 @@ std::string headerText(const QNetworkReply& reply) {
     return text + "\r\n";
 }
 
+/// Qt stops reading from the server while this much waits to be written, so that memory stays flat.
+constexpr qint64 readBufferSize = 1 << 20;
+
 /// What one transfer has done so far.
 class Transfer {
 public:
@@ -134,7 +137,6 @@ TDownloader::TDownloader(std::string host, std::string path, std::string localFi
       settings_(&settings) {}
 
 bool TDownloader::Download() {
-    success_ = false;
     const std::optional<Endpoint> endpoint = parseEndpoint(host_);
     if (!endpoint || !path_.starts_with('/'))
         return false;
@@ -153,6 +155,7 @@ bool TDownloader::Download() {
     request.setTransferTimeout(stallTimeout);
 
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(readBufferSize);
     Transfer transfer(*reply, localFile_);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] { transfer.begin(); });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] { transfer.receive(); });
@@ -160,8 +163,7 @@ bool TDownloader::Download() {
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
-    success_ = transfer.end();
-    return success_;
+    return transfer.end();
 }
 
 }  // namespace morvalen::historydl

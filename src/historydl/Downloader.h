@@ -24,15 +24,11 @@ public:
     /// leaves the local file as it was.
     [[nodiscard]] bool Download();
 
-    /// Whether the last `Download` succeeded.
-    [[nodiscard]] bool Succeeded() const { return success_; }
-
 private:
     std::string host_;
     std::string path_;
     std::string localFile_;
     const TServerSettings* settings_;
-    bool success_ = false;
 };
 
 }  // namespace morvalen::historydl

@@ -50,8 +50,6 @@ public:
     /// Gets every listed archive that it can, and hands each local path to `arrived` before the next begins.
     [[nodiscard]] HistoryResult DownloadHistory(const std::function<void(const std::string&)>& arrived);
 
-    [[nodiscard]] TServersHandler& Servers() { return servers_; }
-
 private:
     explicit TUpdExport(const IniFile& ini);
 
