@@ -59,6 +59,8 @@ public:
     [[nodiscard]] int extraBars() const { return extraBars_; }
     [[nodiscard]] bool isIntraday() const { return feedHandle_.has_value(); }
     [[nodiscard]] const OptimisedParameters& optimisedParameters() const { return optimised_; }
+    /// "Optimering...": asks which kind of stored parameters to apply, and rebuilds with it on OK.
+    void chooseOptimisation();
 
     // Signals
 
