@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
 #include "app/shell/documents/Tables.h"
@@ -68,8 +69,7 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
     if (frame.chartTools().isShown())
         storeBounds(frame.chartTools().getBounds(), layout, "ct");
 
-    // The alarm levels have no table window here; the block tells a reader that none is open.
-    layout.ensureBlock("Guardian").setInt("Hidden", 1);
+    frame.alarms().saveTableState(layout.ensureBlock("Guardian"));
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
@@ -92,6 +92,8 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     } else if (layout.intOr("mdv", 1) == 0) {
         frame.restoreAnalystPanel(false);
     }
+    if (const ParameterBlock* alarmTable = layout.block("Guardian"))
+        frame.alarms().restoreTable(*alarmTable);
     if (const ParameterBlock* keyFigures = layout.block("KeyValueListCurrent"))
         restoreItemKeyFigures(frame, *keyFigures);
 }
