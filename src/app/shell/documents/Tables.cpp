@@ -7,6 +7,7 @@
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
@@ -93,6 +94,8 @@ void addTableServices(KelmarView& frame) {
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;
     };
     bag.windowKinds[WindowKind::ModelTable] = chartTableStorage(bag);
+    addQuoteTableServices(frame);
+    bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
 }
 
 }  // namespace morvalen

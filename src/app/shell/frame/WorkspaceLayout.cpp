@@ -4,6 +4,7 @@
 
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -69,6 +70,7 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
 
     // The alarm levels have no table window here; the block tells a reader that none is open.
     layout.ensureBlock("Guardian").setInt("Hidden", 1);
+    frame.quoteTables().saveLayout(layout);
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
@@ -81,6 +83,7 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    frame.quoteTables().restoreLayout(layout);
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
         restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();
