@@ -7,6 +7,7 @@
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
@@ -97,6 +98,8 @@ void addTableServices(KelmarView& frame) {
     addKeyFigureTables(frame);
     bag.windowKinds[WindowKind::KeyValueList] = tableStorage(KeyFigureListTable, true);
     bag.windowKinds[WindowKind::KeyValues] = tableStorage(CurrentKeyFigureTable, true);
+    addQuoteTableServices(frame);
+    bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
 }
 
 }  // namespace morvalen
