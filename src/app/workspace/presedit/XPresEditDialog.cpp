@@ -18,21 +18,23 @@ namespace {
 using Id = XPresEditDialog::Id;
 
 constexpr int pageHelp[] = {1500, 1501, 1502, 1503};
-/// One tab stop at three characters, in quarters of one.
-const std::vector<int> listTabStops{12};
+/// In quarters of a character. The chosen list indents by three characters a level; the available list
+/// holds a label, then what it is of.
+const std::vector<int> chosenTabStops{12};
+const std::vector<int> availableTabStops{88};
 
 dlg::Item twoLists() {
     using namespace dlg;
-    return Row{Column{textBox(Id::AvailableLabel, "Tillgängliga:"_1252).collapsible(),
-                      listBox(Id::Available).chars(30).lines(14).grow().collapsible()}
+    return Row{Column{textBox(Id::AvailableLabel, "Tillgängliga:"_1252).hidden().collapsible(),
+                      listBox(Id::Available).chars(26).lines(14).grow().hidden().collapsible()}
                    .grow(),
-               Column{gap(14), pushButton(Id::Add, "&Lägg till -->"_1252).collapsible(),
-                      pushButton(Id::Remove, "<-- &Ta bort").collapsible(),
-                      pushButton(Id::RemoveAll, "<-- Ta bort &alla").collapsible(),
-                      pushButton(Id::MoveUp, "Flytta &upp").collapsible(),
-                      pushButton(Id::MoveDown, "Flytta &ner").collapsible(), stretch()},
-               Column{textBox(Id::ChosenLabel, "Valda:").collapsible(),
-                      listBox(Id::Chosen).chars(30).lines(14).grow().collapsible()}
+               Column{gap(14), pushButton(Id::Add, "&Lägg till -->"_1252).hidden().collapsible(),
+                      pushButton(Id::Remove, "<-- &Ta bort").hidden().collapsible(),
+                      pushButton(Id::RemoveAll, "<-- Ta bort &alla").hidden().collapsible(),
+                      pushButton(Id::MoveUp, "Flytta &upp").hidden().collapsible(),
+                      pushButton(Id::MoveDown, "Flytta &ner").hidden().collapsible(), stretch()},
+               Column{textBox(Id::ChosenLabel, "Valda:").hidden().collapsible(),
+                      listBox(Id::Chosen).chars(26).lines(14).grow().hidden().collapsible()}
                    .grow()}
         .grow();
 }
@@ -44,11 +46,13 @@ dlg::Item callPage() {
               {Row{textBox(Id::ValueLabel, "Värde:"_1252), pushButton(Id::Change, "Ändra"_1252),
                    pushButton(Id::Reset, "0")},
                textBox(Id::VariableLabel, "Variabel:"), dropDownList(Id::Variable).chars(16), stretch()})
+            .hidden()
             .collapsible();
     const Item objects = Group(Id::ObjectGroup, "Objektvariabler",
                                {listBox(Id::Objects).chars(16).lines(4).grow(),
                                 Row{pushButton(Id::NewObject, "Ny"), pushButton(Id::RemoveObject, "Ta bort"),
                                     pushButton(Id::ObjectValue, "Värde"_1252)}})
+                             .hidden()
                              .collapsible();
     const Item period =
         Group(Id::PeriodGroup, "Tidsintervall",
@@ -59,9 +63,10 @@ dlg::Item callPage() {
                     Row{textBox(Id::StopLabel, "Slut:"), editLine(Id::Stop).chars(10).collapsible()},
                     Row{checkBox(Id::ForwardOn, "Framåt:"_1252), editLine(Id::Forward).chars(6)},
                     Row{checkBox(Id::Update, "Uppdatera:"), nothing()}}})
+            .hidden()
             .collapsible();
-    return Column{textBox(Id::ParametersLabel, "Funktionsparametrar:").collapsible(),
-                  listBox(Id::Parameters).chars(98).lines(8).grow().collapsible(),
+    return Column{textBox(Id::ParametersLabel, "Funktionsparametrar:").hidden().collapsible(),
+                  listBox(Id::Parameters).chars(90).lines(8).grow().hidden().collapsible(),
                   Row{parameter, objects.grow(), period}}
         .grow();
 }
@@ -80,7 +85,7 @@ dlg::Item chartPage() {
                   dropDownList(Id::Buy).chars(12).collapsible()},
               Row{textBox(Id::SellLabel, "Sälj:"_1252).collapsible(),
                   dropDownList(Id::Sell).chars(12).collapsible()},
-              Row{nothing(), pushButton(Id::ProfitTest, "Vinsttest").collapsible()},
+              Row{nothing(), pushButton(Id::ProfitTest, "Vinsttest").hidden().collapsible()},
               Row{textBox(Id::AxisLabel, "Y-skala:"),
                   Row{radioButton(Id::FirstAxis, "1"), radioButton(Id::SecondAxis, "2")}.ownRadioSet()}}});
     const Item pane = Group(
@@ -90,49 +95,54 @@ dlg::Item chartPage() {
                   Row{dropDownList(Id::FirstScale).chars(5), drawnButton(Id::FirstLevels, 24, 22)}},
               Row{textBox(Id::SecondScaleLabel, "Y 2:"),
                   Row{dropDownList(Id::SecondScale).chars(5), drawnButton(Id::SecondLevels, 24, 22)}}}});
-    return Column{graph.collapsible(), pushButton(Id::LegendLine, "L&egendlinje...").collapsible(),
-                  pane.collapsible(), stretch()};
+    return Column{graph.hidden().collapsible(),
+                  pushButton(Id::LegendLine, "L&egendlinje...").hidden().collapsible(),
+                  pane.hidden().collapsible(), stretch()};
 }
 
 dlg::Item tablePage() {
     using namespace dlg;
-    return Column{textBox(Id::HeaderLabel, "Kolumnrubrik:").collapsible(),
-                  editLine(Id::Header).chars(20).collapsible(),
+    return Column{textBox(Id::HeaderLabel, "Kolumnrubrik:").hidden().collapsible(),
+                  editLine(Id::Header).chars(20).hidden().collapsible(),
                   Group(Id::TableOptions, "Aktivera på objektlista"_1252,
                         {checkBox(Id::DropUndefined, "Ta bort odefinierade rader."),
                          checkBox(Id::MakeObjectList, "Skapa objektlista automatiskt.")})
+                      .hidden()
                       .collapsible(),
                   stretch()};
 }
 
 dlg::Item settingsPage() {
     using namespace dlg;
-    return Column{Grid{Row{textBox(Id::LineKindLabel, "Typ:").collapsible(),
-                           textBox(Id::LineKind).chars(22).collapsible()},
-                       Row{textBox(Id::LabelLabel, "Rubrik:").collapsible(),
-                           editLine(Id::LineLabel).chars(22).collapsible()}},
+    return Column{Grid{Row{textBox(Id::LineKindLabel, "Typ:").hidden().collapsible(),
+                           textBox(Id::LineKind).chars(22).hidden().collapsible()},
+                       Row{textBox(Id::LabelLabel, "Rubrik:").hidden().collapsible(),
+                           editLine(Id::LineLabel).chars(22).hidden().collapsible()}},
                   Group(Id::CheckGroup, "",
                         {checkBox(Id::HasCheckBox, "Kryssruta:"), checkBox(Id::CheckedByDefault, "Default:"),
                          pushButton(Id::Connect, "Koppla...")})
+                      .hidden()
                       .collapsible(),
-                  pushButton(Id::NewGroup, "Ny &Expansion").collapsible(),
-                  pushButton(Id::NewSwitch, "Ny &Koppling").collapsible(),
-                  pushButton(Id::HelpFile, "Hjälpfil"_1252).collapsible(),
+                  pushButton(Id::NewGroup, "Ny &Expansion").hidden().collapsible(),
+                  pushButton(Id::NewSwitch, "Ny &Koppling").hidden().collapsible(),
+                  pushButton(Id::HelpFile, "Hjälpfil"_1252).hidden().collapsible(),
                   stretch()};
 }
 
 DialogTemplate presEditTemplate() {
     using namespace dlg;
-    return {text(Text::PeCaption),
-            Column{Row{pushButton(Id::CallTab, "Anrop"), pushButton(Id::ChartTab, "Diagram"),
-                       pushButton(Id::TableTab, "Tabell"), pushButton(Id::SettingsTab, "Inställningar"_1252),
-                       stretch()},
-                   Row{Row{twoLists(), callPage(), chartPage(), tablePage(), settingsPage()}.grow(),
-                       Column{pushButton(Id::Load, "OK").asDefault(), pushButton(Id::Save, "&Spara"),
-                              pushButton(Id::Test, "Test"), pushButton(Id::Close, "Avbryt"), helpButton(),
-                              stretch()}}
-                       .grow()},
-            DialogTemplate::Resizable};
+    return {
+        text(Text::PeCaption),
+        Column{
+            Row{pushButton(Id::CallTab, "Anrop"), pushButton(Id::ChartTab, "Diagram"),
+                pushButton(Id::TableTab, "Tabell"), pushButton(Id::SettingsTab, "Inställningar"_1252),
+                stretch()},
+            Row{Row{Column{twoLists(), callPage()}.grow(), chartPage(), tablePage(), settingsPage()}.grow(),
+                Column{pushButton(Id::Load, "OK").asDefault(), pushButton(Id::Save, "&Spara"),
+                       pushButton(Id::Test, "Test"), pushButton(Id::Close, "Avbryt"), helpButton(),
+                       stretch()}}
+                .grow()},
+        DialogTemplate::Resizable};
 }
 
 constexpr ControlId twoListIds[] = {Id::AvailableLabel, Id::Available, Id::ChosenLabel, Id::Chosen,  Id::Add,
@@ -181,7 +191,6 @@ std::shared_ptr<XPresentation> presentationOfBlock(const ParameterBlock& block) 
 XPresEditDialog::XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal)
     : VDialog(presEditTemplate(), owner), presentation_(std::move(presentation)), modal_(modal) {
     setHelpId(pageHelp[0]);
-    setSizeLimits({getSize(), {0, getSize().height}});
     bindControls();
 }
 
@@ -222,8 +231,8 @@ void XPresEditDialog::bindControls() {
     saveButton_.setCallback([this](VButton&) { savePresentation(); });
     testButton_.setCallback([this](VButton&) { testPresentation(); });
 
-    available_.setTabStops(listTabStops);
-    chosen_.setTabStops(listTabStops);
+    available_.setTabStops(availableTabStops);
+    chosen_.setTabStops(chosenTabStops);
     available_.setCallbacks(
         [this](int) {
             setActiveList(true);
@@ -379,6 +388,7 @@ void XPresEditDialog::showPage(int page, bool hideOnly) {
         break;
     case ChartPage:
         showAll(chartIds, true);
+        showItem(ProfitTest, false);
         fillChartPage();
         break;
     case TablePage:
