@@ -25,17 +25,14 @@ const std::vector<int> availableTabStops{88};
 
 dlg::Item twoLists() {
     using namespace dlg;
-    return Row{Column{textBox(Id::AvailableLabel, "Tillgängliga:"_1252).hidden().collapsible(),
-                      listBox(Id::Available).chars(26).lines(14).grow().hidden().collapsible()}
-                   .grow(),
-               Column{gap(14), pushButton(Id::Add, "&Lägg till -->"_1252).hidden().collapsible(),
-                      pushButton(Id::Remove, "<-- &Ta bort").hidden().collapsible(),
-                      pushButton(Id::RemoveAll, "<-- Ta bort &alla").hidden().collapsible(),
-                      pushButton(Id::MoveUp, "Flytta &upp").hidden().collapsible(),
-                      pushButton(Id::MoveDown, "Flytta &ner").hidden().collapsible(), stretch()},
-               Column{textBox(Id::ChosenLabel, "Valda:").hidden().collapsible(),
-                      listBox(Id::Chosen).chars(26).lines(14).grow().hidden().collapsible()}
-                   .grow()}
+    return Row{
+        Column{textBox(Id::AvailableLabel, "Tillgängliga:"_1252),
+               listBox(Id::Available).chars(22).lines(14).grow()}
+            .grow(),
+        Column{gap(14), pushButton(Id::Add, "&Lägg till -->"_1252), pushButton(Id::Remove, "<-- &Ta bort"),
+               pushButton(Id::RemoveAll, "<-- Ta bort &alla"), pushButton(Id::MoveUp, "Flytta &upp"),
+               pushButton(Id::MoveDown, "Flytta &ner"), stretch()},
+        Column{textBox(Id::ChosenLabel, "Valda:"), listBox(Id::Chosen).chars(22).lines(14).grow()}.grow()}
         .grow();
 }
 
@@ -45,15 +42,11 @@ dlg::Item callPage() {
         Group(Id::ParameterGroup, "Parameter",
               {Row{textBox(Id::ValueLabel, "Värde:"_1252), pushButton(Id::Change, "Ändra"_1252),
                    pushButton(Id::Reset, "0")},
-               textBox(Id::VariableLabel, "Variabel:"), dropDownList(Id::Variable).chars(16), stretch()})
-            .hidden()
-            .collapsible();
+               textBox(Id::VariableLabel, "Variabel:"), dropDownList(Id::Variable).chars(16), stretch()});
     const Item objects = Group(Id::ObjectGroup, "Objektvariabler",
                                {listBox(Id::Objects).chars(16).lines(4).grow(),
                                 Row{pushButton(Id::NewObject, "Ny"), pushButton(Id::RemoveObject, "Ta bort"),
-                                    pushButton(Id::ObjectValue, "Värde"_1252)}})
-                             .hidden()
-                             .collapsible();
+                                    pushButton(Id::ObjectValue, "Värde"_1252)}});
     const Item period =
         Group(Id::PeriodGroup, "Tidsintervall",
               {Grid{Row{textBox(Id::PeriodTypeLabel, "Typ:"), dropDownList(Id::PeriodType).chars(10)},
@@ -62,12 +55,9 @@ dlg::Item callPage() {
                                                                .tight()},
                     Row{textBox(Id::StopLabel, "Slut:"), editLine(Id::Stop).chars(10).collapsible()},
                     Row{checkBox(Id::ForwardOn, "Framåt:"_1252), editLine(Id::Forward).chars(6)},
-                    Row{checkBox(Id::Update, "Uppdatera:"), nothing()}}})
-            .hidden()
-            .collapsible();
-    return Column{textBox(Id::ParametersLabel, "Funktionsparametrar:").hidden().collapsible(),
-                  listBox(Id::Parameters).chars(90).lines(8).grow().hidden().collapsible(),
-                  Row{parameter, objects.grow(), period}}
+                    Row{checkBox(Id::Update, "Uppdatera:"), nothing()}}});
+    return Column{textBox(Id::ParametersLabel, "Funktionsparametrar:"),
+                  listBox(Id::Parameters).chars(84).lines(8).grow(), Row{parameter, objects.grow(), period}}
         .grow();
 }
 
@@ -95,64 +85,56 @@ dlg::Item chartPage() {
                   Row{dropDownList(Id::FirstScale).chars(5), drawnButton(Id::FirstLevels, 24, 22)}},
               Row{textBox(Id::SecondScaleLabel, "Y 2:"),
                   Row{dropDownList(Id::SecondScale).chars(5), drawnButton(Id::SecondLevels, 24, 22)}}}});
-    return Column{graph.hidden().collapsible(),
-                  pushButton(Id::LegendLine, "L&egendlinje...").hidden().collapsible(),
-                  pane.hidden().collapsible(), stretch()};
+    return Column{graph, pushButton(Id::LegendLine, "L&egendlinje..."), pane, stretch()};
 }
 
 dlg::Item tablePage() {
     using namespace dlg;
-    return Column{textBox(Id::HeaderLabel, "Kolumnrubrik:").hidden().collapsible(),
-                  editLine(Id::Header).chars(20).hidden().collapsible(),
+    return Column{textBox(Id::HeaderLabel, "Kolumnrubrik:"), editLine(Id::Header).chars(20),
                   Group(Id::TableOptions, "Aktivera på objektlista"_1252,
                         {checkBox(Id::DropUndefined, "Ta bort odefinierade rader."),
-                         checkBox(Id::MakeObjectList, "Skapa objektlista automatiskt.")})
-                      .hidden()
-                      .collapsible(),
+                         checkBox(Id::MakeObjectList, "Skapa objektlista automatiskt.")}),
                   stretch()};
 }
 
 dlg::Item settingsPage() {
     using namespace dlg;
-    return Column{Grid{Row{textBox(Id::LineKindLabel, "Typ:").hidden().collapsible(),
-                           textBox(Id::LineKind).chars(22).hidden().collapsible()},
-                       Row{textBox(Id::LabelLabel, "Rubrik:").hidden().collapsible(),
-                           editLine(Id::LineLabel).chars(22).hidden().collapsible()}},
+    return Column{Grid{Row{textBox(Id::LineKindLabel, "Typ:"), textBox(Id::LineKind).chars(22)},
+                       Row{textBox(Id::LabelLabel, "Rubrik:"), editLine(Id::LineLabel).chars(22)}},
                   Group(Id::CheckGroup, "",
                         {checkBox(Id::HasCheckBox, "Kryssruta:"), checkBox(Id::CheckedByDefault, "Default:"),
-                         pushButton(Id::Connect, "Koppla...")})
-                      .hidden()
-                      .collapsible(),
-                  pushButton(Id::NewGroup, "Ny &Expansion").hidden().collapsible(),
-                  pushButton(Id::NewSwitch, "Ny &Koppling").hidden().collapsible(),
-                  pushButton(Id::HelpFile, "Hjälpfil"_1252).hidden().collapsible(),
+                         pushButton(Id::Connect, "Koppla...")}),
+                  pushButton(Id::NewGroup, "Ny &Expansion"),
+                  pushButton(Id::NewSwitch, "Ny &Koppling"),
+                  pushButton(Id::HelpFile, "Hjälpfil"_1252),
                   stretch()};
+}
+
+/// What one page shows, hidden until the page is. The dialog takes its first size from the largest page,
+/// the chart's, so that no page needs more room.
+dlg::Item page(const dlg::Item& content, ControlId id, bool largest = false) {
+    const dlg::Item named = content.withId(id).collapsible();
+    return largest ? named : named.hidden();
 }
 
 DialogTemplate presEditTemplate() {
     using namespace dlg;
-    return {
-        text(Text::PeCaption),
-        Column{
-            Row{pushButton(Id::CallTab, "Anrop"), pushButton(Id::ChartTab, "Diagram"),
-                pushButton(Id::TableTab, "Tabell"), pushButton(Id::SettingsTab, "Inställningar"_1252),
-                stretch()},
-            Row{Row{Column{twoLists(), callPage()}.grow(), chartPage(), tablePage(), settingsPage()}.grow(),
-                Column{pushButton(Id::Load, "OK").asDefault(), pushButton(Id::Save, "&Spara"),
-                       pushButton(Id::Test, "Test"), pushButton(Id::Close, "Avbryt"), helpButton(),
-                       stretch()}}
-                .grow()},
-        DialogTemplate::Resizable};
+    return {text(Text::PeCaption),
+            Column{Row{pushButton(Id::CallTab, "Anrop"), pushButton(Id::ChartTab, "Diagram"),
+                       pushButton(Id::TableTab, "Tabell"), pushButton(Id::SettingsTab, "Inställningar"_1252),
+                       stretch()},
+                   Row{Row{Column{page(twoLists(), Id::TwoListsPage, true).grow(),
+                                  page(callPage(), Id::CallControls).grow()}
+                               .grow(),
+                           page(chartPage(), Id::ChartControls, true), page(tablePage(), Id::TableControls),
+                           page(settingsPage(), Id::SettingsControls)}
+                           .grow(),
+                       Column{pushButton(Id::Load, "OK").asDefault(), pushButton(Id::Save, "&Spara"),
+                              pushButton(Id::Test, "Test"), pushButton(Id::Close, "Avbryt"), helpButton(),
+                              stretch()}}
+                       .grow()},
+            DialogTemplate::Resizable};
 }
-
-constexpr ControlId twoListIds[] = {Id::AvailableLabel, Id::Available, Id::ChosenLabel, Id::Chosen,  Id::Add,
-                                    Id::Remove,         Id::RemoveAll, Id::MoveUp,      Id::MoveDown};
-constexpr ControlId callIds[] = {Id::ParametersLabel, Id::Parameters, Id::ParameterGroup, Id::ObjectGroup,
-                                 Id::PeriodGroup};
-constexpr ControlId chartIds[] = {Id::GraphGroup, Id::LegendLine, Id::PaneGroup};
-constexpr ControlId tableIds[] = {Id::HeaderLabel, Id::Header, Id::TableOptions};
-constexpr ControlId settingsIds[] = {Id::LineKindLabel, Id::LineKind, Id::LabelLabel, Id::LineLabel,
-                                     Id::CheckGroup,    Id::NewGroup, Id::NewSwitch,  Id::HelpFile};
 
 /// The editors that the frame holds, which a modal one is not.
 std::vector<WindowPointer<XPresEditDialog>>& editors() {
@@ -191,6 +173,8 @@ std::shared_ptr<XPresentation> presentationOfBlock(const ParameterBlock& block) 
 XPresEditDialog::XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal)
     : VDialog(presEditTemplate(), owner), presentation_(std::move(presentation)), modal_(modal) {
     setHelpId(pageHelp[0]);
+    // It may only grow wider.
+    setSizeLimits({getSize(), {0, getSize().height}});
     bindControls();
 }
 
@@ -342,30 +326,15 @@ void XPresEditDialog::start(int page) {
 
 // Pages
 
-void XPresEditDialog::setControlsShown(std::initializer_list<ControlId> ids, bool shown) {
-    for (ControlId id : ids)
-        showItem(id, shown);
-}
-
 void XPresEditDialog::showPage(int page, bool hideOnly) {
     if (!hideOnly && page == page_)
         return;
+    constexpr ControlId pages[] = {CallControls, ChartControls, TableControls, SettingsControls};
     const int leaving = hideOnly ? page : page_;
-    const auto showAll = [this](std::span<const ControlId> ids, bool shown) {
-        for (ControlId id : ids)
-            showItem(id, shown);
-    };
-    switch (leaving) {
-    case CallPage:
-        showAll(callIds, false);
-        showAll(twoListIds, true);
-        if (!hideOnly)
+    if (leaving != NoPage) {
+        showItem(pages[leaving], false);
+        if (leaving == CallPage && !hideOnly)
             syncPeriod(true);
-        break;
-    case ChartPage: showAll(chartIds, false); break;
-    case TablePage: showAll(tableIds, false); break;
-    case SettingsPage: showAll(settingsIds, false); break;
-    default: break;
     }
     if (hideOnly)
         return;
@@ -377,28 +346,21 @@ void XPresEditDialog::showPage(int page, bool hideOnly) {
     tabs[(page + 1) % 4]->takeFocus();
     page_ = page;
     setHelpId(pageHelp[page]);
+    showItem(TwoListsPage, page != CallPage);
+    showItem(pages[page], true);
     switch (page) {
     case CallPage:
-        showAll(twoListIds, false);
-        showAll(callIds, true);
         syncPeriod(false);
         fillParameterList(-1);
         objectVariableSelected(-1);
         parameterSelected(-1);
         break;
     case ChartPage:
-        showAll(chartIds, true);
         showItem(ProfitTest, false);
         fillChartPage();
         break;
-    case TablePage:
-        showAll(tableIds, true);
-        fillTablePage();
-        break;
-    default:
-        showAll(settingsIds, true);
-        fillSettingsPage();
-        break;
+    case TablePage: fillTablePage(); break;
+    default: fillSettingsPage(); break;
     }
 }
 

@@ -53,6 +53,8 @@ public:
         LineKindLabel = 440, LineKind = 441, LabelLabel = 400, LineLabel = 401, CheckGroup = 423,
         HasCheckBox = 420, CheckedByDefault = 421, Connect = 422, NewGroup = 430, NewSwitch = 431,
         HelpFile = 450,
+        // What each page shows
+        TwoListsPage = 600, CallControls = 601, ChartControls = 602, TableControls = 603, SettingsControls = 604,
     };
     // clang-format on
 
@@ -165,7 +167,6 @@ private:
     void start(int page);
     void takeSnapshot();
     void reshowPage();
-    void setControlsShown(std::initializer_list<ControlId> ids, bool shown);
     void setActiveList(bool available) { availableActive_ = available; }
     [[nodiscard]] VListBox& activeList() { return availableActive_ ? available_ : chosen_; }
 
