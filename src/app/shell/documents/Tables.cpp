@@ -6,6 +6,7 @@
 #include "app/matrices/sheets/SheetTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
+#include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
@@ -90,6 +91,7 @@ void addTableServices(KelmarView& frame) {
     bag.windowKinds[WindowKind::SignalTable] = tableStorage(ModelSheetTable);
     registerChartTableKind();
     registerOptimisationTableKind();
+    registerSignalTableKind();
     bag.services.openChartTable = [](MultiChartGeneral& chart) -> DocumentWindow* {
         auto* multiChart = dynamic_cast<MultiChart*>(&chart);
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;
