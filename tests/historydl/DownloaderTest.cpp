@@ -120,8 +120,24 @@ TEST_F(Downloader, FailsIntoAMissingFolder) {
 
 TEST_F(Downloader, SendsThePathAsAPath) {
     files::createFolders(world.path("got"));
+    server.put("/h/a b.zip", archive);
     EXPECT_FALSE(download(server.address(), "/h/x?y#z @w"));
-    EXPECT_THAT(server.requests(), ElementsAre("GET /h/x%3Fy%23z%20@w Quofeed"));
+    EXPECT_TRUE(download(server.address(), "/h/a%20b.zip"));  // an escape of the list stays one
+    EXPECT_FALSE(download(server.address(), "/h/a%zz"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET /h/x%3Fy%23z%20@w Quofeed", "GET /h/a%20b.zip Quofeed",
+                                               "GET /h/a%25zz Quofeed"));
+}
+
+TEST_F(Downloader, GoesNowhereThroughAProxyPortThatIsNoPort) {
+    files::createFolders(world.path("got"));
+    settings.UseProxy = true;
+    settings.ProxyName = "127.0.0.1";
+    settings.UseProxyPort = true;
+    settings.ProxyPort = server.port() + 65536;
+    EXPECT_FALSE(download("data.invalid", "/h/whole.zip"));
+    settings.ProxyPort = server.port();
+    EXPECT_TRUE(download("data.invalid", "/h/whole.zip"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET http://data.invalid/h/whole.zip Quofeed"));
 }
 
 }  // namespace
