@@ -232,17 +232,10 @@ bool FKeyListCurrentMTM::switchKeyList(VWindow* owner, int list) {
 }
 
 bool FKeyListCurrentMTM::editSettings(VWindow* owner) {
-    const KeyListSettings present{year_,       searchYears_,          showYears_,
-                                  reportType_, secondaryReportTypes_, lastPrice_};
-    const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, present);
+    const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, reportSettings());
     if (!chosen)
         return false;
-    year_ = chosen->year;
-    searchYears_ = chosen->searchYears;
-    showYears_ = chosen->showYears;
-    reportType_ = chosen->reportType;
-    secondaryReportTypes_ = chosen->secondaryReportTypes;
-    lastPrice_ = chosen->lastPrice;
+    setReportSettings(*chosen);
     writeCurrentListSettings(lists_, *chosen, currentYear_);
     // The settings apply at once, also to a locked window's own instrument.
     setItem(objectCode_, true);

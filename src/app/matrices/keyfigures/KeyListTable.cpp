@@ -56,13 +56,17 @@ bool FKeyListBaseMTM::loadKeyList(const ParameterBlock& lists, int list, bool sk
     if (!ids || !settings)
         return false;
     keyIds_ = *ids;
-    year_ = settings->year;
-    searchYears_ = settings->searchYears;
-    showYears_ = settings->showYears;
-    reportType_ = settings->reportType;
-    secondaryReportTypes_ = settings->secondaryReportTypes;
-    lastPrice_ = settings->lastPrice;
+    setReportSettings(*settings);
     return true;
+}
+
+void FKeyListBaseMTM::setReportSettings(const KeyListSettings& settings) {
+    year_ = settings.year;
+    searchYears_ = settings.searchYears;
+    showYears_ = settings.showYears;
+    reportType_ = settings.reportType;
+    secondaryReportTypes_ = settings.secondaryReportTypes;
+    lastPrice_ = settings.lastPrice;
 }
 
 bool FKeyListBaseMTM::loadKeySettings(const ParameterBlock& block) {
