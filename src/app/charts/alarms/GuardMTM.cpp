@@ -172,7 +172,6 @@ bool GuardMTM::appendLevelRow(int levelIndex) {
     setRow(levelIndex, row);
     matrix_->recomputeSpecials();
     measureRows();
-    rowsChanged_ = true;
     return true;
 }
 
@@ -187,7 +186,6 @@ bool GuardMTM::removeLevelRow(int id) {
     indexed_ = false;
     matrix_->recomputeSpecials();
     measureRows();
-    rowsChanged_ = true;
     return true;
 }
 
@@ -202,7 +200,6 @@ void GuardMTM::rebuildRows() {
     if (specials != 0)
         structureChanged(true, true);
     indexed_ = false;
-    rowsChanged_ = true;
 }
 
 void GuardMTM::toggleFilter(int bit) {

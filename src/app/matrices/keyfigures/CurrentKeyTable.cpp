@@ -99,10 +99,6 @@ bool FKeyListCurrentMTM::isDataColumn(int position) const {
     return matrix_->isVisible(position) && matrix_->specialColumnFlag(position, true) == 0;
 }
 
-int FKeyListCurrentMTM::dataColumnCount() const {
-    return matrix_->visibleColumnCount() - matrix_->countSpecialColumns();
-}
-
 void FKeyListCurrentMTM::ensureDataColumn(int position) {
     if (isDataColumn(position))
         return;
@@ -137,7 +133,6 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
     const std::string item(code);
     objectCode_ = item;
     updateTitle();
-    const int before = dataColumnCount();
 
     ReportChoice choice{year_, reportType_, secondaryReportTypes_, searchYears_};
     FundReportContext& context = reportContext();
@@ -179,7 +174,8 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
         return;
     }
     matrix_->recomputeSpecials();
-    columnsChanged_ = filled != before;
+    // The view shows the new values, and the new columns too.
+    columnsChanged_ = true;
 }
 
 /// Without an instrument or a report one blank column stays.
