@@ -158,7 +158,11 @@ TEST_P(KeyFiguresAndAlarms, BothTablesOpenFromTheMenusSortAndAreKept) {
     start();
     ASSERT_TRUE(showsTable());
     picture("size-figures-restored");
+    screen.xdotool("key alt+v n");  // Visa > Nyckeltal, of the current item over its years
+    ASSERT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 0; }, 30s));
+    picture("item-figures");
     stop();
+    EXPECT_NE(savedWorkspace().block("KeyValue1"), nullptr);
     EXPECT_GE(savedWorkspace().block("KeyValueList1")->intOr("SortIndex", -2), 0);
 }
 
