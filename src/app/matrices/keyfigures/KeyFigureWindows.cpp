@@ -102,7 +102,7 @@ MatrixMdiView* openKeyFigureTable(VMdiAppView& frame, const Portfolio& objects, 
     }
     auto* window = new MatrixMdiView(frame, KeyFigureListTable, model, model->windowTitle(),
                                      maximised ? Style::Maximized : 0);
-    window->setFlags(MatrixMdiView::Locked | MatrixMdiView::UsesList | MatrixMdiView::SaveItem);
+    window->setFlags(MatrixMdiView::Locked | MatrixMdiView::UsesList);
     return finishWindow(window, objectListHelp, saved);
 }
 
@@ -136,7 +136,7 @@ MatrixMdiView* openCurrentKeyTable(VMdiAppView& frame, std::string_view code, bo
     auto* table =
         new MatrixMdiView(frame, CurrentKeyFigureTable, model, *title, maximised ? Style::Maximized : 0);
     *window = table;
-    table->setFlags(MatrixMdiView::LockItem | MatrixMdiView::SaveItem);
+    table->setFlags(MatrixMdiView::LockItem);
     return finishWindow(table, currentObjectHelp, saved);
 }
 
