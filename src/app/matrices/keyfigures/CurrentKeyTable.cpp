@@ -169,13 +169,11 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
         if (matrix_->specialColumnFlag(position, true) == 0)
             matrix_->deleteColumn(position, true);
 
-    if (force) {
-        measureRows();
-        return;
-    }
     matrix_->recomputeSpecials();
-    // The view shows the new values, and the new columns too.
-    columnsChanged_ = true;
+    if (force)
+        measureRows();
+    else
+        columnsChanged_ = true;  // the view shows the new values, and the new columns too
 }
 
 /// Without an instrument or a report one blank column stays.
@@ -235,7 +233,6 @@ bool FKeyListCurrentMTM::editSettings(VWindow* owner) {
     writeCurrentListSettings(lists_, *chosen, currentYear_);
     // The settings apply at once, also to a locked window's own instrument.
     setItem(objectCode_, true);
-    matrix_->recomputeSpecials();
     columnsChanged_ = true;
     return true;
 }
