@@ -59,8 +59,12 @@ void GuardMTM::setupColumns() {
 void GuardMTM::fill() {
     AppContext& context = appContext();
     const int count = guard_.count();
-    for (int index = 0; index < count; ++index) {
-        context.frame().setProgress(static_cast<float>(index + 1) / static_cast<float>(count));
+    // The status line is painted at once, so it is told only of whole percents.
+    for (int index = 0, percent = 0; index < count; ++index) {
+        if (const int done = (index + 1) * 100 / count; done != percent) {
+            percent = done;
+            context.frame().setProgress(static_cast<float>(done) / 100);
+        }
         if (admits(*guard_.levels()[index]))
             setRow(index, matrix_->appendRow({}));
     }
@@ -172,7 +176,6 @@ bool GuardMTM::appendLevelRow(int levelIndex) {
     setRow(levelIndex, row);
     matrix_->recomputeSpecials();
     measureRows();
-    rowsChanged_ = true;
     return true;
 }
 
@@ -187,7 +190,6 @@ bool GuardMTM::removeLevelRow(int id) {
     indexed_ = false;
     matrix_->recomputeSpecials();
     measureRows();
-    rowsChanged_ = true;
     return true;
 }
 
@@ -202,7 +204,6 @@ void GuardMTM::rebuildRows() {
     if (specials != 0)
         structureChanged(true, true);
     indexed_ = false;
-    rowsChanged_ = true;
 }
 
 void GuardMTM::toggleFilter(int bit) {

@@ -105,6 +105,15 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_EQ(frame.activeDocument(), table);
 }
 
+TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,tal.txt"), IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->kind(), 7);
+    EXPECT_THAT(table->getTitle(), testing::StartsWith("Nyckeltal [Egna mått...]"_1252));
+    EXPECT_THAT(shell.world.read("tal.txt"), testing::StartsWith("Objekt\tBörsvärde\t"_1252));
+}
+
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
     runAutoPilot(frame, shell.world.write(
                             "a.qxp", "Silent\nLoadChart no.qxc\nMessageType q\nMessageTitle T\nMessage m"));
