@@ -96,6 +96,7 @@ void addTableServices(KelmarView& frame) {
     bag.windowKinds[WindowKind::ModelTable] = chartTableStorage(bag);
     addQuoteTableServices(frame);
     bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
+    bag.windowKinds[WindowKind::PriceList] = tableStorage(PriceHistoryTable);
 }
 
 }  // namespace morvalen
