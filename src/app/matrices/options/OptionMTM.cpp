@@ -545,10 +545,10 @@ Time OptionMTM::effectiveDate() const {
     return valuationDate.isUndefined() ? Time::today() : valuationDate;
 }
 
-OptionRawdata OptionMTM::underlyingQuote(const std::string& code) const {
+OptionRawdata OptionMTM::underlyingQuote(const std::string& code) {
     if (code.empty())
         return {};
-    if (const int row = matrix_->findRowByCode(code); row >= 0)
+    if (const int row = rowOfCode(code); row >= 0)
         return readQuoteFromRow(row);
     return readQuoteFromDatabase(code);
 }

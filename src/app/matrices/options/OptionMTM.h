@@ -217,7 +217,8 @@ public:
 private:
     [[nodiscard]] OptionDefinition readDefinition(const std::string& code) const;
     [[nodiscard]] OptionRawdata readQuoteFromDatabase(const std::string& code) const;
-    [[nodiscard]] OptionRawdata underlyingQuote(const std::string& code) const;
+    /// From the underlying's row when the table has one, else from the database.
+    [[nodiscard]] OptionRawdata underlyingQuote(const std::string& code);
     int insertOption(const std::string& code, const OptionDefinition& definition, int position,
                      const ListedDefinition* listed);
     void writeQuote(int row, const OptionRawdata& quote);
