@@ -460,8 +460,10 @@ std::vector<int> OptionMTM::addOptions(const std::vector<std::string>& codes) {
         added.push_back(at);
         position = at + 1;
     }
-    if (!added.empty())
+    if (!added.empty()) {
         recomputeAll();
+        measureRows();
+    }
     return added;
 }
 
@@ -519,6 +521,7 @@ void OptionMTM::loadFromObjectList(const Portfolio& list) {
     frame.showStatusText({});
     if (changed)
         recomputeAll();
+    measureRows();
 }
 
 void OptionMTM::subscribe(int index) {

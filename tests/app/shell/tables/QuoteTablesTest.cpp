@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "app/matrices/lists/PriceListMTM.h"
 #include "app/matrices/lists/StockListMTM.h"
 #include "app/matrices/quotes/RealTimeMTM.h"
@@ -37,6 +39,14 @@ protected:
         return found;
     }
 
+    /// The frame as the user sees it, for a person to look at, when MORVALEN_PICTURES names a folder.
+    void picture(const char* name, VView& table) {
+        table.maximize();
+        user.settle();
+        if (const char* folder = std::getenv("MORVALEN_PICTURES"))
+            user.savePicture(frame(), std::string(folder) + "/" + name);
+    }
+
     /// Saves the workspace, closes everything and opens it again.
     void reopenWorkspace() {
         const std::string file = frame().context().folders().workspace + "Kurser.qxw";
@@ -66,6 +76,7 @@ TEST_F(QuoteTables, TheIntradayTableFollowsTheFeedAndComesBackSorted) {
     EXPECT_EQ(model.getCellText(beta, RealTimeMTM::Diff), "5");
     EXPECT_EQ(model.highlightedRow(), beta);
 
+    picture("intraday.png", *table);
     model.sortByColumn(RealTimeMTM::Last, true);
     reopenWorkspace();
     ASSERT_EQ(tablesOf(RealTimeTable).size(), 1U);
@@ -86,6 +97,9 @@ TEST_F(QuoteTables, TheStockListIsAPriceHistoryThatStepsAndIsKept) {
     user.press(Key::PadMinus);
     EXPECT_EQ(model.referenceDate().dateOnly(), last.subtract(TimeUnit::Days, 1));
     EXPECT_THAT(table->getTitle(), HasSubstr(model.title()));
+    EXPECT_THAT(model.getCellText(0, PriceListMTM::Date),
+                StartsWith(last.subtract(TimeUnit::Days, 1).formatDate()));
+    picture("stocklist.png", *table);
     model.sortByColumn(PriceListMTM::Last, false);
 
     reopenWorkspace();
@@ -108,6 +122,7 @@ TEST_F(QuoteTables, TheLatestUpdateNeedsItsFileAndComesBackWithTheLayout) {
     ASSERT_EQ(tablesOf(TextListTable).size(), 1U);
     EXPECT_TRUE(frame().commands().isChecked(CommandId::LastUpdateTable));
     EXPECT_EQ(tablesOf(TextListTable).front()->getTitle(), "Senaste uppdatering 24-06-14");
+    picture("latest.png", *tablesOf(TextListTable).front());
     tablesOf(TextListTable).front()->model()->sortByColumn(0, true);
 
     reopenWorkspace();
@@ -126,6 +141,7 @@ TEST_F(QuoteTables, TheDefaultOptionTableOpensFromItsMenu) {
     MatrixMdiView* table = tablesOf(OptionTable).front();
     EXPECT_EQ(table->model()->rowCount(), 3) << "the current list";
     EXPECT_THAT(table->getTitle(), StartsWith("Optionstabell"));
+    picture("options.png", *table);
 
     reopenWorkspace();
     EXPECT_EQ(tablesOf(OptionTable).size(), 1U);
