@@ -11,6 +11,7 @@ void addCommands(KelmarView& frame) {
     addModelCommands(frame);
     addProgramCommands(frame);
     addHelpCommands(frame);
+    addInfoCommands(frame);
 }
 
 }  // namespace morvalen

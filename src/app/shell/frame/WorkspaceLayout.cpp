@@ -4,6 +4,8 @@
 
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfo.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -31,6 +33,40 @@ void applyBounds(const ParameterBlock& block, const std::string& prefix, VView& 
     if (size.width > 0 && size.height > 0)
         window.setRectangle(
             {clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
+}
+
+void saveInfoWindows(KelmarView& frame, ParameterBlock& layout) {
+    if (VPopupWindow* popup = frame.objectInfoWindow(); popup && popup->isShown())
+        static_cast<ObjectInfo*>(popup)->save(layout.ensureBlock("OBJECTINFO"));
+}
+
+/// Older workspaces keep a viewer of each kind in the layout.
+void restoreLayoutViewers(KelmarView& frame, const ParameterBlock& layout) {
+    using Kind = InfoViewer::Kind;
+    static constexpr std::pair<std::string_view, Kind> viewers[] = {
+        {"DescrViewer", Kind::CompanyDescription},
+        {"OwnerViewer", Kind::Ownership},
+        {"InfoViewer", Kind::News},
+        {"TextViewer", Kind::OwnText},
+    };
+    const std::string current = frame.getCurrentItem();
+    for (const auto& [name, kind] : viewers) {
+        if (const ParameterBlock* block = layout.block(name); block && !current.empty()) {
+            ParameterBlock typed = *block;
+            typed.setInt("type", static_cast<int>(kind));
+            (new InfoViewer(frame, kind, {}, &typed, Style::Hidden))->openItem(current);
+        }
+    }
+}
+
+void restoreInfoWindows(KelmarView& frame, const ParameterBlock& layout) {
+    if (const ParameterBlock* popup = layout.block("OBJECTINFO")) {
+        frame.reloadObjectInfo();
+        static_cast<ObjectInfo*>(frame.objectInfoWindow())->restore(*popup, frame.getCurrentItem());
+    } else {
+        delete frame.objectInfoWindow();
+    }
+    restoreLayoutViewers(frame, layout);
 }
 
 }  // namespace
@@ -69,6 +105,7 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
 
     // The alarm levels have no table window here; the block tells a reader that none is open.
     layout.ensureBlock("Guardian").setInt("Hidden", 1);
+    saveInfoWindows(frame, layout);
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
@@ -81,6 +118,7 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    restoreInfoWindows(frame, layout);
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
         restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "app/matrices/info/InfoRecords.h"
+#include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfo.h"
+#include "app/shell/commands/CommandId.h"
+#include "app/workspace/PresBag.h"
+#include "database/api/InfoCalls.h"
+#include "platform/Path.h"
+#include "platform/Strings.h"
+#include "support/shell/RunningShell.h"
+
+namespace morvalen {
+namespace {
+
+using Kind = InfoViewer::Kind;
+
+class InfoWindows : public testing::Test, protected test::Shell {
+protected:
+    InfoWindows() {
+        ini().setInt("Quexal", "ConfirmExit", 0);
+        start().closeAllWindows(false);
+        frame().setCurrentItem("ALFA");
+        frame().closeAllWindows(false);
+    }
+
+    void addNews(std::string_view code, std::string_view date, std::string_view title, int service = 7) {
+        InfoDataRec item{};
+        copyText(code, item.objectCode);
+        copyText(date, item.date);
+        copyText(title, item.title);
+        item.tag = service;
+        ASSERT_TRUE(infoAdd(frame().context().infoSession(), &item, title.data()));
+    }
+
+    InfoViewer* viewer(int index) {
+        const auto documents = frame().documents();
+        return index < static_cast<int>(documents.size()) ? dynamic_cast<InfoViewer*>(documents[index].get())
+                                                          : nullptr;
+    }
+};
+
+TEST_F(InfoWindows, NewsGoesToTheLastUnlockedNewsViewerOrElseToANewOne) {
+    addNews("ALFA", "2024-01-02", "Rapport");
+    auto* first = new InfoViewer(frame(), Kind::News);
+    auto* second = new InfoViewer(frame(), Kind::News);
+    const QuickInfo item{Time::date(2024, 1, 2), 7, "Rapport"};
+
+    frame().showNews("ALFA", item);
+    EXPECT_EQ(second->textEditor().getText(), "Rapport");
+    EXPECT_EQ(first->itemCode(), "");
+
+    first->setLocked(true);
+    second->setLocked(true);
+    frame().showNews("ALFA", item);
+    ASSERT_EQ(frame().documents().size(), 3u);
+    EXPECT_EQ(viewer(2)->kind(), Kind::News);
+    EXPECT_EQ(viewer(2)->textEditor().getText(), "Rapport");
+}
+
+TEST_F(InfoWindows, TheDescriptionCommandBringsAnOpenViewerToTheTopUnchanged) {
+    addNews("ALFA", "1980-01-01", "COMPDESCR", 32);
+    addNews("BETA", "1980-01-01", "COMPDESCR", 32);
+    ASSERT_TRUE(frame().commands().run(CommandId::CompanyDescription));
+    InfoViewer* description = viewer(0);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->getTitle(), "Bolagsbeskrivning - ALFA");
+    EXPECT_EQ(description->textEditor().getText(), "COMPDESCR");
+
+    new InfoViewer(frame(), Kind::News);
+    description->setLocked(true);  // keeps ALFA
+    frame().setCurrentItem("BETA");
+    description->setLocked(false);
+    ASSERT_TRUE(frame().commands().run(CommandId::CompanyDescription));
+    EXPECT_EQ(frame().documents().size(), 2u);
+    EXPECT_EQ(frame().activeDocument(), description);
+    EXPECT_EQ(description->itemCode(), "ALFA");
+}
+
+TEST_F(InfoWindows, ALockedViewerKeepsItsObjectThroughTheNextItem) {
+    frame().openObjectList(listPath());
+    frame().closeAllWindows(false);
+    ASSERT_TRUE(frame().commands().run(CommandId::OwnText));
+    InfoViewer* text = viewer(0);
+    ASSERT_NE(text, nullptr);
+    const std::string item = frame().getCurrentItem();
+    text->setLocked(true);
+    frame().nextObject();
+    EXPECT_NE(frame().getCurrentItem(), item);
+    EXPECT_EQ(text->itemCode(), item);
+}
+
+TEST_F(InfoWindows, ThePopupFollowsTheItemAndAWorkspaceKeepsIt) {
+    ASSERT_TRUE(frame().commands().run(CommandId::ObjectInfo));
+    auto* popup = dynamic_cast<ObjectInfo*>(frame().objectInfoWindow());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isShown());
+    EXPECT_EQ(popup->code(), "ALFA");
+    frame().setCurrentItem("BETA");
+    EXPECT_EQ(popup->code(), "BETA");
+
+    new InfoViewer(frame(), Kind::OwnText);
+    auto* locked = new InfoViewer(frame(), Kind::News);
+    locked->openItem("GAMMA");
+    locked->setLocked(true);
+    const std::string file = path::join(frame().context().folders().workspace, "Info.QXW");
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+    ParameterBlock saved;
+    ASSERT_TRUE(saved.readFile(file));
+    ASSERT_NE(saved.block("Global"), nullptr);
+    EXPECT_NE(saved.block("Global")->block("OBJECTINFO"), nullptr);
+
+    frame().closeAllWindows(false);
+    ASSERT_TRUE(frame().commands().run(CommandId::ObjectInfo));  // hides it
+    EXPECT_FALSE(popup->isShown());
+    frame().windowBag().loadWorkspace(file);
+    ASSERT_EQ(frame().documents().size(), 2u);
+    EXPECT_EQ(viewer(0)->kind(), Kind::OwnText);
+    EXPECT_TRUE(viewer(1)->isLocked());
+    EXPECT_EQ(viewer(1)->itemCode(), "GAMMA");
+    ASSERT_NE(frame().objectInfoWindow(), nullptr);
+    EXPECT_TRUE(frame().objectInfoWindow()->isShown());
+
+    saved.block("Global")->remove("OBJECTINFO");
+    ASSERT_TRUE(saved.writeFile(file));
+    frame().windowBag().loadWorkspace(file);
+    EXPECT_EQ(frame().objectInfoWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace morvalen
