@@ -1,5 +1,6 @@
 // The main window's information windows: the viewers, the browsers of information and notes, and the
 // object-information popup.
+#include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/InfoViewer.h"
@@ -103,6 +104,21 @@ bool KelmarView::toggleObjectInfo() {
     return true;
 }
 
+void KelmarView::toggleInfoBrowser(bool notes) {
+    WindowPointer<DocumentWindow>& browser = notes ? notesBrowser_ : infoBrowser_;
+    if (browser)
+        VView::closeView(browser);
+    else
+        browser = new InfoBrowser(*this, notes);
+}
+
+void KelmarView::restoreInfoBrowser(bool notes, const ParameterBlock& block) {
+    WindowPointer<DocumentWindow>& browser = notes ? notesBrowser_ : infoBrowser_;
+    if (browser)
+        VView::closeView(browser);
+    browser = new InfoBrowser(*this, notes, &block, Style::Hidden);
+}
+
 void addInfoCommands(KelmarView& frame) {
     CommandTable& commands = frame.commands();
     commands.handle(CommandId::CompanyDescription,
@@ -110,6 +126,11 @@ void addInfoCommands(KelmarView& frame) {
     commands.enableWhen(CommandId::CompanyDescription, [&frame] { return frame.context().session() >= 0; });
     commands.handle(CommandId::OwnText,
                     [&frame] { frame.openInfoViewer(static_cast<int>(ViewerKind::OwnText)); });
+    for (const auto& [id, notes] :
+         {std::pair{CommandId::InfoBrowser, false}, {CommandId::NotesBrowser, true}}) {
+        commands.handle(id, [&frame, notes] { frame.toggleInfoBrowser(notes); });
+        commands.checkWhen(id, [&frame, notes] { return frame.infoBrowser(notes) != nullptr; });
+    }
     commands.handle(CommandId::ObjectInfo, [&frame] { frame.toggleObjectInfo(); });
     commands.checkWhen(CommandId::ObjectInfo,
                        [&frame] { return frame.objectInfoWindow() && frame.objectInfoWindow()->isShown(); });

@@ -142,6 +142,14 @@ public:
     [[nodiscard]] VPopupWindow* objectInfoWindow() const { return objectInfo_; }
     /// Creates the popup if there is none, gives it the options of the settings and reloads it.
     void reloadObjectInfo();
+    /// The information browser, or with `notes` the notes browser; null while it is closed.
+    [[nodiscard]] DocumentWindow* infoBrowser(bool notes) const {
+        return notes ? notesBrowser_ : infoBrowser_;
+    }
+    /// Opens the browser, or closes it when it is open.
+    void toggleInfoBrowser(bool notes);
+    /// A browser from a block of a workspace, in place of one that is open.
+    void restoreInfoBrowser(bool notes, const ParameterBlock& block);
 
     // Handlers
 
@@ -191,8 +199,10 @@ private:
     std::unique_ptr<DdeServerExt> ddeListener_;
     std::function<bool()> saveCurrentWorkspace_;
 
-    // By its base, so that this header needs not know it.
+    // By their bases, so that this header needs not know them.
     WindowPointer<VPopupWindow> objectInfo_;
+    WindowPointer<DocumentWindow> infoBrowser_;
+    WindowPointer<DocumentWindow> notesBrowser_;
 
     Portfolio objectList_;
     std::string currentItem_;

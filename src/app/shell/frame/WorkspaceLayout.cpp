@@ -4,6 +4,7 @@
 
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/info/ObjectInfo.h"
 #include "app/shell/frame/KelmarView.h"
@@ -35,7 +36,14 @@ void applyBounds(const ParameterBlock& block, const std::string& prefix, VView& 
             {clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
 }
 
+constexpr std::pair<std::string_view, bool> browserBlocks[] = {{"InfoBrowser", false},
+                                                               {"UserCreatedNotesBrowser", true}};
+
 void saveInfoWindows(KelmarView& frame, ParameterBlock& layout) {
+    for (const auto& [name, notes] : browserBlocks) {
+        if (DocumentWindow* browser = frame.infoBrowser(notes))
+            static_cast<InfoBrowser*>(browser)->save(layout.ensureBlock(name));
+    }
     if (VPopupWindow* popup = frame.objectInfoWindow(); popup && popup->isShown())
         static_cast<ObjectInfo*>(popup)->save(layout.ensureBlock("OBJECTINFO"));
 }
@@ -65,6 +73,10 @@ void restoreInfoWindows(KelmarView& frame, const ParameterBlock& layout) {
         static_cast<ObjectInfo*>(frame.objectInfoWindow())->restore(*popup, frame.getCurrentItem());
     } else {
         delete frame.objectInfoWindow();
+    }
+    for (const auto& [name, notes] : browserBlocks) {
+        if (const ParameterBlock* block = layout.block(name))
+            frame.restoreInfoBrowser(notes, *block);
     }
     restoreLayoutViewers(frame, layout);
 }

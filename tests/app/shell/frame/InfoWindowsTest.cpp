@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/info/ObjectInfo.h"
 #include "app/shell/commands/CommandId.h"
 #include "app/workspace/PresBag.h"
 #include "database/api/InfoCalls.h"
+#include "platform/CodePage.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
 #include "support/shell/RunningShell.h"
@@ -125,6 +127,40 @@ TEST_F(InfoWindows, ThePopupFollowsTheItemAndAWorkspaceKeepsIt) {
     ASSERT_TRUE(saved.writeFile(file));
     frame().windowBag().loadWorkspace(file);
     EXPECT_EQ(frame().objectInfoWindow(), nullptr);
+}
+
+TEST_F(InfoWindows, TheBrowserCommandsOpenAndCloseAndAWorkspaceKeepsBoth) {
+    CommandTable& commands = frame().commands();
+    EXPECT_FALSE(commands.isChecked(CommandId::InfoBrowser));
+    ASSERT_TRUE(commands.run(CommandId::InfoBrowser));
+    ASSERT_TRUE(commands.run(CommandId::NotesBrowser));
+    EXPECT_TRUE(commands.isChecked(CommandId::InfoBrowser));
+    EXPECT_TRUE(commands.isChecked(CommandId::NotesBrowser));
+    auto* notes = dynamic_cast<InfoBrowser*>(frame().infoBrowser(true));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->getTitle(), "Anteckningar");
+
+    const std::string file = path::join(frame().context().folders().workspace, "Browsers.QXW");
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+    ASSERT_TRUE(commands.run(CommandId::InfoBrowser));
+    EXPECT_EQ(frame().infoBrowser(false), nullptr);
+    EXPECT_FALSE(commands.isChecked(CommandId::InfoBrowser));
+
+    frame().windowBag().loadWorkspace(file);
+    ASSERT_NE(frame().infoBrowser(false), nullptr);
+    ASSERT_NE(frame().infoBrowser(true), nullptr);
+    EXPECT_EQ(frame().infoBrowser(false)->getTitle(), "Informationsläsare"_1252);
+    EXPECT_EQ(frame().documents().size(), 2u);
+}
+
+TEST_F(InfoWindows, ANewNoteReloadsTheOpenBrowsers) {
+    ASSERT_TRUE(frame().commands().run(CommandId::NotesBrowser));
+    auto* notes = dynamic_cast<InfoBrowser*>(frame().infoBrowser(true));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->model().rowCount(), 0);
+    addNews("ALFA", "2024-01-02", "Min anteckning", 30);
+    frame().broadcastChange(ChangeKind::Rebuild);
+    EXPECT_EQ(notes->model().rowCount(), 1);
 }
 
 }  // namespace
