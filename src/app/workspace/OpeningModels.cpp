@@ -91,8 +91,9 @@ DocumentWindow* PresBag::openModelChart(ParameterBlock spec, const OpenOptions& 
     if (wantsForm(options) && !askForParameters(spec))
         return nullptr;
 
-    const WindowPointer chart =
-        createChart(std::move(spec), {.maximized = options.maximized, .bestModel = options.bestModelMark});
+    const WindowPointer chart = createChart(std::move(spec), {.maximized = options.maximized,
+                                                              .bestModel = options.bestModelMark,
+                                                              .storedParamType = options.storedParamType});
     if (!chart) {
         reportChartFailure();
         return nullptr;

@@ -1,10 +1,12 @@
 #include "app/matrices/keyfigures/KeyListTable.h"
 
+#include <array>
 #include <bit>
 #include <string>
 
 #include "app/matrices/keyfigures/KeyFigureTexts.h"
 #include "base/Texts.h"
+#include "database/api/InstrumentCalls.h"
 #include "database/prices/PriceCalls.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/core/Undefined.h"
@@ -155,6 +157,15 @@ float FKeyListBaseMTM::priceAtYearEnd(std::string_view code, int year, int curre
         return KessaDBGetLastRec(session_, name.c_str(), &record) != 0 ? record.close : undefinedFloat;
     record.date = Time::date(year, 12, 31);
     return KessaDBGetRec(session_, name.c_str(), &record, nullptr) != 0 ? record.close : undefinedFloat;
+}
+
+std::string FKeyListBaseMTM::objectName(std::string_view code) const {
+    std::array<char, 32> name{};
+    const std::string key(code);
+    if (KessaDBGetObjName(session_, key.c_str(), name.data(), static_cast<int>(name.size() - 1)) == 0 ||
+        name[0] == '\0')
+        return key;
+    return name.data();
 }
 
 void FKeyListBaseMTM::clearRow(int row) {

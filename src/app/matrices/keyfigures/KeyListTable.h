@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
 
 protected:
     [[nodiscard]] int session() const { return session_; }
+    /// The instrument's name in the database, or its code when it has none.
+    [[nodiscard]] std::string objectName(std::string_view code) const;
 
     bool lastPrice_ = true;
     std::vector<int> keyIds_;

@@ -6,6 +6,7 @@
 #include "app/host/Messages.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/shell/dde/DdeServerExt.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
@@ -74,6 +75,7 @@ KelmarView::~KelmarView() {
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     destroyModelLanguageGlobals();
     client().destroyChildren();
+    quoteTables_.reset();
     alarms_.reset();
     chartTools_.reset();
     analystPanel_.reset();

@@ -21,6 +21,7 @@ class InfoViewer;
 class DdeServerExt;
 class ChartTools;
 class MainMenu;
+class QuoteTableDesk;
 class OpenModelDlg;
 class PresBag;
 class WinPrinter;
@@ -73,6 +74,7 @@ public:
     [[nodiscard]] OpenModelDlg& analystPanel() { return *analystPanel_; }
     [[nodiscard]] PresBag& windowBag() { return *windowBag_; }
     [[nodiscard]] GuardWindow& alarms() { return *alarms_; }
+    [[nodiscard]] QuoteTableDesk& quoteTables();
 
     /// Shows or hides a bar or a panel, and gives the documents the room that is left.
     void showToolWindow(VWindow& window, bool shown);
@@ -195,6 +197,7 @@ private:
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
     std::unique_ptr<GuardWindow> alarms_;
+    std::unique_ptr<QuoteTableDesk> quoteTables_;
     std::unique_ptr<WinPrinter> printer_;
     std::unique_ptr<DdeServerExt> ddeListener_;
     std::function<bool()> saveCurrentWorkspace_;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
 #include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/info/ObjectInfo.h"
+#include "app/shell/documents/QuoteTables.h"
+#include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -115,8 +118,8 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
     if (frame.chartTools().isShown())
         storeBounds(frame.chartTools().getBounds(), layout, "ct");
 
-    // The alarm levels have no table window here; the block tells a reader that none is open.
-    layout.ensureBlock("Guardian").setInt("Hidden", 1);
+    frame.alarms().saveTableState(layout.ensureBlock("Guardian"));
+    frame.quoteTables().saveLayout(layout);
     saveInfoWindows(frame, layout);
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
@@ -130,6 +133,7 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    frame.quoteTables().restoreLayout(layout);
     restoreInfoWindows(frame, layout);
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
         restoreModelDialogStates(*dialogs, frame.isShown());
@@ -141,6 +145,10 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     } else if (layout.intOr("mdv", 1) == 0) {
         frame.restoreAnalystPanel(false);
     }
+    if (const ParameterBlock* alarmTable = layout.block("Guardian"))
+        frame.alarms().restoreTable(*alarmTable);
+    if (const ParameterBlock* keyFigures = layout.block("KeyValueListCurrent"))
+        restoreItemKeyFigures(frame, *keyFigures);
 }
 
 bool saveCurrentWorkspace(KelmarView& frame) {
