@@ -12,6 +12,7 @@ void addCommands(KelmarView& frame) {
     addProgramCommands(frame);
     addHelpCommands(frame);
     addInfoCommands(frame);
+    addBestModelCommands(frame);
 }
 
 }  // namespace morvalen

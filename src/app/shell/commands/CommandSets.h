@@ -23,6 +23,8 @@ void addProgramCommands(KelmarView& frame);
 void addHelpCommands(KelmarView& frame);
 /// The information windows: viewers, browsers and the popup.
 void addInfoCommands(KelmarView& frame);
+/// The charts of the best models of the current item.
+void addBestModelCommands(KelmarView& frame);
 
 /// All of the above.
 void addCommands(KelmarView& frame);

@@ -153,6 +153,10 @@ public:
     /// A browser from a block of a workspace, in place of one that is open.
     void restoreInfoBrowser(bool notes, const ParameterBlock& block);
 
+    /// The best model that the optimisation stored for the current item on that time scale, as a chart of
+    /// the current item with the stored parameters of the model's type. False when there is none.
+    bool runBestModel(ChartPeriod interval);
+
     // Handlers
 
     bool resized(int width, int height) override;

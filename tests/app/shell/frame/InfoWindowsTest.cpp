@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/charts/window/MultiChartGeneral.h"
 #include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/info/ObjectInfo.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/models/presentation/XPresentation.h"
+#include "app/models/store/OptStore.h"
 #include "app/shell/commands/CommandId.h"
 #include "app/workspace/PresBag.h"
 #include "database/api/InfoCalls.h"
@@ -161,6 +165,49 @@ TEST_F(InfoWindows, ANewNoteReloadsTheOpenBrowsers) {
     addNews("ALFA", "2024-01-02", "Min anteckning", 30);
     frame().broadcastChange(ChangeKind::Rebuild);
     EXPECT_EQ(notes->model().rowCount(), 1);
+}
+
+/// Whether some node of the block, or of a block in it, holds the text under that name.
+bool holdsText(const ParameterBlock& block, std::string_view name, std::string_view text) {
+    for (const ParameterBlock::Node& node : block) {
+        if (const ParameterBlock* inner = node.asBlock()) {
+            if (holdsText(*inner, name, text))
+                return true;
+        } else if (node.name == name && block.textOr(name) == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(InfoWindows, TheBestWeekModelOpensOnWeeksAndThePreferredTypesStay) {
+    const std::vector<std::unique_ptr<XPresentation>> optimisable =
+        XPresentationFile::instance().loadAll(true);
+    ASSERT_FALSE(optimisable.empty());
+    const std::string model = optimisable.front()->getOptName();
+    const OptStore store = programOptStore();
+    const StdParameter parameter[1]{};
+    const OptValue value[]{{14, true}};
+    ASSERT_TRUE(optSetStdParams(store, model, parameter));
+    ASSERT_TRUE(storeOptimalParameters(
+        store, {"ALFA", *optModelNumber(store, model), optTimeScale(ChartPeriod::Week), 1},
+        Time::date(2020, 1, 2), Time::date(2024, 1, 2), value, 12));
+    const auto preferred = frame().context().economicSettings().parameterTypes;
+
+    CommandTable& commands = frame().commands();
+    EXPECT_FALSE(commands.isEnabled(CommandId::BestModelDay));
+    ASSERT_TRUE(commands.isEnabled(CommandId::BestModelWeek));
+    ASSERT_TRUE(commands.run(CommandId::BestModelWeek));
+    EXPECT_TRUE(world.takeMessages().empty());
+    ASSERT_EQ(frame().documents().size(), 1u);
+    auto* chart = dynamic_cast<MultiChartGeneral*>(frame().documents().front().get());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(holdsText(chart->getSpec(), "DateType", "Week"));
+    EXPECT_EQ(frame().context().economicSettings().parameterTypes, preferred);
+
+    frame().setCurrentItem("BETA");
+    EXPECT_FALSE(commands.isEnabled(CommandId::BestModelWeek));
+    EXPECT_FALSE(frame().runBestModel(ChartPeriod::Week));
 }
 
 }  // namespace
