@@ -2,7 +2,10 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/matrices/MatrixTexts.h"
+#include "app/matrices/keyfigures/KeyFigureTexts.h"
+#include "app/matrices/keyfigures/KeyLists.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/ScriptCommands.h"
 #include "platform/Numbers.h"
@@ -86,8 +89,18 @@ void tableOverList(Run& run, const Line& line) {
         }
         return;
     }
-    for (const std::string_view other :
-         {"INTRADAYTABLE", "STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE", "FUNDTABLE"})
+    if (equalNoCase(kind, "FUNDTABLE")) {
+        if (!run.frame().objectList().isEmpty())
+            sendToOutput(run, openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
+                         lastField(line, 1), false);
+        return;
+    }
+    if (equalNoCase(kind, "INTRADAYTABLE") || equalNoCase(kind, "STOCKLISTTABLE")) {
+        run.frame().commands().run(equalNoCase(kind, "INTRADAYTABLE") ? CommandId::IntradayTable
+                                                                      : CommandId::StockListTable);
+        return sendToOutput(run, activeTable(run), lastField(line, 1), false);
+    }
+    for (const std::string_view other : {"PAROPTTABLE", "BESTTABLE"})
         if (equalNoCase(kind, other))
             return run.reportUnavailable(kind);
     if (startsWithNoCase(kind, "BESTCOLLECT"))
