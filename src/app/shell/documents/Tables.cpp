@@ -6,7 +6,9 @@
 #include "app/matrices/sheets/SheetTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
+#include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
@@ -89,6 +91,7 @@ void addTableServices(KelmarView& frame) {
     bag.windowKinds[WindowKind::SignalTable] = tableStorage(ModelSheetTable);
     registerChartTableKind();
     registerOptimisationTableKind();
+    registerSignalTableKind();
     bag.services.openChartTable = [](MultiChartGeneral& chart) -> DocumentWindow* {
         auto* multiChart = dynamic_cast<MultiChart*>(&chart);
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;
@@ -97,6 +100,8 @@ void addTableServices(KelmarView& frame) {
     addKeyFigureTables(frame);
     bag.windowKinds[WindowKind::KeyValueList] = tableStorage(KeyFigureListTable, true);
     bag.windowKinds[WindowKind::KeyValues] = tableStorage(CurrentKeyFigureTable, true);
+    addQuoteTableServices(frame);
+    bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
 }
 
 }  // namespace morvalen

@@ -20,6 +20,7 @@ class GuardWindow;
 class DdeServerExt;
 class ChartTools;
 class MainMenu;
+class QuoteTableDesk;
 class OpenModelDlg;
 class PresBag;
 class WinPrinter;
@@ -57,6 +58,7 @@ public:
 
     /// Records the state for the next run, and asks about unsaved work. True when the program goes on.
     bool refuseClose() override;
+    void allWindowsClosed() override;
     /// Saves the current workspace at exit, and answers whether it did. Without one, exit asks nothing.
     void setWorkspaceSaver(std::function<bool()> saver) { saveCurrentWorkspace_ = std::move(saver); }
 
@@ -72,6 +74,7 @@ public:
     [[nodiscard]] OpenModelDlg& analystPanel() { return *analystPanel_; }
     [[nodiscard]] PresBag& windowBag() { return *windowBag_; }
     [[nodiscard]] GuardWindow& alarms() { return *alarms_; }
+    [[nodiscard]] QuoteTableDesk& quoteTables();
 
     /// Shows or hides a bar or a panel, and gives the documents the room that is left.
     void showToolWindow(VWindow& window, bool shown);
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
     std::unique_ptr<GuardWindow> alarms_;
+    std::unique_ptr<QuoteTableDesk> quoteTables_;
     std::unique_ptr<WinPrinter> printer_;
     std::unique_ptr<DdeServerExt> ddeListener_;
     std::function<bool()> saveCurrentWorkspace_;

@@ -5,6 +5,7 @@
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
@@ -70,6 +71,7 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
         storeBounds(frame.chartTools().getBounds(), layout, "ct");
 
     frame.alarms().saveTableState(layout.ensureBlock("Guardian"));
+    frame.quoteTables().saveLayout(layout);
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
@@ -82,6 +84,7 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    frame.quoteTables().restoreLayout(layout);
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
         restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();

@@ -95,8 +95,11 @@ void tableOverList(Run& run, const Line& line) {
                          lastField(line, 1), false);
         return;
     }
-    for (const std::string_view other :
-         {"INTRADAYTABLE", "STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE", "FUNDTABLE"})
+    if (equalNoCase(kind, "INTRADAYTABLE")) {
+        run.frame().commands().run(CommandId::IntradayTable);
+        return sendToOutput(run, activeTable(run), lastField(line, 1), false);
+    }
+    for (const std::string_view other : {"STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE"})
         if (equalNoCase(kind, other))
             return run.reportUnavailable(kind);
     if (startsWithNoCase(kind, "BESTCOLLECT"))

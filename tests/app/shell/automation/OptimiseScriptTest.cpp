@@ -100,5 +100,22 @@ TEST_F(OptimiseScript, TomorrowsSignalsBecomeAlarmLevels) {
     ASSERT_GT(guard.count(), before);
 }
 
+TEST_F(OptimiseScript, TomorrowsSignalsOpenInATableWhoseSavesMakeAlarmLevels) {
+    Guard& guard = frame.alarms().guard();
+    const int before = guard.count();
+    EXPECT_THAT(run("LoadObject TROLL\nMSIG REMOVEMODELS\nMSIG REMOVEOBJS\nMSIG ADDMODELS,Kursband\n"
+                    "MSIG USESET,0\nMSIG ADDCURRENT\nMSIG STEP%,0.2\nMSIG BUY,20\nMSIG SELL,20\n"
+                    "MSIG TIME,2024-06-17\nMSIG TABLE,1\nMSIG"),
+                IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->kind(), SignalScanTable);
+    EXPECT_EQ(table->getTitle(), "Resultat - Morgondagens signaler : Kursband - Handelsmodeller");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(guard.count(), before) << "the table holds the signals until they are saved";
+    EXPECT_THAT(run("MSIG SAVEALL"), IsEmpty());
+    EXPECT_EQ(guard.count(), before + 1);
+}
+
 }  // namespace
 }  // namespace morvalen
