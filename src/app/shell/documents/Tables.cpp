@@ -102,6 +102,7 @@ void addTableServices(KelmarView& frame) {
     bag.windowKinds[WindowKind::KeyValues] = tableStorage(CurrentKeyFigureTable, true);
     addQuoteTableServices(frame);
     bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
+    bag.windowKinds[WindowKind::PriceList] = tableStorage(PriceHistoryTable);
 }
 
 }  // namespace morvalen

@@ -5,6 +5,9 @@
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/matrices/info/InfoBrowser.h"
+#include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfo.h"
 #include "app/shell/documents/QuoteTables.h"
 #include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
@@ -34,6 +37,51 @@ void applyBounds(const ParameterBlock& block, const std::string& prefix, VView& 
     if (size.width > 0 && size.height > 0)
         window.setRectangle(
             {clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
+}
+
+constexpr std::pair<std::string_view, bool> browserBlocks[] = {{"InfoBrowser", false},
+                                                               {"UserCreatedNotesBrowser", true}};
+
+void saveInfoWindows(KelmarView& frame, ParameterBlock& layout) {
+    for (const auto& [name, notes] : browserBlocks) {
+        if (DocumentWindow* browser = frame.infoBrowser(notes))
+            static_cast<InfoBrowser*>(browser)->save(layout.ensureBlock(name));
+    }
+    if (VPopupWindow* popup = frame.objectInfoWindow(); popup && popup->isShown())
+        static_cast<ObjectInfo*>(popup)->save(layout.ensureBlock("OBJECTINFO"));
+}
+
+/// Older workspaces keep a viewer of each kind in the layout.
+void restoreLayoutViewers(KelmarView& frame, const ParameterBlock& layout) {
+    using Kind = InfoViewer::Kind;
+    static constexpr std::pair<std::string_view, Kind> viewers[] = {
+        {"DescrViewer", Kind::CompanyDescription},
+        {"OwnerViewer", Kind::Ownership},
+        {"InfoViewer", Kind::News},
+        {"TextViewer", Kind::OwnText},
+    };
+    const std::string current = frame.getCurrentItem();
+    for (const auto& [name, kind] : viewers) {
+        if (const ParameterBlock* block = layout.block(name); block && !current.empty()) {
+            ParameterBlock typed = *block;
+            typed.setInt("type", static_cast<int>(kind));
+            (new InfoViewer(frame, kind, {}, &typed, Style::Hidden))->openItem(current);
+        }
+    }
+}
+
+void restoreInfoWindows(KelmarView& frame, const ParameterBlock& layout) {
+    if (const ParameterBlock* popup = layout.block("OBJECTINFO")) {
+        frame.reloadObjectInfo();
+        static_cast<ObjectInfo*>(frame.objectInfoWindow())->restore(*popup, frame.getCurrentItem());
+    } else {
+        delete frame.objectInfoWindow();
+    }
+    for (const auto& [name, notes] : browserBlocks) {
+        if (const ParameterBlock* block = layout.block(name))
+            frame.restoreInfoBrowser(notes, *block);
+    }
+    restoreLayoutViewers(frame, layout);
 }
 
 }  // namespace
@@ -72,6 +120,7 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
 
     frame.alarms().saveTableState(layout.ensureBlock("Guardian"));
     frame.quoteTables().saveLayout(layout);
+    saveInfoWindows(frame, layout);
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
@@ -85,6 +134,7 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
     frame.quoteTables().restoreLayout(layout);
+    restoreInfoWindows(frame, layout);
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
         restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();

@@ -95,11 +95,12 @@ void tableOverList(Run& run, const Line& line) {
                          lastField(line, 1), false);
         return;
     }
-    if (equalNoCase(kind, "INTRADAYTABLE")) {
-        run.frame().commands().run(CommandId::IntradayTable);
+    if (equalNoCase(kind, "INTRADAYTABLE") || equalNoCase(kind, "STOCKLISTTABLE")) {
+        run.frame().commands().run(equalNoCase(kind, "INTRADAYTABLE") ? CommandId::IntradayTable
+                                                                      : CommandId::StockListTable);
         return sendToOutput(run, activeTable(run), lastField(line, 1), false);
     }
-    for (const std::string_view other : {"STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE"})
+    for (const std::string_view other : {"PAROPTTABLE", "BESTTABLE"})
         if (equalNoCase(kind, other))
             return run.reportUnavailable(kind);
     if (startsWithNoCase(kind, "BESTCOLLECT"))
