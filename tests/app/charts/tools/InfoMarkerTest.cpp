@@ -61,7 +61,8 @@ TEST_F(Markers, ShowNotesChosenServicesAndLinkedObjects) {
     ASSERT_TRUE(KessaDBSetObjData(appContext().session(), "ALFA", "Alfa", 1, 2, 12, 3));
     listServices(services + "[Link]\r\nUse=1\r\nS12=BETA\r\n");
     EXPECT_THAT(titlesAfterClick(), ElementsAre("news", "sector", "note"));
-    appContext().ini().setString("LastStatus", "Browser", "3,1,0,0");
+    // The service 2 of the defaults, which the chart read first, keeps its name and so its field.
+    appContext().ini().setString("LastStatus", "Browser", "3,1,0,0,0");
     EXPECT_THAT(titlesAfterClick(), ElementsAre("note"));
 }
 

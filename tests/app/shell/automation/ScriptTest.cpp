@@ -65,8 +65,8 @@ TEST_F(Script, MayBeWrittenInUtf8) {
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    EXPECT_THAT(run("Rem\nbestmodel D\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: bestmodel finns inte"), "end"));
+    EXPECT_THAT(run("Rem\nTableSet BESTTABLE\nMessage end"),
+                ElementsAre(HasSubstr("test.qxp, rad 2: BESTTABLE finns inte"), "end"));
 }
 
 TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
