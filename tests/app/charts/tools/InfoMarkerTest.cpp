@@ -77,6 +77,9 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     user.pressMouse(chart(), {x + 20, y});
     EXPECT_EQ(status(), "Rapport 2024-03-02");
     user.releaseMouse(chart(), {x + 20, y});
+    ASSERT_EQ(desk.frame.news.size(), 1u);  // the marker's item goes to a news viewer
+    EXPECT_EQ(desk.frame.news.back().first, "ALFA");
+    EXPECT_EQ(desk.frame.news.back().second.title, "Rapport");
     EXPECT_EQ(markers().describeInfoAt(at(6, 0).x, y), "Utdelning 2024-06-14");
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }
