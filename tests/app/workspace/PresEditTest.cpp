@@ -12,6 +12,7 @@
 #include "app/workspace/presedit/PresEditors.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
 #include "support/ui/User.h"
@@ -161,6 +162,106 @@ TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {
     user.click(editor, Id::RemoveObject);
     EXPECT_EQ(editor.presentation()->variables.count(), variables);
     EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));  // the main object stays
+}
+
+TEST_F(PresEdit, AGraphMovedIntoANewPaneTakesItsLegendLine) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#2");
+    user.choose(editor, Id::Available, "<Ny Ruta>");
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "Ruta#2");
+    // The graph is the second row of that name; the first is its legend line.
+    const std::vector<std::string> before = user.itemsOf(editor, Id::Chosen);
+    const auto graphRow = std::find(std::find(before.begin(), before.end(), "\t\tAvstånd"_1252) + 1,
+                                    before.end(), "\t\tAvstånd"_1252);
+    ASSERT_NE(graphRow, before.end());
+    editor.fillChartTree(static_cast<int>(graphRow - before.begin()));
+    editor.updateControls();
+    user.click(editor, Id::MoveDown);
+    EXPECT_THAT(user.itemsOf(editor, Id::Chosen),
+                ElementsAre("Ruta#1", "\tLegendlinjer:", "\t\t100136", "\tGrafer:", "\t\tHuvudobjekt",
+                            "Ruta#2", "\tLegendlinjer:", "\t\tAvstånd"_1252, "\tGrafer:", "\t\tAvstånd"_1252,
+                            "Ruta#3", "\tLegendlinjer:", "\t\tVolym", "\tGrafer:", "\t\tHuvudobjekt.Volym"));
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tAvstånd"_1252);
+    const XGraph& moved = *editor.presentation()->panes.at(1)->graphs.at(0);
+    EXPECT_EQ(editor.presentation()->panes.at(1)->legendLines.at(0)->graph, &moved);
+
+    user.answerColour(colours::Red);
+    user.choose(editor, Id::GraphType, "Stapel");
+    EXPECT_EQ(user.textOf(editor, Id::Highest), "Stapel");  // raised with it
+    user.choose(editor, Id::Highest, "Linje");
+    EXPECT_EQ(user.textOf(editor, Id::GraphType), "Linje");  // lowered with it
+    EXPECT_EQ(moved.graphType.value, GraphType::Line);
+    // Without boolean outputs there are no signals to choose.
+    EXPECT_FALSE(user.isEnabled(editor, Id::Buy));
+    EXPECT_FALSE(user.isEnabled(editor, Id::Sell));
+    picture(editor, "1-chart");
+}
+
+TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
+    XPresEditDialog& editor =
+        *openPresEditor(createDefaultPresentation("Medelkorsning", "Handelsmodeller", Feedback::Silent));
+    user.click(editor, Id::ChartTab);
+    const std::string label = "<Vinsttest>";
+    const auto offered = [&] {
+        const std::vector<std::string> items = user.itemsOf(editor, Id::Available);
+        return std::ranges::find(items, label) != items.end();
+    };
+    ASSERT_TRUE(offered());
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.choose(editor, Id::Available, label);
+    user.click(editor, Id::Add);
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
+    EXPECT_TRUE(user.isShown(editor, Id::ProfitTest));
+    EXPECT_FALSE(user.isShown(editor, Id::GraphType));
+    user.click(editor, Id::Remove);
+    EXPECT_TRUE(offered());
+}
+
+TEST_F(PresEdit, AFixedLevelLineIsNoVariable) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.whenDialog([&](VDialog& levels) {
+        user.whenDialog([&](VDialog& prompt) {
+            user.enter(prompt, XGetValueDialog::valueId, "-5");
+            user.click(prompt, okId);
+        });
+        user.clickButton(levels, "Ny nivå"_1252);
+        EXPECT_THAT(user.itemsOf(levels, 102), ElementsAre("-5.00"));
+        EXPECT_THAT(user.itemsOf(levels, 101), ElementsAre("n, 6.00"));
+        user.choose(levels, 102, "-5.00");
+        user.clickButton(levels, "<-- Ta bort");
+        EXPECT_THAT(user.itemsOf(levels, 101), ElementsAre("n, 6.00"));
+        user.choose(levels, 101, "n, 6.00");
+        user.clickButton(levels, "Lägg till -->"_1252);
+        user.click(levels, okId);
+    });
+    user.click(editor, Id::FirstLevels);
+    const XLevelLineList& levels = editor.presentation()->panes.at(0)->firstAxis.levelLines;
+    ASSERT_EQ(levels.count(), 1);
+    EXPECT_EQ(levels.at(0)->variable, editor.presentation()->variables.findByName("n"));
+}
+
+TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#2");
+    user.choose(editor, Id::Available, "<Ny Legendlinje>");
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t<tom>");
+    user.whenDialog([&](VDialog& legend) {
+        user.clickButton(legend, "Ny sträng"_1252);
+        EXPECT_THAT(user.itemsOf(legend, 102), ElementsAre("<tom>"));
+        EXPECT_TRUE(user.hasFocus(legend, 110));
+        user.type("Nivå"_1252);
+        EXPECT_EQ(user.textOf(legend, 111), "Nivå"_1252);
+        user.click(legend, okId);
+    });
+    user.click(editor, Id::LegendLine);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tNivå"_1252);
 }
 
 TEST_F(PresEdit, ShowsItsFourPages) {
