@@ -11,6 +11,7 @@
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/presedit/PresEditors.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
+#include "app/workspace/presedit/XSavePresDialog.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
@@ -264,15 +265,156 @@ TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
     EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tNivå"_1252);
 }
 
-TEST_F(PresEdit, ShowsItsFourPages) {
+TEST_F(PresEdit, TheParameterFormKeepsSubLinesAndOffersBandsForLines) {
     XPresEditDialog& editor = distanceEditor();
-    picture(editor, "0-call");
-    user.click(editor, Id::ChartTab);
-    picture(editor, "1-chart");
-    user.click(editor, Id::TableTab);
-    picture(editor, "2-table");
     user.click(editor, Id::SettingsTab);
+    const std::vector<std::string> available = user.itemsOf(editor, Id::Available);
+    EXPECT_NE(std::ranges::find(available, "Band:\t<Avstånd>"_1252), available.end());
+    EXPECT_EQ(std::ranges::find(available, "Band:\t<Huvudobjekt>"), available.end());  // bars
+
+    user.choose(editor, Id::Chosen, "Analysperiod");
+    user.click(editor, Id::Remove);
+    const std::vector<std::string> rows = user.itemsOf(editor, Id::Chosen);
+    ASSERT_GE(rows.size(), 5U);
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 5),
+                ElementsAre("Från och med"_1252, "Till och med", "Tidsintervall i minuter",
+                            "Antal perioder framåt"_1252, "Avstånd"_1252));
+
+    user.choose(editor, Id::Available, "Band:\t<Avstånd>"_1252);
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "Band");
+    EXPECT_TRUE(user.isChecked(editor, Id::HasCheckBox));
+    EXPECT_FALSE(user.isChecked(editor, Id::CheckedByDefault));
+    EXPECT_FALSE(user.isEnabled(editor, Id::Connect));
     picture(editor, "3-settings");
+}
+
+class PresEditSaving : public PresEdit {
+protected:
+    /// Runs "&Spara" with a library and a name, and answers what the dialog asks.
+    void save(XPresEditDialog& editor, const std::string& library, const std::string& name,
+              bool expectClosed = true) {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(dialog.getTitle(), "Spara presentation");
+            user.enter(dialog, XSavePresDialog::SaveLibrary, library);
+            user.enter(dialog, XSavePresDialog::SaveName, name);
+            user.click(dialog, okId);
+            if (!expectClosed)
+                user.click(dialog, cancelId);
+        });
+        user.click(editor, Id::Save);
+    }
+};
+
+TEST_F(PresEditSaving, ANewLibraryTakesTheFunctionsName) {
+    XPresEditDialog& editor = distanceEditor();
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, XSavePresDialog::SaveName), distance);
+        user.enter(dialog, XSavePresDialog::SaveLibrary, "Egna");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::Save);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare: Avstånd - Egna [Avstånd - Indikatorer]"_1252);
+    EXPECT_TRUE(XPresentationFile::instance().contains("Egna", distance));
+    const WindowPointer alive(&editor);
+    user.click(editor, Id::Close);
+    EXPECT_FALSE(alive);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEditSaving, RefusesEmptyNamesATakenNameAndAnotherEditorsName) {
+    XPresEditDialog& editor = distanceEditor();
+    save(editor, "Egna", "", false);
+    world.answer(Answer::No);
+    save(editor, "Oscillatorer", "RSI", false);
+    save(editor, "Egna", distance);
+    XPresEditDialog& second =
+        *openPresEditor(createDefaultPresentation(distance, indicators, Feedback::Silent));
+    save(second, "Egna", distance, false);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Namn får ej vara tomma."_1252,
+                            "Presentationen \"RSI - Oscillatorer\" finns redan!\nSkriv över?."_1252,
+                            "Presentationsredigerare för \"Avstånd -  Egna\" finns redan."_1252));
+    EXPECT_TRUE(second.presentation()->name.empty());
+}
+
+TEST_F(PresEditSaving, ANewNameLeavesTheOptimisationModelWithTheOldOne) {
+    std::unique_ptr<XPresentation> stored =
+        XPresentationFile::instance().loadPresentation("Handelsmodeller", "Korsande medelvärden"_1252);
+    ASSERT_TRUE(stored);
+    stored->optName = "Snabb";
+    ASSERT_TRUE(XPresentationFile::instance().savePresentation(*stored, "Egna", "Gammal"));
+    ASSERT_TRUE(openPresentationEditor("Egna", "Gammal", &window));
+    XPresEditDialog& editor = *findOpenPresEditor("Egna", "Gammal");
+    save(editor, "Egna", "Ny");
+    EXPECT_EQ(XPresentationFile::instance().loadPresentation("Egna", "Ny")->optName, "");
+    EXPECT_EQ(XPresentationFile::instance().loadPresentation("Egna", "Gammal")->optName, "Snabb");
+}
+
+TEST_F(PresEditSaving, LoadingAfterAChangeAsksFirst) {
+    XPresEditDialog& editor = distanceEditor();
+    user.enter(editor, Id::Forward, "4");
+    world.answer(Answer::Cancel);
+    user.click(editor, Id::Load);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+    // The same question comes at the program's exit, and Cancel keeps it running.
+    world.answer(Answer::Cancel);
+    EXPECT_FALSE(presEditorsMayQuit());
+    world.answer(Answer::No);
+    EXPECT_TRUE(presEditorsMayQuit());
+}
+
+TEST_F(PresEditSaving, WorkspacesKeepEditorsByTheirPresentation) {
+    XPresEditDialog& stored = distanceEditor();
+    save(stored, "Egna", distance);
+    distanceEditor();
+    ParameterBlock block;
+    savePresEditorStates(block);
+    ASSERT_TRUE(block.block("p0") && block.block("p1"));
+    EXPECT_EQ(block.block("p0")->textOr("Cat", ""), "Egna");
+    EXPECT_EQ(block.block("p1")->textOr("Lib", ""), indicators);
+    block.ensureBlock("p2").setText("Cat", "Egna");
+    block.ensureBlock("p2").setText("Name", "Borta");
+
+    closeModelLanguageDialogs();
+    EXPECT_THAT(openPresEditors(), IsEmpty());
+    restorePresEditorStates(block);
+    const std::vector<XPresEditDialog*> editors = openPresEditors();
+    ASSERT_EQ(editors.size(), 2U);  // the third is gone
+    EXPECT_EQ(editors[0]->presentation()->name, distance);
+    EXPECT_EQ(editors[1]->presentation()->name, "");
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEditSaving, EditorsFollowTheLibrariesOfFunctionsAndPresentations) {
+    XPresEditDialog& editor = distanceEditor();
+    save(editor, "Egna", distance);
+    notifyPresentationEditors(indicators, distance, indicators, "Nära"_1252);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare: Avstånd - Egna [Nära - Indikatorer]"_1252);
+    notifyPresentationDeleted("Egna", distance);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare:  -  [Nära - Indikatorer]"_1252);
+    user.enter(editor, Id::Forward, "4");
+    const WindowPointer alive(&editor);
+    notifyPresentationEditors(indicators, "Nära"_1252, std::nullopt, std::nullopt);
+    EXPECT_FALSE(alive);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEdit, AModalEditorAnswersOkOrCancel) {
+    std::unique_ptr<XPresentation> presentation =
+        XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
+    ASSERT_TRUE(presentation);
+    for (const bool ok : {true, false}) {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(user.textOf(dialog, okId), "OK");
+            EXPECT_EQ(user.textOf(dialog, cancelId), "Avbryt");
+            user.enter(dialog, Id::Forward, "2");
+            user.click(dialog, ok ? okId : cancelId);
+        });
+        EXPECT_EQ(runPresEditor(&window, *presentation), ok);
+    }
+    EXPECT_EQ(presentation->period.forward, 2);
+    EXPECT_THAT(openPresEditors(), IsEmpty());
 }
 
 }  // namespace
