@@ -269,7 +269,7 @@ void XPresEditDialog::bindControls() {
         box->setCallbacks([this](int) { applyChartProperties(); });
     }
     for (VComboBox* box : {&graphType_, &highest_, &buy_, &sell_})
-        box->setCallbacks([this](int) { applyChartProperties(); });
+        box->setCallbacks([this, box](int) { applyChartProperties(box); });
     height_.setChangeCallback([this](VEditBox&) {
         if (!quietHeader_)
             applyChartProperties();
