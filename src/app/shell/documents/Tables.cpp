@@ -8,6 +8,7 @@
 #include "app/matrices/window/TableHost.h"
 #include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
@@ -90,6 +91,10 @@ void addTableServices(KelmarView& frame) {
     registerChartTableKind();
     registerOptimisationTableKind();
     registerSignalTableKind();
+    addOptimiseTables(frame);
+    bag.windowKinds[WindowKind::OptimalParameters] = tableStorage(OptimalParameterTable);
+    bag.windowKinds[WindowKind::BestModels] = tableStorage(BestParameterTable);
+    bag.windowKinds[WindowKind::BestCollection] = tableStorage(BestCollectionTable);
     bag.services.openChartTable = [](MultiChartGeneral& chart) -> DocumentWindow* {
         auto* multiChart = dynamic_cast<MultiChart*>(&chart);
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;

@@ -3,6 +3,8 @@
 #include "app/host/Messages.h"
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "app/models/store/OptStore.h"
+#include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/ScriptCommands.h"
 #include "platform/Numbers.h"
@@ -67,6 +69,19 @@ std::string_view lastField(const Line& line, std::size_t first) {
     return last;
 }
 
+/// The first of I, M and W after "BESTCOLLECT" names the period; without one it is the day.
+int collectionInterval(std::string_view kind) {
+    for (const char letter : kind.substr(std::min<std::size_t>(kind.size(), 11))) {
+        switch (toUpper(letter)) {
+        case 'I': return optIntradayScale;
+        case 'M': return 2;
+        case 'W': return 1;
+        default: break;
+        }
+    }
+    return 0;
+}
+
 void tableOverList(Run& run, const Line& line) {
     const std::string_view kind = line.field(0);
     if (equalNoCase(kind, "OPTIONTABLE")) {
@@ -86,12 +101,15 @@ void tableOverList(Run& run, const Line& line) {
         }
         return;
     }
-    for (const std::string_view other :
-         {"INTRADAYTABLE", "STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE", "FUNDTABLE"})
+    if (equalNoCase(kind, "PAROPTTABLE"))
+        return openOptimalParameters(run.frame());
+    if (equalNoCase(kind, "BESTTABLE"))
+        return openBestModelTable(run.frame());
+    if (startsWithNoCase(kind, "BESTCOLLECT"))
+        return openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList());
+    for (const std::string_view other : {"INTRADAYTABLE", "STOCKLISTTABLE", "FUNDTABLE"})
         if (equalNoCase(kind, other))
             return run.reportUnavailable(kind);
-    if (startsWithNoCase(kind, "BESTCOLLECT"))
-        return run.reportUnavailable(kind);
     const ModelName model = modelNamed(kind);
     modelTableOverList(run, model.category, model.name, lastField(line, 1));
 }
