@@ -6,6 +6,7 @@
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/host/Instruments.h"
 #include "app/host/TextTools.h"
+#include "app/matrices/model/MatrixTableModel.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/menu/VMenu.h"
@@ -18,6 +19,23 @@ namespace {
 constexpr int menuLine = 24;
 
 }  // namespace
+
+bool hasChosenRow(const MatrixTableModel& table) {
+    const Matrix* matrix = table.matrix();
+    if (!matrix)
+        return false;
+    const auto ordinary = [&](int row) { return matrix->isRow(row) && table.specialLineFlag(row) == 0; };
+    if (ordinary(table.currentRow()))
+        return true;
+    if (const TableSelection* chosen = table.selection()) {
+        const std::vector<bool>& marked = chosen->markedRows();
+        for (std::size_t row = 0; row < marked.size(); ++row) {
+            if (marked[row] && ordinary(static_cast<int>(row)))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool fitsSubMenu(int count) {
     return count >= 2 && count <= screenSize().height / menuLine;

@@ -8,7 +8,11 @@
 
 namespace morvalen {
 
+class MatrixTableModel;
 class VPopupMenu;
+
+/// Whether the current row or a marked row is an ordinary row, which the table's actions then take.
+[[nodiscard]] bool hasChosenRow(const MatrixTableModel& table);
 
 /// A choice among `count` entries is a sub-menu while it fits on the screen.
 [[nodiscard]] bool fitsSubMenu(int count);

@@ -242,20 +242,6 @@ void XMSigMTM::rowActivated(int row) {
         settings_->host().openChart(presentation, code, best->parameterType, true);
 }
 
-bool XMSigMTM::hasChosenRow() const {
-    const auto ordinary = [this](int row) { return matrix_->isRow(row) && specialLineFlag(row) == 0; };
-    if (ordinary(currentRow()))
-        return true;
-    if (const TableSelection* chosen = selection()) {
-        const std::vector<bool>& marked = chosen->markedRows();
-        for (std::size_t row = 0; row < marked.size(); ++row) {
-            if (marked[row] && ordinary(static_cast<int>(row)))
-                return true;
-        }
-    }
-    return false;
-}
-
 void XMSigMTM::buildContextMenu(VPopupMenu& menu) {
     if (!settings_ || !matrix_)
         return;
@@ -283,7 +269,7 @@ void XMSigMTM::buildContextMenu(VPopupMenu& menu) {
     menu.addItem(Text::AllObjects, [this] { showAllObjects(); }).enable(signals >= 2 && !filter_.empty());
 
     menu.addSeparator();
-    menu.addItem(Text::SaveChosen, [this] { saveSelectedAlarms(); }).enable(hasChosenRow());
+    menu.addItem(Text::SaveChosen, [this] { saveSelectedAlarms(); }).enable(hasChosenRow(*this));
     menu.addItem(Text::SaveAll, [this] { saveAllAlarms(); });
 }
 

@@ -56,7 +56,6 @@ private:
     /// The shown job, or the one that the row's "Modell" cell names.
     [[nodiscard]] XMSigPresentation* jobOfRow(int row) const;
     [[nodiscard]] bool isIntraday() const;
-    [[nodiscard]] bool hasChosenRow() const;
 
     std::unique_ptr<XMSig> settings_;
     MatrixMdiView* window_ = nullptr;

@@ -284,20 +284,6 @@ void XParOptMTM::rowActivated(int row) {
         owner->applyResult(matrix_->getRowCode(row), rankOfRow(row) - 1);
 }
 
-bool XParOptMTM::hasChosenRow() const {
-    const auto ordinary = [this](int row) { return matrix_->isRow(row) && specialLineFlag(row) == 0; };
-    if (ordinary(currentRow()))
-        return true;
-    if (const TableSelection* chosen = selection()) {
-        const std::vector<bool>& marked = chosen->markedRows();
-        for (std::size_t row = 0; row < marked.size(); ++row) {
-            if (marked[row] && ordinary(static_cast<int>(row)))
-                return true;
-        }
-    }
-    return false;
-}
-
 void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
     if (!settings_ || !matrix_)
         return;
@@ -342,7 +328,7 @@ void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
     }
 
     menu.addSeparator();
-    menu.addItem(Text::SaveChosen, [this] { saveSelected(); }).enable(hasChosenRow());
+    menu.addItem(Text::SaveChosen, [this] { saveSelected(); }).enable(hasChosenRow(*this));
     menu.addItem(Text::SaveBest, [this] { saveBest(); });
     if (!mean_ && settings_->remNotOptable)
         menu.addItem(Text::DeleteFailed, [this] { deleteFailed(); })

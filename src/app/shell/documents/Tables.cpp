@@ -9,6 +9,7 @@
 #include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/documents/QuoteTables.h"
+#include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
@@ -92,6 +93,10 @@ void addTableServices(KelmarView& frame) {
     registerChartTableKind();
     registerOptimisationTableKind();
     registerSignalTableKind();
+    addOptimiseTables(frame);
+    bag.windowKinds[WindowKind::OptimalParameters] = tableStorage(OptimalParameterTable);
+    bag.windowKinds[WindowKind::BestModels] = tableStorage(BestParameterTable);
+    bag.windowKinds[WindowKind::BestCollection] = tableStorage(BestCollectionTable);
     bag.services.openChartTable = [](MultiChartGeneral& chart) -> DocumentWindow* {
         auto* multiChart = dynamic_cast<MultiChart*>(&chart);
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;

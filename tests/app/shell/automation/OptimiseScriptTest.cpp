@@ -9,6 +9,7 @@
 #include "app/shell/Kelmar.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/shell/script/Optimisation.h"
+#include "platform/CodePage.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
@@ -115,6 +116,29 @@ TEST_F(OptimiseScript, TomorrowsSignalsOpenInATableWhoseSavesMakeAlarmLevels) {
     EXPECT_EQ(guard.count(), before) << "the table holds the signals until they are saved";
     EXPECT_THAT(run("MSIG SAVEALL"), IsEmpty());
     EXPECT_EQ(guard.count(), before + 1);
+}
+
+TEST_F(OptimiseScript, TheTablesOfTheStoreOpenOverTheObjectList) {
+    ASSERT_THAT(run("LoadSet TRE.qxs\nPAROPT REMOVEMODELS\nPAROPT REMOVEOBJS\nPAROPT ADDMODELS,Kursband\n"
+                    "PAROPT USESET,0\nPAROPT ADDCURRENT\nPAROPT TABLE,0\nPAROPT"),
+                IsEmpty());
+    const struct {
+        const char* table;
+        int kind;
+        const char* title;
+    } cases[] = {
+        {"BESTTABLE", BestParameterTable, "Bästa modeller Objektlista: TRE.qxs"},
+        {"BESTCOLLECTW", BestCollectionTable, "Bästa samlingstabell Objektlista: TRE.qxs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_THAT(run(std::string("TableSet ") + c.table), IsEmpty());
+        auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->kind(), c.kind);
+        EXPECT_EQ(table->getTitle(), fromUtf8(c.title));
+        EXPECT_GT(table->model()->rowCount(), 0);
+    }
 }
 
 }  // namespace

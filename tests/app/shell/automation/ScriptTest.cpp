@@ -64,9 +64,9 @@ TEST_F(Script, MayBeWrittenInUtf8) {
     EXPECT_TRUE(files::exists(path::fromNative("Łódź.bmp")));
 }
 
-TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    EXPECT_THAT(run("Rem\nTableSet BESTCOLLECTDAY\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: BESTCOLLECTDAY finns inte"), "end"));
+TEST_F(Script, PrintsATableItOpensAndAsksNothing) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,prn"), IsEmpty());
+    EXPECT_EQ(shell.world.printedPages(1), 1);
 }
 
 TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
