@@ -87,6 +87,7 @@ TFrmDataCheck::TFrmDataCheck(QWidget* parent) : ManagerDialog(parent) {
     auto* buttons = new QDialogButtonBox;
     BtnCheck = button(Text::CheckButton);
     BtnCancel = button(Text::Cancel);
+    BtnCancel->setAutoDefault(false);
     BtnCheck->setDefault(true);
     buttons->addButton(BtnCheck, QDialogButtonBox::AcceptRole);
     buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
@@ -567,6 +568,7 @@ TFrmCheckObj::TFrmCheckObj(QWidget* parent, TFrmCheck& check) : ManagerDialog(pa
     auto* buttons = new QDialogButtonBox;
     BtnCheck = button(Text::CheckButton);
     BtnClose = button(Text::Close);
+    BtnClose->setAutoDefault(false);
     BtnCheck->setDefault(true);
     buttons->addButton(BtnCheck, QDialogButtonBox::AcceptRole);
     buttons->addButton(BtnClose, QDialogButtonBox::RejectRole);

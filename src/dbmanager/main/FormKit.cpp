@@ -1,6 +1,7 @@
 #include "dbmanager/main/FormKit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLayout>
@@ -81,6 +82,25 @@ void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std
     new LeaveCheck(edit, dialog, cancel, std::move(check));
 }
 
+void fitTitle(QDialog& dialog) {
+    auto* column = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!column || column->direction() != QBoxLayout::TopToBottom)
+        return;
+    static const char* const roomName = "titleRoom";
+    auto* room = dialog.findChild<QWidget*>(QLatin1String(roomName), Qt::FindDirectChildrenOnly);
+    if (!room) {
+        room = new QWidget(&dialog);
+        room->setObjectName(QLatin1String(roomName));
+        room->setFixedHeight(0);
+        column->addWidget(room);
+    }
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    // Room for the caption and the window manager's buttons beside it.
+    constexpr int buttonRoom = 110;
+    room->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + buttonRoom);
+}
+
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -93,6 +113,12 @@ ManagerDialog::ManagerDialog(QWidget* parent) : QDialog(parent, tools::dialogBor
 
 int ManagerDialog::exec() {
     closing_ = false;
+    fitTitle(*this);
+    // A button made the default before it was placed in the dialog is only the dialog's own once it is
+    // told again; otherwise Enter after a shortcut to another control presses nothing.
+    for (QPushButton* each : findChildren<QPushButton*>())
+        if (each->isDefault())
+            each->setDefault(true);
     return QDialog::exec();
 }
 

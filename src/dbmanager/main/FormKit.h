@@ -26,6 +26,10 @@ void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton
 /// failed check gives the edit the focus again.
 void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check);
 
+/// Widens a dialog whose layout is a column so that its caption is never cut; call it after the caption
+/// is set.
+void fitTitle(QDialog& dialog);
+
 /// The wait cursor while it lives.
 class WaitCursor {
 public:

@@ -48,6 +48,7 @@ TFrmDataPrint::TFrmDataPrint(QWidget* parent) : ManagerDialog(parent) {
     auto* buttons = new QDialogButtonBox;
     BtnPrint = button(Text::Print);
     BtnCancel = button(Text::Cancel);
+    BtnCancel->setAutoDefault(false);
     BtnPrint->setDefault(true);
     buttons->addButton(BtnPrint, QDialogButtonBox::AcceptRole);
     buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);

@@ -40,6 +40,7 @@ TFrmCloseDay::TFrmCloseDay(QWidget* parent) : ManagerDialog(parent) {
     auto* buttons = new QDialogButtonBox;
     BtnCloseDay = new QPushButton(shown("&" + GetDbText(Text::CloseTradingDay)));
     BtnCancel = button(Text::Cancel);
+    BtnCancel->setAutoDefault(false);
     BtnCloseDay->setDefault(true);
     buttons->addButton(BtnCloseDay, QDialogButtonBox::AcceptRole);
     buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
