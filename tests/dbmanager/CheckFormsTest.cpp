@@ -96,13 +96,14 @@ TEST_F(CheckForms, CancelKeepsTheLinesFoundSoFar) {
     data.SetOptions(true, false, true, false, "15", true);
     check.SetCheckData(&data);
     check.SetObjMode(false);
+    // Pressed when the first line comes; the run looks at it after that object.
+    const QMetaObject::Connection pressing =
+        QObject::connect(check.ObjListBox->model(), &QAbstractItemModel::rowsInserted, &check,
+                         [&] { check.BtnCancel->click(); });
     runModal(check, [&] {
-        // Pressed once the run has begun; the run looks at it after the next object.
-        QTimer::singleShot(0, &check, [&] { check.BtnCancel->click(); });
         finishRun();
-        const std::size_t found = check.lines().size();
-        EXPECT_GT(found, 0U);
-        EXPECT_LT(found, 30U);
+        QObject::disconnect(pressing);
+        EXPECT_EQ(check.lines().size(), 1U);
         EXPECT_EQ(check.BtnCancel->text().toStdString(), "Stäng");
         EXPECT_TRUE(check.isVisible());
     });
