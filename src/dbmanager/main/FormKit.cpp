@@ -4,8 +4,10 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/common/Forms.h"
@@ -76,6 +78,25 @@ void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout.addWidget(buttons);
+}
+
+QWidget* objectGroup(QRadioButton*& list, QRadioButton*& all) {
+    auto* group = new QGroupBox(caption(Text::ObjectsGroup));
+    auto* layout = new QVBoxLayout(group);
+    list = new QRadioButton;
+    all = new QRadioButton(caption(Text::AllObjects));
+    layout->addWidget(list);
+    layout->addWidget(all);
+    return group;
+}
+
+QWidget* actionButtons(QPushButton* action, QPushButton* cancel) {
+    auto* buttons = new QDialogButtonBox;
+    cancel->setAutoDefault(false);
+    action->setDefault(true);
+    buttons->addButton(action, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    return buttons;
 }
 
 void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 #include "base/Texts.h"
@@ -21,6 +22,11 @@ namespace morvalen::kasdb {
 /// OK and Cancel under a dialog, OK the default; OK runs `accept`.
 void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton*& cancel,
                  const std::function<void()>& accept);
+
+/// The group "Objekt:" with the choice of the current list, whose text the caller sets, and "&Alla objekt".
+[[nodiscard]] QWidget* objectGroup(QRadioButton*& list, QRadioButton*& all);
+/// A row of the dialog's default button and its cancel button, which Enter never presses.
+[[nodiscard]] QWidget* actionButtons(QPushButton* action, QPushButton* cancel);
 
 /// Runs `check` when the edit loses the focus, unless it goes to `cancel` or the dialog is closing; a
 /// failed check gives the edit the focus again.
