@@ -625,12 +625,14 @@ void OptionMTM::stepDate(int count) {
 }
 
 void OptionMTM::updateColumnFlags() {
-    const bool grey = !isEditing() && (flags & UserDate) != 0;
+    // Grey are today's values while quotes are typed by hand, which makes them what-if values, and the
+    // values at another day than today unless editing is on.
+    const bool today = (flags & UserDate) == 0;
+    const bool grey = isEditing() ? today : !today;
     for (const int column : computedColumns) {
-        const std::uint32_t kind =
-            matrix_->getColumnKindWord(matrix_->displayPosition(column)) & ~(greyColumnFlag | boldColumnFlag);
-        matrix_->setColumnKind(matrix_->displayPosition(column),
-                               kind | (grey || isEditing() ? greyColumnFlag : 0));
+        const int position = matrix_->displayPosition(column);
+        const std::uint32_t kind = matrix_->getColumnKindWord(position) & ~greyColumnFlag;
+        matrix_->setColumnKind(position, kind | (grey ? greyColumnFlag : 0U));
     }
     for (const int column : editableColumns) {
         const int position = matrix_->displayPosition(column);
