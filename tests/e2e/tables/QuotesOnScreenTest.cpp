@@ -126,5 +126,63 @@ TEST_F(QuotesOnScreen, AnIntradayRowTurnsRedAtATickAndTheStockListStepsAndBothAr
     EXPECT_NE(workspace.block("Global")->block("RealTimeMatrix"), nullptr);
 }
 
+TEST_F(QuotesOnScreen, TrollsOptionsJoinAnOptionTableWhichKeepsThemInItsSavedOrder) {
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    test::installScriptedFeed();
+    startProgram();
+    const auto keys = [&](const std::string& words) {
+        screen.xdotool("key --delay 150 " + words);
+        std::this_thread::sleep_for(1500ms);
+    };
+
+    keys("alt+t o Return");  // Tabell > Optionstabell > the default table, over the list of all companies
+    ASSERT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 20'000; }, 30s));
+    // TROLLSMEDJAN is the second row. "Lägg till objekt" is the eighth entry of the table's menu; the
+    // chooser starts at the current row's instrument, and every option of it is marked.
+    keys("Down Insert Down Down Down Down Down Down Down Down Return");
+    keys("Return");
+    keys("ctrl+a Return");
+    picture("options-added");
+    keys("Insert Down Down Down Down Return");  // Sortera kolumner..., on the names, which differ
+    keys("Up Return");
+    // "Spara", the last entry, under a label and without the current list.
+    keys("Insert Up Return");
+    screen.xdotool("type --delay 50 Trolls");
+    keys("Tab Tab space Return");
+    picture("options-saved");
+    exitProgram();
+
+    ParameterBlock workspace = savedWorkspace();
+    const ParameterBlock* table = nullptr;
+    for (const auto& node : workspace)
+        if (node.asBlock() && node.asBlock()->intOr("TYPE") == 10)
+            table = node.asBlock();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->textOr("LABEL"), "Trolls");
+    EXPECT_EQ(table->intOr("fLCS", -1), 0);
+    EXPECT_EQ(table->intOr("SortIndex", -2), -1);
+    const int rows = table->intOr("ROWCOUNT");
+    EXPECT_GT(rows, 31) << "the companies and the index, and the options";
+    std::vector<std::string> saved;
+    for (int i = 0; i < rows; ++i)
+        saved.push_back(table->textOr("CODE" + std::to_string(i)));
+    EXPECT_TRUE(std::ranges::any_of(
+        saved, [](const std::string& code) { return code.starts_with("TROLL") && code != "TROLL"; }));
+
+    startProgram();
+    ASSERT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 20'000; }, 30s));
+    picture("options-restored");
+    exitProgram();
+    workspace = savedWorkspace();
+    for (const auto& node : workspace)
+        if (node.asBlock() && node.asBlock()->intOr("TYPE") == 10)
+            table = node.asBlock();
+    std::vector<std::string> again;
+    for (int i = 0; i < table->intOr("ROWCOUNT"); ++i)
+        again.push_back(table->textOr("CODE" + std::to_string(i)));
+    EXPECT_EQ(again, saved);
+}
+
 }  // namespace
 }  // namespace morvalen
