@@ -144,6 +144,7 @@ Optiondata computeOptionValues(const OptionDefinition& definition, const OptionR
 
 OptionMTM::OptionMTM(ParameterBlock* defaults) : IDBTableModel(defaults) {
     setExportCornerTitle(text(Text::Object));
+    setFreshStampToken(0xFF);
     flags |= Recomputing;
     flags &= ~FollowsList;
     if (appContext().feed().isActive())
@@ -431,8 +432,9 @@ int OptionMTM::insertOption(const std::string& code, const OptionDefinition& def
     OptionRawdata quote = readQuoteFromDatabase(code);
     if ((flags & FeedBound) != 0) {
         subscribe(index);
+        // A new row reads the latest quote at once; later notifications read only what changed.
         LatestQuote latest;
-        if (appContext().feed().getLatestIfChanged(code, latest, stampToken(index)) == FeedStatus::Ok) {
+        if (appContext().feed().getLatestQuote(code, latest, stampToken(index)) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
             takeFeedQuote(quote, latest);
             quote.historicVolatility = historic;
