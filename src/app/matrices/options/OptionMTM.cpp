@@ -277,7 +277,7 @@ OptionRawdata OptionMTM::readQuoteFromRow(int row) const {
 
 namespace {
 
-void takeFeedQuote(OptionRawdata& quote, const LatestQuote& latest) {
+void quoteFromFeed(OptionRawdata& quote, const LatestQuote& latest) {
     quote.last = latest.last;
     quote.time = latest.time;
     quote.volume = countOf(latest.volume);
@@ -436,7 +436,7 @@ int OptionMTM::insertOption(const std::string& code, const OptionDefinition& def
         LatestQuote latest;
         if (appContext().feed().getLatestQuote(code, latest, stampToken(index)) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
-            takeFeedQuote(quote, latest);
+            quoteFromFeed(quote, latest);
             quote.historicVolatility = historic;
         }
     }
@@ -568,9 +568,13 @@ void OptionMTM::recomputeRow(const std::string& code) {
                                                   effectiveDate(), getInterestRate());
     writeComputed(row, values);
     if (isEditing())
-        for (const auto& [other, dependant] : definitions_)
-            if (dependant.underlyingCode == code && other != code)
-                recomputeRow(other);
+        recomputeDependants(code);
+}
+
+void OptionMTM::recomputeDependants(const std::string& code) {
+    for (const auto& [other, dependant] : definitions_)
+        if (dependant.underlyingCode == code && other != code)
+            recomputeRow(other);
 }
 
 void OptionMTM::recomputeAll() {
@@ -664,7 +668,7 @@ void OptionMTM::reloadQuotes() {
         if ((flags & FeedBound) != 0 &&
             appContext().feed().getLatestQuote(code, latest, token) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
-            takeFeedQuote(quote, latest);
+            quoteFromFeed(quote, latest);
             quote.historicVolatility = historic;
             stampToken(static_cast<int>(index)) = token;
         }
@@ -708,7 +712,7 @@ int OptionMTM::recordArrived(int registration, int& otherEnd) {
     LatestQuote latest;
     if (appContext().feed().getLatestIfChanged(code, latest, stampToken(index)) == FeedStatus::Ok) {
         OptionRawdata quote = readQuoteFromRow(row);
-        takeFeedQuote(quote, latest);
+        quoteFromFeed(quote, latest);
         quote.historicVolatility = matrix_->getValueAt(row, HistVol);
         writeQuote(row, quote);
     }
