@@ -36,6 +36,9 @@ struct OpenOptions {
     /// Shows the model's parameter form first, as holding Ctrl does.
     bool formFirst = false;
     bool bestModelMark = false;
+    /// The stored-parameter type that charts try first, for their own opening only; -1 none, in the program's
+    /// order of types, and `OptimisedParameters::ownValues` for the model's own values.
+    int storedParamType = -1;
 };
 
 /// A presentation, an entry of the model list, or a model sheet. No name means the plain price chart.

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<UpdateSection> sections = parseLatestUpdate(bytes);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const UpdateSection& section = sections[i];
-        if (section.key.size() != 8 || section.key[2] != '-' || section.key[5] != '-' || section.lines.empty())
+        if (section.key.size() != 8 || section.key[2] != '-' || section.key[5] != '-' ||
+            section.lines.empty())
             std::abort();
         if (i > 0 && !(section.key < sections[i - 1].key))
             std::abort();

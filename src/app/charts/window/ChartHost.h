@@ -13,6 +13,9 @@ struct ChartOptions {
     const ParameterBlock* user = nullptr;
     bool maximized = false;
     bool bestModel = false;
+    /// The stored-parameter type that a new chart tries first, in place of the user's first preferred one; -1
+    /// keeps the user's order, and `OptimisedParameters::ownValues` runs the model with its own values.
+    int storedParamType = -1;
 };
 
 /// It outlives its windows, and so does its operator bag.

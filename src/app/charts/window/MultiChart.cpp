@@ -58,7 +58,7 @@ MultiChart::MultiChart(ChartHost& host, ParameterBlock spec, const ChartOptions&
         operatorBag().purge(true);
 
     host.suspendFeedTimer();
-    if (const int failure = build(options.user); failure != 0)
+    if (const int failure = build(options); failure != 0)
         failConstruction(failure);
     else
         finishConstruction(options);
@@ -76,7 +76,8 @@ MultiChart::~MultiChart() {
     files::remove(profitReportPath());
 }
 
-int MultiChart::build(const ParameterBlock* user) {
+int MultiChart::build(const ChartOptions& options) {
+    const ParameterBlock* user = options.user;
     ParameterBlock* chartBlock = chartBlockOf(spec());
     const ParameterBlock* axisBlock = chartBlock ? chartBlock->block("xScalePB") : nullptr;
     if (!axisBlock)
@@ -99,7 +100,8 @@ int MultiChart::build(const ParameterBlock* user) {
     readSwitches(user);
 
     const int timeScale = optTimeScaleFromScale(static_cast<std::int32_t>(xScale_->timeAt(0).word()));
-    if (runsModelFunction() && !optimised_.apply(spec(), user, mainItemCode(), timeScale))
+    if (runsModelFunction() &&
+        !optimised_.apply(spec(), user, mainItemCode(), timeScale, options.storedParamType))
         return notBuilt;
     if (!buildPanes(*chartBlock))
         return notBuilt;

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] int extraBars() const { return extraBars_; }
     [[nodiscard]] bool isIntraday() const { return feedHandle_.has_value(); }
     [[nodiscard]] const OptimisedParameters& optimisedParameters() const { return optimised_; }
+    /// "Optimering...": asks which kind of stored parameters to apply, and rebuilds with it on OK.
+    void chooseOptimisation();
 
     // Signals
 
@@ -165,7 +167,7 @@ protected:
 
 private:
     /// Answers the construction code.
-    [[nodiscard]] int build(const ParameterBlock* user);
+    [[nodiscard]] int build(const ChartOptions& options);
     void readSwitches(const ParameterBlock* user);
     void readSignals(const ParameterBlock& block, const char* linesKey);
     [[nodiscard]] bool buildPanes(ParameterBlock& chartBlock);

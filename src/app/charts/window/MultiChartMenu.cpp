@@ -1,4 +1,5 @@
 // The price chart's context menu and its commands.
+#include "app/charts/dialogs/XParOptUsageDialog.h"
 #include "app/charts/drawings/ChartText.h"
 #include "app/charts/graphs/BarGraph.h"
 #include "app/charts/graphs/LineGraph.h"
@@ -53,13 +54,26 @@ bool MultiChart::rightButtonDown(int x, int y) {
     addViewMenu(menu);
     menu.addItem(Text::ChartModelSettings, [this] { showModelSettings(); });
     if (optimised_.status != OptStatus::NotOptimisable)
-        menu.addEntry({.label = Text::ChartOptimisation, .enabled = false});
+        menu.addItem(Text::ChartOptimisation, [this] { chooseOptimisation(); });
     menu.addSeparator();
     addGraphTypeEntries(menu);
     addSettingsEntries(menu);
     addCommonMenuEntries(menu);
     menu.track(clientToScreen({x, y}));
     return true;
+}
+
+void MultiChart::chooseOptimisation() {
+    ParOptUsage usage{.chosen = optimised_.preferredType,
+                      .inUse = optimised_.type,
+                      .status = optimised_.status,
+                      .start = optimised_.start,
+                      .stop = optimised_.stop};
+    const WindowPointer alive(this);
+    if (runParOptUsageDialog(this, usage) != 1 || !alive)
+        return;
+    optimised_.preferredType = usage.chosen;
+    rebuild(RebuildKind::Optimisation);
 }
 
 void MultiChart::addViewMenu(VMenu& menu) {

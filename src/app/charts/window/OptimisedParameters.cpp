@@ -17,15 +17,20 @@ bool refuseChart(const TextId& reason) {
 }  // namespace
 
 bool OptimisedParameters::apply(ParameterBlock& spec, const ParameterBlock* user, std::string_view item,
-                                int timeScale) {
+                                int timeScale, int askedType) {
     if (!spec.block("Opt"))
         return true;
-    const OptStore store = programOptStore();
+    OptStore store = programOptStore();
     if (user) {
         load(*user);
         if (status == OptStatus::NotOptimisable || user->intOr("UpdOpt") == 0)
             return true;
     } else {
+        // Only this chart's copy of the order changes; the program's own order stays as the user set it.
+        if (askedType == ownValues)
+            store.preferredTypes.front() = noType;
+        else if (askedType != noType)
+            store.preferredTypes.front() = askedType;
         preferredType = store.preferredTypes.front();
         status = OptStatus::Applied;
     }

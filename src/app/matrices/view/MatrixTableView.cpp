@@ -53,7 +53,10 @@ std::unique_ptr<VTableSubView> MatrixTableView::makePane(const VFrame& frame, Pa
 }
 
 bool MatrixTableView::cellSelected(int row, int column) {
+    const int before = model_->currentRow();
     model_->setCurrentCell(row, column);
+    if (row != before && kindInfo().currentRowChanged)
+        kindInfo().currentRowChanged(*this, row);
     return VTableView::cellSelected(row, column);
 }
 

@@ -7,6 +7,7 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/optimise/dialogs/OptDialogTexts.h"
+#include "app/optimise/dialogs/XOptProfitTestDialog.h"
 #include "app/optimise/dialogs/XParamsDialog.h"
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/run/Runs.h"
@@ -84,8 +85,10 @@ XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTab
     }
     XParOpt& settings = parOpt();
     setHelpId(helpContext);
-    // The profit-test settings have a dialog of their own, which comes later.
-    profitTest_.enable(false);
+    profitTest_.setCallback([this](VButton&) {
+        readProfitType();
+        runOptProfitTestDialog(this, parOpt().profitTest);
+    });
     parameters_.setCallback([this](VButton&) { openParameters(); });
 
     objectKind_.setChecked(!settings.useSet);
@@ -120,8 +123,8 @@ XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTab
     showItem(Id::TypeLabel, hasTypes);
     showItem(Id::ParameterType, hasTypes);
     if (hasTypes) {
-        for (const std::string_view type : {"Egna", "DUV Short", "DUV Long"})
-            parameterType_.addText(type);
+        for (const TextId type : {Text::OwnParameterType, Text::ShortParameterType, Text::LongParameterType})
+            parameterType_.addText(text(type));
         parameterType_.selectIndex(std::clamp(settings.type, 0, 2));
         parameterType_.setCallbacks([this](int type) { parOpt().type = std::max(type, 0); });
     }

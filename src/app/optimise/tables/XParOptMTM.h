@@ -74,7 +74,6 @@ private:
     /// The shown job, or the one that the row's "Modell" cell names.
     [[nodiscard]] XOptPresentation* jobOfRow(int row) const;
     [[nodiscard]] int rankOfRow(int row) const;
-    [[nodiscard]] bool hasChosenRow() const;
     /// Reports a store's failure.
     static void tellIfFailed(bool written);
 

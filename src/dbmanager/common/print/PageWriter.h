@@ -41,8 +41,11 @@ struct PrintChoice {
     int copies = 1;
 };
 
-/// Shows the print dialog; nothing when the user cancels it or no printer can be had.
-[[nodiscard]] std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view documentTitle);
+enum class PageOrientation { Portrait, Landscape };
+
+/// Shows the print dialog, set to the orientation; nothing when the user cancels it or no printer can be had.
+[[nodiscard]] std::optional<PrintChoice> choosePrinter(
+    QWidget* parent, std::string_view documentTitle, PageOrientation orientation = PageOrientation::Portrait);
 
 /// Draws one job, page by page. Texts are narrow.
 class PageWriter {
@@ -57,6 +60,10 @@ public:
     /// The height of "A" times 1.15, rounded: the distance of two lines.
     [[nodiscard]] int lineStep() const { return lineStep_; }
     [[nodiscard]] int textWidth(std::string_view text) const { return surface_->textWidth(text); }
+    /// The height of "A" in the font.
+    [[nodiscard]] int textHeight() const {
+        return surface_->textHeight() < 0 ? -surface_->textHeight() : surface_->textHeight();
+    }
 
     void text(int x, int y, std::string_view text) { surface_->text(x, y, text); }
     void centred(int y, std::string_view text);

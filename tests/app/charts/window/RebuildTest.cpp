@@ -2,6 +2,7 @@
 #include <map>
 
 #include "ChartWindowTest.h"
+#include "app/charts/dialogs/XParOptUsageDialog.h"
 #include "app/dialogs/form/PBlockForm.h"
 #include "app/models/functions/DefaultPresentation.h"
 #include "app/models/library/XPresentationFile.h"
@@ -196,14 +197,15 @@ protected:
     }
 
     /// Also makes the presentation the item's best model.
-    static void storeOptimum(std::string_view name, const char* item, ChartPeriod period, double height) {
+    static void storeOptimum(std::string_view name, const char* item, ChartPeriod period, double height,
+                             int type = 1) {
         const OptStore store = programOptStore();
         const std::string model = defaultOptName(name, "Egna");
         const StdParameter parameter[1]{};
         const OptValue value[]{{height, true}};
         ASSERT_TRUE(optSetStdParams(store, model, parameter));
         ASSERT_TRUE(storeOptimalParameters(store,
-                                           {item, *optModelNumber(store, model), optTimeScale(period), 1},
+                                           {item, *optModelNumber(store, model), optTimeScale(period), type},
                                            Time::date(2020, 1, 2), Time::date(2024, 1, 2), value, 12));
     }
 
@@ -236,6 +238,90 @@ TEST_F(Models, RunWithEachItemsOwnOptimisedParameters) {
     EXPECT_EQ(desk.newest().optimisedParameters().type, OptimisedParameters::noType);
     desk.select("ALFA");
     EXPECT_EQ(shownHeight(), 130);
+}
+
+TEST_F(Models, OpenWithTheTypeTheyAreAskedForAndLeaveTheUsersOrder) {
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125, 1);
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 140, 0);
+    const ParameterTypeOrder order = programOptStore().preferredTypes;
+    const ParameterBlock spec = desk.presentationSpec("Ett", "ALFA");
+    const struct {
+        int asked;
+        float height;
+        int type;
+    } cases[] = {
+        {-1, 125, 1},  // the user's order: 2, 1, 0
+        {0, 140, 0},
+        {2, 125, 1},  // nothing of type 2: the user's order follows
+        {OptimisedParameters::ownValues, 7, OptimisedParameters::noType},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        ASSERT_NE(desk.createChart(spec, {.storedParamType = c.asked}), nullptr);
+        EXPECT_EQ(shownHeight(), c.height);
+        EXPECT_EQ(desk.newest().optimisedParameters().type, c.type);
+    }
+    EXPECT_EQ(programOptStore().preferredTypes, order);
+}
+
+TEST_F(Models, TakeTheKindOfStoredParametersThatTheUserChooses) {
+    using Id = XParOptUsageDialog::Id;
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125);
+    desk.open(desk.presentationSpec("Ett", "ALFA"));
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_THAT(user.itemsOf(dialog, Id::Choice), ElementsAre("Inga", "Egna", "DUV Short", "DUV Long"));
+        EXPECT_EQ(user.textOf(dialog, Id::Choice), "DUV Long") << "the first preferred type";
+        EXPECT_EQ(user.textOf(dialog, Id::InUse), "DUV Short") << "the one that was found";
+        EXPECT_EQ(user.textOf(dialog, Id::Status), "OK");
+        EXPECT_EQ(user.textOf(dialog, Id::Start), "2020-01-02");
+        EXPECT_EQ(user.textOf(dialog, Id::Stop), "2024-01-02");
+        user.choose(dialog, Id::Choice, "Inga");
+        user.click(dialog, okId);
+    });
+    desk.newest().chooseOptimisation();
+    EXPECT_EQ(shownHeight(), 7);
+
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, Id::InUse), "Inga");
+        EXPECT_EQ(user.textOf(dialog, Id::Status), "---");
+        EXPECT_EQ(user.textOf(dialog, Id::Start), "");
+        EXPECT_FALSE(user.isEnabled(dialog, okId)) << "nothing would change";
+        user.choose(dialog, Id::Choice, "Egna");
+        EXPECT_TRUE(user.isEnabled(dialog, okId));
+        user.choose(dialog, Id::Choice, "Inga");
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.choose(dialog, Id::Choice, "DUV Short");
+        user.click(dialog, okId);
+    });
+    desk.newest().chooseOptimisation();
+    EXPECT_EQ(shownHeight(), 125);
+    EXPECT_EQ(desk.newest().optimisedParameters().preferredType, 1);
+
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, Id::Choice, "Inga");
+        user.click(dialog, cancelId);
+    });
+    desk.newest().chooseOptimisation();
+    EXPECT_EQ(shownHeight(), 125);
+}
+
+TEST_F(Models, ShowWhyTheirStoredParametersCouldNotBeApplied) {
+    using Id = XParOptUsageDialog::Id;
+    ParOptUsage usage{.chosen = 0,
+                      .inUse = 0,
+                      .status = OptStatus::NothingStored,
+                      .start = Time::date(2020, 1, 2),
+                      .stop = Time::date(2021, 1, 2)};
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, Id::InUse), "Egna");
+        EXPECT_EQ(user.textOf(dialog, Id::Status), "Parametrar saknas i databasen.");
+        EXPECT_EQ(user.textOf(dialog, Id::Start), "");
+        EXPECT_EQ(user.textOf(dialog, Id::Stop), "");
+        user.choose(dialog, Id::Choice, "DUV Long");
+        user.click(dialog, cancelId);
+    });
+    EXPECT_EQ(runParOptUsageDialog(nullptr, usage), 0);
+    EXPECT_EQ(usage.chosen, 0);
 }
 
 TEST_F(Models, TakeTheirParametersFromTheFormAndKeepThemForOtherItems) {
