@@ -105,6 +105,16 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_EQ(frame.activeDocument(), table);
 }
 
+TEST_F(Script, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
+    EXPECT_THAT(
+        run("LoadSet TRE.qxs\nTableSet INTRADAYTABLE,intraday.txt\nTableSet stocklisttable,kurser.txt"),
+        IsEmpty());
+    EXPECT_THAT(shell.world.read("intraday.txt"),
+                testing::AllOf(testing::StartsWith("Objekt\tDiff\t"), HasSubstr("GAMMA")));
+    EXPECT_THAT(shell.world.read("kurser.txt"),
+                testing::AllOf(testing::StartsWith("Objekt\tTid\t"), HasSubstr("GAMMA")));
+}
+
 TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {
     EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,tal.txt"), IsEmpty());
     auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
