@@ -109,6 +109,32 @@ TEST_F(CheckForms, CancelKeepsTheLinesFoundSoFar) {
     });
 }
 
+TEST_F(CheckForms, AKodLineDeletesOnlyThePriceFile) {
+    add("ALFA2", "", {100});
+    add("BETA2", "BETA TVÅ"_1252, {100});
+    ObjectCheckOptions options;
+    options.allObjects = true;
+    options.priceDatabase = true;
+    options.findings[NoNameFinding] = true;
+    check.SetObjChecks(options);
+    check.SetObjMode(true);
+    runModal(check, [&] {
+        finishRun();
+        ASSERT_EQ(check.lines(), std::vector<std::string>{"4: Kod: ALFA2"});
+        EXPECT_FALSE(check.BtnEdit->isVisibleTo(&check));
+        EXPECT_EQ(check.Label2->text().toStdString(), "4: Saknar objektnamn");
+        check.ObjListBox->item(0)->setSelected(true);
+        world.answer(Answer::Yes);
+        check.BtnDel->click();
+    });
+    std::string path;
+    std::int32_t size = 0;
+    QXTime date;
+    EXPECT_FALSE(db->GetPriceInfo("ALFA2", path, size, date));
+    std::string name;
+    EXPECT_TRUE(db->GetObjName("ALFA2", name));
+}
+
 TEST_F(CheckForms, OptionsRefuseABadThreshold) {
     TFrmDataCheck options(nullptr);
     options.SetObjCount(0);

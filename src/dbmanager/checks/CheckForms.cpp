@@ -208,7 +208,8 @@ void TFrmCheck::SetProgress(int percent) {
 }
 
 void TFrmCheck::showName(std::string_view name) {
-    ObjNameLabel->setText(shown(name));
+    // The label is drawn only when events go through, so it is set then.
+    pendingName_ = name;
 }
 
 bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
@@ -222,6 +223,7 @@ bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
 void TFrmCheck::letEventsThrough() {
     if (sinceEvents_.isValid() && sinceEvents_.elapsed() < eventMilliseconds)
         return;
+    ObjNameLabel->setText(shown(pendingName_));
     QApplication::processEvents();
     sinceEvents_.restart();
 }

@@ -76,6 +76,16 @@ TErrList* TCheckData::FindErrListByCode(std::string_view code) const {
     return nullptr;
 }
 
+int TCheckData::lastDay() {
+    if (!endDay_) {
+        const tools::TUpdDate today = tools::TUpdDate::CreateToday();
+        const tools::TUpdDate& stop = settings_->StopDate;
+        endDay_ = today.IsBefore(stop) ? serialDay(Time::date(today.Year, today.Month, today.Day))
+                                       : serialDay(Time::date(stop.Year, stop.Month, stop.Day));
+    }
+    return *endDay_;
+}
+
 int TCheckData::Run() {
     if (!db_ || !rawData_)
         return 0;
@@ -84,6 +94,8 @@ int TCheckData::Run() {
     allObjects_ = false;
     if (!walked)
         return 0;
+    // Today and the stop date are read once a run.
+    endDay_.reset();
     const QXTime from = settings_->StartDate.AsQXTime();
     const QXTime to = settings_->StopDate.AsQXTime();
     GaugeSum gauge(walked->Count());
@@ -123,10 +135,7 @@ void TCheckData::CheckObject(const std::string& name, const std::string& code) {
 
     const int firstDay = serialDay(raw.Dates[0]);
     int day = raw.ClosedCount > 0 ? std::min(firstDay, serialDay(raw.ClosedDays[0])) : firstDay;
-    const tools::TUpdDate today = tools::TUpdDate::CreateToday();
-    const tools::TUpdDate& stop = settings_->StopDate;
-    const int endDay = today.IsBefore(stop) ? serialDay(Time::date(today.Year, today.Month, today.Day))
-                                            : serialDay(Time::date(stop.Year, stop.Month, stop.Day));
+    const int endDay = lastDay();
 
     int record = 0;
     int closed = 0;
