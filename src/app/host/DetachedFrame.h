@@ -25,6 +25,7 @@ public:
     void presentationListChanged(std::string_view, bool) override {}
     void postToWindow(std::uint32_t, int, std::intptr_t, std::intptr_t) override {}
     void showHelpTopic(int) override {}
+    void showNews(std::string_view, const QuickInfo&) override {}
 
 private:
     std::string currentItem_;

@@ -8,6 +8,7 @@
 namespace morvalen {
 
 class Portfolio;
+struct QuickInfo;
 
 /// The instrument and the object list that the windows follow.
 class SelectionHost {
@@ -71,6 +72,8 @@ public:
                               std::intptr_t second) = 0;
     /// Opens the user guide.
     virtual void showHelpTopic(int context) = 0;
+    /// Shows the object's information item in the last news viewer that is not locked, or in a new one.
+    virtual void showNews(std::string_view code, const QuickInfo& item) = 0;
 };
 
 class FrameHost : public SelectionHost, public StatusHost, public NoticeHost {};

@@ -17,6 +17,7 @@ enum Field : std::size_t { Name, Unused, ServiceNumber, Number, Browsable, Edita
 
 constexpr std::string_view allShown = "3,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
 constexpr std::size_t firstListedService = 2;
+constexpr int allObjects = 3;
 constexpr std::size_t longestLine = 255;
 constexpr std::size_t longestCode = 11;
 
@@ -77,6 +78,41 @@ void InfoServiceTable::readShownFlags() {
     const std::vector<std::string_view> fields = fieldsOf(setting, ',');
     for (std::size_t i = 0; i < flags.size() && i + 1 < fields.size(); ++i)
         *flags[i] = fields[i + 1] != "0";
+}
+
+int InfoServiceTable::listKind() const {
+    const std::string setting = browserSetting();
+    const std::vector<std::string_view> fields = fieldsOf(setting, ',');
+    return fields.empty() ? allObjects : leadingInt(fields.front());
+}
+
+std::vector<int> InfoServiceTable::browsableServices() const {
+    std::vector<int> numbers;
+    for (std::size_t number = firstListedService; number < services_.size(); ++number) {
+        const int service = static_cast<int>(number);
+        if (!services_[number].name.empty() && isBrowsable(service))
+            numbers.push_back(service);
+    }
+    return numbers;
+}
+
+std::string InfoServiceTable::composeBrowserSetting(int listKind, const std::map<int, bool>& shown) const {
+    const auto flag = [&shown](int service, bool kept) {
+        const auto chosen = shown.find(service);
+        return (chosen == shown.end() ? kept : chosen->second) ? ",1" : ",0";
+    };
+    std::string setting = std::to_string(listKind);
+    setting += flag(infoService::companyDescriptions, descriptionsShown_);
+    setting += flag(infoService::notes, notesShown_);
+    for (std::size_t number = firstListedService; number < services_.size(); ++number) {
+        if (!services_[number].name.empty())
+            setting += flag(static_cast<int>(number), services_[number].shown);
+    }
+    return setting;
+}
+
+void InfoServiceTable::saveBrowserSetting(int listKind, const std::map<int, bool>& shown) const {
+    context_.ini().setString(lastStatusSection, "Browser", composeBrowserSetting(listKind, shown));
 }
 
 InfoServiceTable::Service InfoServiceTable::describe(int service) const {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/core/Time.h"
 
@@ -39,6 +41,15 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     /// The list in the settings file that tells which services are shown.
     [[nodiscard]] std::string browserSetting() const;
+    /// What the browser lists: 1 the current object, 2 the members of the object list, 3 all objects.
+    [[nodiscard]] int listKind() const;
+    /// The services from 2 up that the file names and lets the browser show, in the order of their numbers.
+    [[nodiscard]] std::vector<int> browsableServices() const;
+    /// The setting by the rule that `load` reads it: the list kind, the company descriptions, the notes and
+    /// a field for every service from 2 up that has a name. A service without a choice keeps its flag.
+    [[nodiscard]] std::string composeBrowserSetting(int listKind, const std::map<int, bool>& shown) const;
+    /// Writes it into the settings file.
+    void saveBrowserSetting(int listKind, const std::map<int, bool>& shown) const;
 
     // These take any number.
 

@@ -4,7 +4,10 @@
 
 #include "FakeReports.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/dialog/VDialog.h"
 #include "support/app/RecordingFrame.h"
+#include "support/app/TestApp.h"
+#include "support/ui/User.h"
 
 namespace morvalen {
 namespace {
@@ -88,6 +91,52 @@ TEST_F(ObjectKeyTableTest, ARestoredTableComputesEachRowWithItsOwnReport) {
     saved.remove("ROWCOUNT");
     EXPECT_FALSE(table()->build(lists, 0, nullptr, &saved));
     EXPECT_FALSE(table()->build(lists, 12, &objects, nullptr));
+}
+
+struct Chosen : TableSelection {
+    std::vector<bool> marks;
+    int current = noRow;
+    [[nodiscard]] const std::vector<bool>& markedRows() const override { return marks; }
+    [[nodiscard]] int currentRow() const override { return current; }
+};
+
+class RowSettingsTest : public ObjectKeyTableTest {
+protected:
+    void answer(const char* year, const char* showYears, const char* expectedYear) {
+        user.whenDialog([=, this](VDialog& dialog) {
+            EXPECT_EQ(user.textOf(dialog, 101), expectedYear);
+            user.enter(dialog, 101, year);
+            user.enter(dialog, 103, showYears);
+            user.clickButton(dialog, "OK");
+        });
+    }
+
+    test::App app;
+    test::User user;
+    Chosen chosen;
+};
+
+TEST_F(RowSettingsTest, OneRowTakesItsOwnReportAndTheWholeTableTakesTheSettings) {
+    const auto keys = table();
+    objects.setItems({"A", "B", "C"});
+    ASSERT_TRUE(keys->build(lists, 0, &objects, nullptr));
+    keys->setSelection(&chosen);
+
+    chosen.current = 1;  // A's row of 2004, as a double click on it
+    answer("2002", "0", "2004");
+    ASSERT_TRUE(keys->editRowSettings(nullptr, true));
+    EXPECT_THAT(column(*keys, yearColumn), ElementsAre("A 2005", "A 2002", "B ", "C 2005 (k)"));
+    EXPECT_EQ(keys->year(), 2005);
+    EXPECT_EQ(keys->showYears(), 2);
+
+    // Every row, and the table keeps what was chosen. Each row gets its earlier year below it, and
+    // rows of an earlier computation stay.
+    chosen.current = noRow;
+    answer("2005", "1", "2005");
+    ASSERT_TRUE(keys->editRowSettings(nullptr, false));
+    EXPECT_THAT(column(*keys, yearColumn),
+                ElementsAre("A 2005", "A 2004", "A 2005", "A 2004", "B ", "C 2005 (k)"));
+    EXPECT_EQ(keys->showYears(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/host/DetachedFrame.h"
+#include "app/host/InfoServiceTable.h"
 
 namespace morvalen::test {
 
@@ -31,6 +32,7 @@ public:
     std::vector<std::pair<std::string, bool>> presentationChanges;
     std::vector<Posted> posted;
     std::vector<int> helpTopics;
+    std::vector<std::pair<std::string, QuickInfo>> news;
     int backgroundTurns = 0;
     /// Set it to press Escape once.
     bool breakPressed = false;
@@ -52,6 +54,7 @@ public:
         posted.push_back({window, message, first, second});
     }
     void showHelpTopic(int context) override { helpTopics.push_back(context); }
+    void showNews(std::string_view code, const QuickInfo& item) override { news.emplace_back(code, item); }
     void clearCompileErrors(bool afterRun) override {
         if (compileErrorsCleared)
             compileErrorsCleared(afterRun);

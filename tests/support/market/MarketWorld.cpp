@@ -92,8 +92,12 @@ std::string MarketWorld::priceFile(std::string_view code) const {
 std::string MarketWorld::writeZip(std::string_view name,
                                   const std::vector<std::pair<std::string, std::string>>& entries,
                                   bool utf8Names) const {
+    return writeZipFile(write(name, ""), entries, utf8Names);
+}
+
+std::string writeZipFile(const std::string& file,
+                         const std::vector<std::pair<std::string, std::string>>& entries, bool utf8Names) {
     constexpr unsigned long utf8NameFlag = 1 << 11;
-    const std::string file = write(name, "");
     const zipFile archive = zipOpen(path::toNative(file).c_str(), APPEND_STATUS_CREATE);
     for (const auto& [entryName, text] : entries) {
         zipOpenNewFileInZip4(archive, entryName.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,

@@ -39,6 +39,11 @@ struct Series {
     std::vector<Time> events;
 };
 
+/// Writes a zip archive of named texts into that file, and answers its path; as `MarketWorld::writeZip`.
+std::string writeZipFile(const std::string& file,
+                         const std::vector<std::pair<std::string, std::string>>& entries,
+                         bool utf8Names = false);
+
 class MarketWorld : public World {
 public:
     explicit MarketWorld(Defaults defaults = Defaults::Basic);

@@ -33,6 +33,7 @@ void Guard::loadLevels() {
     file_.load(path_, hasLevelCount);
     loaded_ = true;
     static_cast<void>(appendStored(file_.block(), std::numeric_limits<int>::max()));
+    tell(Change::Replaced);
     commit();
 }
 
@@ -73,6 +74,7 @@ bool Guard::importLevels(std::string_view path) {
     if (!file.readFile(path, true) || !hasLevelCount(file))
         return false;
     const bool complete = appendStored(file, mostLevels - count());
+    tell(Change::Replaced);
     if (!complete)
         showMessage(Text::TooManyAlarms);
     return commit() && complete;
@@ -114,6 +116,7 @@ std::optional<int> Guard::addLevel(AlarmTerms terms) {
     const int id = nextId_;
     check(append(std::make_unique<GuardLevel>(sources_, id, std::move(terms), GuardLevel::Progress{})),
           &GuardLevel::rearm);
+    tell(Change::Added, id);
     commit();
     return id;
 }
@@ -133,7 +136,9 @@ bool Guard::addLevel(const SignalLevel& signal) {
         .status = signal.stop < Time::today() ? GuardLevel::Expired : GuardLevel::Active,
         .timeCheck = signal.checked,
         .valueLast = signal.lastPrice};
-    check(append(std::make_unique<GuardLevel>(sources_, nextId_, terms, progress)), &GuardLevel::startWatch);
+    const int id = nextId_;
+    check(append(std::make_unique<GuardLevel>(sources_, id, terms, progress)), &GuardLevel::startWatch);
+    tell(Change::Added, id);
     if (!newlyFired_.empty())
         commit();
     return true;
@@ -146,13 +151,26 @@ void Guard::changeLevel(int index, AlarmTerms terms) {
     level.restart(std::move(terms));
     if (level.hasFired())
         newlyFired_.push_back(level.id());
+    tell(Change::Changed, level.id());
     commit();
+}
+
+bool Guard::rearmLevel(int index) {
+    if (!levelAt(index) || !levels_[index]->hasFired())
+        return false;
+    GuardLevel& level = *levels_[index];
+    check(level, &GuardLevel::rearm);
+    tell(Change::Changed, level.id());
+    commit();
+    return true;
 }
 
 void Guard::removeLevel(int index) {
     if (!levelAt(index))
         return;
+    const int id = levels_[index]->id();
     levels_.erase(levels_.begin() + index);
+    tell(Change::Removed, id);
     saveLevels();
 }
 
@@ -161,29 +179,39 @@ void Guard::removeExpiredLevels(int days) {
     const auto isOld = [&](const auto& level) {
         return level->terms().mSig && level->terms().timeStop < threshold;
     };
-    if (std::erase_if(levels_, isOld) > 0)
+    if (std::erase_if(levels_, isOld) > 0) {
+        tell(Change::Replaced);
         saveLevels();
+    }
 }
 
+// Every row shows the line's value of today, so a table rewrites them all.
 void Guard::recheckLevels() {
-    checkAll(&GuardLevel::dailyCheck);
+    checkAll(&GuardLevel::dailyCheck, [](const GuardLevel&) { return true; });
 }
 
 void Guard::feedChanged(int levelId) {
     const GuardLevel* named = levelOfId(levelId);
     if (!named)
         return;
-    checkAll([item = named->terms().itemCode](GuardLevel& level) {
-        if (level.terms().itemCode == item)
-            level.intradayUpdate();
-    });
+    const std::string item = named->terms().itemCode;
+    const auto ofItem = [&item](const GuardLevel& level) { return level.terms().itemCode == item; };
+    checkAll(
+        [&ofItem](GuardLevel& level) {
+            if (ofItem(level))
+                level.intradayUpdate();
+        },
+        ofItem);
 }
 
 // No message is handled during a pass, so the list cannot change under it.
-void Guard::checkAll(const Check& step) {
+void Guard::checkAll(const Check& step, const std::function<bool(const GuardLevel&)>& shown) {
     bool changed = false;
-    for (const auto& level : levels_)
+    for (const auto& level : levels_) {
         changed |= check(*level, step);
+        if (observer_ && shown(*level))
+            tell(Change::Changed, level->id());
+    }
     if (changed)
         commit();
 }

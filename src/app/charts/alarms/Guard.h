@@ -31,11 +31,22 @@ public:
     /// Hears once of each firing, after it has been saved. It may change the levels.
     using Listener = std::function<void(const GuardLevel&)>;
 
+    /// What became of the levels, for a table that shows them.
+    struct Change {
+        enum Kind { Added, Changed, Removed, Replaced };
+        Kind kind = Changed;
+        int id = -1;  ///< none for `Replaced`, where any number of levels came and went
+    };
+    /// Hears of every change as it happens, before it is saved. It must not change the levels.
+    using Observer = std::function<void(const Change&)>;
+
     /// It holds no levels, and saves none, until `loadLevels`.
     Guard(AlarmSources sources, std::string_view file, Listener listener);
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
     ~Guard();
+
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
 
     // Files (docs/formats/alarms.md)
 
@@ -66,6 +77,8 @@ public:
     bool addLevel(const SignalLevel& signal);
     /// The level is active again, from now on.
     void changeLevel(int index, AlarmTerms terms);
+    /// A level that has fired waits again, from now on; any other is left alone. True when it was rearmed.
+    bool rearmLevel(int index);
     void removeLevel(int index);
     /// The signal levels that stopped more than that many days ago.
     void removeExpiredLevels(int days);
@@ -84,7 +97,12 @@ private:
     GuardLevel& append(std::unique_ptr<GuardLevel> level);
     /// True when the level has something new to be saved.
     bool check(GuardLevel& level, const Check& step);
-    void checkAll(const Check& step);
+    /// The observer hears of every level that `shown` takes.
+    void checkAll(const Check& step, const std::function<bool(const GuardLevel&)>& shown);
+    void tell(Change::Kind kind, int id = -1) const {
+        if (observer_)
+            observer_({kind, id});
+    }
     /// Saves, and then tells the listener of what has fired.
     bool commit();
     void tellListener();
@@ -92,6 +110,7 @@ private:
     AlarmSources sources_;
     std::string path_;
     Listener listener_;
+    Observer observer_;
     StoredBlock file_;
     std::vector<std::unique_ptr<GuardLevel>> levels_;  ///< their ids ascend
     std::vector<int> newlyFired_;

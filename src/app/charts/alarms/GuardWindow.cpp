@@ -26,6 +26,8 @@ GuardWindow::GuardWindow(DocumentFrame& frame)
       market_(appContext(), handle()),
       guard_(market_.sources(), alarmFilePath(appContext()),
              [this](const GuardLevel& level) { alarm(level); }) {
+    registerTableKind();
+    guard_.setObserver([this](const Guard::Change& change) { showChange(change); });
     guard_.loadLevels();
     if (const EconomicSettings& settings = appContext().economicSettings(); settings.deleteOldSignals)
         guard_.removeExpiredLevels(settings.deleteAfterDays);
@@ -38,6 +40,8 @@ GuardWindow::GuardWindow(DocumentFrame& frame)
 }
 
 GuardWindow::~GuardWindow() {
+    closeTable();
+    guard_.setObserver({});
     setChartAlarms(nullptr);
 }
 
@@ -60,6 +64,8 @@ int GuardWindow::unhandledMessage(int message, std::intptr_t /*first*/, std::int
 
 void GuardWindow::setListener(Guard::Listener listener) {
     listener_ = std::move(listener);
+    if (listener_ && !pendingAlarms_.empty())
+        openTable();
     for (const int id : std::exchange(pendingAlarms_, {}))
         announce(id);
 }
@@ -73,6 +79,7 @@ void GuardWindow::alarm(const GuardLevel& level) {
     if (frame_.isIconic())
         frame_.restore();
     frame_.bringToTop();
+    openTable();
     announce(level.id());
 }
 

@@ -5,6 +5,7 @@
 #include "app/charts/alarms/Guard.h"
 #include "app/charts/alarms/MarketSources.h"
 #include "app/charts/window/MultiChart.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/ui/window/VTimer.h"
 
 namespace morvalen {
@@ -45,11 +46,25 @@ public:
 
     int unhandledMessage(int message, std::intptr_t first, std::intptr_t second) override;
 
+    // The alarm table (GuardTable.cpp)
+
+    /// Null while it is closed.
+    [[nodiscard]] MatrixMdiView* table() const { return table_; }
+    void openTable();
+    void closeTable();
+    void toggleTable();
+    /// The table window's block, or "Hidden" when it is closed.
+    void saveTableState(ParameterBlock& block) const;
+    void restoreTable(const ParameterBlock& block);
+
 private:
     bool showLevelsInChart(MultiChart& chart) override;
     void editLevelOfLine(MultiChart& chart, TrendLine& line) override;
 
     void alarm(const GuardLevel& level);
+    /// Keeps the table's rows in step with the levels.
+    void showChange(const Guard::Change& change);
+    void registerTableKind();
     void announce(int levelId);
     void startTimer();
 
@@ -59,6 +74,7 @@ private:
     Guard::Listener listener_;
     std::vector<int> pendingAlarms_;
     VTimer refreshTimer_;
+    WindowPointer<MatrixMdiView> table_;
 };
 
 }  // namespace morvalen

@@ -1,16 +1,23 @@
 #include "app/matrices/keyfigures/KeyListTable.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <string>
 
 #include "app/matrices/keyfigures/KeyFigureTexts.h"
 #include "base/Texts.h"
+#include "database/api/InstrumentCalls.h"
 #include "database/prices/PriceCalls.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/core/Undefined.h"
 
 namespace morvalen {
 namespace {
+
+/// As many years as the settings dialog offers; a block edited by hand may ask for a column per year of
+/// the calendar, or a search that never ends.
+constexpr int mostYears = 99;
 
 std::string keyEntry(int index) {
     return "KEYVALUE" + std::to_string(index);
@@ -54,13 +61,17 @@ bool FKeyListBaseMTM::loadKeyList(const ParameterBlock& lists, int list, bool sk
     if (!ids || !settings)
         return false;
     keyIds_ = *ids;
-    year_ = settings->year;
-    searchYears_ = settings->searchYears;
-    showYears_ = settings->showYears;
-    reportType_ = settings->reportType;
-    secondaryReportTypes_ = settings->secondaryReportTypes;
-    lastPrice_ = settings->lastPrice;
+    setReportSettings(*settings);
     return true;
+}
+
+void FKeyListBaseMTM::setReportSettings(const KeyListSettings& settings) {
+    year_ = settings.year;
+    searchYears_ = std::min(settings.searchYears, mostYears);
+    showYears_ = std::min(settings.showYears, mostYears);
+    reportType_ = settings.reportType;
+    secondaryReportTypes_ = settings.secondaryReportTypes;
+    lastPrice_ = settings.lastPrice;
 }
 
 bool FKeyListBaseMTM::loadKeySettings(const ParameterBlock& block) {
@@ -95,6 +106,8 @@ bool FKeyListBaseMTM::loadKeySettings(const ParameterBlock& block) {
     take("YEAR", year_);
     take("SEARCHYEARS", searchYears_);
     take("SHOWYEARS", showYears_);
+    searchYears_ = std::min(searchYears_, mostYears);
+    showYears_ = std::min(showYears_, mostYears);
     take("REPORTTYPE", reportType_);
     take("SECREPORTTYPE", secondaryReportTypes_);
     lastPrice_ = *last != 0;
@@ -155,6 +168,15 @@ float FKeyListBaseMTM::priceAtYearEnd(std::string_view code, int year, int curre
         return KessaDBGetLastRec(session_, name.c_str(), &record) != 0 ? record.close : undefinedFloat;
     record.date = Time::date(year, 12, 31);
     return KessaDBGetRec(session_, name.c_str(), &record, nullptr) != 0 ? record.close : undefinedFloat;
+}
+
+std::string FKeyListBaseMTM::objectName(std::string_view code) const {
+    std::array<char, 32> name{};
+    const std::string key(code);
+    if (KessaDBGetObjName(session_, key.c_str(), name.data(), static_cast<int>(name.size() - 1)) == 0 ||
+        name[0] == '\0')
+        return key;
+    return name.data();
 }
 
 void FKeyListBaseMTM::clearRow(int row) {

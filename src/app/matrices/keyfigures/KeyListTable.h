@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,9 +48,16 @@ public:
     [[nodiscard]] int reportType() const { return reportType_; }
     [[nodiscard]] int secondaryReportTypes() const { return secondaryReportTypes_; }
     [[nodiscard]] FundReportContext& reportContext() { return *reportContext_; }
+    /// How the table chooses its reports.
+    [[nodiscard]] KeyListSettings reportSettings() const {
+        return {year_, searchYears_, showYears_, reportType_, secondaryReportTypes_, lastPrice_};
+    }
+    void setReportSettings(const KeyListSettings& settings);
 
 protected:
     [[nodiscard]] int session() const { return session_; }
+    /// The instrument's name in the database, or its code when it has none.
+    [[nodiscard]] std::string objectName(std::string_view code) const;
 
     bool lastPrice_ = true;
     std::vector<int> keyIds_;

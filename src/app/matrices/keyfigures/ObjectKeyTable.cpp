@@ -1,10 +1,8 @@
 #include "app/matrices/keyfigures/ObjectKeyTable.h"
 
-#include <array>
-
 #include "app/host/FrameHost.h"
+#include "app/matrices/keyfigures/KeyValueSettingsDialog.h"
 #include "app/matrices/sheets/SignalTable.h"
-#include "database/api/InstrumentCalls.h"
 #include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
@@ -63,15 +61,6 @@ void FKeyListMTM::setupColumns() {
     }
 }
 
-std::string FKeyListMTM::nameOf(std::string_view code) const {
-    std::array<char, 32> name{};
-    const std::string key(code);
-    if (KessaDBGetObjName(session(), key.c_str(), name.data(), static_cast<int>(name.size() - 1)) == 0 ||
-        name[0] == '\0')
-        return key;
-    return name.data();
-}
-
 void FKeyListMTM::writeValues(int row, int year, int reportType) {
     matrix_->setRowAttribute(row, 1, reportWord(year, reportType));
     FundReportContext& context = reportContext();
@@ -94,7 +83,7 @@ void FKeyListMTM::computeRow(int row, std::string_view code, bool record, std::v
     if (showYears_ < 1)
         return;
 
-    const std::string name = nameOf(code);
+    const std::string name = objectName(code);
     int year = choice.year;
     for (int j = 1; j <= showYears_; ++j) {
         ReportChoice earlier{year - 1, reportType_, secondaryReportTypes_, 0};
@@ -133,7 +122,7 @@ void FKeyListMTM::fillFromObjects() {
     const std::vector<std::string>& codes = objects_->items();
     for (std::size_t i = 0; i < codes.size(); ++i) {
         showProgress(static_cast<int>(i), static_cast<int>(codes.size()));
-        const int row = matrix_->appendRow(nameOf(codes[i]), codes[i]);
+        const int row = matrix_->appendRow(objectName(codes[i]), codes[i]);
         computeRow(row, codes[i], false, unused);
         if (frame_ && frame_->userBreakRequested()) {
             interrupted_ = i + 1 < codes.size();
@@ -159,7 +148,7 @@ void FKeyListMTM::fillFromBlock() {
             continue;
         year_ = numberAt(*saved_, "YEAR" + std::to_string(i)).value_or(year);
         reportType_ = numberAt(*saved_, "TYPE" + std::to_string(i)).value_or(reportType);
-        const int row = matrix_->appendRow(nameOf(*code), *code);
+        const int row = matrix_->appendRow(objectName(*code), *code);
         computeRow(row, *code, false, unused);
         if (frame_ && frame_->userBreakRequested()) {
             interrupted_ = true;
@@ -171,6 +160,60 @@ void FKeyListMTM::fillFromBlock() {
     searchYears_ = searchYears;
     showYears_ = showYears;
     secondaryReportTypes_ = secondary;
+}
+
+std::vector<int> FKeyListMTM::rowsToEdit(bool currentRowOnly) const {
+    const int current = selection() ? selection()->currentRow() : noRow;
+    if (currentRowOnly && matrix_->isRow(current))
+        return {current};
+    std::vector<int> rows;
+    if (selection()) {
+        const std::vector<bool>& marks = selection()->markedRows();
+        for (int row = 0; row < matrix_->rowCount() && row < static_cast<int>(marks.size()); ++row)
+            if (marks[row] && matrix_->specialLineFlag(row) == 0)
+                rows.push_back(row);
+    }
+    if (rows.empty() && matrix_->isRow(current) && matrix_->specialLineFlag(current) == 0)
+        rows.push_back(current);
+    if (rows.empty())
+        for (int row = 0; row < matrix_->rowCount(); ++row)
+            if (matrix_->specialLineFlag(row) == 0)
+                rows.push_back(row);
+    return rows;
+}
+
+bool FKeyListMTM::editRowSettings(VWindow* owner, bool currentRowOnly) {
+    if (!matrix_)
+        return false;
+    const std::vector<int> rows = rowsToEdit(currentRowOnly);
+    const bool wholeTable = static_cast<int>(rows.size()) == matrix_->ordinaryRowCount();
+    const KeyListSettings noted = reportSettings();
+    KeyListSettings present = noted;
+    if (rows.size() == 1) {
+        const Time word(matrix_->getRowAttribute(rows.front(), 1));
+        present.year = word.getYear();
+        present.reportType = word.getMonth();
+    }
+    const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, present);
+    if (chosen) {
+        setReportSettings(*chosen);
+        std::vector<int> inserted;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            showProgress(static_cast<int>(i), static_cast<int>(rows.size()));
+            const int row = rows[i] + static_cast<int>(inserted.size());
+            computeRow(row, std::string(matrix_->getRowCode(row)), true, inserted);
+            if (frame_ && frame_->userBreakRequested())
+                break;
+        }
+        if (frame_)
+            frame_->setProgress(0);
+        matrix_->recomputeSpecials();
+    }
+    // Only a whole table takes the settings as its own; the price setting stays as chosen.
+    if (!wholeTable)
+        setReportSettings({noted.year, noted.searchYears, noted.showYears, noted.reportType,
+                           noted.secondaryReportTypes, lastPrice_});
+    return chosen.has_value();
 }
 
 void FKeyListMTM::saveSettings(ParameterBlock& block) const {

@@ -11,6 +11,7 @@
 namespace morvalen {
 
 class FrameHost;
+class VWindow;
 
 class FKeyListMTM : public FKeyListBaseMTM {
 public:
@@ -32,16 +33,21 @@ public:
     /// shows. With `record` a failed row is cleared and the inserted positions are added to `inserted`.
     void computeRow(int row, std::string_view code, bool record, std::vector<int>& inserted);
 
+    /// The "Inställningar" command: computes rows again with settings that the user chooses, the marked
+    /// rows or else the current one, or every row. `currentRowOnly` takes the current row when there is
+    /// one. The table's own settings change only when every row was computed. True when confirmed.
+    bool editRowSettings(VWindow* owner, bool currentRowOnly);
+
     /// The window's title, marked when a fill was broken off.
     [[nodiscard]] const std::string& windowTitle() const { return windowTitle_; }
     void setWindowTitle(std::string_view title) { windowTitle_ = title; }
     [[nodiscard]] bool wasInterrupted() const { return interrupted_; }
 
 private:
-    [[nodiscard]] std::string nameOf(std::string_view code) const;
     void writeValues(int row, int year, int reportType);
     void fillFromObjects();
     void fillFromBlock();
+    [[nodiscard]] std::vector<int> rowsToEdit(bool currentRowOnly) const;
     /// Before every 30th step.
     void showProgress(int index, int count);
 

@@ -182,6 +182,10 @@ public:
     void setExportFile(std::string_view path) { exportFile_ = path; }
 
 protected:
+    /// A background of the cell's own, in place of the rows' alternating one; none for that.
+    [[nodiscard]] virtual std::optional<Colour> cellBackground(int /*row*/, int /*position*/) const {
+        return std::nullopt;
+    }
     /// The table's number format: the digits of the table's decimals, with its decimal point.
     [[nodiscard]] std::string formatNumber(float value) const;
     [[nodiscard]] ParameterBlock* defaults() const { return defaults_; }

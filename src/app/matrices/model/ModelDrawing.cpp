@@ -133,6 +133,8 @@ void MatrixTableModel::drawCell(const CellContext& context, int row, int positio
     } else if (flags > 0 && (flags & (greyColumnFlag | boldColumnFlag)) != 0) {
         background = colours::LightGrey;
         frame = colours::White;
+    } else if (const std::optional<Colour> own = cellBackground(row, position)) {
+        background = *own;
     }
     if (matrix_ && matrix_->specials() != 0 &&
         (matrix_->specialColumnFlag(position, true) != 0 || matrix_->specialLineFlag(row) != 0))

@@ -5,6 +5,7 @@
 #include "app/host/AppContext.h"
 #include "app/host/lists/Portfolio.h"
 #include "app/matrices/MatrixTexts.h"
+#include "app/matrices/quotes/IDBTableModel.h"
 #include "app/matrices/view/MatrixSubView.h"
 #include "app/matrices/view/TableOwner.h"
 #include "foundation/core/VPathString.h"
@@ -52,7 +53,10 @@ std::unique_ptr<VTableSubView> MatrixTableView::makePane(const VFrame& frame, Pa
 }
 
 bool MatrixTableView::cellSelected(int row, int column) {
+    const int before = model_->currentRow();
     model_->setCurrentCell(row, column);
+    if (row != before && kindInfo().currentRowChanged)
+        kindInfo().currentRowChanged(*this, row);
     return VTableView::cellSelected(row, column);
 }
 
@@ -92,6 +96,22 @@ void MatrixTableView::repaintRows(int first, int last) {
     for (VTableSubView* pane : {cellPane(), rowHeaderPane()})
         if (pane)
             pane->invalidateRows(first, last);
+}
+
+void MatrixTableView::onFeedUpdate(int registration) {
+    auto* model = dynamic_cast<IDBTableModel*>(model_.get());
+    if (!model)
+        return;
+    const int before = model->highlightedRow();
+    int otherEnd = noRow;
+    const int row = model->recordArrived(registration, otherEnd);
+    if (row == noRow)
+        return;
+    const int first = otherEnd >= 0 ? std::min(row, otherEnd) : row;
+    const int last = std::max(row, otherEnd);
+    repaintRows(first, last);
+    if (before >= 0 && (before < first || before > last))
+        repaintRows(before, before);
 }
 
 // Marks

@@ -76,6 +76,10 @@ public:
     void closeCellEditor();
     [[nodiscard]] FloatLine* cellEditor() const { return editor_.get(); }
 
+    /// A notification of the feed for a table of live quotes: the rows that changed are repainted, and the
+    /// row that was highlighted before.
+    void onFeedUpdate(int registration);
+
     // Double clicks, from the panes
 
     void activateRow(int row);

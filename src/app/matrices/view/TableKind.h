@@ -65,6 +65,8 @@ struct TableKind {
     std::function<bool(MatrixTableView&, int row, int column)> activateCell;
     /// A click that ends on a cell, with the row.
     std::function<void(MatrixTableView&, int row)> rowClicked;
+    /// The user has moved the current cell to another row, by mouse or key.
+    std::function<void(MatrixTableView&, int row)> currentRowChanged;
     /// A new view, before it is shown: a kind may sort or scroll it.
     std::function<void(MatrixTableView&)> viewCreated;
     /// A key before the table's own handling; true when it was taken.

@@ -3,6 +3,7 @@
 #include "app/dialogs/print/VPrintAbort.h"
 #include "app/host/AppContext.h"
 #include "app/host/Instruments.h"
+#include "app/host/feed/IntradayFeed.h"
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/window/TableHost.h"
 #include "foundation/core/VPathString.h"
@@ -249,6 +250,14 @@ void MatrixMdiView::edit(EditCommand command) {
     case EditCommand::Paste: paste(); break;
     case EditCommand::Delete: deleteMarkedRows(); break;
     }
+}
+
+int MatrixMdiView::unhandledMessage(int message, std::intptr_t first, std::intptr_t second) {
+    if (message != feedNotification)
+        return DocumentWindow::unhandledMessage(message, first, second);
+    if (view_)
+        view_->onFeedUpdate(static_cast<int>(second));
+    return 1;
 }
 
 bool MatrixMdiView::keyDown(KeyCode key, char character) {

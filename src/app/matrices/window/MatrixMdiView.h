@@ -114,6 +114,8 @@ public:
     bool keyDown(KeyCode key, char character) override;
     bool resized(int width, int height) override;
     bool takeFocus() override;
+    /// The feed's notifications go to the view.
+    int unhandledMessage(int message, std::intptr_t first, std::intptr_t second) override;
 
 private:
     void placeView();

@@ -11,6 +11,8 @@ void addCommands(KelmarView& frame) {
     addModelCommands(frame);
     addProgramCommands(frame);
     addHelpCommands(frame);
+    addInfoCommands(frame);
+    addBestModelCommands(frame);
 }
 
 }  // namespace morvalen

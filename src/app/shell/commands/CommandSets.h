@@ -21,6 +21,10 @@ void addModelCommands(KelmarView& frame);
 void addProgramCommands(KelmarView& frame);
 /// Settings, help and web pages.
 void addHelpCommands(KelmarView& frame);
+/// The information windows: viewers, browsers and the popup.
+void addInfoCommands(KelmarView& frame);
+/// The charts of the best models of the current item.
+void addBestModelCommands(KelmarView& frame);
 
 /// All of the above.
 void addCommands(KelmarView& frame);

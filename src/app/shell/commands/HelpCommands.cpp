@@ -45,6 +45,8 @@ void editSettings(KelmarView& frame) {
     if (!frame.getCurrentItem().empty())
         frame.speedBar().showItem(frame.getCurrentItem());
     frame.speedBar().updateIntervalButtons();
+    if (frame.objectInfoWindow())
+        frame.reloadObjectInfo();
 
     // Suspensions are counted, so confirming the same choice again must not add one.
     PresBag& bag = frame.windowBag();

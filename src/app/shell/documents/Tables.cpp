@@ -9,6 +9,7 @@
 #include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/documents/OptimiseTables.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
@@ -36,8 +37,9 @@ public:
     }
 };
 
-/// The tables of one kind in a workspace, by what the window writes of itself.
-WindowStorage tableStorage(int kind) {
+/// The tables of one kind in a workspace, by what the window writes of itself. `toldOfFailure` for the
+/// kinds that tell the user themselves.
+WindowStorage tableStorage(int kind, bool toldOfFailure = false) {
     return {[kind](DocumentWindow& window) -> std::optional<ParameterBlock> {
                 auto* table = dynamic_cast<MatrixMdiView*>(&window);
                 if (!table || table->kind() != kind || !table->model())
@@ -46,9 +48,9 @@ WindowStorage tableStorage(int kind) {
                 table->save(block);
                 return block;
             },
-            [kind](const ParameterBlock& block) {
+            [kind, toldOfFailure](const ParameterBlock& block) {
                 const TableKind& info = tableKind(kind);
-                if (!info.restore || !info.restore(block))
+                if ((!info.restore || !info.restore(block)) && !toldOfFailure)
                     showMessage(Text::TableNotCreated);
             }};
 }
@@ -100,6 +102,12 @@ void addTableServices(KelmarView& frame) {
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;
     };
     bag.windowKinds[WindowKind::ModelTable] = chartTableStorage(bag);
+    addKeyFigureTables(frame);
+    bag.windowKinds[WindowKind::KeyValueList] = tableStorage(KeyFigureListTable, true);
+    bag.windowKinds[WindowKind::KeyValues] = tableStorage(CurrentKeyFigureTable, true);
+    addQuoteTableServices(frame);
+    bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
+    bag.windowKinds[WindowKind::PriceList] = tableStorage(PriceHistoryTable);
 }
 
 }  // namespace morvalen

@@ -10,6 +10,8 @@ void KelmarView::startAlarms() {
         if (!currentItem_.empty())
             alarms_->addChartLevel(getCurrentItem());
     });
+    commands_.handle(CommandId::AlarmTable, [this] { alarms_->toggleTable(); });
+    commands_.checkWhen(CommandId::AlarmTable, [this] { return alarms_->table() != nullptr; });
 }
 
 void KelmarView::announceAlarms() {

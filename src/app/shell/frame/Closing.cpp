@@ -6,6 +6,7 @@
 #include "app/host/Messages.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/shell/dde/DdeServerExt.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
@@ -14,6 +15,7 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
@@ -34,7 +36,13 @@ bool KelmarView::refuseClose() {
         if (window && !window->mayQuit())
             return true;
     }
+    if (!presEditorsMayQuit())
+        return true;
     return !confirmExit();
+}
+
+void KelmarView::allWindowsClosed() {
+    closeModelLanguageDialogs();
 }
 
 void KelmarView::recordLastStatus() {
@@ -74,6 +82,7 @@ KelmarView::~KelmarView() {
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     destroyModelLanguageGlobals();
     client().destroyChildren();
+    quoteTables_.reset();
     alarms_.reset();
     chartTools_.reset();
     analystPanel_.reset();

@@ -1,5 +1,6 @@
 // The main window's current item and object list.
 #include "app/dialogs/choosers/GetVpr.h"
+#include "app/matrices/info/ObjectInfo.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
@@ -26,18 +27,25 @@ bool KelmarView::setCurrentItem(std::string_view code, bool choose) {
 std::string KelmarView::askForItem(bool fromObjectList) {
     if (fromObjectList)
         return SetSelect::choose(this, objectList_.items(), {.initial = currentItem_}).value_or("");
-    return GetVpr::chooseObject(this, {.title = Text::ChooseCurrentItem, .initial = currentItem_})
+    const auto showInformation = [this](std::string_view code) {
+        showItemCompanyDescription(code);
+        showItemObjectInfo(code);
+    };
+    return GetVpr::chooseObject(this, {.title = Text::ChooseCurrentItem,
+                                       .initial = currentItem_,
+                                       .showInformation = showInformation})
         .value_or("");
 }
 
 void KelmarView::announceCurrentItem() {
     context().ini().setString(lastStatusSection, lastStatus::currentItem, currentItem_);
+    showItemObjectInfo(currentItem_);
     speedBar_->showItem(currentItem_);
     showCurrentItemStatus();
 
     const BusyScope busy;
     broadcastChange(ChangeKind::CurrentItem);
-    if (client().views().empty())
+    if (client().views().empty() && !(objectInfo_ && objectInfo_->isShown()))
         windowBag_->openModel();
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/WebAddresses.h"
 #include "app/shell/bars/BarTexts.h"
 #include "app/shell/dde/DdeServerExt.h"
+#include "app/shell/documents/QuoteTables.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"

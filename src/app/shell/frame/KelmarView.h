@@ -17,9 +17,11 @@
 namespace morvalen {
 
 class GuardWindow;
+class InfoViewer;
 class DdeServerExt;
 class ChartTools;
 class MainMenu;
+class QuoteTableDesk;
 class OpenModelDlg;
 class PresBag;
 class WinPrinter;
@@ -57,6 +59,7 @@ public:
 
     /// Records the state for the next run, and asks about unsaved work. True when the program goes on.
     bool refuseClose() override;
+    void allWindowsClosed() override;
     /// Saves the current workspace at exit, and answers whether it did. Without one, exit asks nothing.
     void setWorkspaceSaver(std::function<bool()> saver) { saveCurrentWorkspace_ = std::move(saver); }
 
@@ -72,6 +75,7 @@ public:
     [[nodiscard]] OpenModelDlg& analystPanel() { return *analystPanel_; }
     [[nodiscard]] PresBag& windowBag() { return *windowBag_; }
     [[nodiscard]] GuardWindow& alarms() { return *alarms_; }
+    [[nodiscard]] QuoteTableDesk& quoteTables();
 
     /// Shows or hides a bar or a panel, and gives the documents the room that is left.
     void showToolWindow(VWindow& window, bool shown);
@@ -124,6 +128,36 @@ public:
     void postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) override;
     void showHelpTopic(int context) override;
 
+    // Information windows (InfoWindows.cpp)
+
+    void showNews(std::string_view code, const QuickInfo& item) override;
+    /// The viewer shows the object's company description, unless it is locked.
+    void showCompanyDescription(std::string_view code, InfoViewer& viewer);
+    /// In the open company-description viewer, if there is one.
+    void showItemCompanyDescription(std::string_view code);
+    /// In the popup, while it is shown.
+    void showItemObjectInfo(std::string_view code);
+    /// Brings the open viewer of the kind that is not locked to the top, or opens one on the current item.
+    void openInfoViewer(int kind);
+    /// Without a current item, false and nothing else.
+    bool toggleObjectInfo();
+    /// The object-information popup; null while there is none.
+    [[nodiscard]] VPopupWindow* objectInfoWindow() const { return objectInfo_; }
+    /// Creates the popup if there is none, gives it the options of the settings and reloads it.
+    void reloadObjectInfo();
+    /// The information browser, or with `notes` the notes browser; null while it is closed.
+    [[nodiscard]] DocumentWindow* infoBrowser(bool notes) const {
+        return notes ? notesBrowser_ : infoBrowser_;
+    }
+    /// Opens the browser, or closes it when it is open.
+    void toggleInfoBrowser(bool notes);
+    /// A browser from a block of a workspace, in place of one that is open.
+    void restoreInfoBrowser(bool notes, const ParameterBlock& block);
+
+    /// The best model that the optimisation stored for the current item on that time scale, as a chart of
+    /// the current item with the stored parameters of the model's type. False when there is none.
+    bool runBestModel(ChartPeriod interval);
+
     // Handlers
 
     bool resized(int width, int height) override;
@@ -168,9 +202,15 @@ private:
     std::unique_ptr<OpenModelDlg> analystPanel_;
     std::unique_ptr<PresBag> windowBag_;
     std::unique_ptr<GuardWindow> alarms_;
+    std::unique_ptr<QuoteTableDesk> quoteTables_;
     std::unique_ptr<WinPrinter> printer_;
     std::unique_ptr<DdeServerExt> ddeListener_;
     std::function<bool()> saveCurrentWorkspace_;
+
+    // By their bases, so that this header needs not know them.
+    WindowPointer<VPopupWindow> objectInfo_;
+    WindowPointer<DocumentWindow> infoBrowser_;
+    WindowPointer<DocumentWindow> notesBrowser_;
 
     Portfolio objectList_;
     std::string currentItem_;

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/matrices/info/InfoBrowser.h"
+#include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfo.h"
+#include "app/shell/documents/QuoteTables.h"
+#include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -31,6 +37,51 @@ void applyBounds(const ParameterBlock& block, const std::string& prefix, VView& 
     if (size.width > 0 && size.height > 0)
         window.setRectangle(
             {clampToScreen({block.intOr(prefix + "x"), block.intOr(prefix + "y")}, size), size});
+}
+
+constexpr std::pair<std::string_view, bool> browserBlocks[] = {{"InfoBrowser", false},
+                                                               {"UserCreatedNotesBrowser", true}};
+
+void saveInfoWindows(KelmarView& frame, ParameterBlock& layout) {
+    for (const auto& [name, notes] : browserBlocks) {
+        if (DocumentWindow* browser = frame.infoBrowser(notes))
+            static_cast<InfoBrowser*>(browser)->save(layout.ensureBlock(name));
+    }
+    if (VPopupWindow* popup = frame.objectInfoWindow(); popup && popup->isShown())
+        static_cast<ObjectInfo*>(popup)->save(layout.ensureBlock("OBJECTINFO"));
+}
+
+/// Older workspaces keep a viewer of each kind in the layout.
+void restoreLayoutViewers(KelmarView& frame, const ParameterBlock& layout) {
+    using Kind = InfoViewer::Kind;
+    static constexpr std::pair<std::string_view, Kind> viewers[] = {
+        {"DescrViewer", Kind::CompanyDescription},
+        {"OwnerViewer", Kind::Ownership},
+        {"InfoViewer", Kind::News},
+        {"TextViewer", Kind::OwnText},
+    };
+    const std::string current = frame.getCurrentItem();
+    for (const auto& [name, kind] : viewers) {
+        if (const ParameterBlock* block = layout.block(name); block && !current.empty()) {
+            ParameterBlock typed = *block;
+            typed.setInt("type", static_cast<int>(kind));
+            (new InfoViewer(frame, kind, {}, &typed, Style::Hidden))->openItem(current);
+        }
+    }
+}
+
+void restoreInfoWindows(KelmarView& frame, const ParameterBlock& layout) {
+    if (const ParameterBlock* popup = layout.block("OBJECTINFO")) {
+        frame.reloadObjectInfo();
+        static_cast<ObjectInfo*>(frame.objectInfoWindow())->restore(*popup, frame.getCurrentItem());
+    } else {
+        delete frame.objectInfoWindow();
+    }
+    for (const auto& [name, notes] : browserBlocks) {
+        if (const ParameterBlock* block = layout.block(name))
+            frame.restoreInfoBrowser(notes, *block);
+    }
+    restoreLayoutViewers(frame, layout);
 }
 
 }  // namespace
@@ -67,8 +118,9 @@ void saveWorkspaceLayout(KelmarView& frame, ParameterBlock& layout) {
     if (frame.chartTools().isShown())
         storeBounds(frame.chartTools().getBounds(), layout, "ct");
 
-    // The alarm levels have no table window here; the block tells a reader that none is open.
-    layout.ensureBlock("Guardian").setInt("Hidden", 1);
+    frame.alarms().saveTableState(layout.ensureBlock("Guardian"));
+    frame.quoteTables().saveLayout(layout);
+    saveInfoWindows(frame, layout);
     saveModelDialogStates(layout.ensureBlock("ModLang"));
 }
 
@@ -81,6 +133,8 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
     frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    frame.quoteTables().restoreLayout(layout);
+    restoreInfoWindows(frame, layout);
     if (const ParameterBlock* dialogs = layout.block("ModLang"))
         restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();
@@ -91,6 +145,10 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     } else if (layout.intOr("mdv", 1) == 0) {
         frame.restoreAnalystPanel(false);
     }
+    if (const ParameterBlock* alarmTable = layout.block("Guardian"))
+        frame.alarms().restoreTable(*alarmTable);
+    if (const ParameterBlock* keyFigures = layout.block("KeyValueListCurrent"))
+        restoreItemKeyFigures(frame, *keyFigures);
 }
 
 bool saveCurrentWorkspace(KelmarView& frame) {

@@ -2,9 +2,12 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/matrices/MatrixTexts.h"
+#include "app/matrices/keyfigures/KeyFigureTexts.h"
+#include "app/matrices/keyfigures/KeyLists.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/store/OptStore.h"
 #include "app/shell/documents/OptimiseTables.h"
+#include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/ScriptCommands.h"
 #include "platform/Numbers.h"
@@ -102,14 +105,24 @@ void tableOverList(Run& run, const Line& line) {
         return;
     }
     if (equalNoCase(kind, "PAROPTTABLE"))
-        return openOptimalParameters(run.frame());
+        return sendToOutput(run, openOptimalParameters(run.frame()), lastField(line, 1), false);
     if (equalNoCase(kind, "BESTTABLE"))
-        return openBestModelTable(run.frame());
+        return sendToOutput(run, openBestModelTable(run.frame()), lastField(line, 1), false);
     if (startsWithNoCase(kind, "BESTCOLLECT"))
-        return openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList());
-    for (const std::string_view other : {"INTRADAYTABLE", "STOCKLISTTABLE", "FUNDTABLE"})
-        if (equalNoCase(kind, other))
-            return run.reportUnavailable(kind);
+        return sendToOutput(
+            run, openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()),
+            lastField(line, 1), false);
+    if (equalNoCase(kind, "FUNDTABLE")) {
+        if (!run.frame().objectList().isEmpty())
+            sendToOutput(run, openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
+                         lastField(line, 1), false);
+        return;
+    }
+    if (equalNoCase(kind, "INTRADAYTABLE") || equalNoCase(kind, "STOCKLISTTABLE")) {
+        run.frame().commands().run(equalNoCase(kind, "INTRADAYTABLE") ? CommandId::IntradayTable
+                                                                      : CommandId::StockListTable);
+        return sendToOutput(run, activeTable(run), lastField(line, 1), false);
+    }
     const ModelName model = modelNamed(kind);
     modelTableOverList(run, model.category, model.name, lastField(line, 1));
 }

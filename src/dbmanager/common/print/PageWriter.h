@@ -57,6 +57,10 @@ public:
     /// The height of "A" times 1.15, rounded: the distance of two lines.
     [[nodiscard]] int lineStep() const { return lineStep_; }
     [[nodiscard]] int textWidth(std::string_view text) const { return surface_->textWidth(text); }
+    /// The height of "A" in the font.
+    [[nodiscard]] int textHeight() const {
+        return surface_->textHeight() < 0 ? -surface_->textHeight() : surface_->textHeight();
+    }
 
     void text(int x, int y, std::string_view text) { surface_->text(x, y, text); }
     void centred(int y, std::string_view text);

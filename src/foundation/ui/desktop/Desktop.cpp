@@ -92,6 +92,13 @@ bool openWebPage(std::string_view address) {
            QDesktopServices::openUrl(url);
 }
 
+bool openLink(std::string_view address) {
+    const QUrl url = QUrl::fromUserInput(ui::toQString(address));
+    const QString scheme = url.scheme();
+    return hasDisplay() && (scheme == "http" || scheme == "https" || scheme == "ftp" || scheme == "ftps") &&
+           QDesktopServices::openUrl(url);
+}
+
 HelpHook setHelpHook(HelpHook hook) {
     return std::exchange(helpHook, std::move(hook));
 }

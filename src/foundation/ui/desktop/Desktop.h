@@ -46,6 +46,8 @@ void setCursorPosition(VLocation position);
 void beep();
 /// Hands a web address to the user's browser.
 bool openWebPage(std::string_view address);
+/// The same, for an address of file transfer too (ftp, ftps).
+bool openLink(std::string_view address);
 
 /// Every request for help ends in this one function. Returns the hook that was set before.
 using HelpHook = std::function<void(int context)>;

@@ -134,6 +134,9 @@ TEST_F(GuardWindowTest, ALineBecomesALevelThatTurnsRedWhenItFires) {
 
     addHigh(Time::date(2024, 6, 14), 96);
     alarms->guard().recheckLevels();
+    // The alarm opened the table over the chart.
+    ASSERT_NE(alarms->table(), nullptr);
+    alarms->closeTable();
     EXPECT_TRUE(showsColour(chart, colours::Red));
 
     user.whenDialog([&](VDialog& dialog) { user.click(dialog, Id::Delete); });

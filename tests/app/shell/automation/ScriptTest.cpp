@@ -65,6 +65,8 @@ TEST_F(Script, MayBeWrittenInUtf8) {
 }
 
 TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
+    // Every command has landed: the test takes a handler away itself.
+    frame.commands().handle(CommandId::BestModelDay, nullptr);
     EXPECT_THAT(run("Rem\nbestmodel D\nMessage end"),
                 ElementsAre(HasSubstr("test.qxp, rad 2: bestmodel finns inte"), "end"));
 }
@@ -103,6 +105,15 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_THAT(run(sheet + ",lista.txt"), IsEmpty());
     EXPECT_THAT(shell.world.read("lista.txt"), testing::StartsWith("Objekt\t"));
     EXPECT_EQ(frame.activeDocument(), table);
+}
+
+TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,tal.txt"), IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->kind(), 7);
+    EXPECT_THAT(table->getTitle(), testing::StartsWith("Nyckeltal [Egna mått...]"_1252));
+    EXPECT_THAT(shell.world.read("tal.txt"), testing::StartsWith("Objekt\tBörsvärde\t"_1252));
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {

@@ -27,6 +27,16 @@ TEST_F(Menus, ACommandNeedsAHandlerAndItsConditionAlsoForItsKey) {
 
 TEST_F(Menus, ASubMenuIsGreyWhenNoneOfItsCommandsCanRun) {
     startWithList();
+    // Features light these as they land; the test takes their handlers away itself.
+    for (const CommandId id :
+         {CommandId::SizeFigures, CommandId::ResultFigures, CommandId::MarginFigures,
+          CommandId::ReturnFigures, CommandId::PriceFigures, CommandId::FinancialFigures,
+          CommandId::BalanceFigures, CommandId::StandardFigures, CommandId::OwnFigures,
+          CommandId::BestModelDay, CommandId::BestModelWeek, CommandId::BestModelMonth,
+          CommandId::BestModelIntraday, CommandId::BestModelTable, CommandId::CollectionDay,
+          CommandId::CollectionWeek, CommandId::CollectionMonth, CommandId::CollectionIntraday,
+          CommandId::BestModelInfo})
+        frame().commands().handle(id, nullptr);
     EXPECT_THAT(menu("Tabell"), Contains("[Nyckeltalstabell]"));
     EXPECT_THAT(menu("Tabell"), Contains("Optionstabell"));  // not a command of the table
 

@@ -1,0 +1,340 @@
+#include "app/matrices/info/InfoBrowser.h"
+
+#include "app/dialogs/documents/InfoEditDlg.h"
+#include "app/dialogs/documents/InfoProperties.h"
+#include "app/host/AppContext.h"
+#include "app/host/Instruments.h"
+#include "app/host/Messages.h"
+#include "app/host/settings/ProgramIni.h"
+#include "app/matrices/info/InfoRecords.h"
+#include "app/matrices/info/InfoTexts.h"
+#include "app/matrices/view/TableKind.h"
+#include "app/matrices/window/TableHost.h"
+#include "database/api/InfoCalls.h"
+#include "foundation/ui/desktop/Choosers.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/window/VNotifier.h"
+#include "platform/Strings.h"
+
+namespace morvalen {
+namespace {
+
+constexpr int listHelpContext = 1051;
+
+VIcon browserIcon() {
+    using namespace art;
+    return {16,
+            {box(1.5, 1.5, 13, 13, 1).fill(Paper).stroke(Outline), art::path("M2 6.5 H14").stroke(Outline),
+             art::path("M4 4 H12 M4 9 H12 M4 12 H10").stroke(Accent)}};
+}
+
+VFont settingsFont() {
+    const IniFile& ini = appContext().ini();
+    return {ini.getString(lastStatusSection, "InfoFont", "Courier New"),
+            ini.getInt(lastStatusSection, "InfoPoint", 8), ini.getInt(lastStatusSection, "InfoBold") != 0,
+            ini.getInt(lastStatusSection, "InfoItalic") != 0};
+}
+
+InfoBrowser* browserOf(MatrixTableView& view) {
+    return dynamic_cast<InfoBrowser*>(view.owner());
+}
+
+bool sameKey(const InfoDataRec& a, const InfoDataRec& b) {
+    return std::string_view(a.objectCode) == b.objectCode && std::string_view(a.date) == b.date &&
+           std::string_view(a.title) == b.title;
+}
+
+}  // namespace
+
+void InfoBrowser::registerViewKind() {
+    if (isRegisteredTableKind(ListView))
+        return;
+    registerTableKind({
+        .number = ListView,
+        .cornerTitle = "Objekt",
+        .rowItems = false,
+        .followsSelection = false,
+        .addMenuItems =
+            [](MatrixTableView& view, VPopupMenu& menu) {
+                InfoBrowser* browser = browserOf(view);
+                if (!browser)
+                    return;
+                VMenuItem& show = menu.addItem(Text::ShowDocument, [browser] { browser->showDocument(); });
+                show.enable(view.currentRow() >= 0);
+                menu.addItem(Text::BrowserSettings, [browser] { browser->editSettings(); });
+            },
+        .activateRow =
+            [](MatrixTableView& view, int row) {
+                if (InfoBrowser* browser = browserOf(view))
+                    browser->openObject(row);
+            },
+        .activateCell =
+            [](MatrixTableView& view, int row, int /*column*/) {
+                if (InfoBrowser* browser = browserOf(view))
+                    browser->editRow(row);
+                return true;
+            },
+        .currentRowChanged =
+            [](MatrixTableView& view, int row) {
+                if (InfoBrowser* browser = browserOf(view))
+                    browser->showItemText(row);
+            },
+        .keyDown =
+            [](MatrixTableView& view, KeyCode key, char /*character*/) {
+                InfoBrowser* browser = browserOf(view);
+                if (!browser || key != Key::Delete)
+                    return false;
+                browser->deleteMarkedItems();
+                return true;
+            },
+    });
+}
+
+InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* saved, StyleWord style)
+    : notes_(notes),
+      model_(std::make_shared<InfoBrowserMTM>(notes, &appContext().defaultsBlock())),
+      font_(settingsFont()) {
+    registerViewKind();
+    createIn({}, frame, saved ? style | Style::Hidden : style,
+             text(notes ? Text::NotesBrowserTitle : Text::InfoBrowserTitle));
+    setIcon(browserIcon());
+    setHelpId(listHelpContext);
+    createTextPane();
+    model_->setTextCleared([this] { text_.setText(""); });
+    {
+        const BusyScope busy;
+        model_->createMatrix(0, 3);
+    }
+    createTableView();
+    if (saved) {
+        restore(*saved);
+        if (isIconic())
+            invalidate();
+        else
+            show();
+    }
+    if (view_)
+        showItemText(view_->currentRow());
+}
+
+InfoBrowser::~InfoBrowser() {
+    teardown();
+}
+
+void InfoBrowser::createTextPane() {
+    text_.create({}, this, Style::Border | Style::VScroll);
+    text_.setReadOnly(true);
+    text_.setFont(font_);
+}
+
+void InfoBrowser::createTableView() {
+    retired_ = std::move(view_);
+    if (retired_)
+        retired_->show(false);
+    view_ = std::make_unique<MatrixTableView>(model_, VRectangle(getSize()), this, ListView, this);
+    placeChildren();
+}
+
+void InfoBrowser::rebuildView() {
+    createTableView();
+}
+
+void InfoBrowser::placeChildren() {
+    const VSize size = getSize();
+    const int upper = size.height / 2;
+    text_.setGeometry(0, 0, size.width, upper);
+    if (view_)
+        view_->setFrame(VRectangle(0, upper, size.width, size.height - upper));
+}
+
+bool InfoBrowser::resized(int width, int height) {
+    DocumentWindow::resized(width, height);
+    placeChildren();
+    return true;
+}
+
+bool InfoBrowser::takeFocus() {
+    return view_ ? view_->takeFocus() : DocumentWindow::takeFocus();
+}
+
+// Rows
+
+void InfoBrowser::showItemText(int row) {
+    text_.setText("");
+    if (row >= 0 && model_->locateRow(row))
+        text_.setText(currentInfoText(appContext().infoSession()));
+}
+
+bool InfoBrowser::editRow(int row) {
+    const std::optional<InfoDataRec> key = model_->rowRecord(row);
+    const int session = appContext().infoSession();
+    InfoDataRec stored{};
+    if (!key || !model_->locateRow(row) || !infoGet(session, &stored))
+        return false;
+    std::string body = currentInfoText(session);
+    const ServiceFlags flags = model_->serviceFlags(stored.tag);
+    InfoDataRec edited = stored;
+    const WindowPointer alive(this);
+    if (!InfoEditDlg::edit(this, edited, getObjectNameOrCode(stored.objectCode), body,
+                           {flags.name, flags.ownTitles, flags.editable}) ||
+        !alive)
+        return false;
+    if (!storeEdited(stored, edited, body)) {
+        showErrorText(text(Text::CannotUpdateDatabase), text(Text::ErrorCaption));
+        return false;
+    }
+    reload();
+    appContext().frame().broadcastChange(ChangeKind::Rebuild);
+    return true;
+}
+
+/// The database keys an item by code, date and title, so an item whose key changed is stored anew and the
+/// old one deleted after.
+bool InfoBrowser::storeEdited(const InfoDataRec& old, const InfoDataRec& edited, const std::string& text) {
+    const int session = appContext().infoSession();
+    if (sameKey(old, edited))
+        return infoUpdate(session, &edited) && infoUpdateMemo(session, text.c_str());
+    if (infoQuickLocate(session, edited.objectCode, edited.date, edited.title))
+        return false;  // another item has that key
+    if (!infoAdd(session, &edited, text.c_str()))
+        return false;
+    return infoQuickLocate(session, old.objectCode, old.date, old.title) && infoDelete(session);
+}
+
+void InfoBrowser::deleteMarkedItems() {
+    if (!view_)
+        return;
+    view_->deleteMarkedRows();
+    appContext().frame().broadcastChange(ChangeKind::Rebuild);
+}
+
+void InfoBrowser::openObject(int row) {
+    const std::string code = model_->getRowCode(row);
+    if (code.empty())
+        return;
+    if ((heldModifiers() & Key::Ctrl) != 0)
+        appContext().frame().setCurrentItem(code);
+    else if (TableHost* host = tableHost())
+        host->openChart(code, (heldModifiers() & Key::Shift) != 0 || isZoomed());
+}
+
+void InfoBrowser::showDocument() {
+    if (!view_)
+        return;
+    const int row = view_->currentRow();
+    const std::string code = model_->getRowCode(row);
+    if (!code.empty())
+        appContext().frame().showNews(code, model_->rowItem(row));
+}
+
+void InfoBrowser::editSettings() {
+    const WindowPointer alive(this);
+    if (InfoProperties::run(this) && alive)
+        reload();
+}
+
+void InfoBrowser::reload() {
+    const BusyScope busy;
+    model_->reload();
+    if (view_) {
+        view_->rebuild();
+        showItemText(view_->currentRow());
+    }
+}
+
+// Commands
+
+bool InfoBrowser::change(ChangeKind kind, std::intptr_t /*argument*/) {
+    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->listKind() == 1))
+        reload();
+    return false;
+}
+
+bool InfoBrowser::canEdit(EditCommand command) const {
+    switch (command) {
+    case EditCommand::Copy: return view_ != nullptr || text_.selection().start != text_.selection().end;
+    case EditCommand::Delete: return view_ && view_->hasDataRowSelected(true);
+    default: return false;
+    }
+}
+
+void InfoBrowser::edit(EditCommand command) {
+    if (command == EditCommand::Delete)
+        deleteMarkedItems();
+    else if (command == EditCommand::Copy && view_)
+        model_->copyToClipboard(view_->cornerTitle());
+}
+
+void InfoBrowser::print() {
+    if (view_)
+        model_->print(*view_, getTitle(), true, false);
+}
+
+bool InfoBrowser::keyDown(KeyCode key, char character) {
+    if (key == Key::Delete) {
+        deleteMarkedItems();
+        return true;
+    }
+    if (key == Key::PadMultiply || key == Key::PadDivide) {
+        showCaption(key == Key::PadDivide);
+        return true;
+    }
+    return DocumentWindow::keyDown(key, character);
+}
+
+void InfoBrowser::chooseFont() {
+    VFont font = font_;
+    const WindowPointer alive(this);
+    if (!morvalen::chooseFont(font, this) || !alive)
+        return;
+    const IniFile& ini = appContext().ini();
+    ini.setString(lastStatusSection, "InfoFont", font.faceName());
+    ini.setInt(lastStatusSection, "InfoPoint", font.getPointSize());
+    ini.setInt(lastStatusSection, "InfoBold", font.isBold());
+    ini.setInt(lastStatusSection, "InfoItalic", font.isItalic());
+    font_ = font;
+    text_.setFont(font_);
+    text_.invalidate();
+}
+
+// Blocks
+
+void InfoBrowser::save(ParameterBlock& block) const {
+    const BusyScope busy;
+    const WindowPlacement where = placement();
+    block.setInt("x0", where.normal.left);
+    block.setInt("y0", where.normal.top);
+    block.setInt("width", where.normal.width());
+    block.setInt("height", where.normal.height());
+    block.setInt(text(Text::WindowStateKey), static_cast<int>(where.state));
+    block.setInt(text(Text::DecorationsKey), hasCaption() ? 1 : 0);
+    block.setText("InfoFont", font_.faceName());
+    block.setInt("InfoPoint", font_.getPointSize());
+    block.setInt("InfoBold", font_.isBold());
+    block.setInt("InfoItalic", font_.isItalic());
+    model_->saveSettings(block);
+}
+
+void InfoBrowser::restore(const ParameterBlock& block) {
+    const VRectangle now = placement().normal;
+    setStoredBounds({block.intOr("x0", now.left), block.intOr("y0", now.top)},
+                    {block.intOr("width", now.width()), block.intOr("height", now.height())});
+    showCaption(block.intOr(text(Text::DecorationsKey), 1) != 0);
+    if (block.contains("InfoFont") && block.contains("InfoPoint") && block.contains("InfoBold") &&
+        block.contains("InfoItalic")) {
+        font_ = VFont(block.textOr("InfoFont"), block.intOr("InfoPoint", 8), block.intOr("InfoBold") != 0,
+                      block.intOr("InfoItalic") != 0);
+        text_.setFont(font_);
+    }
+    switch (static_cast<WindowState>(block.intOr(text(Text::WindowStateKey)))) {
+    case WindowState::Minimized: minimize(); break;
+    case WindowState::Maximized: maximize(); break;
+    default: break;
+    }
+    model_->loadSettings(block);
+    if (view_)
+        view_->rebuild();
+}
+
+}  // namespace morvalen

@@ -1,0 +1,88 @@
+// The window that lists information items and notes as a table, with the text of the current row above it.
+#pragma once
+
+#include <memory>
+
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/frame/DocumentWindow.h"
+#include "app/matrices/info/InfoBrowserModel.h"
+#include "app/matrices/info/TxInfoEditor.h"
+#include "app/matrices/view/MatrixTableView.h"
+#include "app/matrices/view/TableOwner.h"
+#include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/draw/VFont.h"
+
+namespace morvalen {
+
+class InfoBrowser : public DocumentWindow, public TableOwner, private InfoTextOwner {
+public:
+    V_CLASS(InfoBrowser, DocumentWindow);
+
+    /// The numbers are the view kinds of the table framework.
+    enum ViewKind : int { ListView = 8, ReportView = 11 };
+
+    /// The information browser, or with `notes` the notes browser; a block of `save` gives place, font and
+    /// table settings.
+    InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* saved = nullptr,
+                StyleWord style = newDocumentStyle());
+    ~InfoBrowser() override;
+
+    /// Enters the view kind in the table framework, once.
+    static void registerViewKind();
+
+    [[nodiscard]] bool isNotesBrowser() const { return notes_; }
+    [[nodiscard]] InfoBrowserMTM& model() const { return *model_; }
+    [[nodiscard]] MatrixTableView* view() const { return view_.get(); }
+    [[nodiscard]] TxInfoEditor& textPane() { return text_; }
+
+    /// The text of the current row in the pane; the pane empties when the row's item is gone.
+    void showItemText(int row);
+    /// Edits the row's own item. True when it was stored.
+    bool editRow(int row);
+    /// Deletes the marked rows, or the current one, after asking.
+    void deleteMarkedItems();
+    /// With Ctrl the object becomes current; otherwise its chart opens.
+    void openObject(int row);
+    /// The current row's item in a news viewer.
+    void showDocument();
+    /// The settings dialog; a confirmed change refills the table.
+    void editSettings();
+    /// Refills the table.
+    void reload();
+
+    void save(ParameterBlock& block) const;
+    void restore(const ParameterBlock& block);
+    void chooseFont() override;
+
+    // TableOwner
+
+    void rebuildView() override;
+    void showDecorations(bool shown) override { showCaption(shown); }
+    [[nodiscard]] bool hasDecorations() const override { return hasCaption(); }
+
+    // DocumentWindow
+
+    bool change(ChangeKind kind, std::intptr_t argument) override;
+    [[nodiscard]] bool canEdit(EditCommand command) const override;
+    void edit(EditCommand command) override;
+    [[nodiscard]] bool canPrint() const override { return view_ != nullptr; }
+    void print() override;
+    bool keyDown(KeyCode key, char character) override;
+    bool resized(int width, int height) override;
+    bool takeFocus() override;
+
+private:
+    void createTextPane();
+    void createTableView();
+    void placeChildren();
+    bool storeEdited(const InfoDataRec& old, const InfoDataRec& edited, const std::string& text);
+
+    bool notes_ = false;
+    std::shared_ptr<InfoBrowserMTM> model_;
+    std::unique_ptr<MatrixTableView> view_;
+    std::unique_ptr<MatrixTableView> retired_;
+    TxInfoEditor text_{*this, TxInfoEditor::Kind::BrowserPane};
+    VFont font_;
+};
+
+}  // namespace morvalen

@@ -1,0 +1,70 @@
+#include "app/matrices/info/TxInfoEditor.h"
+
+#include "app/matrices/info/InfoLinks.h"
+#include "app/matrices/info/InfoTexts.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/menu/VMenu.h"
+
+namespace morvalen {
+namespace {
+
+std::function<bool(std::string_view)>& linkOpener() {
+    static std::function<bool(std::string_view)> opener;
+    return opener;
+}
+
+}  // namespace
+
+void TxInfoEditor::setLinkOpener(std::function<bool(std::string_view)> opener) {
+    linkOpener() = std::move(opener);
+}
+
+std::optional<std::string> TxInfoEditor::linkAtCaret() const {
+    const int caret = selection().start;
+    const int line = lineFromPosition(caret);
+    const int start = lineStart(line);
+    if (line < 0 || start < 0)
+        return std::nullopt;
+    return linkAddress(wordAtCaret(lineText(line), caret - start));
+}
+
+bool TxInfoEditor::openLinkAtCaret() {
+    const std::optional<std::string> address = linkAtCaret();
+    if (!address)
+        return false;
+    if (linkOpener())
+        return linkOpener()(*address);
+    openLink(*address);
+    return true;
+}
+
+bool TxInfoEditor::leftDoubleClick(int x, int y) {
+    return openLinkAtCaret() || VTextEditor::leftDoubleClick(x, y);
+}
+
+bool TxInfoEditor::rightButtonDown(int x, int y) {
+    showContextMenu(clientToScreen({x, y}));
+    return true;
+}
+
+void TxInfoEditor::showContextMenu(VLocation screenPoint) {
+    VPopupMenu menu;
+    if (kind_ == Kind::BrowserPane) {
+        menu.addEditItems(*this);
+    } else {
+        menu.addItem(owner_.isLocked() ? Text::Unlock : Text::Lock, [this] { owner_.toggleLock(); });
+        menu.addSeparator();
+        menu.addItem(Text::CopyText, [this] { copy(); });
+        menu.addItem(Text::SelectAllText, [this] { selectAll(); });
+        if (kind_ == Kind::Editable) {
+            menu.addItem(Text::PasteText, [this] { paste(); });
+            menu.addItem(Text::CutText, [this] { cut(); });
+            menu.addItem(Text::DeleteText, [this] { clear(); });
+        }
+    }
+    menu.addSeparator();
+    menu.addItem(Text::ChooseFont, [this] { owner_.chooseFont(); });
+    menu.track(screenPoint);
+}
+
+}  // namespace morvalen

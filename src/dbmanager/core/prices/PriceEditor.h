@@ -1,0 +1,83 @@
+// The price-data editor without its window: loads one object's rows, takes the user's changes to them, and
+// writes what changed when the user saves. Questions and warnings go through the manager's message box.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dbmanager/common/session/TRawData.h"
+#include "dbmanager/core/Settings.h"
+#include "dbmanager/core/prices/PriceRows.h"
+
+namespace morvalen::kasdb {
+
+class TErrList;
+
+class PriceEditor {
+public:
+    PriceEditor(tools::TRawData& raw, const Settings& settings);
+
+    [[nodiscard]] PriceRows& rows() { return rows_; }
+    [[nodiscard]] const PriceRows& rows() const { return rows_; }
+    [[nodiscard]] const std::string& code() const { return code_; }
+
+    /// Loads the object's days in the range of the settings; false, with the blank row, when it has none.
+    /// The unadjusted view shows the splits that are on; `errors` puts a check's findings among the days.
+    bool load(const std::string& code, bool adjusted, TErrList* errors);
+    /// No object, or no days: only a new day and the splits can be asked for.
+    void clear(const std::string& code);
+    [[nodiscard]] bool adjustedView() const { return adjusted_; }
+
+    /// Nothing unsaved.
+    [[nodiscard]] bool saved() const { return saved_; }
+    void setSaved(bool saved) { saved_ = saved; }
+    /// "&Ersätt 0,00 med *": stored zero prices are cleared on saving.
+    void setZeroToStar(bool on) { zeroToStar_ = on; }
+    [[nodiscard]] bool zeroToStar() const { return zeroToStar_; }
+
+    enum class Commit { Done, Invalid };
+    /// Commits the value box's text into a cell whose text was `old` when it became current.
+    Commit CommitValue(int row, int column, const std::string& text, const std::string& old);
+    /// The column that keeps a changed open day from being left, after its warning; nothing when it may be.
+    [[nodiscard]] std::optional<int> checkRow(int row) const;
+    /// Asks, then marks the day closed or deleted; false when the user said no.
+    bool closeDay(int row);
+    bool deleteDay(int row);
+    /// After the trading-day dialog wrote a row.
+    void dayWritten() { saved_ = false; }
+
+    /// Writes every changed row, and with zero replacement every stored day showing a zero price. False,
+    /// after telling the user, when the library refused a write: the changes then stay unsaved.
+    bool writeChanges();
+
+    // Moving between the findings of a check.
+    [[nodiscard]] int NextErrorRow(int row) const;
+    [[nodiscard]] int PrevErrorRow(int row) const;
+    [[nodiscard]] int ErrorColumn(int row) const;
+    [[nodiscard]] bool AtLastError(int row) const;
+    [[nodiscard]] bool AtFirstError(int row) const;
+    /// The top row that shows `row` near the top of a grid of `visible` rows.
+    [[nodiscard]] int ScrollTop(int row, int visible) const;
+    /// The first editable row under the first error line; row 1 without one.
+    [[nodiscard]] int FirstErrorRow() const;
+    [[nodiscard]] bool hasErrors() const;
+
+private:
+    [[nodiscard]] bool writeTradingDay(PriceRow& row, int index, bool zeroRow);
+    [[nodiscard]] bool writeClosedDay(PriceRow& row);
+    /// What the loaded view's splits make of a typed price of that date.
+    void toStored(QXRec& record) const;
+
+    tools::TRawData* raw_;
+    const Settings* settings_;
+    PriceRows rows_;
+    std::string code_;
+    /// The splits as they were when the rows were loaded; a save converts by them.
+    std::vector<SplitEntry> splits_;
+    bool adjusted_ = true;
+    bool saved_ = true;
+    bool zeroToStar_ = false;
+};
+
+}  // namespace morvalen::kasdb

@@ -1,0 +1,45 @@
+// How the history library reaches the servers: the connection test's time-out and the proxy, from
+// quofeed.ini.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvalen {
+class IniFile;
+}
+
+namespace morvalen::historydl {
+
+/// The settings file of the data service, in the settings folder.
+inline constexpr std::string_view settingsFileName = "quofeed.ini";
+inline constexpr std::string_view settingsSection = "Quofeed";
+
+struct TServerSettings {
+    static constexpr int defaultTimeoutSeconds = 12;
+
+    int Timeout = defaultTimeoutSeconds * 1000;  ///< milliseconds
+    bool UseProxy = false;
+    std::string ProxyName;
+    bool UseProxyPort = false;
+    int ProxyPort = 0;
+
+    [[nodiscard]] static TServerSettings read(const IniFile& ini);
+
+    /// The proxy's port as the transfers use it: 0 unless a port is to be used.
+    [[nodiscard]] int proxyPort() const { return UseProxyPort ? ProxyPort : 0; }
+};
+
+inline constexpr int defaultPort = 80;
+
+/// A server's host and port, from "host" or "host:port".
+struct Endpoint {
+    std::string host;
+    int port = defaultPort;
+};
+
+/// Nothing when the host is empty or the port is no whole number from 1 to 65535.
+[[nodiscard]] std::optional<Endpoint> parseEndpoint(std::string_view hostAndPort);
+
+}  // namespace morvalen::historydl

@@ -1,0 +1,193 @@
+// The alarm table: its rows, their colours and filter, its commands and its place in a workspace.
+#include <gmock/gmock.h>
+
+#include "app/charts/alarms/GuardMTM.h"
+#include "app/charts/alarms/GuardWindow.h"
+#include "foundation/ui/dialog/VDialog.h"
+#include "support/chartwindows/ChartDesk.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int lastPrice = 1;
+constexpr int priceLimit = 2;
+
+struct Chosen : TableSelection {
+    std::vector<bool> marks;
+    int current = noRow;
+    [[nodiscard]] const std::vector<bool>& markedRows() const override { return marks; }
+    [[nodiscard]] int currentRow() const override { return current; }
+};
+
+class GuardTableTest : public testing::Test {
+protected:
+    GuardTableTest() {
+        desk.addCloses("ALFA", std::vector<float>(40, 95), Time::date(2024, 6, 13));
+        desk.addCloses("BETA", std::vector<float>(40, 12), Time::date(2024, 6, 13));
+        alarms.emplace(desk.window);
+        alarms->setListener([](const GuardLevel&) {});
+    }
+
+    int addLevel(std::string_view code, float value, std::string_view comment) {
+        return *guard().addLevel(AlarmTerms{.itemCode = std::string(code),
+                                            .comment = std::string(comment),
+                                            .valueStart = value,
+                                            .valueType = crossing::FromBelow});
+    }
+    void addSignal(std::string_view code) {
+        guard().addLevel(SignalLevel{.itemCode = std::string(code),
+                                     .comment = "Signal",
+                                     .lastPrice = 12,
+                                     .value = 30,
+                                     .start = Time::date(2024, 6, 13),
+                                     .stop = Time::date(2030, 1, 1)});
+    }
+    void addHigh(std::string_view code, Time date, float high) {
+        const QXRec day{date, high, 94, 95, 1000, 0, 95};
+        desk.addRecords(code, {&day, 1});
+    }
+
+    Guard& guard() { return alarms->guard(); }
+    GuardMTM& model() { return dynamic_cast<GuardMTM&>(*alarms->table()->model()); }
+
+    static std::vector<std::string> comments(const GuardMTM& table) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < table.rowCount(); ++row)
+            texts.push_back(table.getCellText(row, 0));
+        return texts;
+    }
+
+    test::ChartDesk desk{{.feed = true}};
+    test::User user;
+    std::optional<GuardWindow> alarms;
+};
+
+TEST_F(GuardTableTest, TheFilterShowsOrdinaryOrSignalLevelsOrBothOrNone) {
+    addLevel("ALFA", 100, std::string(60, 'x'));
+    addSignal("BETA");
+
+    const struct {
+        int filter;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {1, {std::string(39, 'x')}},  // a comment shows 39 characters
+        {2, {"Signal"}},
+        {0, {}},
+        {3, {std::string(39, 'x'), "Signal"}},
+    };
+    for (const auto& [filter, rows] : cases) {
+        desk.context.ini().setInt("Guardian", "Filter", filter);
+        alarms->openTable();
+        EXPECT_EQ(comments(model()), rows) << filter;
+        alarms->closeTable();
+        EXPECT_EQ(desk.context.ini().getInt("Guardian", "Filter", -1), filter);
+    }
+    alarms->openTable();
+    model().toggleUsual();
+    EXPECT_EQ(comments(model()), std::vector<std::string>{"Signal"});
+    model().toggleUsual();
+    EXPECT_EQ(model().rowCount(), 2);
+}
+
+TEST_F(GuardTableTest, RowsFollowTheirLevelsThroughASortAndAreRedOnceFired) {
+    addLevel("ALFA", 100, "A");
+    addLevel("BETA", 20, "B");
+    alarms->openTable();
+    ASSERT_EQ(model().rowCount(), 2);
+    EXPECT_EQ(model().matrix()->getRowName(0), "ALFA");
+    model().sortByColumn(priceLimit, true);
+    EXPECT_THAT(comments(model()), ElementsAre("A", "B"));
+    model().sortByColumn(priceLimit, false);
+    EXPECT_THAT(comments(model()), ElementsAre("B", "A"));
+
+    addHigh("ALFA", Time::date(2024, 6, 14), 101);
+    guard().recheckLevels();
+    const int row = model().findRowOfLevel(0);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(model().getCellText(row, lastPrice), "101");
+    alarms->table()->rebuildView();
+    MatrixTableView& view = *alarms->table()->view();
+    const int rowTop = view.tableModel().rowHeight(0) + 4;
+    EXPECT_EQ(user.pixel(*view.cellPane(), {4, rowTop}), colours::Red);
+    EXPECT_NE(user.pixel(*view.cellPane(), {4, 4}), colours::Red);
+
+    // "Avmarkera brott" on the current row makes it wait again.
+    Chosen chosen;
+    chosen.current = row;
+    model().setSelection(&chosen);
+    EXPECT_THAT(model().rearmMarkedLevels(), ElementsAre("ALFA"));
+    EXPECT_FALSE(guard().levelAt(0)->hasFired());
+    EXPECT_THAT(model().rearmMarkedLevels(), testing::IsEmpty());
+    model().setSelection(nullptr);
+}
+
+TEST_F(GuardTableTest, NewAndRemovedLevelsComeAndGoAsRowsAndMarkedOnesAreExportedInRowOrder) {
+    alarms->openTable();
+    addLevel("ALFA", 100, "A");
+    addLevel("BETA", 20, "B");
+    addLevel("ALFA", 90, "C");
+    EXPECT_THAT(comments(model()), ElementsAre("A", "B", "C"));
+    guard().removeLevel(1);
+    EXPECT_THAT(comments(model()), ElementsAre("A", "C"));
+    addLevel("BETA", 30, "D");
+    model().sortByColumn(nameColumn, true);
+
+    Chosen chosen;
+    chosen.marks = {true, true, true};
+    model().setSelection(&chosen);
+    const std::string file = desk.world.path("levels.upd");
+    user.answerFile(file);
+    ASSERT_TRUE(model().exportLevels(nullptr));
+    ParameterBlock written;
+    ASSERT_TRUE(written.readFile(file, true));
+    EXPECT_EQ(written.intOr("Len"), 3);
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i)
+        order.push_back(written.block("GuardLevel" + std::to_string(i))->textOr("Comment"));
+    EXPECT_EQ(order, comments(model()));
+
+    // Deleting the rows deletes their levels.
+    chosen.marks = {true, false, false};
+    model().deleteRows({&chosen.marks, RowCriterion::Marked, 0, 0});
+    EXPECT_EQ(guard().count(), 2);
+    EXPECT_EQ(model().rowCount(), 2);
+    model().setSelection(nullptr);
+}
+
+TEST_F(GuardTableTest, AWorkspaceKeepsTheTableOpenOrClosedAndAnAlarmOpensIt) {
+    addLevel("ALFA", 100, "A");
+    ParameterBlock closed;
+    alarms->saveTableState(closed);
+    EXPECT_EQ(closed.intOr("Hidden"), 1);
+
+    alarms->toggleTable();
+    ParameterBlock open;
+    alarms->saveTableState(open);
+    EXPECT_EQ(open.intOr("TYPE"), AlarmTable);
+    alarms->restoreTable(closed);
+    EXPECT_EQ(alarms->table(), nullptr);
+    alarms->restoreTable(open);
+    ASSERT_NE(alarms->table(), nullptr);
+    alarms->closeTable();
+
+    addHigh("ALFA", Time::date(2024, 6, 14), 101);
+    guard().recheckLevels();
+    EXPECT_NE(alarms->table(), nullptr);
+}
+
+TEST_F(GuardTableTest, AnAlarmWhileTheProgramStartsOpensTheTableOnceItHasStarted) {
+    addLevel("BETA", 13, "B");
+    alarms.reset();
+    addHigh("BETA", Time::date(2024, 6, 14), 14);
+    alarms.emplace(desk.window);
+    EXPECT_EQ(alarms->table(), nullptr);
+    alarms->setListener([](const GuardLevel&) {});
+    ASSERT_NE(alarms->table(), nullptr);
+    EXPECT_EQ(model().rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "app/dialogs/documents/InfoEditDlg.h"
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/host/settings/ProgramIni.h"
+#include "app/matrices/info/InfoBrowser.h"
+#include "database/api/InfoCalls.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+#include "platform/Strings.h"
+#include "support/app/TestApp.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using testing::ElementsAre;
+
+/// Service 3 is named but not browsable, 5 browsable, 7 browsable without titles of its own.
+constexpr std::string_view serviceFile =
+    "; namn\\x\\nummer\\n\\visas\\redigeras\\egna titlar\\kort\r\n"
+    "Kurser\\x\\3\\0\\0\\0\\1\\K\r\n"
+    "Nyheter\\x\\5\\0\\1\\0\\1\\NY\r\n"
+    "Pressmeddelanden\\x\\7\\0\\1\\0\\0\\PM\r\n";
+
+class InfoBrowserTest : public testing::Test {
+protected:
+    InfoBrowserTest() {
+        app.addInstrument("ERIC", "Ericsson");
+        app.addInstrument("VOLV", "Volvo");
+        app.addInstrument("SAND", "Sandvik");
+        EXPECT_TRUE(files::save(path::join(app.context.folders().qxdata, "ILIST.QXI"), serviceFile));
+        frame.setSize(900, 700);
+        frame.show();
+    }
+
+    void setBrowser(std::string_view setting) {
+        app.context.ini().setString(lastStatusSection, "Browser", setting);
+    }
+
+    void add(std::string_view code, std::string_view date, std::string_view title, int service,
+             const char* text = "text") {
+        InfoDataRec item{};
+        copyText(code, item.objectCode);
+        copyText(date, item.date);
+        copyText(title, item.title);
+        copyText("Anna", item.author);
+        item.tag = service;
+        ASSERT_TRUE(infoAdd(app.context.infoSession(), &item, text));
+    }
+
+    InfoBrowser& open(bool notes = false) {
+        auto* browser = new InfoBrowser(frame, notes);
+        browser->setSize(700, 500);
+        user.settle();
+        return *browser;
+    }
+
+    /// Name, title and date of each row.
+    static std::vector<std::string> rows(const InfoBrowser& browser) {
+        std::vector<std::string> texts;
+        const InfoBrowserMTM& model = browser.model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.push_back(std::string(model.matrix()->getRowName(row)) + "|" + model.getCellText(row, 0) +
+                            "|" + model.getCellText(row, 1));
+        return texts;
+    }
+
+    int notesOf(std::string_view code) {
+        int count = 0;
+        for (bool found = infoLocate(app.context.infoSession(), std::string(code).c_str()); found;
+             found = infoLocateNext(app.context.infoSession()))
+            ++count;
+        return count;
+    }
+
+    test::App app;
+    test::User user;
+    DocumentFrame frame;
+};
+
+TEST_F(InfoBrowserTest, TheSettingIsWrittenByTheRuleThatReadsIt) {
+    InfoServiceTable services(app.context);
+    EXPECT_THAT(services.browsableServices(), ElementsAre(5, 7));
+    services.saveBrowserSetting(3, {{5, false}});
+    EXPECT_EQ(services.browserSetting(), "3,1,1,1,0,1");  // 3 keeps its flag though it is not offered
+
+    services.load();
+    EXPECT_TRUE(services.isShown(3));
+    EXPECT_FALSE(services.isShown(5));
+    EXPECT_TRUE(services.isShown(7));
+    EXPECT_EQ(services.listKind(), 3);
+}
+
+TEST_F(InfoBrowserTest, ListsTheMembersOfTheObjectListAndTheServicesThatAreShown) {
+    add("ERIC", "2024-01-02", "Anteckning", 30);
+    add("ERIC", "1980-01-01", "COMPDESCR", 32);
+    add("VOLV", "2024-02-03", "Nyhet", 5);
+    add("SAND", "2024-03-04", "Utanför"_1252, 30);
+    app.context.frame().objectList().setItems({"ERIC", "VOLV"});
+
+    setBrowser("2,0,1");
+    EXPECT_THAT(rows(open()), ElementsAre("Ericsson|Anteckning|240102"));
+
+    setBrowser("3,1,1,1,1,1");
+    EXPECT_THAT(rows(open()), ElementsAre("Sandvik|Utanför|240304"_1252, "Volvo|Nyhet|240203",
+                                          "Ericsson|Anteckning|240102", "Ericsson|Bolagsbeskrivningar|"));
+}
+
+TEST_F(InfoBrowserTest, TheNotesBrowserOfTheCurrentObjectListsEveryShownService) {
+    add("ERIC", "2024-01-02", "Anteckning", 30);
+    add("ERIC", "2024-02-03", "Pressen", 7);
+    add("VOLV", "2024-02-03", "Nyhet", 5);
+    app.frame.setCurrentItem("ERIC");
+    setBrowser("1,1,1,1,1,1");
+    EXPECT_THAT(rows(open(true)),
+                ElementsAre("Ericsson|Pressmeddelanden|240203", "Ericsson|Anteckning|240102"));
+    setBrowser("3,1,1,1,1,1");
+    EXPECT_THAT(rows(open(true)), ElementsAre("Ericsson|Anteckning|240102"));
+}
+
+TEST_F(InfoBrowserTest, TheFirstMeasuringWidensTitleAndAuthorAndStoredWidthsStay) {
+    InfoBrowserMTM measured(false);
+    measured.createMatrix(0, 3);
+    struct Plain : InfoBrowserMTM {
+        Plain() : InfoBrowserMTM(false) {}
+        void measureColumns() override { MatrixTableModel::measureColumns(); }
+    } plain;
+    plain.createMatrix(0, 3);
+    EXPECT_EQ(measured.columnWidth(0), plain.columnWidth(0) / 3 + 150);
+    EXPECT_EQ(measured.columnWidth(2), plain.columnWidth(2) / 3 + 90);
+    EXPECT_EQ(measured.columnWidth(1), plain.columnWidth(1));
+
+    InfoBrowser& browser = open();
+    browser.model().setColumnWidth(0, 77);
+    ParameterBlock block;
+    browser.save(block);
+    auto* restored = new InfoBrowser(frame, false, &block);
+    EXPECT_EQ(restored->model().columnWidth(0), 77);
+    restored->reload();
+    EXPECT_EQ(restored->model().columnWidth(0), 77);
+}
+
+TEST_F(InfoBrowserTest, DeletingMarkedRowsAsksOnceAndNoChangesNothing) {
+    add("ERIC", "2024-01-02", "En", 30);
+    add("ERIC", "2024-01-03", "Två", 30);
+    InfoBrowser& browser = open();
+    browser.view()->markAllRows();
+
+    app.world.answer(Answer::No);
+    browser.deleteMarkedItems();
+    EXPECT_THAT(app.world.takeMessages(), ElementsAre("Vill du verkligen ta bort raden/raderna?"));
+    EXPECT_EQ(browser.model().rowCount(), 2);
+    EXPECT_EQ(notesOf("ERIC"), 2);
+
+    app.world.answer(Answer::Yes);
+    browser.view()->markAllRows();
+    browser.deleteMarkedItems();
+    EXPECT_EQ(app.world.takeMessages().size(), 1u);
+    EXPECT_EQ(browser.model().rowCount(), 0);
+    EXPECT_EQ(notesOf("ERIC"), 0);
+}
+
+TEST_F(InfoBrowserTest, EditingTakesTheClickedNoteAndANewTitleLeavesOneNote) {
+    add("ERIC", "2024-01-02", "Första"_1252, 30, "ett");
+    add("ERIC", "2024-01-03", "Andra", 30, "två");
+    app.frame.setCurrentItem("ERIC");
+    setBrowser("1,1,1,1,1,1");
+    InfoBrowser& browser = open();
+    ASSERT_THAT(rows(browser), ElementsAre("Ericsson|Andra|240103", "Ericsson|Första|240102"_1252));
+
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, InfoEditDlg::Id::Title, "Omdöpt"_1252);
+        user.click(dialog, okId);
+    });
+    EXPECT_TRUE(browser.editRow(1));
+    EXPECT_THAT(rows(browser), ElementsAre("Ericsson|Andra|240103", "Ericsson|Omdöpt|240102"_1252));
+    EXPECT_EQ(notesOf("ERIC"), 2);
+    EXPECT_TRUE(infoQuickLocate(app.context.infoSession(), "ERIC", "2024-01-02", "Omdöpt"_1252));
+    EXPECT_FALSE(infoQuickLocate(app.context.infoSession(), "ERIC", "2024-01-02", "Första"_1252));
+
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, InfoEditDlg::Id::Date, "2024-01-03");
+        user.enter(dialog, InfoEditDlg::Id::Title, "Andra");
+        user.click(dialog, okId);
+    });
+    EXPECT_FALSE(browser.editRow(1));  // to the key of the other note
+    const auto& messages = app.world.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "Kan ej uppdatera databasen");
+    EXPECT_EQ(messages.back().caption, "Fel");
+    EXPECT_EQ(notesOf("ERIC"), 2);
+}
+
+TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {
+    add("ERIC", "2024-01-02", "Med", 30, "Köp"_1252);
+    add("ERIC", "1980-01-01", "COMPDESCR", 32, nullptr);
+    InfoBrowser& browser = open();
+    browser.showItemText(0);
+    EXPECT_EQ(browser.textPane().getText(), "Köp"_1252);
+    browser.showItemText(1);
+    EXPECT_EQ(browser.textPane().getText(), "");
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+
+#include "FakeReports.h"
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/matrices/info/InfoRecords.h"
+#include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfoLines.h"
+#include "database/api/InfoCalls.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+#include "platform/Strings.h"
+#include "support/app/TestApp.h"
+#include "support/ui/User.h"
+
+namespace morvalen {
+namespace {
+
+using Kind = InfoViewer::Kind;
+using testing::ElementsAre;
+using Line = std::pair<std::string, std::string>;
+
+InfoDataRec record(std::string_view code, std::string_view date, std::string_view title, int service = 7) {
+    InfoDataRec item{};
+    copyText(code, item.objectCode);
+    copyText(date, item.date);
+    copyText(title, item.title);
+    item.tag = service;
+    copyText("Redaktionen", item.author);
+    return item;
+}
+
+class InfoViewerTest : public testing::Test {
+protected:
+    InfoViewerTest() {
+        app.addInstrument("ERIC", "Ericsson");
+        app.addInstrument("VOLV", "Volvo");
+        frame.setSize(900, 700);
+        frame.show();
+    }
+
+    void addItem(const InfoDataRec& item, const char* text) {
+        ASSERT_TRUE(infoAdd(app.context.infoSession(), &item, text));
+    }
+
+    InfoViewer& open(Kind kind, std::string_view code) {
+        auto* viewer = new InfoViewer(frame, kind);
+        viewer->setSize(500, 300);
+        viewer->openItem(code);
+        user.settle();
+        return *viewer;
+    }
+
+    test::App app;
+    test::User user;
+    DocumentFrame frame;
+};
+
+TEST_F(InfoViewerTest, NewsStepsThroughTheItemsOfItsObjectOnly) {
+    addItem(record("ERIC", "2024-01-02", "Första"), "ett");
+    addItem(record("ERIC", "2024-03-04", "Andra"), "två");
+    addItem(record("ERIC", "2024-05-06", "Tredje"), "tre");
+    addItem(record("VOLV", "2024-06-01", "Volvo"), "fyra");
+
+    InfoViewer& viewer = open(Kind::News, "ERIC");
+    EXPECT_EQ(viewer.currentItem()->title, "Tredje");
+    EXPECT_EQ(viewer.textEditor().getText(), "tre");
+    EXPECT_EQ(viewer.getTitle(), "Senaste information - Ericsson - 2024-05-06");
+    EXPECT_TRUE(viewer.previousButton().isEnabled());
+    EXPECT_FALSE(viewer.nextButton().isEnabled());
+
+    user.click(viewer.previousButton());
+    user.click(viewer.previousButton());
+    EXPECT_EQ(viewer.headerEditor().getText(), "Första");
+    EXPECT_EQ(viewer.textEditor().getText(), "ett");
+    EXPECT_FALSE(viewer.previousButton().isEnabled());
+    EXPECT_TRUE(viewer.nextButton().isEnabled());
+}
+
+TEST_F(InfoViewerTest, TheFixedItemsAreHeadedByTheirKindAndTitledWithoutADate) {
+    addItem(record("ERIC", "1981-01-01", "OWNERSHIP", 16), "Investor 22 %");
+    addItem(record("ERIC", "1980-01-01", "COMPDESCR", 32), nullptr);
+
+    InfoViewer& owners = open(Kind::Ownership, "ERIC");
+    EXPECT_EQ(owners.headerEditor().getText(), "Ägarbild"_1252);
+    EXPECT_EQ(owners.getTitle(), "Senaste information - Ericsson");
+    EXPECT_EQ(owners.textEditor().getText(), "Investor 22 %");
+
+    InfoViewer& description = open(Kind::CompanyDescription, "ERIC");
+    EXPECT_EQ(description.headerEditor().getText(), "Bolagsbeskrivning");
+    EXPECT_EQ(description.textEditor().getText(), "");  // a record without text
+}
+
+TEST_F(InfoViewerTest, ALockedViewerKeepsItsObjectWhenTheCurrentItemChanges) {
+    addItem(record("ERIC", "2024-01-02", "Eric"), "e");
+    addItem(record("VOLV", "2024-01-02", "Volvo"), "v");
+    InfoViewer& locked = open(Kind::News, "ERIC");
+    InfoViewer& follows = open(Kind::News, "ERIC");
+    locked.setLocked(true);
+
+    app.frame.setCurrentItem("VOLV");
+    frame.tellDocuments(ChangeKind::CurrentItem);
+    EXPECT_EQ(locked.itemCode(), "ERIC");
+    EXPECT_EQ(follows.itemCode(), "VOLV");
+    EXPECT_EQ(findInfoViewer(Kind::News), &follows);
+    EXPECT_EQ(findInfoViewer(Kind::OwnText), nullptr);
+}
+
+TEST_F(InfoViewerTest, AnOwnTextIsKeptInItsFileAndAChangeIsOfferedForSaving) {
+    InfoViewer& viewer = open(Kind::OwnText, "ABCDEFGHIJK");
+    const std::string file = path::join(app.context.folders().notes, "ABCDEFGH.IJK");
+    EXPECT_EQ(viewer.ownTextPath(), file);
+    EXPECT_EQ(viewer.headerEditor().getText(), "Egen text");
+    EXPECT_FALSE(viewer.textEditor().isReadOnly());
+
+    viewer.textEditor().replaceSelection("Köp vid 40"_1252);
+    user.click(viewer.saveButton());
+    EXPECT_EQ(files::read(file), "Köp vid 40"_1252);
+    EXPECT_FALSE(viewer.textEditor().isModified());
+
+    viewer.textEditor().replaceSelection("!");
+    const WindowPointer<InfoViewer> alive(&viewer);
+    app.world.answer(Answer::Cancel);
+    user.close(viewer);
+    ASSERT_TRUE(alive);
+    EXPECT_THAT(app.world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+
+    app.world.answer(Answer::Yes);
+    user.close(viewer);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(files::read(file), "Köp vid 40!"_1252);
+}
+
+TEST_F(InfoViewerTest, AFailedSaveIsReportedAndKeepsObjectAndText) {
+    InfoViewer& viewer = open(Kind::OwnText, "ERIC");
+    ASSERT_TRUE(files::createFolders(viewer.ownTextPath()));  // a folder stands where the file would
+    viewer.textEditor().replaceSelection("text");
+    EXPECT_FALSE(viewer.writeTextFile());
+    EXPECT_THAT(app.world.takeMessages(), ElementsAre("Kunde inte spara " + viewer.ownTextPath()));
+
+    app.world.answer(Answer::Yes);
+    EXPECT_FALSE(viewer.showInfo("VOLV", std::nullopt));
+    EXPECT_EQ(viewer.itemCode(), "ERIC");
+    EXPECT_EQ(viewer.textEditor().getText(), "text");
+    EXPECT_TRUE(viewer.textEditor().isModified());
+}
+
+TEST_F(InfoViewerTest, ADoubleClickedAddressGoesToTheDesktop) {
+    std::vector<std::string> opened;
+    TxInfoEditor::setLinkOpener([&opened](std::string_view address) {
+        opened.emplace_back(address);
+        return true;
+    });
+    addItem(record("ERIC", "2024-01-02", "Länk"), "Se www.exempel.se idag\r\nftp.sh");
+    InfoViewer& viewer = open(Kind::News, "ERIC");
+    viewer.textEditor().setSelection(6, 6);
+    EXPECT_TRUE(viewer.textEditor().openLinkAtCaret());
+    viewer.textEditor().setSelection(25, 25);
+    EXPECT_FALSE(viewer.textEditor().openLinkAtCaret());
+    EXPECT_THAT(opened, ElementsAre("http://www.exempel.se"));
+    TxInfoEditor::setLinkOpener(nullptr);
+}
+
+TEST_F(InfoViewerTest, AWorkspaceBringsBackKindLockAndObject) {
+    InfoViewer& viewer = open(Kind::Ownership, "VOLV");
+    viewer.setLocked(true);
+    std::optional<ParameterBlock> block;
+    viewer.save(block.emplace());
+    EXPECT_EQ(block->intOr("Lås"_1252), 1);
+    EXPECT_EQ(block->textOr("Objekt"), "VOLV");
+    EXPECT_EQ(block->intOr("type"), 17750);
+
+    app.frame.setCurrentItem("ERIC");
+    InfoViewer* restored = &InfoViewer::restore(frame, *block);
+    user.settle();
+    EXPECT_NE(restored, &viewer);
+    EXPECT_EQ(restored->kind(), Kind::Ownership);
+    EXPECT_TRUE(restored->isLocked());
+    EXPECT_EQ(restored->itemCode(), "VOLV");
+}
+
+// The popup
+
+QXRec close(float value, Time date = Time::date(2024, 6, 14)) {
+    QXRec record{};
+    record.date = date;
+    record.close = value;
+    record.open = record.high = record.low = record.volume = undefinedFloat;
+    return record;
+}
+
+std::vector<Line> shown(const std::vector<ObjectInfoLine>& lines,
+                        std::vector<ChangeField>* fields = nullptr) {
+    std::vector<Line> pairs;
+    for (const ObjectInfoLine& line : lines) {
+        if (line.label.empty())
+            continue;
+        pairs.emplace_back(line.label, line.value);
+        if (fields)
+            fields->push_back(line.field);
+    }
+    return pairs;
+}
+
+TEST(ObjectInfoLines, ChangesCarryTheirSignAndColourOnlyWhenTheSettingsAskForIt) {
+    ObjectInfoFigures figures;
+    figures.name = "Ericsson";
+    figures.period = close(100);
+    figures.current = close(110);
+    figures.last = close(50);
+    figures.difference = close(-2);
+    ObjectInfoOptions options{.fromStartOfYear = true,
+                              .untilToday = true,
+                              .colour = true,
+                              .showPeriod = true,
+                              .latestPercent = true,
+                              .latestValue = true};
+    std::vector<ChangeField> fields;
+    EXPECT_THAT(shown(objectInfoLines(figures, &options), &fields),
+                ElementsAre(Line{"+/- period", "+10.00 %"}, Line{"+/- senast", "-3.85 %"},
+                            Line{"+/- senast", "-2.00"}));
+    EXPECT_THAT(fields, ElementsAre(ChangeField::Rising, ChangeField::Falling, ChangeField::Falling));
+
+    options.colour = false;
+    options.latestPercent = options.latestValue = false;
+    fields.clear();
+    EXPECT_THAT(shown(objectInfoLines(figures, &options), &fields),
+                ElementsAre(Line{"+/- period", " 10.00 %"}));
+    EXPECT_THAT(fields, ElementsAre(ChangeField::None));
+}
+
+TEST(ObjectInfoLines, AnUndefinedOrUnknownValueLeavesItsLineOut) {
+    ObjectInfoFigures figures;
+    figures.name = "OKÄND"_1252;
+    figures.period = figures.current = figures.last = figures.difference = close(undefinedFloat);
+    const std::vector<ObjectInfoLine> lines = objectInfoLines(figures, nullptr);
+    EXPECT_TRUE(shown(lines).empty());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().isTitle);
+    EXPECT_EQ(lines.front().value, "OKÄND"_1252);
+}
+
+TEST(ObjectInfoLines, PricesShowUnderTheDateOfTheLastRecord) {
+    ObjectInfoFigures figures;
+    figures.last = close(50);
+    figures.last.high = 52;
+    figures.difference = close(undefinedFloat);
+    figures.period = figures.current = close(undefinedFloat);
+    figures.priceEarnings = 12;
+    ObjectInfoOptions options{.last = true, .high = true, .low = true, .pe = true};
+    EXPECT_THAT(shown(objectInfoLines(figures, &options)),
+                ElementsAre(Line{"Kurs", "(2024-06-14)"}, Line{"Sista:", "50.00"},
+                            Line{"Högsta:"_1252, "52.00"}, Line{"P/E tal:", "12.00"}));
+}
+
+TEST(ObjectInfoLines, ThePriceEarningsRatioComesFromTheReportOfTheYearOfTheLastPrice) {
+    test::App app;
+    FakeReports reports;
+    reports.instruments["A"] = {1, 22, {{2024, -1, {{11, 50}, {39, 5e6f}}, 2}}};  // 5.0 a share
+    EXPECT_FLOAT_EQ(popupPriceEarnings(reports, "A", close(60)), 12);
+    ObjectInfoFigures figures;
+    figures.period = figures.current = figures.last = figures.difference = close(undefinedFloat);
+    figures.priceEarnings = popupPriceEarnings(reports, "A", close(600));
+    EXPECT_THAT(shown(objectInfoLines(figures, nullptr)), ElementsAre(Line{"P/E tal:", "> 99"}));
+    EXPECT_TRUE(isUndefined(popupPriceEarnings(reports, "A", close(60, Time::date(2023, 6, 1)))));
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,68 @@
+#include "app/matrices/lists/PriceListMTM.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/core/ParameterBlock.h"
+#include "support/app/TestApp.h"
+
+namespace morvalen {
+namespace {
+
+/// ALFA closes at 100 to 119 on the weekdays up to Friday 2024-06-14; B has no prices.
+class PriceList : public testing::Test {
+protected:
+    PriceList() {
+        std::vector<float> closes;
+        for (int i = 0; i < 20; ++i)
+            closes.push_back(100.0F + static_cast<float>(i));
+        app.addCloses("ALFA", closes, Time::date(2024, 6, 14));
+        list.setItems({"ALFA", "B"});
+    }
+
+    test::App app;
+    Portfolio list;
+};
+
+TEST_F(PriceList, StartsAtTheLastRecordAndStepsByThePeriod) {
+    PriceListMTM table(list, nullptr, "Börslista");
+    EXPECT_EQ(table.referenceDate().dateOnly(), Time::date(2024, 6, 14));
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::Last), "119");
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::Diff), "1");
+    EXPECT_EQ(table.getCellText(1, PriceListMTM::Last), "");
+
+    table.setPeriod(PriceListMTM::Week);
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::Diff), "5") << "a week";
+    table.computeAt(Time::date(2024, 6, 7));
+    ASSERT_TRUE(table.step(Key::PadPlus));
+    EXPECT_EQ(table.referenceDate().dateOnly(), Time::date(2024, 6, 14));
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::Diff), "1") << "a stepped date compares with one day before";
+    EXPECT_FALSE(table.step(Key::Enter));
+}
+
+TEST_F(PriceList, BeforeTheStartDateOrWithoutADayBeforeCellsAreEmpty) {
+    PriceListMTM table(list, nullptr, "Börslista");
+    table.setStartDate(Time::date(2024, 6, 10));
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::SinceStart), "3.48");
+    EXPECT_EQ(app.context.ini().getString("ObjInfo", "StartDate"), "2024-06-10");
+    table.computeAt(Time::date(2024, 6, 7));
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::SinceStart), "");
+
+    // The first record has none before it: no change, not the one of the date shown before.
+    table.computeAt(Time::date(2024, 5, 20));
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::Last), "100");
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::Diff), "");
+    EXPECT_EQ(table.getCellText(0, PriceListMTM::DiffPercent), "");
+}
+
+TEST_F(PriceList, ARestoredTitleLosesItsOldDate) {
+    ParameterBlock saved;
+    saved.setText("title", "Kurser  2024-06-01");
+    saved.setText("StartDate", "2020-01-02");
+    PriceListMTM table(list, &saved, "");
+    EXPECT_EQ(table.title().substr(0, 8), "Kurser  ");
+    EXPECT_EQ(table.title().size(), std::string("Kurser  2024-06-14").size());
+    EXPECT_EQ(table.startDate(), Time::date(2020, 1, 2));
+}
+
+}  // namespace
+}  // namespace morvalen

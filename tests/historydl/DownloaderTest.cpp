@@ -1,0 +1,144 @@
+// One transfer into a file: what counts as arrived, and what is left on the disk.
+#include <gmock/gmock.h>
+
+#include "historydl/Downloader.h"
+#include "platform/File.h"
+#include "support/World.h"
+#include "support/http/HistoryServer.h"
+
+namespace morvalen::historydl {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+const std::string archive(5000, 'z');
+
+class Downloader : public testing::Test {
+protected:
+    Downloader() {
+        server.put("/h/whole.zip", archive);
+        server.put("/h/short.zip", archive);
+        server.cutShort("/h/short.zip", 1000);
+        server.put("/h/held.zip", archive);
+        server.holdOpen("/h/held.zip");
+    }
+
+    bool download(const std::string& host, const std::string& path) const {
+        return TDownloader(host, path, local, settings).Download();
+    }
+
+    test::World world;
+    test::HistoryServer server{world.path("served")};
+    TServerSettings settings;
+    std::string local = world.path("got/file.zip");
+};
+
+TEST(Endpoints, ComeFromHostAndPort) {
+    const struct {
+        const char* text;
+        const char* host;
+        int port;
+    } cases[] = {
+        {"data.example", "data.example", 80},
+        {"data.example:54321", "data.example", 54321},
+        {"127.0.0.1:8080", "127.0.0.1", 8080},
+        {"", nullptr, 0},
+        {":80", nullptr, 0},
+        {"data.example:", nullptr, 0},
+        {"data.example:0", nullptr, 0},
+        {"data.example:65536", nullptr, 0},
+        {"data.example:80x", nullptr, 0},
+        {"data.example:+80", nullptr, 0},
+    };
+    for (const auto& [text, host, port] : cases) {
+        const std::optional<Endpoint> endpoint = parseEndpoint(text);
+        ASSERT_EQ(endpoint.has_value(), host != nullptr) << text;
+        if (endpoint) {
+            EXPECT_EQ(endpoint->host, host) << text;
+            EXPECT_EQ(endpoint->port, port) << text;
+        }
+    }
+}
+
+TEST_F(Downloader, KeepsAWholeBodyWithItsHeaderBeside) {
+    files::createFolders(world.path("got"));
+    ASSERT_TRUE(download(server.address(), "/h/whole.zip"));
+    EXPECT_EQ(world.read(local), archive);
+    const std::string header = world.read(local + ".header");
+    EXPECT_THAT(header, StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(header, testing::HasSubstr("\r\nContent-Length: 5000\r\n"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET /h/whole.zip Quofeed"));
+}
+
+TEST_F(Downloader, EndsAtTheAnnouncedLengthThoughTheServerHoldsOn) {
+    files::createFolders(world.path("got"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(download(server.address(), "/h/held.zip"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(world.read(local), archive);
+}
+
+TEST_F(Downloader, LeavesNoBodyOfAFailedTransfer) {
+    server.answer("/h/gone.zip", 500);
+    const struct {
+        std::string host;
+        const char* path;
+        const char* header;  ///< how the header file begins; null when no response came
+    } cases[] = {
+        {server.address(), "/h/missing.zip", "HTTP/1.1 404 Not Found\r\n"},
+        {server.address(), "/h/gone.zip", "HTTP/1.1 500 Internal Server Error\r\n"},
+        {server.address(), "/h/short.zip", "HTTP/1.1 200 OK\r\n"},
+        {"127.0.0.1:" + std::to_string(test::deadPort()), "/h/whole.zip", nullptr},
+        {server.address(), "h/whole.zip", nullptr},  // not a path
+        {"", "/h/whole.zip", nullptr},
+        {"bad host:80", "/h/whole.zip", nullptr},
+    };
+    files::createFolders(world.path("got"));
+    for (const auto& [host, path, header] : cases) {
+        files::remove(local + ".header");
+        EXPECT_FALSE(download(host, path)) << host << path;
+        EXPECT_FALSE(files::exists(local)) << host << path;
+        if (header)
+            EXPECT_THAT(world.read(local + ".header"), StartsWith(header)) << host << path;
+        else
+            EXPECT_FALSE(files::exists(local + ".header")) << host << path;
+    }
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(Downloader, LeavesAnEarlierFileAloneWhenTheStatusIsNotOk) {
+    world.write(local, "an archive that arrived before");
+    EXPECT_FALSE(download(server.address(), "/h/missing.zip"));
+    EXPECT_EQ(world.read(local), "an archive that arrived before");
+}
+
+TEST_F(Downloader, FailsIntoAMissingFolder) {
+    EXPECT_FALSE(download(server.address(), "/h/whole.zip"));
+    EXPECT_FALSE(files::exists(world.path("got")));
+}
+
+TEST_F(Downloader, SendsThePathAsAPath) {
+    files::createFolders(world.path("got"));
+    server.put("/h/a b.zip", archive);
+    EXPECT_FALSE(download(server.address(), "/h/x?y#z @w"));
+    EXPECT_TRUE(download(server.address(), "/h/a%20b.zip"));  // an escape of the list stays one
+    EXPECT_FALSE(download(server.address(), "/h/a%zz"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET /h/x%3Fy%23z%20@w Quofeed", "GET /h/a%20b.zip Quofeed",
+                                               "GET /h/a%25zz Quofeed"));
+}
+
+TEST_F(Downloader, GoesNowhereThroughAProxyPortThatIsNoPort) {
+    files::createFolders(world.path("got"));
+    settings.UseProxy = true;
+    settings.ProxyName = "127.0.0.1";
+    settings.UseProxyPort = true;
+    settings.ProxyPort = server.port() + 65536;
+    EXPECT_FALSE(download("data.invalid", "/h/whole.zip"));
+    settings.ProxyPort = server.port();
+    EXPECT_TRUE(download("data.invalid", "/h/whole.zip"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET http://data.invalid/h/whole.zip Quofeed"));
+}
+
+}  // namespace
+}  // namespace morvalen::historydl
