@@ -80,7 +80,7 @@ public:
     VWindow* dialogParent() override { return nullptr; }
     [[nodiscard]] bool isScriptRunning() const override { return true; }
     [[nodiscard]] bool showsProgress() const override { return dialog; }
-    void openChart(XPresentation&, std::string_view, std::optional<int>) override {}
+    void openChart(XPresentation&, std::string_view, std::optional<int>, bool) override {}
     void showProfitReport(std::string_view, std::string_view) override {}
 
     test::App app{{.defaults = test::Defaults::All}};
