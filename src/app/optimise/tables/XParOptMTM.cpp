@@ -152,7 +152,7 @@ void XParOptMTM::fill() {
             // Once for each object's rows.
             if (named != &list) {
                 named = &list;
-                name = mean_ ? text(Text::MeanRow) : getObjectNameOrCode(list.code).substr(0, 31);
+                name = mean_ ? text(Text::MeanRow) : objectName(list.code);
             }
             const int row = matrix_->appendRow(name, mean_ ? std::string_view() : list.code);
             matrix_->setCell(row, Rank, floatCell(static_cast<float>(shown.currentRowNumber())));
@@ -174,6 +174,13 @@ void XParOptMTM::fill() {
         } while (written < mostRows && shown.nextRow(perObject_));
     }
     frame.setProgress(0);
+}
+
+const std::string& XParOptMTM::objectName(const std::string& code) {
+    auto found = names_.find(code);
+    if (found == names_.end())
+        found = names_.emplace(code, getObjectNameOrCode(code).substr(0, 31)).first;
+    return found->second;
 }
 
 std::string XParOptMTM::getCellText(int row, int position) const {

@@ -25,29 +25,29 @@ bool zoomed() {
 
 }  // namespace
 
-void openOptimalParameters(KelmarView& frame) {
+MatrixMdiView* openOptimalParameters(KelmarView& frame) {
     if (!hasList(frame))
-        return;
+        return nullptr;
     const Portfolio& list = frame.objectList();
-    openOptimalParameterTable(frame, frame.application().optimisation(),
-                              text(Text::OptimalParametersTitle) + objectListSuffix(list), &list, nullptr,
-                              zoomed());
+    return openOptimalParameterTable(frame, frame.application().optimisation(),
+                                     text(Text::OptimalParametersTitle) + objectListSuffix(list), &list,
+                                     nullptr, zoomed());
 }
 
-void openBestModelTable(KelmarView& frame) {
+MatrixMdiView* openBestModelTable(KelmarView& frame) {
     if (!hasList(frame))
-        return;
+        return nullptr;
     const Portfolio& list = frame.objectList();
-    openBestModelTable(frame, frame.application().optimisation(),
-                       text(Text::BestModelsTitle) + objectListSuffix(list), &list, nullptr, zoomed());
+    return openBestModelTable(frame, frame.application().optimisation(),
+                              text(Text::BestModelsTitle) + objectListSuffix(list), &list, nullptr, zoomed());
 }
 
-void openBestCollectionTable(KelmarView& frame, int interval, const Portfolio& list) {
+MatrixMdiView* openBestCollectionTable(KelmarView& frame, int interval, const Portfolio& list) {
     if (list.isEmpty())
-        return;
-    openBestCollectionTable(frame, frame.application().optimisation(),
-                            text(Text::BestCollectionTitle) + objectListSuffix(list), &list,
-                            interval == 3 ? optIntradayScale : interval, nullptr, zoomed());
+        return nullptr;
+    return openBestCollectionTable(frame, frame.application().optimisation(),
+                                   text(Text::BestCollectionTitle) + objectListSuffix(list), &list,
+                                   interval == 3 ? optIntradayScale : interval, nullptr, zoomed());
 }
 
 void addOptimiseTables(KelmarView& frame) {

@@ -107,6 +107,14 @@ void tableOverList(Run& run, const Line& line) {
         }
         return;
     }
+    if (equalNoCase(kind, "PAROPTTABLE"))
+        return sendToOutput(openOptimalParameters(run.frame()), lastField(line, 1), false);
+    if (equalNoCase(kind, "BESTTABLE"))
+        return sendToOutput(openBestModelTable(run.frame()), lastField(line, 1), false);
+    if (startsWithNoCase(kind, "BESTCOLLECT"))
+        return sendToOutput(
+            openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()),
+            lastField(line, 1), false);
     if (equalNoCase(kind, "FUNDTABLE")) {
         if (!run.frame().objectList().isEmpty())
             sendToOutput(openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
@@ -118,12 +126,6 @@ void tableOverList(Run& run, const Line& line) {
                                                                       : CommandId::StockListTable);
         return sendToOutput(activeTable(run), lastField(line, 1), false);
     }
-    if (equalNoCase(kind, "PAROPTTABLE"))
-        return openOptimalParameters(run.frame());
-    if (equalNoCase(kind, "BESTTABLE"))
-        return openBestModelTable(run.frame());
-    if (startsWithNoCase(kind, "BESTCOLLECT"))
-        return openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList());
     const ModelName model = modelNamed(kind);
     modelTableOverList(run, model.category, model.name, lastField(line, 1));
 }
