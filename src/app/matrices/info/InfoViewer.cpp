@@ -83,6 +83,7 @@ InfoViewer::InfoViewer(VMdiAppView& frame, Kind kind, std::string_view title, co
     if (saved)
         restorePlacement(*saved);
     showInfo({}, std::nullopt);
+    text_.takeFocus();
 }
 
 InfoViewer::~InfoViewer() {
