@@ -145,7 +145,7 @@ void InfoBrowser::placeChildren() {
     const int upper = size.height / 2;
     text_.setGeometry(0, 0, size.width, upper);
     if (view_)
-        view_->setFrame(VRectangle(0, upper, size.width, size.height - upper));
+        view_->setFrame(VRectangle({0, upper}, VSize{size.width, size.height - upper}));
 }
 
 bool InfoBrowser::resized(int width, int height) {

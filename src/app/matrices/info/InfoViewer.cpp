@@ -83,6 +83,7 @@ InfoViewer::InfoViewer(VMdiAppView& frame, Kind kind, std::string_view title, co
     if (saved)
         restorePlacement(*saved);
     showInfo({}, std::nullopt);
+    text_.takeFocus();
 }
 
 InfoViewer::~InfoViewer() {
@@ -172,45 +173,44 @@ bool InfoViewer::showInfo(std::string_view code, const std::optional<QuickInfo>&
     if (!askToSave(false, cancelled))
         return false;
     const int session = appContext().infoSession();
-    if (kind_ == Kind::News && item)
+    if (kind_ == Kind::News)
         item_ = item;
-    else if (kind_ == Kind::News)
-        item_.reset();
 
-    setTitle(baseTitle_);
+    // Title and texts are set once each, since every change repaints.
+    std::string title = baseTitle_;
     std::string name;
     if (!code.empty()) {
         code_ = code;
         name = getObjectNameOrCode(code_);
-        setTitle(baseTitleWith(name));
+        title = baseTitleWith(name);
     }
-
+    std::string header;
+    std::string body;
     bool found = false;
     if (item && !code.empty() && kind_ != Kind::OwnText) {
         if (item->service == infoService::companyDescriptions) {
-            header_.setText(Text::CompanyDescription);
+            header = text(Text::CompanyDescription);
         } else if (item->service == infoService::ownership) {
-            header_.setText(Text::Ownership);
+            header = text(Text::Ownership);
         } else {
-            header_.setText(item->title);
-            setTitle(baseTitleWith(name, infoDateText(item->date)));
+            header = item->title;
+            title = baseTitleWith(name, infoDateText(item->date));
         }
-        text_.setText("");
         if (locateInfoItem(session, code_, *item)) {
             found = true;
-            text_.setText(currentInfoText(session));
+            body = currentInfoText(session);
         }
     } else if (!code.empty() && kind_ == Kind::OwnText) {
-        header_.setText(Text::OwnText);
+        header = text(Text::OwnText);
         const BusyScope busy;
-        const std::string path = ownTextPath();
-        text_.setText(path.empty() ? std::string() : readOwnText(path));
-    } else {
-        header_.setText("");
-        text_.setText("");
+        if (const std::string path = ownTextPath(); !path.empty())
+            body = readOwnText(path);
     }
+    if (getTitle() != title)
+        setTitle(title);
+    header_.setText(header);
+    text_.setText(body);
     updateButtons();
-    invalidate();
     return found;
 }
 

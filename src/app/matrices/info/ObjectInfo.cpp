@@ -33,7 +33,7 @@ VRectangle onScreen(VLocation corner, VSize size) {
         corner.x = 0;
     if (corner.y + size.height <= 0)
         corner.y = 0;
-    return {std::max(corner.x, 0), std::max(corner.y, 0), size.width, size.height};
+    return {{std::max(corner.x, 0), std::max(corner.y, 0)}, size};
 }
 
 VRectangle rememberedPlace() {
@@ -71,8 +71,35 @@ bool ObjectInfo::setItem(std::string_view code, bool force) {
     code_ = code;
     SessionFundReports reports(appContext().session());
     lines_ = objectInfoLines(readObjectInfo(code_, options(), reports), options());
+    fitToLines();
     invalidate();
     return true;
+}
+
+/// Grows the window so that no line is cut off; a larger size that the user gave it stays.
+void ObjectInfo::fitToLines() {
+    VPort port;
+    if (!port.attach(*this))
+        return;
+    const VFont plain("Times New Roman", 10);
+    VFont title("Times New Roman", 10, true);
+    title.setUnderline(true);
+    port.useFont(plain);
+    const int valueWidth = port.textExtent(widestValue).width;
+    int height = 2 * topMargin;
+    int width = valueLeft + valueWidth + leftMargin;
+    for (const ObjectInfoLine& line : lines_) {
+        port.useFont(line.isTitle ? title : plain);
+        height += port.lineHeight();
+        if (line.label.empty())
+            width = std::max(width, 2 * leftMargin + port.textExtent(line.value).width);
+    }
+    const VSize client = getSize();
+    if (client.height < height || client.width < width) {
+        const VRectangle bounds = getBounds();
+        setSize(bounds.width() + std::max(0, width - client.width),
+                bounds.height() + std::max(0, height - client.height));
+    }
 }
 
 void ObjectInfo::save(ParameterBlock& block) const {
@@ -111,7 +138,7 @@ bool ObjectInfo::paint() {
             port.textOut(line.value, leftMargin, y);
         } else {
             port.textOut(line.label, leftMargin, y);
-            const VRectangle field{valueLeft, y, valueWidth, height};
+            const VRectangle field({valueLeft, y}, VSize{valueWidth, height});
             if (line.field != ChangeField::None)
                 port.fill(field, line.field == ChangeField::Rising ? risingField : fallingField);
             port.drawText(line.value, field, TextFormat::Right);

@@ -40,6 +40,7 @@ public:
 
 private:
     [[nodiscard]] const ObjectInfoOptions* options() const { return options_ ? &*options_ : nullptr; }
+    void fitToLines();
 
     std::optional<ObjectInfoOptions> options_;
     std::string code_;
