@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/charts/window/MultiChart.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
 #include "app/models/functions/DefaultPresentation.h"
 #include "app/models/functions/FunctionOperations.h"
@@ -57,6 +58,35 @@ TEST_F(TableCharts, AnItemsChartTakesTheLinkedItemAsItsFurtherInstrument) {
     chart = activeChart();
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(stores(*chart, "GAMMA"));
+}
+
+TEST_F(TableCharts, AChartsOwnTableComesBackWithItsWorkspaceSortedByItsColumn) {
+    start();
+    auto* own = dynamic_cast<MatrixMdiView*>(frame().windowBag().openModel(
+        ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"}, {.item = "BETA", .asTable = true}));
+    ASSERT_NE(own, nullptr);
+    user.settle();
+    ASSERT_EQ(own->kind(), ChartModelTable);
+    own->model()->sortByColumn(0, true);
+    const int rows = own->model()->rowCount();
+    const std::string first(own->model()->matrix()->getRowName(0));
+    const std::string title = own->getTitle();
+
+    const std::string file = frame().context().folders().workspace + "Modelltabell.qxw";
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
+    std::vector<MatrixMdiView*> tables;
+    for (DocumentWindow* window : frame().documents())
+        if (auto* restored = dynamic_cast<MatrixMdiView*>(window))
+            tables.push_back(restored);
+    ASSERT_EQ(tables.size(), 1U);
+    MatrixMdiView& again = *tables.front();
+    EXPECT_EQ(again.kind(), ChartModelTable);
+    EXPECT_EQ(again.getTitle(), title);
+    EXPECT_EQ(again.model()->rowCount(), rows);
+    EXPECT_EQ(again.model()->sortColumn(), 0);
+    EXPECT_EQ(again.model()->matrix()->getRowName(0), first);
+    EXPECT_TRUE(world.takeMessages().empty());
 }
 
 }  // namespace
