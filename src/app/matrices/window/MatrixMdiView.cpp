@@ -206,8 +206,15 @@ void MatrixMdiView::openChartForItem(std::string_view code, std::string_view lin
         appContext().frame().setCurrentItem(code);
         return;
     }
+    // An option without a quote in the feed has nothing to show intraday.
+    bool intraday = true;
+    if (kind_ == OptionTable) {
+        LatestQuote quote;
+        FeedToken token = 0;
+        intraday = appContext().feed().getLatestQuote(code, quote, token) == FeedStatus::Ok;
+    }
     if (TableHost* host = tableHost())
-        host->openChartForItem(code, linkedItem, isKeyDown(Key::ShiftKey) || isZoomed());
+        host->openChartForItem(code, linkedItem, intraday, isKeyDown(Key::ShiftKey) || isZoomed());
 }
 
 void MatrixMdiView::addWindowItems(VPopupMenu& menu) {

@@ -11,8 +11,10 @@ public:
 
     /// The item's price chart.
     virtual void openChart(std::string_view code, bool maximised) = 0;
-    /// The item's intraday chart; a linked item, when given, becomes the presentation's first input item.
-    virtual void openChartForItem(std::string_view code, std::string_view linkedItem, bool maximised) = 0;
+    /// The item's intraday chart, or its price chart when `intraday` is false; a linked item, when given,
+    /// becomes the presentation's first instrument input other than the main object.
+    virtual void openChartForItem(std::string_view code, std::string_view linkedItem, bool intraday,
+                                  bool maximised) = 0;
 };
 
 /// Null until the shell sets one.

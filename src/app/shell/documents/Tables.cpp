@@ -6,6 +6,8 @@
 #include "app/matrices/sheets/SheetTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
+#include "app/models/library/XPresentationFile.h"
+#include "app/models/presentation/XPresentation.h"
 #include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/documents/OptimiseTables.h"
@@ -13,6 +15,7 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/WindowKinds.h"
+#include "app/workspace/WorkspaceTexts.h"
 
 namespace morvalen {
 
@@ -22,6 +25,15 @@ PresBag* runningBag() {
     return PresBag::running();
 }
 
+/// The instrument input, other than the main object, that a table's linked item fills in. Series take
+/// their prices from their instrument, so it is the instrument that gets the code.
+XVariable* linkedItemInput(const XPresentation& presentation) {
+    return presentation.variables.find([](const XVariable& variable) {
+        return variable.type() == FX_VARTYPE_INSTRUMENT && variable.getParamKind() == FX_PAR_INPUT &&
+               variable.linked().memberIndex() != MemberIndex::MainObject;
+    });
+}
+
 /// Charts from tables open through the running frame's window bag.
 class FrameTableHost : public TableHost {
 public:
@@ -29,11 +41,22 @@ public:
         if (PresBag* bag = runningBag())
             bag->openModel(ModelName{}, {.item = std::string(code), .maximized = maximised});
     }
-    void openChartForItem(std::string_view code, std::string_view /*linkedItem*/, bool maximised) override {
-        if (PresBag* bag = runningBag())
-            bag->openModel(
-                ModelName{.name = text(Text::IntradayPresentation), .category = text(Text::ModelsCategory)},
-                {.item = std::string(code), .maximized = maximised});
+    void openChartForItem(std::string_view code, std::string_view linkedItem, bool intraday,
+                          bool maximised) override {
+        PresBag* bag = runningBag();
+        if (!bag)
+            return;
+        const auto presentation = XPresentationFile::instance().loadPresentation(
+            text(Text::ModelsCategory), text(intraday ? Text::IntradayPresentation : Text::PriceChartName));
+        if (!presentation)
+            return;
+        if (intraday)
+            presentation->periodType = ChartPeriod::Intraday;
+        if (!linkedItem.empty())
+            if (XVariable* input = linkedItemInput(*presentation))
+                input->setValueText(linkedItem, true);
+        bag->openModel(presentation->createModelSpec(!intraday),
+                       {.item = std::string(code), .maximized = maximised});
     }
 };
 
