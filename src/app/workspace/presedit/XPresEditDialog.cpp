@@ -21,7 +21,7 @@ constexpr int pageHelp[] = {1500, 1501, 1502, 1503};
 /// In quarters of a character. The chosen list indents by three characters a level; the available list
 /// holds a label, then what it is of.
 const std::vector<int> chosenTabStops{12};
-const std::vector<int> availableTabStops{88};
+const std::vector<int> availableTabStops{48};
 
 dlg::Item twoLists() {
     using namespace dlg;
