@@ -50,15 +50,7 @@ protected:
 };
 
 TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
-    test::importSampleMarket();
-    launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
-    ASSERT_TRUE(comesTrue([&] {
-        screen.xdotool("key ctrl+o");
-        return screen.activeTitle() == "Välj Aktuellt Objekt";
-    }));
-    type("tro");
-    key("Return");
+    ASSERT_TRUE(startOnTrollsmedjan());
 
     // Moduler, Funktionskontroll; the library box, Indikatorer; Ny...
     ASSERT_TRUE(activate(mainWindow));

@@ -80,15 +80,7 @@ protected:
 };
 
 TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
-    test::importSampleMarket();
-    launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
-    ASSERT_TRUE(comesTrue([&] {
-        screen.xdotool("key ctrl+o");
-        return screen.activeTitle() == "Välj Aktuellt Objekt";
-    }));
-    type("tro");
-    key("Return");
+    ASSERT_TRUE(startOnTrollsmedjan());
     writeFunction();
     if (HasFatalFailure())
         return;

@@ -26,6 +26,22 @@ protected:
         ini.setInt("LastStatus", "Tools", withoutPalette);
     }
 
+    /// The program on the sample market, with its current object chosen by name.
+    [[nodiscard]] bool startOnTrollsmedjan() {
+        importSampleMarket();
+        launcher = Process::start({programFolder() + "MorvalenLauncher"});
+        if (!comesTrue([] { return files::exists("run/morvalen/dde"); }) || !activate(mainWindow))
+            return false;
+        if (!comesTrue([&] {
+                screen.xdotool("key ctrl+o");
+                return screen.activeTitle() == "Välj Aktuellt Objekt";
+            }))
+            return false;
+        type("tro");
+        key("Return");
+        return true;
+    }
+
     [[nodiscard]] bool shows(const std::string& title) const {
         return comesTrue([&] { return !screen.windowOf(title).empty(); });
     }
