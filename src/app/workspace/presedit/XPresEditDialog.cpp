@@ -184,8 +184,13 @@ XPresEditDialog::XPresEditDialog(std::shared_ptr<XPresentation> presentation, in
     start(page);
 }
 
-XPresEditDialog::XPresEditDialog(const ParameterBlock& block)
-    : XPresEditDialog(frameWindow(), presentationOfBlock(block), false) {
+XPresEditDialog* XPresEditDialog::restore(const ParameterBlock& block) {
+    std::shared_ptr<XPresentation> presentation = presentationOfBlock(block);
+    return presentation ? new XPresEditDialog(block, std::move(presentation)) : nullptr;
+}
+
+XPresEditDialog::XPresEditDialog(const ParameterBlock& block, std::shared_ptr<XPresentation> presentation)
+    : XPresEditDialog(frameWindow(), std::move(presentation), false) {
     editors().emplace_back(this);
     const auto x = intOf(block, "x");
     const auto y = intOf(block, "y");
@@ -301,10 +306,6 @@ void XPresEditDialog::bindControls() {
 }
 
 void XPresEditDialog::start(int page) {
-    if (!presentation_) {
-        cancel(false);
-        return;
-    }
     candidates_ = std::make_unique<XColumnList>(*presentation_);
     updateTitle();
     fillParameterList(0);
