@@ -51,7 +51,7 @@ bool openPresentationEditor(std::string_view category, std::string_view name, VW
 }
 
 XPresEditDialog* openPresEditor(std::shared_ptr<XPresentation> presentation) {
-    return presentation ? new XPresEditDialog(std::move(presentation)) : nullptr;
+    return XPresEditDialog::open(std::move(presentation));
 }
 
 void savePresEditorStates(ParameterBlock& block) {

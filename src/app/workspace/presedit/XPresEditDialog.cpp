@@ -147,6 +147,12 @@ VWindow* frameWindow() {
     return DocumentFrame::running();
 }
 
+/// The frame deletes the editors that are open at its end.
+XPresEditDialog* ownedByFrame(std::unique_ptr<XPresEditDialog> editor) {
+    DocumentFrame* frame = DocumentFrame::running();
+    return frame ? &frame->adopt(std::move(editor)) : editor.release();
+}
+
 std::optional<std::string> stringOf(const ParameterBlock& block, const char* key) {
     std::string value;
     return block.getText(key, value) == 0 ? std::optional(value) : std::nullopt;
@@ -186,7 +192,14 @@ XPresEditDialog::XPresEditDialog(std::shared_ptr<XPresentation> presentation, in
 
 XPresEditDialog* XPresEditDialog::restore(const ParameterBlock& block) {
     std::shared_ptr<XPresentation> presentation = presentationOfBlock(block);
-    return presentation ? new XPresEditDialog(block, std::move(presentation)) : nullptr;
+    return presentation ? ownedByFrame(std::unique_ptr<XPresEditDialog>(
+                              new XPresEditDialog(block, std::move(presentation))))
+                        : nullptr;
+}
+
+XPresEditDialog* XPresEditDialog::open(std::shared_ptr<XPresentation> presentation, int page) {
+    return presentation ? ownedByFrame(std::make_unique<XPresEditDialog>(std::move(presentation), page))
+                        : nullptr;
 }
 
 XPresEditDialog::XPresEditDialog(const ParameterBlock& block, std::shared_ptr<XPresentation> presentation)

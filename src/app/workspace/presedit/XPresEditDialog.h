@@ -65,6 +65,8 @@ public:
     XPresEditDialog(std::shared_ptr<XPresentation> presentation, int page = CallPage);
     /// A modeless editor as a workspace stored it; null when its presentation cannot be had.
     [[nodiscard]] static XPresEditDialog* restore(const ParameterBlock& block);
+    /// A modeless editor, which the frame owns until it closes; null without a presentation.
+    static XPresEditDialog* open(std::shared_ptr<XPresentation> presentation, int page = CallPage);
     /// A modal editor, which `runModal` then runs.
     XPresEditDialog(VWindow* owner, XPresentation& presentation, int page = CallPage);
     ~XPresEditDialog() override;
