@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/DirectoryPath.h"
+#include "e2e/modellang/ProgramUser.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -19,8 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::comesTrue;
 
-const std::string mainWindow = "Morvalen 5.3";
-const std::string functionDialog = "Funktionskontroll";
+using test::functionDialog;
+using test::mainWindow;
 const std::string errorWindow = "Kompileringsfel: Avstånd - Indikatorer";  // the display speaks UTF-8
 
 constexpr std::uint32_t priceBlue = 0x0000FF;
@@ -37,58 +38,8 @@ const char* const sourceLines[] = {
     "end;",
 };
 
-class FunctionEditor : public testing::Test {
+class FunctionEditor : public test::ProgramUser {
 protected:
-    FunctionEditor() : screen(world) {
-        constexpr int withoutPalette = 10;
-        ini.setInt("Quexal", "ConfirmExit", 0);
-        ini.setInt("Quexal", "ShowAnalyst", 0);
-        ini.setInt("LastStatus", "Tools", withoutPalette);
-    }
-
-    [[nodiscard]] bool shows(const std::string& title) const {
-        return comesTrue([&] { return !screen.windowOf(title).empty(); });
-    }
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-    [[nodiscard]] bool isActive(const std::string& title) const {
-        return comesTrue([&] { return screen.activeTitle() == title; });
-    }
-    [[nodiscard]] bool showsColour(std::uint32_t colour, int least) const {
-        return comesTrue([&] { return screen.count(colour) >= least; });
-    }
-    void key(const std::string& keys) const { screen.xdotool("key --delay 60 " + keys); }
-    /// Letters the keyboard lacks, such as å, ä and ö, xdotool types by binding a spare key for a moment, and
-    /// a busy program that looks the key up after it is unbound gets nothing. So those go one at a time, each
-    /// key held and its binding kept long enough for the program to read it.
-    void type(const std::string& text) const {
-        const auto plain = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t end = at + 1;
-            while (end < text.size() && plain(text[end]) == plain(text[at]) &&
-                   (plain(text[at]) || (text[end] & 0xC0) == 0x80))
-                ++end;
-            const bool foreign = !plain(text[at]);
-            screen.xdotool(formatText("type --delay %d '%s'", foreign ? 400 : 20, text.substr(at, end - at)));
-            at = end;
-        }
-    }
-    void clickIn(const std::string& title, int x, int y, int times = 1) const {
-        screen.xdotool(formatText("mousemove --window %s %d %d click --repeat %d --delay 80 1",
-                                  screen.windowOf(title), x, y, times));
-    }
-    /// With MORVALEN_E2E_PICTURES set to a folder, the screen goes there as an XWD file, to be looked at.
-    static void picture(const std::string& name) {
-        if (const char* const folder = std::getenv("MORVALEN_E2E_PICTURES"))
-            if (const auto screen = files::read("Xvfb_screen0"))
-                std::ignore = files::save(std::string(folder) + "/" + name + ".xwd", *screen);
-    }
-    /// The library's folder, named by the first eight letters.
-    [[nodiscard]] static std::string folder() { return directoryPath(DirectoryKind::NewModel) + "Indikato/"; }
     [[nodiscard]] static std::string storedSource() {
         for (const std::string& name : files::list(folder()))
             if (const auto text = files::read(folder() + name);
@@ -96,23 +47,10 @@ protected:
                 return *text;
         return {};
     }
-
-    test::World world{test::Defaults::All};
-    const IniFile ini{directoryPath(DirectoryKind::Settings) + "morval40.ini"};
-    test::Screen screen;
-    std::unique_ptr<Process> launcher;
 };
 
 TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
-    test::importSampleMarket();
-    launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
-    ASSERT_TRUE(comesTrue([&] {
-        screen.xdotool("key ctrl+o");
-        return screen.activeTitle() == "Välj Aktuellt Objekt";
-    }));
-    type("tro");
-    key("Return");
+    ASSERT_TRUE(startOnTrollsmedjan());
 
     // Moduler, Funktionskontroll; the library box, Indikatorer; Ny...
     ASSERT_TRUE(activate(mainWindow));

@@ -138,7 +138,14 @@ std::string Screen::activeTitle() const {
 }
 
 std::string Screen::windowOf(const std::string& title) const {
-    return xdotool("search --onlyvisible --limit 1 --name '^" + title + "$'");
+    // xdotool takes a pattern: a title such as "Editor [Hjälpfil]" is matched as it reads.
+    std::string pattern;
+    for (const char c : title) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return xdotool("search --onlyvisible --limit 1 --name '^" + pattern + "$'");
 }
 
 ScreenArea Screen::areaOf(const std::string& title) const {

@@ -51,8 +51,7 @@ bool openPresentationEditor(std::string_view category, std::string_view name, VW
 }
 
 XPresEditDialog* openPresEditor(std::shared_ptr<XPresentation> presentation) {
-    const WindowPointer editor(new XPresEditDialog(std::move(presentation)));
-    return editor.get();
+    return XPresEditDialog::open(std::move(presentation));
 }
 
 void savePresEditorStates(ParameterBlock& block) {
@@ -70,10 +69,9 @@ std::vector<XPresEditDialog*> restorePresEditorStates(const ParameterBlock& bloc
         const ParameterBlock* state = block.block(formatText("p%d", number));
         if (!state)
             return opened;
-        // One whose presentation is gone closes at once.
-        const WindowPointer editor(new XPresEditDialog(*state));
-        if (editor)
-            opened.push_back(editor.get());
+        // One whose presentation is gone opens no window.
+        if (XPresEditDialog* editor = XPresEditDialog::restore(*state))
+            opened.push_back(editor);
     }
 }
 

@@ -21,7 +21,7 @@ constexpr int pageHelp[] = {1500, 1501, 1502, 1503};
 /// In quarters of a character. The chosen list indents by three characters a level; the available list
 /// holds a label, then what it is of.
 const std::vector<int> chosenTabStops{12};
-const std::vector<int> availableTabStops{88};
+const std::vector<int> availableTabStops{48};
 
 dlg::Item twoLists() {
     using namespace dlg;
@@ -147,6 +147,12 @@ VWindow* frameWindow() {
     return DocumentFrame::running();
 }
 
+/// The frame deletes the editors that are open at its end.
+XPresEditDialog* ownedByFrame(std::unique_ptr<XPresEditDialog> editor) {
+    DocumentFrame* frame = DocumentFrame::running();
+    return frame ? &frame->adopt(std::move(editor)) : editor.release();
+}
+
 std::optional<std::string> stringOf(const ParameterBlock& block, const char* key) {
     std::string value;
     return block.getText(key, value) == 0 ? std::optional(value) : std::nullopt;
@@ -184,8 +190,20 @@ XPresEditDialog::XPresEditDialog(std::shared_ptr<XPresentation> presentation, in
     start(page);
 }
 
-XPresEditDialog::XPresEditDialog(const ParameterBlock& block)
-    : XPresEditDialog(frameWindow(), presentationOfBlock(block), false) {
+XPresEditDialog* XPresEditDialog::restore(const ParameterBlock& block) {
+    std::shared_ptr<XPresentation> presentation = presentationOfBlock(block);
+    return presentation ? ownedByFrame(std::unique_ptr<XPresEditDialog>(
+                              new XPresEditDialog(block, std::move(presentation))))
+                        : nullptr;
+}
+
+XPresEditDialog* XPresEditDialog::open(std::shared_ptr<XPresentation> presentation, int page) {
+    return presentation ? ownedByFrame(std::make_unique<XPresEditDialog>(std::move(presentation), page))
+                        : nullptr;
+}
+
+XPresEditDialog::XPresEditDialog(const ParameterBlock& block, std::shared_ptr<XPresentation> presentation)
+    : XPresEditDialog(frameWindow(), std::move(presentation), false) {
     editors().emplace_back(this);
     const auto x = intOf(block, "x");
     const auto y = intOf(block, "y");
@@ -301,10 +319,6 @@ void XPresEditDialog::bindControls() {
 }
 
 void XPresEditDialog::start(int page) {
-    if (!presentation_) {
-        cancel(false);
-        return;
-    }
     candidates_ = std::make_unique<XColumnList>(*presentation_);
     updateTitle();
     fillParameterList(0);

@@ -63,8 +63,10 @@ public:
     /// A modeless editor on its own presentation, which a function editor may share. It deletes itself when
     /// it closes.
     XPresEditDialog(std::shared_ptr<XPresentation> presentation, int page = CallPage);
-    /// A modeless editor as a workspace stored it. Without its presentation it closes at once.
-    explicit XPresEditDialog(const ParameterBlock& block);
+    /// A modeless editor as a workspace stored it; null when its presentation cannot be had.
+    [[nodiscard]] static XPresEditDialog* restore(const ParameterBlock& block);
+    /// A modeless editor, which the frame owns until it closes; null without a presentation.
+    static XPresEditDialog* open(std::shared_ptr<XPresentation> presentation, int page = CallPage);
     /// A modal editor, which `runModal` then runs.
     XPresEditDialog(VWindow* owner, XPresentation& presentation, int page = CallPage);
     ~XPresEditDialog() override;
@@ -164,6 +166,7 @@ public:
 
 private:
     XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal);
+    XPresEditDialog(const ParameterBlock& block, std::shared_ptr<XPresentation> presentation);
 
     void bindControls();
     void start(int page);

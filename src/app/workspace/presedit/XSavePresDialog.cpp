@@ -88,7 +88,6 @@ XSavePresDialog::XSavePresDialog(XPresEditDialog* editor, std::shared_ptr<XPrese
     if (saveMode_ && std::ranges::find(names, initialName) == names.end())
         names_.setText(initialName);
     libraries_.setCallbacks([this](int) { libraryChanged(); });
-    names_.takeFocus();
 }
 
 void XSavePresDialog::libraryChanged() {

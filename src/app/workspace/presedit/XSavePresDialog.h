@@ -28,6 +28,8 @@ public:
 
     /// OK stands only when the presentation was saved or loaded.
     void endModal() override;
+    /// The name comes first.
+    bool takeFocus() override { return names_.takeFocus(); }
 
 private:
     void libraryChanged();

@@ -1,0 +1,156 @@
+// A new user gives a function of their own a presentation to keep, on a real display, with keys and mouse.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "e2e/modellang/ProgramUser.h"
+#include "platform/CodePage.h"
+
+namespace morvalen {
+namespace {
+
+using namespace std::chrono_literals;
+using test::comesTrue;
+using test::functionDialog;
+using test::mainWindow;
+
+// The display speaks UTF-8.
+const std::string newEditor = "Presentationsredigerare:  -  [Avstånd - Indikatorer]";
+const std::string savedEditor = "Presentationsredigerare: Avstånd - Egna [Avstånd - Indikatorer]";
+
+const std::string analystPanel = "Raderavevad";
+
+constexpr std::uint32_t graphRed = 0xFF0000;
+
+const char* const sourceLines[] = {
+    "par(c : realvector; n : integer) : realvector;",
+    "var m : realvector;",
+    "begin",
+    "  m := MAVN(c, n);",
+    "  return 100 * (c - m) / m;",
+    "end;",
+};
+
+class PresentationEditor : public test::ProgramUser {
+protected:
+    PresentationEditor() : ProgramUser(true) {}
+
+    [[nodiscard]] static bool stored() {
+        for (const std::string& name : files::list(folder()))
+            if (const auto text = files::read(folder() + name);
+                text && text->find("100 * (c - m) / m") != std::string::npos)
+                return true;
+        return false;
+    }
+
+    /// "Avstånd" in "Indikatorer", written in its editor and compiled.
+    void writeFunction() {
+        ASSERT_TRUE(activate(mainWindow));
+        key("alt+m");
+        key("f");
+        ASSERT_TRUE(isActive(functionDialog));
+        const test::ScreenArea dialog = screen.areaOf(functionDialog);
+        clickIn(functionDialog, 70, dialog.height - 25);  // the library box
+        type("I");
+        key("Return");
+        const std::size_t functionFiles = files::list(folder()).size();
+        key("alt+n");
+        ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != functionDialog; }));
+        type("Avstånd");
+        key("Return");
+        ASSERT_TRUE(comesTrue([&] { return files::list(folder()).size() > functionFiles; }));
+        key("Escape");
+        ASSERT_TRUE(isActive(mainWindow));
+        clickIn(mainWindow, 700, 300);
+        for (int attempt = 0; attempt < 3 && !stored(); ++attempt) {
+            key("ctrl+Home ctrl+shift+End");
+            for (const char* line : sourceLines) {
+                type(line);
+                key("Return");
+            }
+            key("ctrl+s");
+            std::ignore = comesTrue([&] { return stored(); }, 5s);
+        }
+        ASSERT_TRUE(stored());
+        key("F9");
+    }
+
+    /// The middle of a row of the editor's lists.
+    static int treeRow(int row) { return 74 + 18 * row; }
+};
+
+TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
+    ASSERT_TRUE(startOnTrollsmedjan());
+    writeFunction();
+    if (HasFatalFailure())
+        return;
+    picture("p1-function");
+
+    // Funktionskontroll again, with F/P: cleared: Redigera opens the default presentation.
+    ASSERT_TRUE(activate(mainWindow));
+    key("alt+m");
+    key("f");
+    ASSERT_TRUE(isActive(functionDialog));
+    clickIn(functionDialog, 259, 26);
+    clickIn(functionDialog, 203, 26);
+    ASSERT_TRUE(shows(newEditor));
+    ASSERT_TRUE(activate(newEditor));
+    picture("p2-call-page");
+
+    // On "Diagram" a new pane goes before the volume's, and the graph moves down into it.
+    clickIn(newEditor, 140, 24);
+    clickIn(newEditor, 490, treeRow(7));  // Ruta#2
+    clickIn(newEditor, 130, treeRow(0));  // <Ny Ruta>
+    clickIn(newEditor, 312, 70);          // Lägg till
+    clickIn(newEditor, 490, treeRow(6));  // the graph Avstånd
+    clickIn(newEditor, 312, 198);         // Flytta ner
+    picture("p3-chart-page");
+    clickIn(newEditor, 720, 76);  // the colour
+    picture("p4-colours");
+    clickIn(newEditor, 707, 146);  // red, the fifth of the menu
+    // A level line at 0 on the pane's first scale, from the picture button of "Y 1:".
+    clickIn(newEditor, 786, 378);
+    ASSERT_TRUE(isActive("Redigera nivålinjer"));
+    key("alt+n");
+    ASSERT_TRUE(isActive("Ange värde"));
+    type("0");
+    key("Return");
+    ASSERT_TRUE(isActive("Redigera nivålinjer"));
+    picture("p5-level-lines");
+    key("Return");
+    ASSERT_TRUE(isActive(newEditor));
+
+    // On "Inställningar" the level line is offered to the form.
+    clickIn(newEditor, 318, 24);
+    clickIn(newEditor, 130, treeRow(0));
+    type("Niv");
+    picture("p6-settings-page");
+    key("alt+l");
+    picture("p7-level-line-added");
+
+    // Saved under a new library, the presentation takes its names.
+    key("alt+s");
+    ASSERT_TRUE(isActive("Spara presentation"));
+    picture("p8-save-dialog");
+    key("shift+Tab ctrl+a");
+    type("Egna");
+    key("Return");
+    ASSERT_TRUE(shows(savedEditor));
+    picture("p9-saved");
+    clickIn(savedEditor, 853, 152);  // Stäng, which asks nothing
+    ASSERT_TRUE(comesTrue([&] { return screen.windowOf(savedEditor).empty(); }));
+    EXPECT_TRUE(screen.windowOf("Presentationsredigerare").empty());  // no question
+    ASSERT_TRUE(activate(mainWindow));
+
+    // The analyst panel lists the new library, and opens the presentation as a chart.
+    clickIn(analystPanel, 40, 16);  // Egna, the first library
+    picture("p10-panel");
+    clickIn(analystPanel, 160, 16, 2);
+    EXPECT_TRUE(showsColour(graphRed, 150));  // its legend's box and the thin line
+    picture("p11-chart");
+    screen.xdotool("key alt+F4");
+    EXPECT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
+}
+
+}  // namespace
+}  // namespace morvalen
