@@ -78,16 +78,12 @@ protected:
             at = end;
         }
     }
-    /// The main window's title, which names a maximised document window too, as a pattern that finds it.
+    /// The main window's title, which names a maximised document window too.
     [[nodiscard]] std::string frameTitle() const {
         for (const std::string& title : screen.titles()) {
             if (!title.starts_with(mainWindow))
                 continue;
-            std::string pattern;
-            for (const char c : title)
-                (std::string_view("[].()*+?^$\\").find(c) == std::string_view::npos ? pattern
-                                                                                    : pattern += '\\') += c;
-            return pattern;
+            return title;
         }
         return mainWindow;
     }
