@@ -118,7 +118,8 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
 
     // The opening deposit cannot be removed from the cash account.
     const std::string cashList = "Ändra/Ta bort likvidkonto"_1252;
-    ASSERT_TRUE(opens("alt+l adiaeresis", cashList));
+    // Ctrl+I opens the cash account's menu.
+    ASSERT_TRUE(opens("ctrl+i adiaeresis", cashList));
     screen.xdotool("mousemove --window " + screen.windowOf(path::nativeSpelling(cashList)) +
                    " 60 32 click 1");
     keys("Tab Tab space");
