@@ -250,10 +250,11 @@ void MainWindow::Trade(bool buy) {
     trade_.SetObjectCode("");
     trade_.SetNumber(0);
     trade_.SetEditing(false);
-    if (const std::optional<TTradeInput> input = trade_.Run())
+    if (const std::optional<TTradeInput> input = trade_.Run()) {
         AddTrans(*input);
-    RecalcAt(TodayStr());
-    SaveObjList();
+        RecalcAt(TodayStr());
+        SaveObjList();
+    }
 }
 
 void MainWindow::QuickTrade(int row) {
