@@ -41,11 +41,11 @@ protected:
         dialog = std::make_unique<TradeDialog>(nullptr, Session{*db, *prices, ini}, picker);
     }
 
-    /// A purchase of 10 ALFA at 10 on the start date, after every price, in the currency typed.
-    std::optional<TTradeInput> buy(const char* factor) {
+    /// A purchase of 10 at 10 on the start date, after every price, in the currency typed.
+    std::optional<TTradeInput> buy(const char* factor, const std::string& code = "ALFA") {
         dialog->SetBuy(true);
         dialog->SetDates("2030-01-02", "2030-01-02");
-        dialog->SetObjectCode("ALFA");
+        dialog->SetObjectCode(code);
         dialog->SetNumber(0);
         dialog->SetEditing(false);
         QTimer::singleShot(300, dialog.get(), [this, factor] {
@@ -88,6 +88,13 @@ TEST_F(TradeDialogTest, ACurrencyInstrumentBringsItsDivisorWithATypedFactorAsWit
     EXPECT_EQ(looked->Trade.CurrencyDivisor, "100");
     EXPECT_FLOAT_EQ(looked->Trade.CurrencyFactor, 1.5f);
     EXPECT_FLOAT_EQ(looked->Trade.Amount, 150);
+}
+
+TEST_F(TradeDialogTest, ATradeOfAnInstrumentThatTheDatabaseNoLongerNamesKeepsItsCode) {
+    EXPECT_EQ(buy("1", "ALFA")->Code, "ALFA");
+    const std::optional<TTradeInput> kept = buy("1", "GONE");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Code, "GONE");
 }
 
 }  // namespace
