@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "database/prices/PriceData.h"
+#include "database/session/QXDatabase.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -86,6 +87,9 @@ protected:
 
 TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     test::importSampleMarket();
+    // The columns in reverse, as a user who dragged them all would leave them.
+    const std::string reversed = "10,9,8,7,6,5,4,3,2,1,0";
+    settings.setString("Columns", "ColIdxArr", reversed);
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
     ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
     ASSERT_TRUE(isActive(mainWindow));
@@ -107,8 +111,15 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
                 testing::ElementsAre("Mina aktier\t2020-01-02", "Objektlista\tMinport.qxs",
                                      testing::StartsWith("2020-01-02\t1\t50000")));
 
+    // A trade dated before the start is refused; dated again, it goes in.
     ASSERT_TRUE(opens("ctrl+k", "Köp"_1252));
-    fillTrade("Tro", "dakc", "20200103", "100", "10", "20");
+    fillTrade("Tro", "dakc", "20200101", "100", "10", "20");
+    ASSERT_TRUE(isActive("Datum"));
+    keys("Return");
+    ASSERT_TRUE(isActive("Köp"_1252));
+    keys("Home");
+    type("20200103");
+    keys("alt+a Return");
     ASSERT_TRUE(isGone("Köp"_1252));
     ASSERT_TRUE(isActive(swedishTitle));
     // The purchase lands in the object list at once, and the pie shows the cash beside it.
@@ -118,7 +129,8 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
 
     // The opening deposit cannot be removed from the cash account.
     const std::string cashList = "Ändra/Ta bort likvidkonto"_1252;
-    ASSERT_TRUE(opens("alt+l adiaeresis", cashList));
+    // Ctrl+I opens the cash account's menu.
+    ASSERT_TRUE(opens("ctrl+i adiaeresis", cashList));
     screen.xdotool("mousemove --window " + screen.windowOf(path::nativeSpelling(cashList)) +
                    " 60 32 click 1");
     keys("Tab Tab space");
@@ -136,6 +148,18 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     ASSERT_TRUE(comesTrue([&] { return prices.getRecord("MINAAKTI", Time::date(2020, 1, 2), first); }));
     EXPECT_EQ(first.close, 100);
     EXPECT_EQ(first.volume, 50000);
+    // Its description shows the holdings in the window's order of columns, in the program's own letters.
+    {
+        QXDatabase database;
+        ASSERT_TRUE(database.infoQuickLocate("MINAAKTI", "1980-01-01", "COMPDESCR"));
+        const std::string memo = database.infoGetMemo().value_or("");
+        const std::vector<std::string_view> lines = splitLines(memo);
+        ASSERT_GE(lines.size(), 4U);
+        EXPECT_THAT(std::string(lines[2]), testing::StartsWith(" Stopp "));
+        EXPECT_THAT(std::string(lines[2]), testing::EndsWith(" Objekt" + std::string(17, ' ')));
+        EXPECT_THAT(std::string(lines[3]), testing::EndsWith(" TROLLSMEDJAN" + std::string(11, ' ')));
+        EXPECT_THAT(memo, testing::HasSubstr(" Marknadsvärde: "_1252));
+    }
 
     // Quitting writes the trade, and the next start opens the same portfolio.
     ASSERT_TRUE(isActive(swedishTitle));
@@ -144,6 +168,7 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     EXPECT_THAT(linesOf(portfolioFile("trans.txt")),
                 testing::ElementsAre(testing::StartsWith("2020-01-03\tTROLL\t1\t")));
     EXPECT_EQ(settings.getString("MorPort", "CurrPort"), "Minaakti");
+    EXPECT_EQ(settings.getString("Columns", "ColIdxArr"), reversed);
 
     // The main application opens the portfolio's object list from its status line.
     ASSERT_TRUE(isActive(mainWindow));

@@ -110,11 +110,10 @@ std::vector<TPortRec> TValuation::BuildHoldings(std::string_view date) {
             holding.Goal = trans.Goal;
             holding.StopKind = trans.StopKind;
             holding.Stop = trans.Stop;
-            if (holding.Number >= 0.005f) {
-                byCode.emplace(trans.Code, holdings.size());
-                holdings.push_back(std::move(holding));
-                gone.push_back(false);
-            }
+            // A trade of 0 units opens a holding too, at an average price of 0, and holds its cost.
+            byCode.emplace(trans.Code, holdings.size());
+            holdings.push_back(std::move(holding));
+            gone.push_back(false);
             continue;
         }
         TPortRec& holding = holdings[found->second];

@@ -1,6 +1,7 @@
 // The main window's menus and the commands that they start.
 #include <QApplication>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "base/DirectoryPath.h"
 #include "dbmanager/common/Forms.h"
@@ -90,6 +91,10 @@ void MainWindow::buildMenus() {
     };
     for (const auto& [title, items] : menus) {
         QMenu* menu = menuBar()->addMenu(Tr(*title));
+        // Ctrl+I opens the cash account's menu, as a key on the menu bar would.
+        if (title == &Text::MenuCash)
+            connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+I")), this), &QShortcut::activated, this,
+                    [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
         for (const Item& item : items) {
             if (!item.text) {
                 menu->addSeparator();
@@ -245,10 +250,11 @@ void MainWindow::Trade(bool buy) {
     trade_.SetObjectCode("");
     trade_.SetNumber(0);
     trade_.SetEditing(false);
-    if (const std::optional<TTradeInput> input = trade_.Run())
+    if (const std::optional<TTradeInput> input = trade_.Run()) {
         AddTrans(*input);
-    RecalcAt(TodayStr());
-    SaveObjList();
+        RecalcAt(TodayStr());
+        SaveObjList();
+    }
 }
 
 void MainWindow::QuickTrade(int row) {

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QStyle>
 
 #include "dbmanager/common/Forms.h"
 #include "platform/TextCase.h"
@@ -51,13 +52,20 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
     for (QLabel* label : {gain_, loss_, total_})
         label->setVisible(kind == Kind::Gains);
     if (kind == Kind::Gains) {
-        auto* totals = new QHBoxLayout;
-        totals->addStretch();
-        for (QLabel* label : {gain_, loss_, total_}) {
-            label->setFont(headerFont);
-            label->setMinimumWidth(QFontMetrics(headerFont).horizontalAdvance(QString(12, '0')));
-            label->setAlignment(::Qt::AlignRight);
-            totals->addWidget(label);
+        // The totals stand under the columns of the list, where the printout puts them: the gain under the
+        // gains, the loss under the losses and their sum between.
+        auto* totals = new QVBoxLayout;
+        totals->setSpacing(0);
+        const QFontMetrics metrics(list_->font());
+        const int inset = list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        for (const auto& [label, column] :
+             {std::pair{gain_, 71}, std::pair{loss_, 79}, std::pair{total_, 76}}) {
+            label->setFont(list_->font());
+            auto* line = new QHBoxLayout;
+            line->addSpacing(inset + metrics.horizontalAdvance(QString(column, ' ')));
+            line->addWidget(label);
+            line->addStretch();
+            totals->addLayout(line);
         }
         layout->addLayout(totals, row++, 0, 1, 5);
     }

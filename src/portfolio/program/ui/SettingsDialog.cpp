@@ -38,7 +38,7 @@ SettingsDialog::SettingsDialog(QWidget* owner, const Session& session, ObjectPic
     auto* date = new QGroupBox(Colon(Text::DateField));
     (new QVBoxLayout(date))->addWidget(use_today_);
     layout->addWidget(date, 0, 1);
-    auto* parts = new QGroupBox(Colon(Text::LabelParts));
+    auto* parts = new QGroupBox(Colon(Text::ColParts));
     (new QVBoxLayout(parts))->addWidget(use_parts_);
     layout->addWidget(parts, 1, 1);
 

@@ -203,6 +203,7 @@ std::optional<TTradeInput> TradeDialog::Run() {
     if (!code_.empty())
         session_.db.GetObjName(code_, name);
     list_->Open(name);
+    const int openedAt = list_->CurrentIndex();
     filling_ = false;
     if (editing_)
         UpdateAmount();
@@ -219,6 +220,9 @@ std::optional<TTradeInput> TradeDialog::Run() {
     input.Code = input.Name.empty() ? std::string() : list_->ChosenCode();
     // Names need not be unique: a trade whose instrument was left as it stood keeps its own code.
     if (!code_.empty() && !name.empty() && input.Name == name)
+        input.Code = code_;
+    // One whose instrument the database no longer names keeps its code, unless another row was picked.
+    if (!code_.empty() && name.empty() && list_->CurrentIndex() == openedAt)
         input.Code = code_;
     TTransRec& trade = input.Trade;
     trade.TransType = buy_ ? Purchase : Sale;

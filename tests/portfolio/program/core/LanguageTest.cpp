@@ -1,7 +1,10 @@
 // The program's text table: every row in all six languages, and the rows whose wording is fixed.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/CodePage.h"
+#include "platform/TextCase.h"
 #include "portfolio/program/core/Language.h"
 #include "portfolio/program/core/PortfolioTexts.h"
 
@@ -38,6 +41,30 @@ TEST(PortfolioTexts, TellingRowsStandAsGiven) {
     for (const auto& [row, texts] : rows)
         for (int id = 1; id <= 6; ++id)
             EXPECT_EQ(TLanguage(id).GetText(row), texts[id - 1]) << "row " << row << " language " << id;
+}
+
+TEST(PortfolioTexts, NoTwoItemsOfAMenuShareTheirKey) {
+    // The menu bar, then each menu's items, by their rows.
+    const std::vector<std::vector<int>> menus = {{14, 23, 28, 34, 36, 38, 41, 43},
+                                                 {15, 16, 17, 144, 18, 156, 20, 21, 22},
+                                                 {24, 25, 71, 144, 27},
+                                                 {29, 30, 31, 32, 144, 33},
+                                                 {39, 40},
+                                                 {44, 45}};
+    for (int id = 1; id <= 6; ++id) {
+        const TLanguage language(id);
+        for (const std::vector<int>& rows : menus) {
+            std::map<char, int> keys;
+            for (const int row : rows) {
+                const std::string text = language.GetText(row);
+                const std::size_t mark = text.find('&');
+                if (mark == std::string::npos || mark + 1 == text.size())
+                    continue;
+                const auto [first, added] = keys.emplace(toLower(text[mark + 1]), row);
+                EXPECT_TRUE(added) << "rows " << first->second << " and " << row << " language " << id;
+            }
+        }
+    }
 }
 
 TEST(PortfolioTexts, OutOfRangeIdsAndNumbersFallBack) {

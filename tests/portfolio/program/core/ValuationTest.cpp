@@ -106,6 +106,19 @@ TEST_F(Valuation, ForeignCourtageSplitsAndSalesOfWhatIsNotHeld) {
     EXPECT_FLOAT_EQ(holdings[0].Cost, 9539);
     EXPECT_EQ(holdings[1].Code, "TRO");
     EXPECT_FLOAT_EQ(holdings[1].Number, 25);  // a sale of something not held opens a holding
+
+    // A purchase of no units shows its cost at an average price of 0, and a later one averages from it.
+    portfolio.Trans = {trade("2002-01-10", "ABC", Purchase, 0, 10, 20, 20)};
+    TGridView view = recalc("2002-01-10");
+    ASSERT_EQ(view.Rows.size(), 1u);
+    EXPECT_EQ(view.Rows[0][CellNumber], "0");
+    EXPECT_EQ(view.Rows[0][CellAvgPrice], "0,00");
+    EXPECT_EQ(view.Rows[0][CellCost], "20");
+    portfolio.Trans.push_back(trade("2002-01-11", "ABC", Purchase, 100, 10, 1000, 0));
+    holdings = TValuation(portfolio, prices, settings).BuildHoldings("2002-01-11");
+    ASSERT_EQ(holdings.size(), 1u);
+    EXPECT_FLOAT_EQ(holdings[0].AvgPrice, 10);
+    EXPECT_FLOAT_EQ(holdings[0].Cost, 1020);
 }
 
 TEST_F(Valuation, CashPartsAndADepositThatKeepsTheValuePerPart) {

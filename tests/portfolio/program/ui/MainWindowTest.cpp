@@ -1,0 +1,129 @@
+// The portfolio program's main window: the order of its columns, and a portfolio that fails to open.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+#include "FormsApplication.h"
+#include "dbmanager/common/QXPathsDLL.h"
+#include "dbmanager/common/session/TKessaDB.h"
+#include "platform/IniFile.h"
+#include "portfolio/program/ui/Forms.h"
+#include "portfolio/program/ui/MainWindow.h"
+#include "support/market/MarketWorld.h"
+
+namespace morvalen::morport {
+namespace {
+
+/// Acts on the dialog that the next command shows, once it is up.
+void inNextDialog(const std::function<void(QWidget&)>& act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(*dialog);
+        }
+    });
+    timer->start(10);
+}
+
+/// The text with the user's decimal separator, as the program writes its files.
+std::string local(std::string text) {
+    std::replace(text.begin(), text.end(), ',', Separator());
+    return text;
+}
+
+const std::string cash =
+    "Mitt\t2001-01-02\r\nObjektlista\tMitt.qxs\r\n2001-01-02\t1\t10000,00\t100,00000\r\n";
+const std::string trans = "2001-01-03\tALFA\t1\t100,00\t10,00\t1000,00\r\n";
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() {
+        formsApplication();
+        SetLanguage(1);
+        world.importCloses("ALFA", {10, 11, 12});
+        db = std::make_unique<tools::TKessaDB>();
+    }
+
+    [[nodiscard]] std::string folder(const std::string& name) const {
+        return tools::GetDirPath(DirectoryKind::Data) + "morport/" + name + "/";
+    }
+    void writePortfolio(const std::string& name, const std::string& cashText,
+                        const std::string& transText) const {
+        world.write(folder(name) + "cash.txt", cashText);
+        world.write(folder(name) + "trans.txt", transText);
+    }
+
+    test::MarketWorld world;
+    std::unique_ptr<tools::TKessaDB> db;
+    IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+};
+
+TEST_F(MainWindowTest, TheColumnsStandInTheStoredOrderEachOverItsValuesAndADraggedOrderIsKept) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    ini.setString("Columns", "ColIdxArr", "10,9,8,7,6,5,4,3,2,1,0");
+    MainWindow window(*db, ini);
+    window.Start();
+    auto* grid = window.findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    QHeaderView& header = *grid->horizontalHeader();
+    const auto shown = [&](int position, int row) {
+        return grid->item(row, header.logicalIndex(position))->text().toStdString();
+    };
+    const auto heading = [&](int position) {
+        return grid->horizontalHeaderItem(header.logicalIndex(position))->text().toStdString();
+    };
+    EXPECT_EQ(heading(0), "Stopp");
+    EXPECT_EQ(heading(10), "Objekt");
+    EXPECT_EQ(shown(10, 0), "ALFA");
+    EXPECT_EQ(heading(9), "Antal");
+    EXPECT_EQ(shown(9, 0), "100");
+    EXPECT_EQ(heading(8), "Senast");
+    EXPECT_EQ(shown(8, 0), local("12,00"));
+
+    header.moveSection(10, 0);  // the name dragged to the front
+    window.close();
+    EXPECT_EQ(ini.getString("Columns", "ColIdxArr"), "0,10,9,8,7,6,5,4,3,2,1");
+}
+
+TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFilesAsTheyWere) {
+    writePortfolio("p", cash, trans);
+    const std::string badTrans = trans + "2001-01-04\tALFA\tx\t1\t1\t1\r\n";
+    writePortfolio("q", "Trasig\t2001-01-02\r\n2001-01-02\t1\t5000,00\t50,00000\r\n", badTrans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    ASSERT_TRUE(window.IsOpen());
+
+    inNextDialog([](QWidget& dialog) {
+        auto* list = dialog.findChild<QListWidget*>();
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().startsWith("Trasig"))
+                list->setCurrentRow(row);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isDefault())
+                button->click();
+    });
+    window.OpenPortfolio();
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("trans.txt")));
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Portfolio().Folder, "p");
+    EXPECT_EQ(window.Portfolio().Name, "Mitt");
+
+    window.close();
+    EXPECT_EQ(ini.getString("MorPort", "CurrPort"), "p");
+    EXPECT_EQ(world.read(folder("q") + "trans.txt"), badTrans);
+    EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(cash));
+}
+
+}  // namespace
+}  // namespace morvalen::morport

@@ -1,0 +1,101 @@
+// The trade dialog: the currency of a trade, which the currency instrument's divisor goes with whatever
+// factor was typed.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "FormsApplication.h"
+#include "dbmanager/common/QXPathsDLL.h"
+#include "dbmanager/common/session/TKessaDB.h"
+#include "platform/IniFile.h"
+#include "portfolio/program/core/DbPrices.h"
+#include "portfolio/program/ui/Forms.h"
+#include "portfolio/program/ui/TradeDialog.h"
+#include "support/market/MarketWorld.h"
+
+namespace morvalen::morport {
+namespace {
+
+/// The field that the label of that caption names.
+QLineEdit& field(QDialog& dialog, const char* caption) {
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QString::fromLatin1(caption))
+            if (auto* edit = qobject_cast<QLineEdit*>(label->buddy()))
+                return *edit;
+    throw std::runtime_error(std::string("no field ") + caption);
+}
+
+class TradeDialogTest : public testing::Test {
+protected:
+    TradeDialogTest() {
+        SetLanguage(1);
+        world.importCloses("ALFA", {10});
+        world.importCloses("DKKSEK", {150});
+        db = std::make_unique<tools::TKessaDB>();
+        prices = std::make_unique<TDbPrices>(*db);
+        picker.SetDatabase(*db);
+        dialog = std::make_unique<TradeDialog>(nullptr, Session{*db, *prices, ini}, picker);
+    }
+
+    /// A purchase of 10 at 10 on the start date, after every price, in the currency typed.
+    std::optional<TTradeInput> buy(const char* factor, const std::string& code = "ALFA") {
+        dialog->SetBuy(true);
+        dialog->SetDates("2030-01-02", "2030-01-02");
+        dialog->SetObjectCode(code);
+        dialog->SetNumber(0);
+        dialog->SetEditing(false);
+        QTimer::singleShot(300, dialog.get(), [this, factor] {
+            field(*dialog, "&Datum:").setText("2030-01-02");
+            field(*dialog, "&Antal:").setText("10");
+            field(*dialog, "&Kurs:").setText("10");
+            field(*dialog, "&Courtage (kr):").setText("0");
+            field(*dialog, "&Valutakurs:").setText(factor);
+            field(*dialog, "Valuta&objekt:").setText("DKKSEK");
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isDefault())
+                    button->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        return dialog->Run();
+    }
+
+    QApplication& application = formsApplication();  // before any widget
+    test::MarketWorld world;
+    std::unique_ptr<tools::TKessaDB> db;
+    std::unique_ptr<TDbPrices> prices;
+    IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+    ObjectPicker picker{nullptr};
+    std::unique_ptr<TradeDialog> dialog;
+};
+
+TEST_F(TradeDialogTest, ACurrencyInstrumentBringsItsDivisorWithATypedFactorAsWithALookedUpOne) {
+    const std::optional<TTradeInput> typed = buy("0,95");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->Code, "ALFA");
+    EXPECT_EQ(typed->Trade.CurrencyObject, "DKKSEK");
+    EXPECT_EQ(typed->Trade.CurrencyDivisor, "100");
+    EXPECT_FLOAT_EQ(typed->Trade.CurrencyFactor, 0.95f);
+    EXPECT_FLOAT_EQ(typed->Trade.Amount, 95);
+
+    // A factor of exactly 1 is looked up: the close of 150 for 100 crowns.
+    const std::optional<TTradeInput> looked = buy("1");
+    ASSERT_TRUE(looked);
+    EXPECT_EQ(looked->Trade.CurrencyDivisor, "100");
+    EXPECT_FLOAT_EQ(looked->Trade.CurrencyFactor, 1.5f);
+    EXPECT_FLOAT_EQ(looked->Trade.Amount, 150);
+}
+
+TEST_F(TradeDialogTest, ATradeOfAnInstrumentThatTheDatabaseNoLongerNamesKeepsItsCode) {
+    EXPECT_EQ(buy("1", "ALFA")->Code, "ALFA");
+    const std::optional<TTradeInput> kept = buy("1", "GONE");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Code, "GONE");
+}
+
+}  // namespace
+}  // namespace morvalen::morport
