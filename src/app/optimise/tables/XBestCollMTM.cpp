@@ -17,6 +17,7 @@
 #include "app/optimise/run/OptimiseHost.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "app/optimise/tables/StoreTables.h"
+#include "app/optimise/tables/TableRebuild.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/TextCase.h"
 
@@ -299,17 +300,10 @@ MatrixMdiView* openBestCollectionTable(VMdiAppView& frame, OptimiseHost& host, s
         const BusyScope busy;
         model = std::make_shared<XBestCollMTM>(host, list, scale, saved);
     }
-    if (!model->succeeded())
-        return nullptr;
     const std::string caption =
         saved && !model->savedTitle().empty() ? model->savedTitle() : std::string(title);
-    auto* window = new MatrixMdiView(frame, BestCollectionTable, model,
-                                     markInterrupted(caption, model->wasInterrupted()),
-                                     maximized ? Style::Maximized : 0);
-    model->setWindow(window);
-    if (saved)
-        window->load(*saved);
-    return window;
+    return openTableWindow(frame, BestCollectionTable, model,
+                           markInterrupted(caption, model->wasInterrupted()), saved, maximized);
 }
 
 void registerBestCollectionTableKind(OptimiseHost& host) {

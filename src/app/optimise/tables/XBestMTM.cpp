@@ -12,6 +12,7 @@
 #include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "app/optimise/tables/StoreTables.h"
+#include "app/optimise/tables/TableRebuild.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/TextCase.h"
@@ -130,15 +131,7 @@ void XBestMTM::setScales(int mask) {
     tableDefaults(defaultsName).setInt("Scales", mask);
     const int specials = matrix_ ? matrix_->specials() : 0;
     createMatrix(rowCountWanted(), Model + 1);
-    if (window_)
-        window_->createTableView();
-    for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
-        if ((specials & line) != 0) {
-            bool isRow = false;
-            matrix_->addSpecial(line, isRow);
-        }
-    }
-    structureChanged(true, true);
+    finishRebuild(*this, window_, specials);
 }
 
 void XBestMTM::deleteBestRows() {
@@ -206,16 +199,9 @@ MatrixMdiView* openBestModelTable(VMdiAppView& frame, OptimiseHost& host, std::s
         const BusyScope busy;
         model = std::make_shared<XBestMTM>(host, list, saved);
     }
-    if (!model->succeeded())
-        return nullptr;
     const std::string caption =
         saved && !model->savedTitle().empty() ? model->savedTitle() : std::string(title);
-    auto* window =
-        new MatrixMdiView(frame, BestParameterTable, model, caption, maximized ? Style::Maximized : 0);
-    model->setWindow(window);
-    if (saved)
-        window->load(*saved);
-    return window;
+    return openTableWindow(frame, BestParameterTable, model, caption, saved, maximized);
 }
 
 void registerBestModelTableKind(OptimiseHost& host) {

@@ -16,6 +16,7 @@
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
+#include "app/optimise/tables/TableRebuild.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
 
@@ -95,15 +96,7 @@ void XMSigMTM::rebuild(bool refresh) {
         sortByColumn(nameColumn, false);
         return;
     }
-    if (window_)
-        window_->createTableView();
-    for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
-        if ((specials & line) != 0) {
-            bool isRow = false;
-            matrix_->addSpecial(line, isRow);
-        }
-    }
-    structureChanged(true, true);
+    finishRebuild(*this, window_, specials);
     sortByColumn(sortIndex_, sortOrder_ != 0);
 }
 

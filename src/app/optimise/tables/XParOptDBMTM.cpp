@@ -16,6 +16,7 @@
 #include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "app/optimise/tables/StoreTables.h"
+#include "app/optimise/tables/TableRebuild.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
 
@@ -105,15 +106,7 @@ void XParOptDBMTM::rebuild(bool refresh) {
     createMatrix(static_cast<int>(std::min<long long>(total, mostRows)), FirstParameter + count);
     if (!refresh)
         return;
-    if (window_)
-        window_->createTableView();
-    for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
-        if ((specials & line) != 0) {
-            bool isRow = false;
-            matrix_->addSpecial(line, isRow);
-        }
-    }
-    structureChanged(true, true);
+    finishRebuild(*this, window_, specials);
 }
 
 void XParOptDBMTM::setupColumns() {
@@ -305,14 +298,7 @@ MatrixMdiView* openOptimalParameterTable(VMdiAppView& frame, OptimiseHost& host,
         const BusyScope busy;
         model = std::make_shared<XParOptDBMTM>(host, title, list, saved);
     }
-    if (!model->succeeded())
-        return nullptr;
-    auto* window = new MatrixMdiView(frame, OptimalParameterTable, model, model->caption(),
-                                     maximized ? Style::Maximized : 0);
-    model->setWindow(window);
-    if (saved)
-        window->load(*saved);
-    return window;
+    return openTableWindow(frame, OptimalParameterTable, model, model->caption(), saved, maximized);
 }
 
 void registerOptimalParameterTableKind(OptimiseHost& host) {

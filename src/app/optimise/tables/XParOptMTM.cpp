@@ -17,6 +17,7 @@
 #include "app/optimise/settings/XParOpt.h"
 #include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
+#include "app/optimise/tables/TableRebuild.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -80,15 +81,7 @@ void XParOptMTM::rebuild(bool refresh) {
         sortByColumn(-1, false);
         return;
     }
-    if (window_)
-        window_->createTableView();
-    for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
-        if ((specials & line) != 0) {
-            bool isRow = false;
-            matrix_->addSpecial(line, isRow);
-        }
-    }
-    structureChanged(true, true);
+    finishRebuild(*this, window_, specials);
     sortByColumn(sortIndex_, sortOrder_ != 0);
 }
 

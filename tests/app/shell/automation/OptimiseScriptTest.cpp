@@ -9,6 +9,7 @@
 #include "app/shell/Kelmar.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/shell/script/Optimisation.h"
+#include "app/workspace/PresBag.h"
 #include "platform/CodePage.h"
 #include "support/shell/RunningShell.h"
 
@@ -139,6 +140,15 @@ TEST_F(OptimiseScript, TheTablesOfTheStoreOpenOverTheObjectList) {
         EXPECT_EQ(table->getTitle(), fromUtf8(c.title));
         EXPECT_GT(table->model()->rowCount(), 0);
     }
+
+    // A workspace keeps both, with their lists.
+    ASSERT_TRUE(presBag().saveWorkspace("bast.qxw"));
+    EXPECT_THAT(run("CloseWindows\nLoadWorkspace bast.qxw"), IsEmpty());
+    std::vector<int> kinds;
+    for (const WindowPointer<DocumentWindow>& window : documentFrame().documents())
+        if (auto* table = dynamic_cast<MatrixMdiView*>(window.get()); table && table->model()->rowCount() > 0)
+            kinds.push_back(table->kind());
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(BestParameterTable, BestCollectionTable));
 }
 
 }  // namespace
