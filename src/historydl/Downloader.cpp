@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <optional>
 #include <vector>
 
 #include "historydl/QtRun.h"
@@ -21,22 +22,27 @@ QString qtText(std::string_view narrow) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-/// Built from its parts, so that no text of a path or a host can change where the request goes.
+/// Built from its parts, so that no text of a path or a host can change where the request goes. The path is
+/// taken as the list gives it: its escapes such as "%20" stay escapes, and what a path may not hold is
+/// escaped.
 QUrl urlOf(const Endpoint& endpoint, std::string_view path) {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(qtText(endpoint.host), QUrl::StrictMode);
     if (endpoint.port != defaultPort)
         url.setPort(endpoint.port);
-    url.setPath(qtText(path), QUrl::DecodedMode);
+    url.setPath(qtText(path), QUrl::TolerantMode);
     return url;
 }
 
-QNetworkProxy proxyOf(const TServerSettings& settings) {
+/// Nothing for a proxy port that no port is, rather than another port that it would wrap to.
+std::optional<QNetworkProxy> proxyOf(const TServerSettings& settings) {
     if (!settings.UseProxy)
         return QNetworkProxy(QNetworkProxy::NoProxy);  // whatever the environment says
-    return QNetworkProxy(QNetworkProxy::HttpProxy, qtText(settings.ProxyName),
-                         static_cast<quint16>(settings.proxyPort()));
+    const int port = settings.proxyPort();
+    if (port < 0 || port > 65535)
+        return std::nullopt;
+    return QNetworkProxy(QNetworkProxy::HttpProxy, qtText(settings.ProxyName), static_cast<quint16>(port));
 }
 
 /// The status line and the header lines, as the server sent them.
@@ -141,12 +147,13 @@ bool TDownloader::Download() {
     if (!endpoint || !path_.starts_with('/'))
         return false;
     const QUrl url = urlOf(*endpoint, path_);
-    if (!url.isValid() || url.host().isEmpty())
+    const std::optional<QNetworkProxy> proxy = proxyOf(*settings_);
+    if (!url.isValid() || url.host().isEmpty() || !proxy)
         return false;
 
     const QtRun run;
     QNetworkAccessManager manager;
-    manager.setProxy(proxyOf(*settings_));
+    manager.setProxy(*proxy);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(clientName));
     request.setRawHeader("Accept-Encoding", "identity");  // the bytes as stored, and no unpacking by Qt

@@ -91,16 +91,19 @@ TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
     EXPECT_LE(window.listPane->minimumSizeHint().width(), window.listPane->width());
 }
 
-TEST_F(MainWindow, CommandsOfThePriceChecksAreGrey) {
+TEST_F(MainWindow, EditingPricesAndSplitsNeedACurrentList) {
     const QMenu* prices = menu(3);
     ASSERT_EQ(prices->actions().size(), 4);
-    for (const QAction* action : prices->actions())
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    const std::vector<bool> enabled = {false, false, true, true};
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(prices->actions()[index]->isEnabled(), enabled[static_cast<std::size_t>(index)]) << index;
     menu(1)->aboutToShow();
     EXPECT_FALSE(window.objEditAction->isEnabled());
     window.startWith("ABB");
     menu(1)->aboutToShow();
     EXPECT_TRUE(window.objEditAction->isEnabled());
+    EXPECT_TRUE(window.dataEditAction->isEnabled());
+    EXPECT_TRUE(window.dataSplitAction->isEnabled());
 }
 
 }  // namespace

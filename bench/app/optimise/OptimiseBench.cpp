@@ -8,14 +8,21 @@
 
 #include "app/indicators/operators/OperatorBag.h"
 #include "app/matrices/store/Matrix.h"
+#include "app/matrices/view/MatrixTableView.h"
 #include "app/models/data/DataProvider.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/models/store/OptStore.h"
+#include "app/optimise/jobs/XMSigPresentation.h"
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/run/OptimiseHost.h"
 #include "app/optimise/run/Runs.h"
+#include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/XMSigMTM.h"
+#include "app/optimise/tables/XParOptDBMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
 #include "base/DirectoryPath.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "platform/Path.h"
 #include "support/Ratio.h"
@@ -80,7 +87,7 @@ public:
     VWindow* dialogParent() override { return nullptr; }
     [[nodiscard]] bool isScriptRunning() const override { return true; }
     [[nodiscard]] bool showsProgress() const override { return dialog; }
-    void openChart(XPresentation&, std::string_view, std::optional<int>) override {}
+    void openChart(XPresentation&, std::string_view, std::optional<int>, bool) override {}
     void showProfitReport(std::string_view, std::string_view) override {}
 
     test::App app{{.defaults = test::Defaults::All}};
@@ -252,6 +259,74 @@ void fillMatrix(benchmark::State& state) {
         }
     }
 }
+
+/// A scan's settings with `signals` signals of one job, each of its own object.
+std::unique_ptr<XMSig> signalSettings(Desk& desk, int signals) {
+    auto settings = std::make_unique<XMSig>(desk.app.context, desk);
+    settings->clearChosen();
+    settings->runAutopilotCommand("ADDMODELS,Korsande medelvärden"_1252);
+    auto& job = *static_cast<XMSigPresentation*>(settings->getChosen(0));
+    for (int n = 0; n < signals; ++n)
+        job.addRow({.code = formatText("S%05d", n),
+                    .referenceTime = Time::date(2024, 6, 13),
+                    .referencePrice = 100,
+                    .triggerPrice = n % 2 == 0 ? 103.0F : 97.0F});
+    return settings;
+}
+
+/// Paints the first screenful of the signal table, in which every row shows a comment.
+bench::Body paintSignals(int signals) {
+    return [=](benchmark::State& state) {
+        Desk desk(50);
+        VView window({0, 0, 800, 600}, nullptr);
+        MatrixTableView view(std::make_shared<XMSigMTM>(signalSettings(desk, signals), "Signaler"),
+                             {0, 0, 780, 580}, &window, 0);
+        for (auto _ : state) {
+            view.cellPane()->invalidate();
+            view.rowHeaderPane()->invalidate();
+            VNotifier::instance().processPaintMessages();
+        }
+    };
+}
+
+/// A new stored-parameter table over `objects` objects, of which every tenth has stored parameters.
+bench::Body fillStoredParameters(int objects) {
+    return [=](benchmark::State& state) {
+        Desk desk(50);
+        const auto presentation =
+            XPresentationFile::instance().loadPresentation("Handelsmodeller", "Kursband");
+        const OptStore store = programOptStore();
+        const StdParameter parameters[2]{};
+        optSetStdParams(store, presentation->getOptName(), parameters);
+        const int model = *optModelNumber(store, presentation->getOptName());
+        Portfolio list;
+        for (int n = 0; n < objects; ++n) {
+            const std::string code = formatText("P%05d", n);
+            list.addItem(code);
+            if (n % 10 == 0) {
+                const OptValue values[]{{30, true}, {2.5, false}};
+                storeOptimalParameters(store, {code, model, 0, 0}, Time::date(2020, 1, 2),
+                                       Time::date(2023, 1, 2), values, 10);
+            }
+        }
+        const std::string path = desk.app.context.folders().sets + "BENCH.QXS";
+        static_cast<void>(list.save(path));
+        ParameterBlock saved;
+        saved.setText("OptName", presentation->getOptName());
+        saved.setText("PORTFOLIO", "BENCH.QXS");
+        saved.setInt("Scales", 1);
+        saved.setInt("Types", 3);
+        for (auto _ : state) {
+            XParOptDBMTM table(desk, "Optimala parametrar", nullptr, &saved);
+            benchmark::DoNotOptimize(table.rowCount());
+        }
+    };
+}
+
+const bench::Ratio signalPage{"painting a screenful of the signal table, 16,000 signals against 160", 1.2,
+                              paintSignals(16'000), paintSignals(160)};
+const bench::Ratio storedParameters{"filling the stored-parameter table for 2,000 objects, against 200", 12.0,
+                                    fillStoredParameters(2'000), fillStoredParameters(200)};
 
 const bench::Ratio eightWorkers{"optimisation of 10,000 pairs on 8 workers, against a plain loop on one core",
                                 1.0, optimisation(8), plainLoop};

@@ -11,6 +11,7 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/UserModel.h"
 #include "app/workspace/WorkspaceTexts.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
@@ -37,8 +38,20 @@ std::optional<ParameterBlock> storedModelSpec(const ModelName& model) {
 std::optional<ParameterBlock> specOf(const ModelName& model) {
     if (model.userModel)
         return buildUserModelSpec(model.name, model.category);
-    if (const auto presentation = XPresentationFile::instance().loadPresentation(model.category, model.name))
+    if (const auto presentation =
+            XPresentationFile::instance().loadPresentation(model.category, model.name)) {
+        // Z held at the opening lets the user change the presentation first, for this window only.
+        if (isKeyDown('Z')) {
+            VNotifier& notifier = VNotifier::instance();
+            const bool busy = notifier.isBusy();
+            if (busy)
+                notifier.endWait();
+            runPresEditor(DocumentFrame::running(), *presentation);
+            if (busy)
+                notifier.beginWait();
+        }
         return presentation->createModelSpec(true);
+    }
     return storedModelSpec(model);
 }
 

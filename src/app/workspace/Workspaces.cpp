@@ -5,6 +5,7 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
@@ -165,6 +166,7 @@ bool PresBag::loadWorkspace(std::string_view path) {
 
     DocumentFrame& frame = documentFrame();
     frame.closeAllWindows(false);
+    closeModelLanguageDialogs();
     frame.setWindowToMaximize(nullptr);
     unshownWindows_ = restoreWindows(root);
     setWorkspaceName(file);

@@ -14,10 +14,12 @@
 #include "base/DirectoryPath.h"
 #include "database/api/SessionCalls.h"
 #include "database/texts/ManagerTexts.h"
+#include "dbmanager/checks/CheckForms.h"
 #include "dbmanager/common/Forms.h"
 #include "dbmanager/common/QXPathsDLL.h"
 #include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
+#include "dbmanager/core/checks/CheckData.h"
 #include "dbmanager/info/InfoWindows.h"
 #include "dbmanager/info/TFrmIni.h"
 #include "dbmanager/main/FormKit.h"
@@ -25,11 +27,15 @@
 #include "dbmanager/objects/ObjectDialogs.h"
 #include "dbmanager/objects/TFrmEditObjList.h"
 #include "dbmanager/objects/TFrmGetObj.h"
+#include "dbmanager/prices/TFrmCloseDay.h"
+#include "dbmanager/prices/TFrmEditData.h"
+#include "dbmanager/splits/SplitForms.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
+#include "platform/TextCase.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -99,6 +105,17 @@ TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
     FrmIni = new TFrmIni(this, manager_.settings());
     FrmSysInfo = new TFrmSysInfo(this);
     FrmAbout = new TFrmAbout(this);
+    FrmEditData = new TFrmEditData(this, *rawData_, manager_.settings());
+    FrmShowSplits = new TFrmShowSplits(this, manager_.settings());
+    FrmDataCheck = new TFrmDataCheck(this);
+    FrmCheck = new TFrmCheck(this, db, *rawData_, manager_.settings());
+    FrmCheck->SetEditor(FrmEditData);
+    FrmCheck->onSaved = [this](const std::string& path) {
+        manager_.history().add(path);
+        rebuildHistory();
+    };
+    FrmCheckObj = new TFrmCheckObj(this, *FrmCheck);
+    FrmCloseDay = new TFrmCloseDay(this);
 
     hintPane = new QLabel;
     hintPane->setTextFormat(Qt::PlainText);
@@ -140,8 +157,6 @@ QAction* TFrmMain::command(QMenu& menu, const TextId& title, const TextId& hint,
     connect(action, &QAction::hovered, this, [this, hintText] { showHint(hintText); });
     if (run)
         connect(action, &QAction::triggered, this, run);
-    else
-        action->setEnabled(false);  // its command comes with the price checks
     return action;
 }
 
@@ -162,7 +177,7 @@ void TFrmMain::buildMenus() {
     objDelAction = command(*objects, Text::MenuDelete, Text::HintDeleteObjects, &TFrmMain::ObjDel);
     command(*objects, Text::MenuNameToCode, Text::HintNameToCode, &TFrmMain::ObjNameToCode);
     command(*objects, Text::MenuCodeToName, Text::HintCodeToName, &TFrmMain::ObjCodeToName);
-    QAction* checkObjects = command(*objects, Text::MenuCheck, Text::HintCheckObjects, nullptr);
+    QAction* checkObjects = command(*objects, Text::MenuCheck, Text::HintCheckObjects, &TFrmMain::ObjCheck);
     connect(objects, &QMenu::aboutToShow, this, [this] {
         objEditAction->setEnabled(manager_.list() != nullptr);
         objDelAction->setEnabled(manager_.list() != nullptr);
@@ -181,10 +196,12 @@ void TFrmMain::buildMenus() {
     });
 
     QMenu* prices = bar.addMenu(menuText(Text::MenuPriceData));
-    QAction* editPrices = command(*prices, Text::MenuEdit, Text::EditPriceData, nullptr);
-    QAction* splits = command(*prices, Text::MenuSplits, Text::HintSplits, nullptr);
-    command(*prices, Text::MenuCloseDay, Text::HintCloseDay, nullptr);
-    QAction* checkPrices = command(*prices, Text::MenuCheck, Text::CheckPriceData, nullptr);
+    QAction* editPrices = command(*prices, Text::MenuEdit, Text::EditPriceData, &TFrmMain::DataEdit);
+    QAction* splits = command(*prices, Text::MenuSplits, Text::HintSplits, &TFrmMain::DataSplit);
+    command(*prices, Text::MenuCloseDay, Text::HintCloseDay, &TFrmMain::DataClose);
+    QAction* checkPrices = command(*prices, Text::MenuCheck, Text::CheckPriceData, &TFrmMain::DataCheck);
+    dataEditAction = editPrices;
+    dataSplitAction = splits;
 
     QMenu* view = bar.addMenu(menuText(Text::MenuView));
     command(*view, Text::MenuInformation, Text::HintInformation, &TFrmMain::VisaInfo);
@@ -223,6 +240,8 @@ void TFrmMain::showHint(const std::string& text) {
 
 void TFrmMain::showStatus() {
     listPane->setText(shown(manager_.status()));
+    dataEditAction->setEnabled(manager_.list() != nullptr);
+    dataSplitAction->setEnabled(manager_.list() != nullptr);
 }
 
 void TFrmMain::rebuildHistory() {
@@ -387,6 +406,62 @@ void TFrmMain::ObjlistDel() {
         return;
     manager_.deleteSetFile(*path);
     showStatus();
+}
+
+void TFrmMain::ObjCheck() {
+    const tools::TObjectList* list = manager_.list();
+    FrmCheckObj->SetObjList(manager_.list(), list && (list->IsFile() || list->Count() > 1));
+    FrmCheckObj->exec();
+}
+
+void TFrmMain::DataEdit() {
+    tools::TObjectList* list = manager_.list();
+    if (!list)
+        return;
+    std::string title = GetDbText(Text::EditPriceData);
+    if (list->IsFile() || list->Count() > 1)
+        title += " (" + toLower(manager_.listName()) + ".qxs)";
+    FrmEditData->setWindowTitle(shown(title));
+    FrmEditData->SetDBObj(db_);
+    FrmEditData->SetObjList(list);
+    FrmEditData->SetBrowseMode(true);
+    FrmEditData->SetErrList(nullptr);
+    FrmEditData->SetCheckData(nullptr);
+    FrmEditData->exec();
+}
+
+void TFrmMain::DataSplit() {
+    if (!manager_.list())
+        return;
+    FrmShowSplits->SetDBObj(db_);
+    FrmShowSplits->SetObjList(manager_.list());
+    FrmShowSplits->SetRawData(rawData_.get());
+    FrmShowSplits->exec();
+}
+
+void TFrmMain::DataClose() {
+    FrmCloseDay->SetDBObj(db_);
+    FrmCloseDay->SetObjList(manager_.list());
+    FrmCloseDay->exec();
+}
+
+void TFrmMain::DataCheck() {
+    FrmDataCheck->SetObjCount(manager_.list() ? manager_.list()->Count() : 0);
+    while (FrmDataCheck->exec() == QDialog::Accepted) {
+        const DataCheckOptions options = FrmDataCheck->GetOptions();
+        TCheckData check(manager_.settings());
+        check.SetDBObj(db_);
+        check.SetObjList(manager_.list());
+        check.SetRawData(rawData_.get());
+        check.SetOptions(options.allObjects, options.includeOptions, options.relation, options.voidDays,
+                         options.threshold, options.change);
+        FrmCheck->SetDataChecks(options.voidDays, options.relation);
+        FrmCheck->SetCheckData(&check);
+        FrmCheck->SetObjList(manager_.list());
+        FrmCheck->SetObjMode(false);
+        FrmCheck->exec();
+        FrmCheck->SetCheckData(nullptr);
+    }
 }
 
 void TFrmMain::VisaInfo() {

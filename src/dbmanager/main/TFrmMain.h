@@ -20,13 +20,19 @@ class QMenu;
 namespace morvalen::kasdb {
 
 class TFrmAbout;
+class TFrmCheck;
+class TFrmCheckObj;
+class TFrmCloseDay;
 class TFrmCodeToName;
+class TFrmDataCheck;
+class TFrmEditData;
 class TFrmEditObj;
 class TFrmEditObjList;
 class TFrmErrObj;
 class TFrmGetObj;
 class TFrmIni;
 class TFrmNameToCode;
+class TFrmShowSplits;
 class TFrmSysInfo;
 
 class TFrmMain : public QMainWindow {
@@ -49,9 +55,14 @@ public:
     void ObjDel();
     void ObjNameToCode();
     void ObjCodeToName();
+    void ObjCheck();
     void ObjlistEdit();
     void ObjlistCreate();
     void ObjlistDel();
+    void DataEdit();
+    void DataSplit();
+    void DataClose();
+    void DataCheck();
     void VisaInfo();
     void VisaInst();
     void HelpAbout();
@@ -65,6 +76,8 @@ public:
     QAction* objEditAction;
     QAction* objDelAction;
     QAction* listEditAction;
+    QAction* dataEditAction;
+    QAction* dataSplitAction;
 
     TFrmGetObj* FrmGetObj;
     TFrmEditObjList* FrmEditObjList;
@@ -75,6 +88,12 @@ public:
     TFrmIni* FrmIni;
     TFrmSysInfo* FrmSysInfo;
     TFrmAbout* FrmAbout;
+    TFrmEditData* FrmEditData;
+    TFrmShowSplits* FrmShowSplits;
+    TFrmDataCheck* FrmDataCheck;
+    TFrmCheck* FrmCheck;
+    TFrmCheckObj* FrmCheckObj;
+    TFrmCloseDay* FrmCloseDay;
 
 private:
     void buildMenus();

@@ -65,17 +65,7 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     for (int found = QXPortGetFirstCurrency(handle_, name, sizeof name); found != 0;
          found = QXPortGetNextCurrency(handle_, name, sizeof name))
         currencies_->addItem(qt(name));
-    instruments_->OnGoto = [this](int row) { gotoRow(row); };
-    instruments_->OnGetItem = [this](std::string& name) { session_->FilterGetName(name); };
-    instruments_->OnGetNames = [this](std::vector<std::string>& names, int count) {
-        session_->FilterGetNames(names, count);
-    };
-    instruments_->OnSearch = [this](const std::string& prefix, int& row, tools::TSmartListBoxStatus& status) {
-        const bool found = session_->FilterSearch(prefix);
-        if (found)
-            row = lastRow_ = session_->FilterCurrent();
-        status = found ? tools::TSmartListBoxStatus::slbOk : tools::TSmartListBoxStatus::slbNotFound;
-    };
+    paging_.connect(*instruments_, session_);
     instruments_->OnChange = [this] { recompute(); };
     connect(currencies_, &QComboBox::currentIndexChanged, this, &HoldingDialog::recompute);
     connect(date_, &QLineEdit::textChanged, this, [this] {
@@ -90,19 +80,6 @@ HoldingDialog::HoldingDialog(QWidget* owner, QXPortHandle handle)
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
 }
 
-void HoldingDialog::gotoRow(int row) {
-    // A step to a neighbour is cheaper for the session than a jump.
-    if (lastRow_ == 0 && row == 1)
-        session_->FilterFirst();
-    else if (lastRow_ != 0 && row == lastRow_ + 1)
-        session_->FilterNext();
-    else if (lastRow_ != 0 && row == lastRow_ - 1)
-        session_->FilterPrev();
-    else
-        session_->FilterGoto(row);
-    lastRow_ = row;
-}
-
 void HoldingDialog::setup(const std::string& dateText, bool fixed) {
     initialising_ = true;
     date_->setValue(dateText);
@@ -112,7 +89,7 @@ void HoldingDialog::setup(const std::string& dateText, bool fixed) {
     quantity_->clear();
     amount_->clear();
     chooseMode(EntryMode::Amount);
-    lastRow_ = 0;
+    paging_.restart();
     instruments_->SetCount(!session_ ? 0 : std::min(session_->FilterSize(), tools::TSmartListBox::MaxItems));
     instruments_->GotoItem(1);
     instruments_->SetRedraw(true);
@@ -124,12 +101,7 @@ void HoldingDialog::setup(const std::string& dateText, bool fixed) {
 }
 
 std::string HoldingDialog::chosenCode() {
-    std::string code;
-    if (!session_ || instruments_->ItemCount() == 0)
-        return code;
-    gotoRow(instruments_->CurrentIndex());
-    session_->FilterGetCode(code);
-    return code;
+    return paging_.currentCode(*instruments_);
 }
 
 void HoldingDialog::recompute() {

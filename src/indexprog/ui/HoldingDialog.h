@@ -26,7 +26,6 @@ public:
     [[nodiscard]] HoldingChoice GetResult();
 
 private:
-    void gotoRow(int row);
     void recompute();
     void entryTyped();
     void chooseMode(EntryMode mode);
@@ -37,7 +36,7 @@ private:
     QXPortHandle handle_;
     tools::TKessaDB* session_ = nullptr;
     tools::TSmartListBox* instruments_;
-    int lastRow_ = 0;
+    tools::FilterPaging paging_;
     QComboBox* currencies_;
     DateEdit* date_;
     QRadioButton* byQuantity_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "dbmanager/common/widgets/FormParts.h"
 #include "indexprog/core/IndexLists.h"
 
 namespace morvalen::indexprog {
@@ -18,16 +19,11 @@ namespace morvalen::indexprog {
 [[nodiscard]] QString qt(std::string_view text);
 [[nodiscard]] std::string narrow(const QString& text);
 
-/// A date field "yyyy-mm-dd" with its blanks shown.
-class DateEdit : public QLineEdit {
-public:
-    DateEdit();
-    [[nodiscard]] std::string value() const { return narrow(text()); }
-    void setValue(std::string_view date) { setText(qt(date)); }
-};
-
-/// The fixed-pitch face in which list lines line up.
-[[nodiscard]] QFont listFont();
+using tools::BusyCursor;
+using tools::clickAtOnce;
+using tools::DateEdit;
+using tools::listFont;
+using tools::setCaption;
 
 /// A list of lines that keeps its lines' texts aligned.
 class LineList : public QListWidget {
@@ -42,20 +38,5 @@ public:
 
 /// A heading over a line list, in its face, with the columns at the given offsets.
 [[nodiscard]] QLabel* columnHeadings(std::initializer_list<std::pair<std::string_view, int>> columns);
-
-/// Sets the caption, and widens the window so that its title bar shows the caption whole.
-void setCaption(QWidget& window, std::string_view caption);
-
-/// Has the button's shortcut click it as the key goes down. Qt clicks it a moment later, and keys typed at
-/// once after the shortcut would miss the field that the click gives the focus to.
-void clickAtOnce(QAbstractButton& button);
-
-/// An hourglass while it lives.
-class BusyCursor {
-public:
-    BusyCursor();
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-};
 
 }  // namespace morvalen::indexprog

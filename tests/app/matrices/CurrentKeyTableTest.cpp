@@ -121,6 +121,13 @@ TEST_F(CurrentKeyTableTest, ASavedTableKeepsItsInstrumentOnlyWhenLocked) {
     EXPECT_EQ(table("B", &saved)->objectCode(), "B");
     saved.setInt("fLocked", 1);
     EXPECT_EQ(table("B", &saved)->objectCode(), "A");
+    // A block edited by hand asks for no more years than the dialog offers.
+    saved.setInt("SHOWYEARS", 2'000'000'000);
+    saved.setInt("SEARCHYEARS", 2'000'000'000);
+    const auto edited = table("B", &saved);
+    EXPECT_EQ(edited->showYears(), 99);
+    EXPECT_EQ(edited->searchYears(), 99);
+    EXPECT_EQ(edited->matrix()->columnCount(), 5);
     saved.remove("LASTPRICE");
     table("B", &saved);
     EXPECT_FALSE(built);

@@ -3,6 +3,7 @@
 
 #include "app/charts/alarms/Guard.h"
 #include "app/indicators/operators/OperatorBag.h"
+#include "app/models/presentation/XPresentation.h"
 #include "app/optimise/run/OptimiseHost.h"
 #include "support/app/TestApp.h"
 
@@ -15,18 +16,26 @@ public:
     ~OptimiseWorld() override;
 
     OperatorBag& operatorBag() override { return bag; }
-    Guard* guard() override { return nullptr; }
+    Guard* guard() override { return alarms; }
     VWindow* dialogParent() override { return nullptr; }
     [[nodiscard]] bool isScriptRunning() const override { return true; }
     [[nodiscard]] bool showsProgress() const override { return false; }
-    void openChart(XPresentation&, std::string_view code, std::optional<int>) override {
+    void openChart(XPresentation& presentation, std::string_view code, std::optional<int> type,
+                   bool bestModel) override {
         charts.emplace_back(code);
+        chartTypes.push_back(type);
+        chartPeriods.push_back(presentation.periodType);
+        bestModelCharts += bestModel ? 1 : 0;
     }
     void showProfitReport(std::string_view path, std::string_view title) override;
 
     App app{{.defaults = Defaults::All, .sampleMarket = true}};
     OperatorBag bag{app.context};
     std::vector<std::string> charts;
+    std::vector<std::optional<int>> chartTypes;
+    std::vector<ChartPeriod> chartPeriods;
+    int bestModelCharts = 0;
+    Guard* alarms = nullptr;
     std::vector<std::string> reports;  ///< title, then the report's text
 };
 

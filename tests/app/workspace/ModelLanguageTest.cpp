@@ -260,7 +260,7 @@ TEST_F(ModelLanguage, TheContextMenuFollowsTheBoxAndCompiles) {
     };
     EXPECT_EQ(entry("Ångra"_1252), true);
     EXPECT_EQ(entry("Sök igen"_1252), false);  // nothing searched yet
-    EXPECT_EQ(entry("Presentation"), false);
+    EXPECT_EQ(entry("Presentation"), true);
     EXPECT_EQ(entry("Spara som..."), true);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/matrices/keyfigures/CurrentKeyTable.h"
 #include "app/matrices/keyfigures/KeyListTable.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/core/Undefined.h"
@@ -57,5 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzTable again;
     if (!again.loadKeySettings(saved) || again.keyIds() != table.keyIds())
         std::abort();
+
+    // The current item's table, from the bytes as its own block, and then switched to each list.
+    FKeyListCurrentMTM item(nullptr, 0, std::make_unique<NoReports>(), 22, current, 2026, {});
+    if (item.build(currentObjectList, "A", &lists)) {
+        for (int list = -1; list <= keyListCount; ++list)
+            if (list != currentObjectList)
+                (void)item.switchKeyList(nullptr, list);
+        if (item.matrix()->ordinaryRowCount() != static_cast<int>(item.keyIds().size()))
+            std::abort();
+    }
     return 0;
 }

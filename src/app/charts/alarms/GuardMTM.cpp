@@ -59,8 +59,12 @@ void GuardMTM::setupColumns() {
 void GuardMTM::fill() {
     AppContext& context = appContext();
     const int count = guard_.count();
-    for (int index = 0; index < count; ++index) {
-        context.frame().setProgress(static_cast<float>(index + 1) / static_cast<float>(count));
+    // The status line is painted at once, so it is told only of whole percents.
+    for (int index = 0, percent = 0; index < count; ++index) {
+        if (const int done = (index + 1) * 100 / count; done != percent) {
+            percent = done;
+            context.frame().setProgress(static_cast<float>(done) / 100);
+        }
         if (admits(*guard_.levels()[index]))
             setRow(index, matrix_->appendRow({}));
     }
@@ -119,8 +123,9 @@ std::optional<Colour> GuardMTM::cellBackground(int row, int /*position*/) const 
 void GuardMTM::indexRows() const {
     rowOfId_.clear();
     for (int row = 0; matrix_ && row < matrix_->rowCount(); ++row)
-        if (matrix_->specialLineFlag(row) == 0)
-            rowOfId_[truncateToInt(matrix_->getValueAt(row, idColumn))] = row;
+        if (const float id = matrix_->getValueAt(row, idColumn);
+            matrix_->specialLineFlag(row) == 0 && !isUndefined(id))
+            rowOfId_[truncateToInt(id)] = row;
     indexed_ = true;
 }
 
@@ -172,7 +177,6 @@ bool GuardMTM::appendLevelRow(int levelIndex) {
     setRow(levelIndex, row);
     matrix_->recomputeSpecials();
     measureRows();
-    rowsChanged_ = true;
     return true;
 }
 
@@ -187,7 +191,6 @@ bool GuardMTM::removeLevelRow(int id) {
     indexed_ = false;
     matrix_->recomputeSpecials();
     measureRows();
-    rowsChanged_ = true;
     return true;
 }
 
@@ -202,7 +205,6 @@ void GuardMTM::rebuildRows() {
     if (specials != 0)
         structureChanged(true, true);
     indexed_ = false;
-    rowsChanged_ = true;
 }
 
 void GuardMTM::toggleFilter(int bit) {

@@ -72,9 +72,6 @@ public:
     /// The level of the current row, when it has one.
     [[nodiscard]] std::optional<int> currentLevel() const;
 
-    /// The table's view must be built again.
-    [[nodiscard]] bool needsRefresh() const override { return std::exchange(rowsChanged_, false); }
-
 protected:
     [[nodiscard]] std::optional<Colour> cellBackground(int row, int position) const override;
 
@@ -92,7 +89,6 @@ private:
     mutable std::unordered_map<int, int> rowOfId_;
     mutable bool indexed_ = false;
     bool deleting_ = false;
-    mutable bool rowsChanged_ = false;
 };
 
 }  // namespace morvalen

@@ -72,6 +72,7 @@ void DocumentFrame::closeAllWindows(bool ask) {
                 closeView(window);
         }
     }
+    allWindowsClosed();
 }
 
 void DocumentFrame::addToolDialog(VView& dialog) {

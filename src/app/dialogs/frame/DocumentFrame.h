@@ -33,6 +33,9 @@ public:
     /// From the last to the first, and then the tool dialogs. With `ask` the user must agree first.
     void closeAllWindows(bool ask);
     void closeAllChildren() override { closeAllWindows(true); }
+    /// After `closeAllWindows` has closed them, for the windows of the features that close in ways of their
+    /// own.
+    virtual void allWindowsClosed() {}
 
     /// A window that was saved maximised names itself here, to be maximised when its workspace is complete.
     void setWindowToMaximize(VMdiView* view) { windowToMaximize_ = view; }

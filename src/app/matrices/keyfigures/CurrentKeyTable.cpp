@@ -99,10 +99,6 @@ bool FKeyListCurrentMTM::isDataColumn(int position) const {
     return matrix_->isVisible(position) && matrix_->specialColumnFlag(position, true) == 0;
 }
 
-int FKeyListCurrentMTM::dataColumnCount() const {
-    return matrix_->visibleColumnCount() - matrix_->countSpecialColumns();
-}
-
 void FKeyListCurrentMTM::ensureDataColumn(int position) {
     if (isDataColumn(position))
         return;
@@ -137,7 +133,6 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
     const std::string item(code);
     objectCode_ = item;
     updateTitle();
-    const int before = dataColumnCount();
 
     ReportChoice choice{year_, reportType_, secondaryReportTypes_, searchYears_};
     FundReportContext& context = reportContext();
@@ -174,12 +169,11 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
         if (matrix_->specialColumnFlag(position, true) == 0)
             matrix_->deleteColumn(position, true);
 
-    if (force) {
-        measureRows();
-        return;
-    }
     matrix_->recomputeSpecials();
-    columnsChanged_ = filled != before;
+    if (force)
+        measureRows();
+    else
+        columnsChanged_ = true;  // the view shows the new values, and the new columns too
 }
 
 /// Without an instrument or a report one blank column stays.
@@ -232,21 +226,13 @@ bool FKeyListCurrentMTM::switchKeyList(VWindow* owner, int list) {
 }
 
 bool FKeyListCurrentMTM::editSettings(VWindow* owner) {
-    const KeyListSettings present{year_,       searchYears_,          showYears_,
-                                  reportType_, secondaryReportTypes_, lastPrice_};
-    const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, present);
+    const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, reportSettings());
     if (!chosen)
         return false;
-    year_ = chosen->year;
-    searchYears_ = chosen->searchYears;
-    showYears_ = chosen->showYears;
-    reportType_ = chosen->reportType;
-    secondaryReportTypes_ = chosen->secondaryReportTypes;
-    lastPrice_ = chosen->lastPrice;
+    setReportSettings(*chosen);
     writeCurrentListSettings(lists_, *chosen, currentYear_);
     // The settings apply at once, also to a locked window's own instrument.
     setItem(objectCode_, true);
-    matrix_->recomputeSpecials();
     columnsChanged_ = true;
     return true;
 }

@@ -36,7 +36,7 @@ public:
     void fill() override;
     void saveSettings(ParameterBlock& block) const override;
     bool setName(std::string_view code) override;
-    /// Once after a refill that changed the columns.
+    /// Once after a refill that the view has not shown.
     [[nodiscard]] bool needsRefresh() const override { return std::exchange(columnsChanged_, false); }
 
     /// Fills the table for the instrument; a locked window keeps its own unless `force`.
@@ -54,7 +54,6 @@ private:
     [[nodiscard]] bool isLocked() const { return link_.locked && link_.locked(); }
     void updateTitle();
     [[nodiscard]] bool isDataColumn(int position) const;
-    [[nodiscard]] int dataColumnCount() const;
     /// Makes the position a data column, inserting one where it is not.
     void ensureDataColumn(int position);
     void setYearHeader(int position, int year, int reportType);

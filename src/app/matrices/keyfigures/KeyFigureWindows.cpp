@@ -51,34 +51,22 @@ MatrixMdiView* finishWindow(MatrixMdiView* window, int helpId, const ParameterBl
     return window;
 }
 
+/// Runs a command of the table's model over its window, and shows the table anew when it changed.
+template <class Model, class Command>
+void changeTable(MatrixTableView& view, Command command) {
+    auto* model = dynamic_cast<Model*>(&view.tableModel());
+    MatrixMdiView* window = tableWindowOf(&view);
+    if (!model || !window)
+        return;
+    const WindowPointer<MatrixMdiView> alive(window);
+    if (command(*model, window) && alive)
+        window->rebuildView();
+}
+
 void editObjectRows(MatrixTableView& view, bool currentRowOnly) {
-    auto* model = dynamic_cast<FKeyListMTM*>(&view.tableModel());
-    MatrixMdiView* window = tableWindowOf(&view);
-    if (!model || !window)
-        return;
-    const WindowPointer<MatrixMdiView> alive(window);
-    if (model->editRowSettings(window, currentRowOnly) && alive)
-        window->rebuildView();
-}
-
-void editCurrentSettings(MatrixTableView& view) {
-    auto* model = dynamic_cast<FKeyListCurrentMTM*>(&view.tableModel());
-    MatrixMdiView* window = tableWindowOf(&view);
-    if (!model || !window)
-        return;
-    const WindowPointer<MatrixMdiView> alive(window);
-    if (model->editSettings(window) && alive)
-        window->rebuildView();
-}
-
-void switchKeyList(MatrixTableView& view, int list) {
-    auto* model = dynamic_cast<FKeyListCurrentMTM*>(&view.tableModel());
-    MatrixMdiView* window = tableWindowOf(&view);
-    if (!model || !window)
-        return;
-    const WindowPointer<MatrixMdiView> alive(window);
-    if (model->switchKeyList(window, list) && alive)
-        window->rebuildView();
+    changeTable<FKeyListMTM>(view, [currentRowOnly](FKeyListMTM& model, MatrixMdiView* window) {
+        return model.editRowSettings(window, currentRowOnly);
+    });
 }
 
 }  // namespace
@@ -114,7 +102,7 @@ MatrixMdiView* openKeyFigureTable(VMdiAppView& frame, const Portfolio& objects, 
     }
     auto* window = new MatrixMdiView(frame, KeyFigureListTable, model, model->windowTitle(),
                                      maximised ? Style::Maximized : 0);
-    window->setFlags(MatrixMdiView::Locked | MatrixMdiView::UsesList | MatrixMdiView::SaveItem);
+    window->setFlags(MatrixMdiView::Locked | MatrixMdiView::UsesList);
     return finishWindow(window, objectListHelp, saved);
 }
 
@@ -148,7 +136,7 @@ MatrixMdiView* openCurrentKeyTable(VMdiAppView& frame, std::string_view code, bo
     auto* table =
         new MatrixMdiView(frame, CurrentKeyFigureTable, model, *title, maximised ? Style::Maximized : 0);
     *window = table;
-    table->setFlags(MatrixMdiView::LockItem | MatrixMdiView::SaveItem);
+    table->setFlags(MatrixMdiView::LockItem);
     return finishWindow(table, currentObjectHelp, saved);
 }
 
@@ -188,10 +176,20 @@ void registerKeyFigureTableKinds() {
         .workspaceStem = "KeyValue",
         .addMenuItems =
             [](MatrixTableView& view, VPopupMenu& menu) {
-                menu.addItem(Text::KeySettingsItem, [&view] { editCurrentSettings(view); });
+                menu.addItem(Text::KeySettingsItem, [&view] {
+                    changeTable<FKeyListCurrentMTM>(view,
+                                                    [](FKeyListCurrentMTM& model, MatrixMdiView* window) {
+                                                        return model.editSettings(window);
+                                                    });
+                });
                 VPopupMenu& lists = menu.addSubMenu(Text::KeyFigures);
                 for (const OfferedList& offered : offeredLists)
-                    lists.addItem(offered.label, [&view, list = offered.list] { switchKeyList(view, list); });
+                    lists.addItem(offered.label, [&view, list = offered.list] {
+                        changeTable<FKeyListCurrentMTM>(
+                            view, [list](FKeyListCurrentMTM& model, MatrixMdiView* window) {
+                                return model.switchKeyList(window, list);
+                            });
+                    });
             },
         .restore = [](const ParameterBlock& block) -> MatrixMdiView* {
             return openCurrentKeyTable(documentFrame(), appContext().frame().getCurrentItem(), false, &block);

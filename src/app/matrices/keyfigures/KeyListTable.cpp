@@ -1,5 +1,6 @@
 #include "app/matrices/keyfigures/KeyListTable.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
@@ -13,6 +14,10 @@
 
 namespace morvalen {
 namespace {
+
+/// As many years as the settings dialog offers; a block edited by hand may ask for a column per year of
+/// the calendar, or a search that never ends.
+constexpr int mostYears = 99;
 
 std::string keyEntry(int index) {
     return "KEYVALUE" + std::to_string(index);
@@ -56,13 +61,17 @@ bool FKeyListBaseMTM::loadKeyList(const ParameterBlock& lists, int list, bool sk
     if (!ids || !settings)
         return false;
     keyIds_ = *ids;
-    year_ = settings->year;
-    searchYears_ = settings->searchYears;
-    showYears_ = settings->showYears;
-    reportType_ = settings->reportType;
-    secondaryReportTypes_ = settings->secondaryReportTypes;
-    lastPrice_ = settings->lastPrice;
+    setReportSettings(*settings);
     return true;
+}
+
+void FKeyListBaseMTM::setReportSettings(const KeyListSettings& settings) {
+    year_ = settings.year;
+    searchYears_ = std::min(settings.searchYears, mostYears);
+    showYears_ = std::min(settings.showYears, mostYears);
+    reportType_ = settings.reportType;
+    secondaryReportTypes_ = settings.secondaryReportTypes;
+    lastPrice_ = settings.lastPrice;
 }
 
 bool FKeyListBaseMTM::loadKeySettings(const ParameterBlock& block) {
@@ -97,6 +106,8 @@ bool FKeyListBaseMTM::loadKeySettings(const ParameterBlock& block) {
     take("YEAR", year_);
     take("SEARCHYEARS", searchYears_);
     take("SHOWYEARS", showYears_);
+    searchYears_ = std::min(searchYears_, mostYears);
+    showYears_ = std::min(showYears_, mostYears);
     take("REPORTTYPE", reportType_);
     take("SECREPORTTYPE", secondaryReportTypes_);
     lastPrice_ = *last != 0;

@@ -48,6 +48,11 @@ public:
     [[nodiscard]] int reportType() const { return reportType_; }
     [[nodiscard]] int secondaryReportTypes() const { return secondaryReportTypes_; }
     [[nodiscard]] FundReportContext& reportContext() { return *reportContext_; }
+    /// How the table chooses its reports.
+    [[nodiscard]] KeyListSettings reportSettings() const {
+        return {year_, searchYears_, showYears_, reportType_, secondaryReportTypes_, lastPrice_};
+    }
+    void setReportSettings(const KeyListSettings& settings);
 
 protected:
     [[nodiscard]] int session() const { return session_; }

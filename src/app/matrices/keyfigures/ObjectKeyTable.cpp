@@ -187,8 +187,7 @@ bool FKeyListMTM::editRowSettings(VWindow* owner, bool currentRowOnly) {
         return false;
     const std::vector<int> rows = rowsToEdit(currentRowOnly);
     const bool wholeTable = static_cast<int>(rows.size()) == matrix_->ordinaryRowCount();
-    const KeyListSettings noted{year_,       searchYears_,          showYears_,
-                                reportType_, secondaryReportTypes_, lastPrice_};
+    const KeyListSettings noted = reportSettings();
     KeyListSettings present = noted;
     if (rows.size() == 1) {
         const Time word(matrix_->getRowAttribute(rows.front(), 1));
@@ -197,12 +196,7 @@ bool FKeyListMTM::editRowSettings(VWindow* owner, bool currentRowOnly) {
     }
     const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, present);
     if (chosen) {
-        year_ = chosen->year;
-        searchYears_ = chosen->searchYears;
-        showYears_ = chosen->showYears;
-        reportType_ = chosen->reportType;
-        secondaryReportTypes_ = chosen->secondaryReportTypes;
-        lastPrice_ = chosen->lastPrice;
+        setReportSettings(*chosen);
         std::vector<int> inserted;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             showProgress(static_cast<int>(i), static_cast<int>(rows.size()));
@@ -215,13 +209,10 @@ bool FKeyListMTM::editRowSettings(VWindow* owner, bool currentRowOnly) {
             frame_->setProgress(0);
         matrix_->recomputeSpecials();
     }
-    if (!wholeTable) {
-        year_ = noted.year;
-        searchYears_ = noted.searchYears;
-        showYears_ = noted.showYears;
-        reportType_ = noted.reportType;
-        secondaryReportTypes_ = noted.secondaryReportTypes;
-    }
+    // Only a whole table takes the settings as its own; the price setting stays as chosen.
+    if (!wholeTable)
+        setReportSettings({noted.year, noted.searchYears, noted.showYears, noted.reportType,
+                           noted.secondaryReportTypes, lastPrice_});
     return chosen.has_value();
 }
 

@@ -38,7 +38,7 @@ void addDateItems(MatrixTableView& view, VPopupMenu& menu) {
     PriceListMTM* model = priceList(view);
     if (!model)
         return;
-    const auto repaint = [&view] { view.invalidate(); };
+    const auto repaint = [&view] { view.refreshTable(); };
     VPopupMenu& dates = menu.addSubMenu(Text::DateMenu);
     const auto period = [model, repaint](PriceListMTM::Period chosen) {
         return [model, repaint, chosen] {
@@ -156,7 +156,7 @@ void registerListTableKinds() {
                 MatrixMdiView* window = tableWindowOf(&view);
                 if (window)
                     window->updateTitle();
-                view.invalidate();
+                view.refreshTable();
                 return true;
             },
         .restore = [](const ParameterBlock& block) -> MatrixMdiView* {

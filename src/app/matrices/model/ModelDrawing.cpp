@@ -1,6 +1,7 @@
 // How a table measures and draws its cells and headers.
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/model/MatrixTableModel.h"
@@ -107,10 +108,14 @@ void MatrixTableModel::measureRows() {
     // A row header shows a blank, the name, and the row number with a blank after it.
     const int number = font.textExtent(formatText(" 00%d ", rows)).width;
     int widestName = 0;
+    // Many rows share a name, as the rows of one object do; each is measured once.
+    std::unordered_set<std::string_view> measured;
     for (int row = 0; row < rows; ++row) {
         std::string_view name = matrix_->getRowName(row);
-        widestName =
-            std::max(widestName, font.textExtent(name.empty() ? matrix_->getRowCode(row) : name).width);
+        if (name.empty())
+            name = matrix_->getRowCode(row);
+        if (measured.insert(name).second)
+            widestName = std::max(widestName, font.textExtent(name).width);
     }
     width = std::max(width, widestName + number + 6);
     defaultColumnWidth_ = width;

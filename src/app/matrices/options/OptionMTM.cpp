@@ -12,6 +12,7 @@
 #include "database/prices/PriceCalls.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/core/VPathString.h"
+#include "foundation/core/collections/VOrdCollect.h"
 #include "foundation/ui/desktop/Clipboard.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -143,6 +144,7 @@ Optiondata computeOptionValues(const OptionDefinition& definition, const OptionR
 
 OptionMTM::OptionMTM(ParameterBlock* defaults) : IDBTableModel(defaults) {
     setExportCornerTitle(text(Text::Object));
+    setFreshStampToken(0xFF);
     flags |= Recomputing;
     flags &= ~FollowsList;
     if (appContext().feed().isActive())
@@ -275,7 +277,7 @@ OptionRawdata OptionMTM::readQuoteFromRow(int row) const {
 
 namespace {
 
-void takeFeedQuote(OptionRawdata& quote, const LatestQuote& latest) {
+void quoteFromFeed(OptionRawdata& quote, const LatestQuote& latest) {
     quote.last = latest.last;
     quote.time = latest.time;
     quote.volume = countOf(latest.volume);
@@ -355,10 +357,72 @@ const OptionDefinition* OptionMTM::definition(const std::string& code) const {
 
 // Rows
 
+std::unordered_map<std::string, ListedDefinition> readListedDefinitions(
+    const std::vector<std::string>& codes) {
+    std::unordered_map<std::string, ListedDefinition> found;
+    std::vector<VString> texts(codes.begin(), codes.end());
+    VOrdCollect list;
+    for (VString& text : texts)
+        list.add(&text);
+    const auto query = [&](auto call) {
+        QXTable* table = nullptr;
+        return std::unique_ptr<QXTable>(call(appContext().session(), &list, &table) != 0 ? table : nullptr);
+    };
+    // A value of the wrong type counts as missing, and the rest of the row is still read.
+    const auto read = [](const DB::DBRow& row, std::size_t column, auto get, auto missing) {
+        try {
+            return column < row.size() ? get(row[column]) : missing;
+        } catch (const DB::InvalidCellType&) {
+            return missing;
+        }
+    };
+    const auto text = [](const DB::DBCell& cell) { return cell.text(); };
+    const auto integer = [](const DB::DBCell& cell) { return cell.integer(); };
+    const auto real = [](const DB::DBCell& cell) { return static_cast<float>(cell.real()); };
+    const auto date = [](const DB::DBCell& cell) {
+        const DB::Date day = cell.date();
+        return Time::date(day.year, day.month, day.day);
+    };
+    if (const auto instruments = query(KessaDBGetAllSecurObjectsFromSet)) {
+        for (const DB::DBRow& row : *instruments) {
+            const std::string code = read(row, 0, text, std::string());
+            if (!code.empty())
+                found[code].definition.typeWord = read(row, 2, integer, 0) << 1;
+        }
+    }
+    if (const auto options = query(KessaDBGetAllOptionsFromSet)) {
+        for (const DB::DBRow& row : *options) {
+            const std::string code = read(row, 0, text, std::string());
+            if (code.empty())
+                continue;
+            ListedDefinition& listed = found[code];
+            if (read(row, 1, integer, 0) == 1)
+                listed.definition.typeWord |= OptionDefinition::callBit;
+            listed.definition.expiry = read(row, 2, date, Time());
+            listed.definition.strike = read(row, 3, real, undefinedFloat);
+            listed.buy = definedOrUndefined(read(row, 4, real, undefinedFloat));
+            listed.sell = definedOrUndefined(read(row, 5, real, undefinedFloat));
+            listed.definition.underlyingCode = read(row, 7, text, std::string());
+        }
+    }
+    return found;
+}
+
 int OptionMTM::addOption(const std::string& code, int position) {
     if (code.empty() || codes_.contains(code))
         return -1;
-    definitions_[code] = readDefinition(code);
+    return insertOption(code, readDefinition(code), position, nullptr);
+}
+
+int OptionMTM::addListedOption(const std::string& code, const ListedDefinition& listed, int position) {
+    if (code.empty() || codes_.contains(code))
+        return -1;
+    return insertOption(code, listed.definition, position, &listed);
+}
+
+int OptionMTM::insertOption(const std::string& code, const OptionDefinition& definition, int position,
+                            const ListedDefinition* listed) {
+    definitions_[code] = definition;
     const int ordinary = matrix_->ordinaryRowCount();
     int at = position == -1 ? currentRow() : position;
     at = std::clamp(at, 0, ordinary);
@@ -368,13 +432,18 @@ int OptionMTM::addOption(const std::string& code, int position) {
     OptionRawdata quote = readQuoteFromDatabase(code);
     if ((flags & FeedBound) != 0) {
         subscribe(index);
+        // A new row reads the latest quote at once; later notifications read only what changed.
         LatestQuote latest;
-        if (appContext().feed().getLatestIfChanged(code, latest, stampToken(index)) == FeedStatus::Ok) {
+        if (appContext().feed().getLatestQuote(code, latest, stampToken(index)) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
-            takeFeedQuote(quote, latest);
+            quoteFromFeed(quote, latest);
             quote.historicVolatility = historic;
         }
     }
+    if (listed && !isDefined(quote.buy))
+        quote.buy = listed->buy;
+    if (listed && !isDefined(quote.sell))
+        quote.sell = listed->sell;
     codes_.insert(code);
     writeQuote(at, quote);
     writeDefinition(at, definitions_[code]);
@@ -393,8 +462,10 @@ std::vector<int> OptionMTM::addOptions(const std::vector<std::string>& codes) {
         added.push_back(at);
         position = at + 1;
     }
-    if (!added.empty())
+    if (!added.empty()) {
         recomputeAll();
+        measureRows();
+    }
     return added;
 }
 
@@ -438,10 +509,13 @@ void OptionMTM::loadFromObjectList(const Portfolio& list) {
     }
     frame.showStatusText(text(Text::LoadingObjectList));
     const std::vector<std::string>& items = list.items();
+    const std::unordered_map<std::string, ListedDefinition> listed = readListedDefinitions(items);
     bool changed = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
         frame.setProgress(0.5F + 0.5F * static_cast<float>(i + 1) / static_cast<float>(items.size()));
-        changed |= addOption(items[i], matrix_->ordinaryRowCount()) >= 0;
+        const auto found = listed.find(items[i]);
+        changed |= addListedOption(items[i], found != listed.end() ? found->second : ListedDefinition{},
+                                   matrix_->ordinaryRowCount()) >= 0;
         if (frame.userBreakRequested())
             break;
     }
@@ -449,6 +523,7 @@ void OptionMTM::loadFromObjectList(const Portfolio& list) {
     frame.showStatusText({});
     if (changed)
         recomputeAll();
+    measureRows();
 }
 
 void OptionMTM::subscribe(int index) {
@@ -475,10 +550,10 @@ Time OptionMTM::effectiveDate() const {
     return valuationDate.isUndefined() ? Time::today() : valuationDate;
 }
 
-OptionRawdata OptionMTM::underlyingQuote(const std::string& code) const {
+OptionRawdata OptionMTM::underlyingQuote(const std::string& code) {
     if (code.empty())
         return {};
-    if (const int row = matrix_->findRowByCode(code); row >= 0)
+    if (const int row = rowOfCode(code); row >= 0)
         return readQuoteFromRow(row);
     return readQuoteFromDatabase(code);
 }
@@ -493,9 +568,13 @@ void OptionMTM::recomputeRow(const std::string& code) {
                                                   effectiveDate(), getInterestRate());
     writeComputed(row, values);
     if (isEditing())
-        for (const auto& [other, dependant] : definitions_)
-            if (dependant.underlyingCode == code && other != code)
-                recomputeRow(other);
+        recomputeDependants(code);
+}
+
+void OptionMTM::recomputeDependants(const std::string& code) {
+    for (const auto& [other, dependant] : definitions_)
+        if (dependant.underlyingCode == code && other != code)
+            recomputeRow(other);
 }
 
 void OptionMTM::recomputeAll() {
@@ -552,12 +631,14 @@ void OptionMTM::stepDate(int count) {
 }
 
 void OptionMTM::updateColumnFlags() {
-    const bool grey = !isEditing() && (flags & UserDate) != 0;
+    // Grey are today's values while quotes are typed by hand, which makes them what-if values, and the
+    // values at another day than today unless editing is on.
+    const bool today = (flags & UserDate) == 0;
+    const bool grey = isEditing() ? today : !today;
     for (const int column : computedColumns) {
-        const std::uint32_t kind =
-            matrix_->getColumnKindWord(matrix_->displayPosition(column)) & ~(greyColumnFlag | boldColumnFlag);
-        matrix_->setColumnKind(matrix_->displayPosition(column),
-                               kind | (grey || isEditing() ? greyColumnFlag : 0));
+        const int position = matrix_->displayPosition(column);
+        const std::uint32_t kind = matrix_->getColumnKindWord(position) & ~greyColumnFlag;
+        matrix_->setColumnKind(position, kind | (grey ? greyColumnFlag : 0U));
     }
     for (const int column : editableColumns) {
         const int position = matrix_->displayPosition(column);
@@ -587,7 +668,7 @@ void OptionMTM::reloadQuotes() {
         if ((flags & FeedBound) != 0 &&
             appContext().feed().getLatestQuote(code, latest, token) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
-            takeFeedQuote(quote, latest);
+            quoteFromFeed(quote, latest);
             quote.historicVolatility = historic;
             stampToken(static_cast<int>(index)) = token;
         }
@@ -631,7 +712,7 @@ int OptionMTM::recordArrived(int registration, int& otherEnd) {
     LatestQuote latest;
     if (appContext().feed().getLatestIfChanged(code, latest, stampToken(index)) == FeedStatus::Ok) {
         OptionRawdata quote = readQuoteFromRow(row);
-        takeFeedQuote(quote, latest);
+        quoteFromFeed(quote, latest);
         quote.historicVolatility = matrix_->getValueAt(row, HistVol);
         writeQuote(row, quote);
     }

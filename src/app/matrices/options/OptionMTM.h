@@ -27,6 +27,18 @@ struct OptionDefinition {
     [[nodiscard]] bool isCall() const { return (typeWord & callBit) != 0; }
 };
 
+/// What the two tables of a whole list say of one instrument, with the option's prices.
+struct ListedDefinition {
+    OptionDefinition definition;
+    float buy = undefinedFloat;
+    float sell = undefinedFloat;
+};
+
+/// The definitions of the instruments and options of the codes, from two queries. A cell of another type
+/// than its column's gives an undefined value; the others are read all the same.
+[[nodiscard]] std::unordered_map<std::string, ListedDefinition> readListedDefinitions(
+    const std::vector<std::string>& codes);
+
 /// A quote of a row.
 struct OptionRawdata {
     float last = undefinedFloat;
@@ -150,6 +162,8 @@ public:
     /// At the position, or the current row for -1. Answers where the row went, or -1 when the code has
     /// one already.
     int addOption(const std::string& code, int position);
+    /// The same with a definition from the list's tables, whose prices stand in for missing ones.
+    int addListedOption(const std::string& code, const ListedDefinition& listed, int position);
     /// Each after the one before, the first at the current row; then every row is computed. The rows they
     /// went to.
     std::vector<int> addOptions(const std::vector<std::string>& codes);
@@ -161,7 +175,10 @@ public:
 
     // Values
 
+    /// While editing is on, the options on the code are computed again too.
     void recomputeRow(const std::string& code);
+    /// Every row whose underlying is the code.
+    void recomputeDependants(const std::string& code);
     void recomputeAll();
     /// The valuation date moves by steps of the chosen unit, and every row is computed again.
     void stepDate(int count);
@@ -203,7 +220,10 @@ public:
 private:
     [[nodiscard]] OptionDefinition readDefinition(const std::string& code) const;
     [[nodiscard]] OptionRawdata readQuoteFromDatabase(const std::string& code) const;
-    [[nodiscard]] OptionRawdata underlyingQuote(const std::string& code) const;
+    /// From the underlying's row when the table has one, else from the database.
+    [[nodiscard]] OptionRawdata underlyingQuote(const std::string& code);
+    int insertOption(const std::string& code, const OptionDefinition& definition, int position,
+                     const ListedDefinition* listed);
     void writeQuote(int row, const OptionRawdata& quote);
     void writeDefinition(int row, const OptionDefinition& definition);
     void writeComputed(int row, const Optiondata& values);

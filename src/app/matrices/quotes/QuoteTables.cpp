@@ -18,7 +18,7 @@ constexpr int realTimeHelp = 1203;
 
 void repaintHighlightedRow(MatrixTableView& view) {
     if (view.tableModel().highlightedRow() >= 0)
-        view.invalidate();
+        view.refreshTable();
 }
 
 }  // namespace

@@ -40,8 +40,18 @@ Cell undefinedOf(SheetColumn::Type type) {
     return undefinedCell;
 }
 
-/// The last element of the operator's output, as a cell of the column.
-Cell lastValue(const Operator& source, const SheetColumn& column) {
+bool isDefinedCell(Cell cell, SheetColumn::Type type) {
+    switch (type) {
+    case SheetColumn::Type::Boolean: return true;
+    case SheetColumn::Type::Integer: return cell != undefinedIntCell;
+    case SheetColumn::Type::Real: break;
+    }
+    return cell != undefinedCell;
+}
+
+}  // namespace
+
+Cell lastSheetValue(const Operator& source, const SheetColumn& column) {
     switch (column.type) {
     case SheetColumn::Type::Boolean: {
         const BoolVec* output = source.boolOutput(column.output);
@@ -66,17 +76,6 @@ Cell lastValue(const Operator& source, const SheetColumn& column) {
     }
     return undefinedOf(column.type);
 }
-
-bool isDefinedCell(Cell cell, SheetColumn::Type type) {
-    switch (type) {
-    case SheetColumn::Type::Boolean: return true;
-    case SheetColumn::Type::Integer: return cell != undefinedIntCell;
-    case SheetColumn::Type::Real: break;
-    }
-    return cell != undefinedCell;
-}
-
-}  // namespace
 
 std::optional<std::vector<SheetColumn>> sheetColumnsOf(const ParameterBlock& spec) {
     const ParameterBlock* sheet = spec.block("modelSheetSpec");
@@ -196,7 +195,7 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
             OperatorRef source = undefinedRow || !itemColumns
                                      ? nullptr
                                      : operators_->create((*itemColumns)[index].operatorSpec);
-            row.cells.push_back(source ? lastValue(*source, column) : undefinedOf(column.type));
+            row.cells.push_back(source ? lastSheetValue(*source, column) : undefinedOf(column.type));
             if (made.empty() && source && !source->timeAxis().isEmpty())
                 row.date = source->timeAxis()[source->timeAxis().lastIndex()];
             made.push_back(std::move(source));

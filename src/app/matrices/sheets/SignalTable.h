@@ -11,6 +11,7 @@
 
 namespace morvalen {
 
+class Operator;
 class OperatorBag;
 
 /// The active vectors of a "modelSheetSpec" block.
@@ -22,6 +23,10 @@ struct SheetColumn {
     std::string output;  ///< "vecName"
     std::string title;   ///< "vecMatrixName"
 };
+
+/// The last element of the operator's output, as a cell of the column: a yes or no is the id of "Sann" or
+/// "Falsk".
+[[nodiscard]] Cell lastSheetValue(const Operator& source, const SheetColumn& column);
 
 /// Nothing when the block lacks "modelSheetSpec" or one of its numbered vectors, or has no active one.
 [[nodiscard]] std::optional<std::vector<SheetColumn>> sheetColumnsOf(const ParameterBlock& spec);

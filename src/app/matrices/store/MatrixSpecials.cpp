@@ -152,8 +152,9 @@ void Matrix::recomputeSpecials() {
         computeSpecial(sumColumn_, false, false);
     if (averageColumn_ >= 0)
         computeSpecial(averageColumn_, false, true);
+    // The special rows stand below the ordinary ones.
     for (const RowKind kind : {RowKind::Sum, RowKind::Average})
-        for (int row = 0; row < rowCount(); ++row)
+        for (int row = ordinaryRowCount(); row < rowCount(); ++row)
             if (rows_[row].kind == kind) {
                 computeSpecial(row, true, kind == RowKind::Average);
                 break;

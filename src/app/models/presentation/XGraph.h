@@ -108,6 +108,8 @@ public:
 
     using OwningList::add;
     using OwningList::insertAt;
+    /// Takes a graph out to move it: its legend lines and form rows stay.
+    using OwningList::release;
     /// Also deletes the graph's legend lines and form rows.
     bool removeAt(int position);
     /// Deletes the graphs that are left with nothing to show.

@@ -42,6 +42,7 @@ class XLegendLineList : public OwningList<XLegendLine> {
 public:
     using OwningList::add;
     using OwningList::insertAt;
+    using OwningList::release;
     bool removeAt(int position) { return release(position) != nullptr; }
     /// Deletes the lines of a graph, or the items of a variable.
     void removeObject(const XElement& element);

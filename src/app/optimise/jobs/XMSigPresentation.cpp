@@ -273,8 +273,12 @@ int XMSigPresentation::indexOfObject(std::string_view code) const {
 }
 
 std::string XMSigPresentation::commentText(std::string_view code) const {
+    return commentTextAt(indexOfObject(code));
+}
+
+std::string XMSigPresentation::commentTextAt(int index) const {
     std::string comment;
-    if (const int index = indexOfObject(code); settings_.buySellInComment && index >= 0) {
+    if (settings_.buySellInComment && index >= 0 && index < std::ssize(rows_)) {
         const SignalRow& row = rows_[static_cast<std::size_t>(index)];
         comment += text(row.triggerPrice > row.referencePrice ? Text::Buy : Text::Sell);
         comment += " - ";

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] const std::vector<SignalRow>& rows() const { return rows_; }
     [[nodiscard]] int indexOfObject(std::string_view code) const;
     [[nodiscard]] std::string commentText(std::string_view code) const;
+    /// The same of the signal at that place of `rows`.
+    [[nodiscard]] std::string commentTextAt(int index) const;
     bool addAlarm(std::string_view code);
     /// Stops at the first failure; then saves the alarm list.
     bool addAllAlarms();

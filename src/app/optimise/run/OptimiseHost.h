@@ -29,9 +29,10 @@ public:
     virtual void suspendFeedTimer() {}
     virtual void resumeFeedTimer() {}
 
-    /// Opens a chart of the presentation for the object, with stored parameters of that type, or with none.
+    /// Opens a chart of the presentation for the object, with stored parameters of that type tried first, or
+    /// with none; marked as a best model when asked.
     virtual void openChart(XPresentation& presentation, std::string_view code,
-                           std::optional<int> parameterType) = 0;
+                           std::optional<int> parameterType, bool bestModel = false) = 0;
     /// Shows a profit report file in an information window.
     virtual void showProfitReport(std::string_view path, std::string_view title) = 0;
 };

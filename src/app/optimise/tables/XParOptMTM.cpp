@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialogs/DialogTexts.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/host/AppContext.h"
@@ -14,6 +15,7 @@
 #include "app/optimise/OptimiseTexts.h"
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/menu/VMenu.h"
@@ -25,15 +27,8 @@ namespace morvalen {
 namespace {
 
 constexpr int progressEvery = 30;
-/// The height of a line of a menu, in pixels.
-constexpr int menuLine = 24;
 /// The job chooser offers lists of at most so many objects; more go to the security chooser.
 constexpr int mostListedObjects = 1000;
-
-/// A choice among `count` entries is a sub-menu while it fits on the screen.
-bool fitsSubMenu(int count) {
-    return count >= 2 && count <= screenSize().height / menuLine;
-}
 
 }  // namespace
 
@@ -157,7 +152,7 @@ void XParOptMTM::fill() {
             // Once for each object's rows.
             if (named != &list) {
                 named = &list;
-                name = mean_ ? text(Text::MeanRow) : getObjectNameOrCode(list.code).substr(0, 31);
+                name = mean_ ? text(Text::MeanRow) : objectName(list.code);
             }
             const int row = matrix_->appendRow(name, mean_ ? std::string_view() : list.code);
             matrix_->setCell(row, Rank, floatCell(static_cast<float>(shown.currentRowNumber())));
@@ -179,6 +174,13 @@ void XParOptMTM::fill() {
         } while (written < mostRows && shown.nextRow(perObject_));
     }
     frame.setProgress(0);
+}
+
+const std::string& XParOptMTM::objectName(const std::string& code) {
+    auto found = names_.find(code);
+    if (found == names_.end())
+        found = names_.emplace(code, getObjectNameOrCode(code).substr(0, 31)).first;
+    return found->second;
 }
 
 std::string XParOptMTM::getCellText(int row, int position) const {
@@ -290,47 +292,14 @@ void XParOptMTM::rowActivated(int row) {
         owner->applyResult(matrix_->getRowCode(row), rankOfRow(row) - 1);
 }
 
-bool XParOptMTM::hasChosenRow() const {
-    const auto ordinary = [this](int row) { return matrix_->isRow(row) && specialLineFlag(row) == 0; };
-    if (ordinary(currentRow()))
-        return true;
-    if (const TableSelection* chosen = selection()) {
-        const std::vector<bool>& marked = chosen->markedRows();
-        for (std::size_t row = 0; row < marked.size(); ++row) {
-            if (marked[row] && ordinary(static_cast<int>(row)))
-                return true;
-        }
-    }
-    return false;
-}
-
 void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
     if (!settings_ || !matrix_)
         return;
     menu.addSeparator();
 
-    // The models but the shown one.
-    std::vector<int> others;
-    for (int n = 0; n < jobCount(); ++n) {
-        if (n != currentJob_)
-            others.push_back(n);
-    }
-    if (fitsSubMenu(jobCount())) {
-        VPopupMenu& models = menu.addSubMenu(text(Text::ModelTitle));
-        for (const int n : others)
-            models.addItem(doubleCharacter(job(n)->displayName(), '&'), [this, n] { showJob(n); });
-    } else {
-        menu.addItem(text(Text::ModelTitle) + "...",
-                     [this, others] {
-                         std::vector<std::string> names;
-                         for (const int n : others)
-                             names.push_back(job(n)->displayName());
-                         if (const auto picked =
-                                 XGetValueDialog::askChoice(nullptr, text(Text::ModelTitle), names))
-                             showJob(others[static_cast<std::size_t>(*picked)]);
-                     })
-            .enable(jobCount() >= 2);
-    }
+    addModelChoice(
+        menu, jobCount(), currentJob_, [this](int n) { return job(n)->displayName(); },
+        [this](int n) { showJob(n); });
     menu.addItem(Text::AllModels, [this] { showAllModels(); }).enable(jobCount() >= 2 && currentJob_ >= 0);
 
     if (!mean_) {
@@ -344,27 +313,8 @@ void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
         std::vector<std::string> codes;
         if (counted)
             counted->addObjectCodes(codes, filter_);
-        if (fitsSubMenu(objects)) {
-            // Each entry keeps its code: names need not be unique.
-            std::vector<std::pair<std::string, std::string>> entries;
-            for (const std::string& code : codes)
-                entries.emplace_back(getObjectNameOrCode(code), code);
-            std::ranges::sort(
-                entries, [](const auto& a, const auto& b) { return compareNoCase(a.first, b.first) < 0; });
-            VPopupMenu& choice = menu.addSubMenu(text(Text::ObjectItem));
-            for (const auto& [name, code] : entries)
-                choice.addItem(doubleCharacter(name, '&'), [this, code] { showObject(code); });
-        } else {
-            menu.addItem(text(Text::ObjectItem) + "...",
-                         [this, codes, objects] {
-                             const std::optional<std::string> code = objects <= mostListedObjects
-                                                                         ? SetSelect::choose(nullptr, codes)
-                                                                         : GetVpr::chooseObject(nullptr);
-                             if (code && !code->empty())
-                                 showObject(*code);
-                         })
-                .enable(objects >= 2);
-        }
+        addObjectChoice(menu, objects, std::move(codes), mostListedObjects,
+                        [this](const std::string& code) { showObject(code); });
         menu.addItem(Text::AllObjects, [this] { showAllObjects(); }).enable(objects >= 2 && !filter_.empty());
     }
 
@@ -386,7 +336,7 @@ void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
     }
 
     menu.addSeparator();
-    menu.addItem(Text::SaveChosen, [this] { saveSelected(); }).enable(hasChosenRow());
+    menu.addItem(Text::SaveChosen, [this] { saveSelected(); }).enable(hasChosenRow(*this));
     menu.addItem(Text::SaveBest, [this] { saveBest(); });
     if (!mean_ && settings_->remNotOptable)
         menu.addItem(Text::DeleteFailed, [this] { deleteFailed(); })
@@ -410,6 +360,11 @@ void registerOptimisationTableKind() {
         .specialLines = SumRow | AverageRow,
         .followsSelection = false,
         .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
+        .confirmClose =
+            [] {
+                return appContext().ini().getInt("Opt", "ConfirmClose", 0) == 0 ||
+                       askYesNo(Text::AreYouSure) == Answer::Yes;
+            },
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "app/matrices/model/MatrixTableModel.h"
 
@@ -74,7 +75,8 @@ private:
     /// The shown job, or the one that the row's "Modell" cell names.
     [[nodiscard]] XOptPresentation* jobOfRow(int row) const;
     [[nodiscard]] int rankOfRow(int row) const;
-    [[nodiscard]] bool hasChosenRow() const;
+    /// The row name of an object, looked up in the database once for the table's life.
+    const std::string& objectName(const std::string& code);
     /// Reports a store's failure.
     static void tellIfFailed(bool written);
 
@@ -82,6 +84,7 @@ private:
     MatrixMdiView* window_ = nullptr;
     std::string title_;
     std::string filter_;
+    std::unordered_map<std::string, std::string> names_;
     int currentJob_ = -1;
     int perObject_ = 1;
     bool mean_ = false;

@@ -16,6 +16,7 @@
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelTexts.h"
+#include "app/workspace/presedit/PresEditors.h"
 #include "foundation/core/VPathString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -184,6 +185,10 @@ void addDocumentCommands(KelmarView& frame) {
     addTableServices(frame);
     frame.windowBag().windowKinds[WindowKind::ModelLanguageEditor] = XModLangEditor::storage();
     frame.analystPanel().services.editAutoPilot = std::bind_front(editAutoPilot, std::ref(frame));
+    frame.analystPanel().services.editPresentation = [&frame](const std::string& category,
+                                                              const std::string& name) {
+        openPresentationEditor(category, name, &frame);
+    };
 }
 
 }  // namespace morvalen

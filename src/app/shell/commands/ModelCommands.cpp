@@ -1,8 +1,12 @@
 // The commands that run the user's own models and scripts, and that move models between installations.
 #include "app/charts/window/ChartSpec.h"
 #include "app/host/Messages.h"
+#include "app/optimise/dialogs/XBestOptParDialog.h"
+#include "app/optimise/dialogs/XMSigDialog.h"
 #include "app/optimise/dialogs/XParOptDialog.h"
+#include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
+#include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
 #include "app/shell/Kelmar.h"
 #include "app/shell/commands/CommandSets.h"
@@ -107,6 +111,17 @@ void addModelCommands(KelmarView& frame) {
                             openOptimisationTable(frame, std::move(settings));
                         });
     });
+    commands.handle(TomorrowsSignals, [&frame] {
+        runMSigDialog(&frame, frame.application().optimisation(), [&frame](std::unique_ptr<XMSig> settings) {
+            openSignalTable(frame, std::move(settings));
+        });
+    });
+    commands.handle(BestModelInfo, [&frame] {
+        const std::string item = frame.getCurrentItem();
+        if (!item.empty())
+            runBestOptParDialog(&frame, item, programOptStore().preferredTypes);
+    });
+    commands.enableWhen(BestModelInfo, [&frame] { return !frame.getCurrentItem().empty(); });
 }
 
 }  // namespace morvalen

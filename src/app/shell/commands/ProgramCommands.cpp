@@ -75,11 +75,6 @@ void startDataUpdater(Command command, std::string_view word) {
         showMessage(Text::UpdaterNotStarted);
 }
 
-void openPortfolioProgram(Command command) {
-    command.folder = path::folderOf(command.program);
-    startOrSayWhich(command);
-}
-
 void openDatabaseManager(Command command, const std::string& item) {
     if (!item.empty())
         command.arguments.push_back(item);
@@ -112,7 +107,8 @@ void addProgramCommands(KelmarView& frame) {
     for (const UpdaterTask& task : updaterTasks)
         offer(task.id, updater, [&task](const Command& command) { startDataUpdater(command, task.word); });
 
-    offer(PortfolioProgram, toolCommand(portfolioProgram), openPortfolioProgram);
+    // Started in the current folder as the other tools are, so that the folders of its morvalen.ini hold.
+    offer(PortfolioProgram, toolCommand(portfolioProgram), startOrSayWhich);
     offer(IndexProgram, toolCommand(indexProgram), startOrSayWhich);
     offer(DatabaseManager, toolCommand(databaseManager),
           [&frame](const Command& command) { openDatabaseManager(command, frame.getCurrentItem()); });

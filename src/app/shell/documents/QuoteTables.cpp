@@ -1,5 +1,9 @@
 #include "app/shell/documents/QuoteTables.h"
 
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/matrices/MatrixTexts.h"
+#include "app/matrices/lists/ListTables.h"
+#include "app/matrices/lists/ListTexts.h"
 #include "app/matrices/options/OptionTables.h"
 #include "app/matrices/quotes/QuoteTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
@@ -8,12 +12,14 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
+#include "foundation/core/VPathString.h"
 
 namespace morvalen {
 
 namespace {
 
 constexpr const char* realTimeBlock = "RealTimeMatrix";
+constexpr const char* latestUpdateBlock = "StockList";
 
 }  // namespace
 
@@ -32,12 +38,35 @@ void QuoteTableDesk::openRealTimeTable() {
     realTime_->openMatrix(nullptr);
 }
 
+void QuoteTableDesk::openStockList() {
+    const Portfolio list = frame_.objectList();
+    const std::string title = text(Text::StockListTitle) + text(Text::ObjectListPrefix) +
+                              std::string(relativePath(list.getName(), frame_.context().folders().sets));
+    openPriceHistory(list, nullptr, title);
+}
+
+void QuoteTableDesk::openLatestUpdate() {
+    if (latestUpdate_) {
+        latestUpdate_->bringToTop();
+        return;
+    }
+    latestUpdate_ = morvalen::openLatestUpdate();
+}
+
 void QuoteTableDesk::saveLayout(ParameterBlock& layout) const {
+    if (latestUpdate_)
+        latestUpdate_->save(layout.ensureBlock(latestUpdateBlock));
     if (realTime_->windows().count() > 0)
         realTime_->save(layout.ensureBlock(realTimeBlock));
 }
 
 void QuoteTableDesk::restoreLayout(const ParameterBlock& layout) {
+    if (const ParameterBlock* saved = layout.block(latestUpdateBlock)) {
+        if (!latestUpdate_)
+            latestUpdate_ = morvalen::openLatestUpdate();
+        if (latestUpdate_)
+            latestUpdate_->load(*saved);
+    }
     if (const ParameterBlock* tables = layout.block(realTimeBlock))
         realTime_->load(*tables);
 }
@@ -45,7 +74,13 @@ void QuoteTableDesk::restoreLayout(const ParameterBlock& layout) {
 void addQuoteTableServices(KelmarView& frame) {
     registerQuoteTableKinds();
     registerOptionTableKind();
-    frame.commands().handle(CommandId::IntradayTable, [&frame] { frame.quoteTables().openRealTimeTable(); });
+    registerListTableKinds();
+    CommandTable& commands = frame.commands();
+    commands.handle(CommandId::IntradayTable, [&frame] { frame.quoteTables().openRealTimeTable(); });
+    commands.handle(CommandId::StockListTable, [&frame] { frame.quoteTables().openStockList(); });
+    commands.handle(CommandId::LastUpdateTable, [&frame] { frame.quoteTables().openLatestUpdate(); });
+    commands.checkWhen(CommandId::LastUpdateTable,
+                       [&frame] { return frame.quoteTables().latestUpdate() != nullptr; });
     frame.mainMenu().optionTables().openTable = [](const ParameterBlock& table) { openOptionTable(&table); };
 }
 

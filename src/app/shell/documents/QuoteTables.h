@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "app/matrices/window/MatrixMdiView.h"
+
 namespace morvalen {
 
 class KelmarView;
@@ -18,6 +20,11 @@ public:
     /// Over the current object list.
     void openRealTimeTable();
     [[nodiscard]] RealTimeInterface& realTime() { return *realTime_; }
+    /// "Börslista ": a price history over a copy of the current object list.
+    void openStockList();
+    /// The latest update, or the one open already, brought to the top.
+    void openLatestUpdate();
+    [[nodiscard]] MatrixMdiView* latestUpdate() const { return latestUpdate_.get(); }
 
     void saveLayout(ParameterBlock& layout) const;
     void restoreLayout(const ParameterBlock& layout);
@@ -25,6 +32,7 @@ public:
 private:
     KelmarView& frame_;
     std::unique_ptr<RealTimeInterface> realTime_;
+    WindowPointer<MatrixMdiView> latestUpdate_;
 };
 
 /// Registers the kinds and wires their commands, menus and workspace kinds.

@@ -6,7 +6,9 @@
 #include "app/matrices/sheets/SheetTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
+#include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/documents/QuoteTables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
@@ -90,6 +92,11 @@ void addTableServices(KelmarView& frame) {
     bag.windowKinds[WindowKind::SignalTable] = tableStorage(ModelSheetTable);
     registerChartTableKind();
     registerOptimisationTableKind();
+    registerSignalTableKind();
+    addOptimiseTables(frame);
+    bag.windowKinds[WindowKind::OptimalParameters] = tableStorage(OptimalParameterTable);
+    bag.windowKinds[WindowKind::BestModels] = tableStorage(BestParameterTable);
+    bag.windowKinds[WindowKind::BestCollection] = tableStorage(BestCollectionTable);
     bag.services.openChartTable = [](MultiChartGeneral& chart) -> DocumentWindow* {
         auto* multiChart = dynamic_cast<MultiChart*>(&chart);
         return multiChart ? multiChart->modelTable().openTable(nullptr, false, true) : nullptr;
@@ -100,6 +107,7 @@ void addTableServices(KelmarView& frame) {
     bag.windowKinds[WindowKind::KeyValues] = tableStorage(CurrentKeyFigureTable, true);
     addQuoteTableServices(frame);
     bag.windowKinds[WindowKind::OptionTable] = tableStorage(OptionTable);
+    bag.windowKinds[WindowKind::PriceList] = tableStorage(PriceHistoryTable);
 }
 
 }  // namespace morvalen

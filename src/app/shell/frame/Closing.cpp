@@ -15,6 +15,7 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
@@ -35,7 +36,13 @@ bool KelmarView::refuseClose() {
         if (window && !window->mayQuit())
             return true;
     }
+    if (!presEditorsMayQuit())
+        return true;
     return !confirmExit();
+}
+
+void KelmarView::allWindowsClosed() {
+    closeModelLanguageDialogs();
 }
 
 void KelmarView::recordLastStatus() {

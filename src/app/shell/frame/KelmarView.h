@@ -59,6 +59,7 @@ public:
 
     /// Records the state for the next run, and asks about unsaved work. True when the program goes on.
     bool refuseClose() override;
+    void allWindowsClosed() override;
     /// Saves the current workspace at exit, and answers whether it did. Without one, exit asks nothing.
     void setWorkspaceSaver(std::function<bool()> saver) { saveCurrentWorkspace_ = std::move(saver); }
 

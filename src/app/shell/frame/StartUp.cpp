@@ -9,6 +9,7 @@
 #include "app/models/store/ShippedModels.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/dde/DdeServerExt.h"
+#include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/frame/LastStatus.h"
@@ -158,6 +159,9 @@ void KelmarView::createToolWindows() {
     speedBar_ = std::make_unique<SpeedBar>(*this, commands_, [this] { showCurrentItemStatus(); });
     analystPanel_ = std::make_unique<OpenModelDlg>(this);
     analystPanel_->services.runAutoPilot = [this](const std::string& path) { runAutoPilot(*this, path); };
+    analystPanel_->services.openBestCollectionTable = [this](const Portfolio& list) {
+        openBestCollectionTable(*this, 0, list);
+    };
     client().setCovering([this]() -> std::optional<VRectangle> {
         if (analystPanel_ && analystPanel_->isShown())
             return analystPanel_->getWindowRect();

@@ -1,10 +1,9 @@
 #include "app/shell/script/Optimisation.h"
 
 #include "app/charts/alarms/GuardWindow.h"
-#include "app/charts/window/ChartSpec.h"
+#include "app/charts/window/OptimisedParameters.h"
 #include "app/host/Messages.h"
 #include "app/models/presentation/XPresentation.h"
-#include "app/models/store/OptApply.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
 #include "app/shell/Kelmar.h"
@@ -43,6 +42,11 @@ void ShellOptimisation::forgetMSig() {
     mSig_.reset();
 }
 
+std::unique_ptr<XMSig> ShellOptimisation::takeMSig() {
+    static_cast<void>(mSig());
+    return std::move(mSig_);
+}
+
 OperatorBag& ShellOptimisation::operatorBag() {
     return application_.operatorBag();
 }
@@ -68,16 +72,13 @@ void ShellOptimisation::resumeFeedTimer() {
 }
 
 void ShellOptimisation::openChart(XPresentation& presentation, std::string_view code,
-                                  std::optional<int> parameterType) {
+                                  std::optional<int> parameterType, bool bestModel) {
     ParameterBlock spec = presentation.createModelSpec();
     spec.setInt("NoSave", 1);
-    setChartItem(spec, code);
-    // As the state of a chart that applies stored parameters of that type, or none: then its own values.
-    ParameterBlock state;
-    state.setInt("OptStatus", static_cast<int>(OptStatus::Applied));
-    state.setInt("PrefOptType", parameterType.value_or(-1));
-    state.setInt("UpdOpt", 1);
-    presBag().createChart(std::move(spec), {.user = &state});
+    presBag().openModelChart(std::move(spec),
+                             {.item = std::string(code),
+                              .bestModelMark = bestModel,
+                              .storedParamType = parameterType.value_or(OptimisedParameters::ownValues)});
 }
 
 void ShellOptimisation::showProfitReport(std::string_view path, std::string_view title) {

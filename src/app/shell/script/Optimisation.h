@@ -26,6 +26,7 @@ public:
     /// The settings go to a result table, and the next statement reads them anew.
     [[nodiscard]] std::unique_ptr<XParOpt> takeParOpt();
     void forgetMSig();
+    [[nodiscard]] std::unique_ptr<XMSig> takeMSig();
 
     OperatorBag& operatorBag() override;
     Guard* guard() override;
@@ -33,8 +34,8 @@ public:
     [[nodiscard]] bool isScriptRunning() const override;
     void suspendFeedTimer() override;
     void resumeFeedTimer() override;
-    void openChart(XPresentation& presentation, std::string_view code,
-                   std::optional<int> parameterType) override;
+    void openChart(XPresentation& presentation, std::string_view code, std::optional<int> parameterType,
+                   bool bestModel = false) override;
     void showProfitReport(std::string_view path, std::string_view title) override;
 
 private:

@@ -5,6 +5,8 @@
 #include "app/matrices/keyfigures/KeyFigureTexts.h"
 #include "app/matrices/keyfigures/KeyLists.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "app/models/store/OptStore.h"
+#include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/ScriptCommands.h"
@@ -36,13 +38,16 @@ int columnOf(const MatrixTableModel& model, std::string_view field) {
 
 /// The table goes to the screen, stays there and is written to a file, or, with `closes`, is written and
 /// closed.
-void sendToOutput(const Run& run, MatrixMdiView* table, std::string_view output, bool closes) {
+void sendToOutput(MatrixMdiView* table, std::string_view output, bool closes) {
     if (!table || !table->view() || equalNoCase(output, "scr"))
         return;
-    if (equalNoCase(output, "prn"))
-        return run.reportUnavailable("Utskrift");
-    table->view()->markAllRows();
-    table->saveTable(output, true);
+    if (equalNoCase(output, "prn")) {
+        // A script asks nothing: the table goes whole to the program's printer.
+        table->model()->print(*table->view(), table->getTitle(), false, true);
+    } else {
+        table->view()->markAllRows();
+        table->saveTable(output, true);
+    }
     if (closes)
         VView::closeView(table);
 }
@@ -50,12 +55,12 @@ void sendToOutput(const Run& run, MatrixMdiView* table, std::string_view output,
 void modelTable(Run& run, const Line& line) {
     DocumentWindow* opened = presBag().openModel(modelNamed(line.field(0)), {.asTable = true});
     auto* table = dynamic_cast<MatrixMdiView*>(opened);
-    sendToOutput(run, table ? table : activeTable(run), line.field(1, "scr"), false);
+    sendToOutput(table ? table : activeTable(run), line.field(1, "scr"), false);
 }
 
 void modelTableOverList(Run& run, std::string_view group, std::string_view model, std::string_view output) {
     presBag().openModel(ModelName{std::string(model), std::string(group)}, {.mode = OpenMode::OneTable});
-    sendToOutput(run, activeTable(run), output, true);
+    sendToOutput(activeTable(run), output, true);
 }
 
 void modelTableByGroup(Run& run, const Line& line) {
@@ -68,6 +73,19 @@ std::string_view lastField(const Line& line, std::size_t first) {
     for (std::size_t index = first + 1; !line.field(index, "\x01").starts_with('\x01'); ++index)
         last = line.field(index);
     return last;
+}
+
+/// The first of I, M and W after "BESTCOLLECT" names the period; without one it is the day.
+int collectionInterval(std::string_view kind) {
+    for (const char letter : kind.substr(std::min<std::size_t>(kind.size(), 11))) {
+        switch (toUpper(letter)) {
+        case 'I': return optIntradayScale;
+        case 'M': return 2;
+        case 'W': return 1;
+        default: break;
+        }
+    }
+    return 0;
 }
 
 void tableOverList(Run& run, const Line& line) {
@@ -83,27 +101,31 @@ void tableOverList(Run& run, const Line& line) {
                                                           : (named && equalNoCase(named, label));
             if (!label.empty() && matches) {
                 presBag().openWindowFromBlock(*entry);
-                sendToOutput(run, activeTable(run), lastField(line, 2), false);
+                sendToOutput(activeTable(run), lastField(line, 2), false);
                 return;
             }
         }
         return;
     }
+    if (equalNoCase(kind, "PAROPTTABLE"))
+        return sendToOutput(openOptimalParameters(run.frame()), lastField(line, 1), false);
+    if (equalNoCase(kind, "BESTTABLE"))
+        return sendToOutput(openBestModelTable(run.frame()), lastField(line, 1), false);
+    if (startsWithNoCase(kind, "BESTCOLLECT"))
+        return sendToOutput(
+            openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()),
+            lastField(line, 1), false);
     if (equalNoCase(kind, "FUNDTABLE")) {
         if (!run.frame().objectList().isEmpty())
-            sendToOutput(run, openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
+            sendToOutput(openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
                          lastField(line, 1), false);
         return;
     }
-    if (equalNoCase(kind, "INTRADAYTABLE")) {
-        run.frame().commands().run(CommandId::IntradayTable);
-        return sendToOutput(run, activeTable(run), lastField(line, 1), false);
+    if (equalNoCase(kind, "INTRADAYTABLE") || equalNoCase(kind, "STOCKLISTTABLE")) {
+        run.frame().commands().run(equalNoCase(kind, "INTRADAYTABLE") ? CommandId::IntradayTable
+                                                                      : CommandId::StockListTable);
+        return sendToOutput(activeTable(run), lastField(line, 1), false);
     }
-    for (const std::string_view other : {"STOCKLISTTABLE", "PAROPTTABLE", "BESTTABLE"})
-        if (equalNoCase(kind, other))
-            return run.reportUnavailable(kind);
-    if (startsWithNoCase(kind, "BESTCOLLECT"))
-        return run.reportUnavailable(kind);
     const ModelName model = modelNamed(kind);
     modelTableOverList(run, model.category, model.name, lastField(line, 1));
 }

@@ -11,6 +11,8 @@
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/modellang/XSaveLoadDialog.h"
+#include "app/workspace/presedit/PresEditors.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/desktop/Clipboard.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -110,8 +112,7 @@ void XModLangEditor::runFunction(OpenMode mode) {
     const WindowPointer alive(this);
     if (!alive)
         return;
-    if (presentation_ && !presentation_->matchesFunction(use_->handle(), false))
-        presentation_.reset();
+    dropUnfitPresentation();
     bool built = false;
     if (!presentation_) {
         presentation_ = createDefaultPresentation(function_, library_, Feedback::Messages);
@@ -120,6 +121,33 @@ void XModLangEditor::runFunction(OpenMode mode) {
         built = true;
     }
     runPresentation(*presentation_, {.mode = mode}, built, false);
+}
+
+void XModLangEditor::dropUnfitPresentation() {
+    if (!presentation_ || presentation_->matchesFunction(use_->handle(), false))
+        return;
+    if (XPresEditDialog* editor = findPresEditorOf(*presentation_))
+        editor->cancel(false);
+    presentation_.reset();
+}
+
+void XModLangEditor::showPresentation() {
+    if (!use_ || !*use_ || !ensureCompiled())
+        return;
+    const WindowPointer alive(this);
+    if (!alive)
+        return;
+    dropUnfitPresentation();
+    if (!presentation_)
+        presentation_ = createDefaultPresentation(function_, library_, Feedback::Messages);
+    if (!presentation_)
+        return;
+    if (XPresEditDialog* editor = findPresEditorOf(*presentation_)) {
+        editor->bringToTop();
+        editor->takeFocus();
+    } else {
+        openPresEditor(presentation_);
+    }
 }
 
 // Searching
@@ -254,8 +282,7 @@ std::unique_ptr<VPopupMenu> XModLangEditor::contextMenu() {
         {.label = text(Text::LangSaveAs), .action = [this] { saveAs(); }},
         {.label = text(Text::EditorCompileEntry), .action = [this] { compileFunction(); }},
         {.label = text(Text::EditorRunEntry), .action = [this] { runFunction(); }},
-        // The presentation editor is not part of this version.
-        {.label = text(Text::EditorPresentation), .enabled = false},
+        {.label = text(Text::EditorPresentation), .action = [this] { showPresentation(); }},
         menuSeparator,
         {.label = text(Text::EditorFont), .action = [this] { chooseFont(); }},
     });

@@ -6,6 +6,8 @@
 #include "app/workspace/modellang/XCompileErrorDialog.h"
 #include "app/workspace/modellang/XFunctionDialog.h"
 #include "app/workspace/modellang/XPresentationDialog.h"
+#include "app/workspace/presedit/PresEditors.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
@@ -119,6 +121,17 @@ void saveModelDialogStates(ParameterBlock& block) {
         windows.presentations->saveState(block.ensureBlock("PresDlg"));
     if (windows.errors)
         windows.errors->saveState(block.ensureBlock("ComErr"));
+    savePresEditorStates(block);
+}
+
+void closeModelLanguageDialogs() {
+    SharedWindows& windows = shared();
+    for (VWindow* window :
+         {static_cast<VWindow*>(windows.functions.get()), static_cast<VWindow*>(windows.presentations.get()),
+          static_cast<VWindow*>(windows.errors.get())})
+        if (window)
+            window->hide();
+    closePresEditors();
 }
 
 void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
@@ -133,8 +146,13 @@ void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
     } else if (windows.errors) {
         windows.errors->hide();
     }
+    const std::vector<XPresEditDialog*> editors = restorePresEditorStates(block);
     if (onScreen)
         return;
+    for (XPresEditDialog* editor : editors) {
+        editor->hide();
+        windows.waiting.emplace_back(editor);
+    }
     for (VWindow* window :
          {static_cast<VWindow*>(windows.functions.get()), static_cast<VWindow*>(windows.presentations.get()),
           static_cast<VWindow*>(windows.errors.get())}) {

@@ -36,6 +36,9 @@ void clearCompileErrors(bool afterRun);
 
 /// At the frame's end.
 void destroyModelLanguageGlobals();
+/// Hides the three shared windows and closes every presentation editor without asking, as closing all windows
+/// and loading a workspace do.
+void closeModelLanguageDialogs();
 
 /// The "ModLang" block of a workspace. Without `onScreen`, while the frame is not yet shown, the windows wait
 /// hidden for `showWaitingModelDialogs`.

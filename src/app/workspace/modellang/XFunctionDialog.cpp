@@ -13,6 +13,7 @@
 #include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "app/workspace/modellang/XModLangEditor.h"
+#include "app/workspace/presedit/PresEditors.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -81,8 +82,6 @@ XFunctionDialog::XFunctionDialog(VWindow& owner, bool hidden)
     editMode_.setChecked(true);
     newMode_.setChecked(true);
     renameMode_.setChecked(true);
-    // Opening a presentation of a function for editing is not part of this version.
-    editMode_.enable(false);
 
     editButton_.setCallback([this](VButton&) { editFunctions(); });
     compileButton_.setCallback([this](VButton&) { compileFunctions(); });
@@ -228,6 +227,12 @@ void XFunctionDialog::showContents(int index) {
 void XFunctionDialog::editFunctions() {
     const std::string library = currentLibrary();
     for (const std::string& function : selectedFunctions()) {
+        if (!editMode_.isChecked()) {
+            if (std::shared_ptr<XPresentation> presentation =
+                    createDefaultPresentation(function, library, Feedback::Messages))
+                openPresEditor(std::move(presentation));
+            continue;
+        }
         const std::vector<XModLangEditor*> editors = XModLangEditor::editorsOf(function, library);
         for (XModLangEditor* editor : editors) {
             editor->bringToTop();
@@ -303,7 +308,10 @@ void XFunctionDialog::moveFunctions() {
     for (const std::string& function : selectedFunctions()) {
         FXError error{};
         FXMoveFun(library.c_str(), function.c_str(), targets.at(*target).c_str(), &error);
-        moved = reportModelError(error, Feedback::Messages) || moved;
+        if (reportModelError(error, Feedback::Messages)) {
+            notifyPresentationEditors(library, function, targets.at(*target), function);
+            moved = true;
+        }
     }
     if (moved && alive) {
         fillFunctions({});
@@ -318,8 +326,10 @@ void XFunctionDialog::rename() {
         if (library.empty())
             return;
         const auto name = XGetValueDialog::askText(this, text(Text::EnterNewNameFor) + library, library);
-        if (alive && name && renameFunctionLibrary(library, *name, Feedback::Messages))
+        if (alive && name && renameFunctionLibrary(library, *name, Feedback::Messages)) {
+            notifyPresentationEditors(library, std::nullopt, *name, std::nullopt);
             fillLibraries(*name);
+        }
     } else {
         std::vector<std::string> kept;
         bool changed = false;
@@ -332,6 +342,8 @@ void XFunctionDialog::rename() {
             if (name)
                 FXSetFunName(library.c_str(), function.c_str(), name->c_str(), &error);
             const bool renamed = name && reportModelError(error, Feedback::Messages);
+            if (renamed)
+                notifyPresentationEditors(library, function, library, *name);
             kept.push_back(renamed ? *name : function);
             changed = changed || renamed;
         }
@@ -362,8 +374,12 @@ void XFunctionDialog::deleteEntries() {
     }
     const std::vector<std::string> chosen = selectedFunctions();
     bool changed = false;
-    for (const std::string& function : chosen)
-        changed = deleteModelFunction(library, function, Feedback::Messages) || changed;
+    for (const std::string& function : chosen) {
+        if (deleteModelFunction(library, function, Feedback::Messages)) {
+            notifyPresentationEditors(library, function, std::nullopt, std::nullopt);
+            changed = true;
+        }
+    }
     if (changed)
         fillFunctions(chosen);
     updateButtons();
@@ -398,6 +414,7 @@ void XFunctionDialog::saveState(ParameterBlock& block) const {
 
 void XFunctionDialog::restoreState(const ParameterBlock& block) {
     applyPlace(*this, block, minMaxInfo().minimum);
+    editMode_.setChecked(block.intOr("edit", 1) != 0);
     newMode_.setChecked(block.intOr("new", 1) != 0);
     renameMode_.setChecked(block.intOr("ren", 1) != 0);
     fillLibraries(block.textOr("lib", ""));

@@ -6,6 +6,7 @@
 #include "app/host/AppContext.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
@@ -119,8 +120,7 @@ void XModLangEditor::layOut() {
     saveButton_.setCallback([this](VButton&) { save(); });
     compileButton_.setCallback([this](VButton&) { compileFunction(); });
     runButton_.setCallback([this](VButton&) { runFunction(); });
-    // The presentation editor is not part of this version, so the button has nothing to open.
-    presentationButton_.enable(false);
+    presentationButton_.setCallback([this](VButton&) { showPresentation(); });
     helpCheck_.setCallback([this](VButton&) {
         if (helpCheck_.isChecked() != helpShown_)
             toggleHelp();
@@ -174,8 +174,8 @@ void XModLangEditor::openFunction(bool withPresentation) {
     helpCheck_.setChecked(helpShown_);
     showVisibleBox();
     visibleBox().takeFocus();
-    // The presentation editor that a workspace may name is not part of this version.
-    static_cast<void>(withPresentation);
+    if (withPresentation)
+        showPresentation();
 }
 
 void XModLangEditor::loadTexts() {
@@ -278,7 +278,7 @@ void XModLangEditor::saveWindowState(ParameterBlock& block) const {
     block.setInt(text(Text::HelpModeKey), helpShown_);
     block.setText(text(Text::FuncNameKey), function_);
     block.setText(text(Text::LibNameKey), library_);
-    block.setInt("pres", 0);
+    block.setInt("pres", presentation_ && findPresEditorOf(*presentation_) ? 1 : 0);
     block.setText(text(Text::EditFontKey), font_.faceName());
     block.setInt(text(Text::EditFontSizeKey), font_.getPointSize());
     block.setInt(text(Text::EditFontBoldKey), font_.isBold());

@@ -60,6 +60,8 @@ public:
     /// Compiles a changed source first, and opens the function's presentation as a chart, or over the
     /// frame's object list.
     void runFunction(OpenMode mode = OpenMode::OneChart);
+    /// Opens the presentation editor on the presentation that Run opens, or brings it to the front.
+    void showPresentation();
     void saveAs();
     void chooseFont();
     void find();
@@ -104,6 +106,8 @@ private:
     void showVisibleBox();
     void openFunction(bool withPresentation);
     [[nodiscard]] bool ensureCompiled();
+    /// Drops a presentation that no longer suits the function, and closes its editor unasked.
+    void dropUnfitPresentation();
     [[nodiscard]] bool storeTexts(int handle);
     [[nodiscard]] std::unique_ptr<VPopupMenu> contextMenu();
     [[nodiscard]] bool search();
@@ -120,7 +124,8 @@ private:
     bool helpShown_ = false;
     bool showButtons_ = true;
     bool hScroll_ = false;
-    std::unique_ptr<XPresentation> presentation_;
+    /// Shared with the presentation editor that the Presentation command opens.
+    std::shared_ptr<XPresentation> presentation_;
     std::string searchText_;
     VFont font_{"Courier New", 8};
 

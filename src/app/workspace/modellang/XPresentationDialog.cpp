@@ -10,6 +10,7 @@
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
+#include "app/workspace/presedit/PresEditors.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -54,6 +55,7 @@ XPresentationDialog::XPresentationDialog(VWindow& owner, bool hidden)
     fillLibraries(appContext().ini().getString(settingsSection, "LastCat", ""));
     fillPresentations({});
 
+    editButton_.setCallback([this](VButton&) { editPresentations(); });
     moveButton_.setCallback([this](VButton&) { movePresentations(); });
     deleteButton_.setCallback([this](VButton&) { deleteEntries(); });
     renameButton_.setCallback([this](VButton&) { renamePresentations(); });
@@ -108,8 +110,7 @@ void XPresentationDialog::refresh() {
 void XPresentationDialog::updateButtons() {
     const bool libraries = libraries_.count() > 0;
     const bool selected = presentations_.count() > 0 && !presentations_.selectedIndexes().empty();
-    // Opening a presentation editor is not part of this version.
-    editButton_.enable(false);
+    editButton_.enable(selected);
     moveButton_.enable(selected);
     runButton_.enable(selected);
     renameButton_.enable(selected && libraries);
@@ -126,6 +127,12 @@ void XPresentationDialog::runPresentations() {
         if (const auto presentation = index().loadPresentation(library, name))
             runPresentation(*presentation, {}, false, true);
     }
+}
+
+void XPresentationDialog::editPresentations() {
+    const std::string library = currentLibrary();
+    for (const std::string& name : selectedPresentations())
+        openPresentationEditor(library, name, this);
 }
 
 void XPresentationDialog::renamePresentations() {
@@ -176,13 +183,18 @@ void XPresentationDialog::deleteEntries() {
         if (!empty) {
             const std::vector<std::string> chosen = selectedPresentations();
             bool removed = false;
-            for (const std::string& name : chosen)
-                removed = index().remove(library, name, Feedback::Messages) || removed;
+            for (const std::string& name : chosen) {
+                if (index().remove(library, name, Feedback::Messages)) {
+                    notifyPresentationDeleted(library, name);
+                    removed = true;
+                }
+            }
             if (removed) {
                 fillPresentations(chosen);
                 tellPanel(library, false);
             }
         } else if (!library.empty() && index().remove(library, std::nullopt, Feedback::Messages)) {
+            notifyPresentationDeleted(library, std::nullopt);
             fillLibraries({});
             fillPresentations({});
             tellPanel(library, true);

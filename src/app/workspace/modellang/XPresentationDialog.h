@@ -35,6 +35,7 @@ public:
     [[nodiscard]] std::string currentLibrary() const;
     [[nodiscard]] std::vector<std::string> selectedPresentations() const;
 
+    void editPresentations();
     void movePresentations();
     void renamePresentations();
     void deleteEntries();

@@ -68,12 +68,17 @@ const std::string& TValuation::NameOf(const std::string& code) {
 
 float TValuation::CurrencyFactorAt(std::string_view object, std::string_view divisor, float fixed,
                                    std::string_view date) {
+    return morport::CurrencyFactorAt(prices_, settings_, object, divisor, fixed, date);
+}
+
+float CurrencyFactorAt(TPriceSource& prices, const IniFile& settings, std::string_view object,
+                       std::string_view divisor, float fixed, std::string_view date) {
     if (object.empty())
         return fixed;
-    const std::optional<float> close = prices_.CloseAt(object, date, true);
+    const std::optional<float> close = prices.CloseAt(object, date, true);
     if (!close)
         return 1;
-    return single(*close / static_cast<double>(CurrencyUnits(object, divisor, settings_)));
+    return single(*close / static_cast<double>(CurrencyUnits(object, divisor, settings)));
 }
 
 std::vector<TPortRec> TValuation::BuildHoldings(std::string_view date) {

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] virtual std::string NameOf(std::string_view code) = 0;
 };
 
+/// The home-currency value of one unit: the fixed factor without a currency instrument, else its close at or
+/// before the date over the divisor, and 1 when it has no price.
+[[nodiscard]] float CurrencyFactorAt(TPriceSource& prices, const IniFile& settings, std::string_view object,
+                                     std::string_view divisor, float fixed, std::string_view date);
+
 /// One recalculation. It reads each name once, so it is made anew for each.
 class TValuation {
 public:
@@ -52,8 +57,7 @@ public:
         return ValuePerPartAt(YearBaseDate(date));
     }
 
-    /// The home-currency value of one unit: the fixed factor without a currency instrument, else its close
-    /// at or before the date over the divisor, and 1 when it has no price.
+    /// `morport::CurrencyFactorAt` with the valuation's prices and settings.
     [[nodiscard]] float CurrencyFactorAt(std::string_view object, std::string_view divisor, float fixed,
                                          std::string_view date);
     [[nodiscard]] float StopLevel(const TPortRec& holding, std::string_view date);

@@ -178,5 +178,16 @@ TEST_F(GuardTableTest, AWorkspaceKeepsTheTableOpenOrClosedAndAnAlarmOpensIt) {
     EXPECT_NE(alarms->table(), nullptr);
 }
 
+TEST_F(GuardTableTest, AnAlarmWhileTheProgramStartsOpensTheTableOnceItHasStarted) {
+    addLevel("BETA", 13, "B");
+    alarms.reset();
+    addHigh("BETA", Time::date(2024, 6, 14), 14);
+    alarms.emplace(desk.window);
+    EXPECT_EQ(alarms->table(), nullptr);
+    alarms->setListener([](const GuardLevel&) {});
+    ASSERT_NE(alarms->table(), nullptr);
+    EXPECT_EQ(model().rowCount(), 1);
+}
+
 }  // namespace
 }  // namespace morvalen

@@ -6,6 +6,7 @@
 #include "app/matrices/options/OptionTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Clipboard.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
@@ -96,6 +97,56 @@ TEST_F(OptionTableTest, HoldsTheCurrentListAndAddsChosenCodesAtTheCurrentRowInOr
     const int row = table.matrix()->findRowByCode(chosen[0]);
     EXPECT_THAT(table.getCellText(row, OptionMTM::Type), testing::AnyOf("Köp"_1252, "Sälj"_1252));
     EXPECT_NE(table.getCellText(row, OptionMTM::Strike), "");
+}
+
+TEST_F(OptionTableTest, AListOfOptionsTakesTheirDefinitionsFromTheListsTables) {
+    std::vector<std::string> codes = optionChoices(test::sample::shareCode, {});
+    ASSERT_GE(codes.size(), 2U);
+    app.frame.objectList().load(app.addList("OPT.qxs", codes));
+    OptionMTM& table = open();
+    ASSERT_EQ(table.rowCodes(), codes);
+    for (std::size_t i = 1; i < codes.size(); ++i) {
+        const OptionDefinition* listed = table.definition(codes[i]);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_TRUE(listed->isOption()) << codes[i];
+        EXPECT_EQ(listed->underlyingCode, test::sample::shareCode);
+        EXPECT_TRUE(isDefined(listed->strike));
+        EXPECT_FALSE(listed->expiry.isUndefined());
+    }
+    const OptionDefinition* share = table.definition(test::sample::shareCode);
+    ASSERT_NE(share, nullptr);
+    EXPECT_FALSE(share->isOption());
+}
+
+TEST_F(OptionTableTest, PastesNamesAndCodesAfterTheCurrentRow) {
+    OptionMTM& table = open();
+    std::vector<std::string> codes = table.rowCodes();
+    for (const std::string& code : {std::string("DRAKE"), std::string(test::sample::shareCode)})
+        table.removeOption(code), table.matrix()->deleteRow(table.matrix()->findRowByCode(code));
+    table.setCurrentCell(1, 0);
+    clipboard::setText(std::string(test::sample::shareName) + "\tx\r\nDRAKE\r\nnothing\r\nXY");
+    table.paste();
+    EXPECT_EQ(table.getRowCode(1), test::sample::shareCode);
+    EXPECT_EQ(table.getRowCode(2), "DRAKE");
+    EXPECT_EQ(table.rowCount(), static_cast<int>(codes.size()));
+}
+
+TEST_F(OptionTableTest, QuotesTypedByHandCountUntilEditingEnds) {
+    OptionMTM& table = open();
+    const std::vector<std::string> options = optionChoices(test::sample::shareCode, table.rowCodes());
+    ASSERT_FALSE(options.empty());
+    table.addOptions({options[0]});
+    const int row = table.matrix()->findRowByCode(options[0]);
+    const std::string sell = table.getCellText(row, OptionMTM::Sell);
+    table.setEditing(true);
+    EXPECT_NE(table.getColumnFlags(OptionMTM::Sell) & boldColumnFlag, 0);
+    const float price = table.matrix()->getValueAt(row, OptionMTM::Theoretical);
+    ASSERT_TRUE(isDefined(price)) << "the sample's option has a value";
+    table.setCellValue(row, OptionMTM::Sell, price * 1.5F);
+    EXPECT_NE(table.getCellText(row, OptionMTM::ImpVolSell), "");
+    table.setEditing(false);
+    EXPECT_EQ(table.getCellText(row, OptionMTM::Sell), sell);
+    EXPECT_EQ(table.getColumnFlags(OptionMTM::Sell) & boldColumnFlag, 0);
 }
 
 TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {

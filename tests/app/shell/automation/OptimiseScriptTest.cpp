@@ -9,6 +9,7 @@
 #include "app/shell/Kelmar.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/shell/script/Optimisation.h"
+#include "platform/CodePage.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
@@ -98,6 +99,46 @@ TEST_F(OptimiseScript, TomorrowsSignalsBecomeAlarmLevels) {
                     "MSIG TABLE,0\nMSIG"),
                 IsEmpty());
     ASSERT_GT(guard.count(), before);
+}
+
+TEST_F(OptimiseScript, TomorrowsSignalsOpenInATableWhoseSavesMakeAlarmLevels) {
+    Guard& guard = frame.alarms().guard();
+    const int before = guard.count();
+    EXPECT_THAT(run("LoadObject TROLL\nMSIG REMOVEMODELS\nMSIG REMOVEOBJS\nMSIG ADDMODELS,Kursband\n"
+                    "MSIG USESET,0\nMSIG ADDCURRENT\nMSIG STEP%,0.2\nMSIG BUY,20\nMSIG SELL,20\n"
+                    "MSIG TIME,2024-06-17\nMSIG TABLE,1\nMSIG"),
+                IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->kind(), SignalScanTable);
+    EXPECT_EQ(table->getTitle(), "Resultat - Morgondagens signaler : Kursband - Handelsmodeller");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(guard.count(), before) << "the table holds the signals until they are saved";
+    EXPECT_THAT(run("MSIG SAVEALL"), IsEmpty());
+    EXPECT_EQ(guard.count(), before + 1);
+}
+
+TEST_F(OptimiseScript, TheTablesOfTheStoreOpenOverTheObjectList) {
+    ASSERT_THAT(run("LoadSet TRE.qxs\nPAROPT REMOVEMODELS\nPAROPT REMOVEOBJS\nPAROPT ADDMODELS,Kursband\n"
+                    "PAROPT USESET,0\nPAROPT ADDCURRENT\nPAROPT TABLE,0\nPAROPT"),
+                IsEmpty());
+    const struct {
+        const char* table;
+        int kind;
+        const char* title;
+    } cases[] = {
+        {"BESTTABLE", BestParameterTable, "Bästa modeller Objektlista: TRE.qxs"},
+        {"BESTCOLLECTW", BestCollectionTable, "Bästa samlingstabell Objektlista: TRE.qxs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_THAT(run(std::string("TableSet ") + c.table), IsEmpty());
+        auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->kind(), c.kind);
+        EXPECT_EQ(table->getTitle(), fromUtf8(c.title));
+        EXPECT_GT(table->model()->rowCount(), 0);
+    }
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ TEST_F(Script, MayBeWrittenInUtf8) {
     EXPECT_TRUE(files::exists(path::fromNative("Łódź.bmp")));
 }
 
-TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    EXPECT_THAT(run("Rem\nTableSet BESTTABLE\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: BESTTABLE finns inte"), "end"));
+TEST_F(Script, PrintsATableItOpensAndAsksNothing) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,prn"), IsEmpty());
+    EXPECT_EQ(shell.world.printedPages(1), 1);
 }
 
 TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
@@ -103,6 +103,25 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_THAT(run(sheet + ",lista.txt"), IsEmpty());
     EXPECT_THAT(shell.world.read("lista.txt"), testing::StartsWith("Objekt\t"));
     EXPECT_EQ(frame.activeDocument(), table);
+}
+
+TEST_F(Script, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
+    EXPECT_THAT(
+        run("LoadSet TRE.qxs\nTableSet INTRADAYTABLE,intraday.txt\nTableSet stocklisttable,kurser.txt"),
+        IsEmpty());
+    EXPECT_THAT(shell.world.read("intraday.txt"),
+                testing::AllOf(testing::StartsWith("Objekt\tDiff\t"), HasSubstr("GAMMA")));
+    EXPECT_THAT(shell.world.read("kurser.txt"),
+                testing::AllOf(testing::StartsWith("Objekt\tTid\t"), HasSubstr("GAMMA")));
+}
+
+TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,tal.txt"), IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->kind(), 7);
+    EXPECT_THAT(table->getTitle(), testing::StartsWith("Nyckeltal [Egna mått...]"_1252));
+    EXPECT_THAT(shell.world.read("tal.txt"), testing::StartsWith("Objekt\tBörsvärde\t"_1252));
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {

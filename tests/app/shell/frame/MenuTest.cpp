@@ -38,14 +38,17 @@ TEST_F(Menus, ASubMenuIsGreyWhenNoneOfItsCommandsCanRun) {
           CommandId::BestModelInfo})
         frame().commands().handle(id, nullptr);
     EXPECT_THAT(menu("Tabell"), Contains("[Nyckeltalstabell]"));
-    EXPECT_THAT(menu("Moduler/Bästa modell"_1252), Contains("[Samlingstabell]"));
-    EXPECT_THAT(menu("Moduler"), Contains("[Bästa modell]"_1252));
     EXPECT_THAT(menu("Tabell"), Contains("Optionstabell"));  // not a command of the table
 
     frame().commands().handle(CommandId::OwnFigures, [] {});
-    frame().commands().handle(CommandId::CollectionWeek, [] {});
     EXPECT_THAT(menu("Tabell"), Contains("Nyckeltalstabell"));
-    EXPECT_THAT(menu("Moduler"), Contains("Bästa modell"_1252));
+}
+
+TEST_F(Menus, TheOptimisationEntriesRunWithAnObjectListAndAnItem) {
+    startWithList();
+    EXPECT_THAT(menu("Moduler"), testing::IsSupersetOf({"Parameteroptimering", "Optimala parametrar",
+                                                        "Morgondagens signaler", "Bästa modell"_1252}));
+    EXPECT_THAT(menu("Moduler/Bästa modell"_1252), testing::IsSupersetOf({"Tabell", "Samlingstabell"}));
     EXPECT_THAT(menu("Moduler/Bästa modell/Samlingstabell"_1252), Contains("Veckodata"));
 }
 

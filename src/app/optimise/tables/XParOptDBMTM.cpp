@@ -1,0 +1,331 @@
+#include "app/optimise/tables/XParOptDBMTM.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/host/AppContext.h"
+#include "app/host/Instruments.h"
+#include "app/host/Messages.h"
+#include "app/matrices/store/Cells.h"
+#include "app/matrices/view/TableKind.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "app/models/presentation/XPresentation.h"
+#include "app/optimise/run/OptimiseHost.h"
+#include "app/optimise/tables/ChoiceMenus.h"
+#include "app/optimise/tables/OptTableTexts.h"
+#include "app/optimise/tables/StoreTables.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/window/VNotifier.h"
+
+namespace morvalen {
+namespace {
+
+constexpr std::string_view defaultsName = "POPTMTM";
+constexpr int progressEvery = 10;
+/// "Inga", which lists the presentation's own values; the other types are the store's types plus 1.
+constexpr int noneType = 0;
+
+Cell undefinedParameter(bool integer) {
+    return integer ? undefinedIntCell : undefinedCell;
+}
+
+Cell parameterCell(double value, bool integer) {
+    return integer ? intCell(static_cast<std::int32_t>(std::trunc(value)))
+                   : floatCell(static_cast<float>(value));
+}
+
+}  // namespace
+
+XParOptDBMTM::XParOptDBMTM() = default;
+
+XParOptDBMTM::~XParOptDBMTM() = default;
+
+XParOptDBMTM::XParOptDBMTM(OptimiseHost& host, std::string_view title, const Portfolio* list,
+                           const ParameterBlock* saved)
+    : MatrixTableModel(&appContext().defaultsBlock()), host_(&host), title_(title) {
+    models_ = optListStoredModels(programOptStore(), XPresentationFile::instance());
+    ParameterBlock& defaults = tableDefaults(defaultsName);
+    if (models_.empty()) {
+        showMessage(Text::NoStoredModels);
+        return;
+    }
+    const ParameterBlock& source = saved ? *saved : defaults;
+    scales_ = readMask(source, "Scales", allEntries);
+    types_ = readMask(source, "Types", allEntries);
+    title_ = source.textOr("Title", title_);
+
+    if (!saved) {
+        if (!list)
+            return;
+        setPortfolio(*list);
+        std::vector<std::string> titles;
+        for (const StoredModel& model : models_)
+            titles.push_back(storedModelTitle(model));
+        const auto picked = XGetValueDialog::askChoice(nullptr, text(Text::EnterModelTitle), titles);
+        if (!picked)
+            return;
+        currentModel_ = *picked;
+        defaults.setText("OptName", models_[static_cast<std::size_t>(currentModel_)].optName);
+    } else {
+        const std::string optName = saved->textOr("OptName");
+        const auto found = std::ranges::find(models_, optName, &StoredModel::optName);
+        if (found == models_.end() || optName.empty())
+            return;
+        currentModel_ = static_cast<int>(found - models_.begin());
+        const auto savedList = savedObjectList(*saved);
+        if (!savedList)
+            return;
+        setPortfolio(*savedList);
+    }
+    presentation_ = loadStoredModel(models_[static_cast<std::size_t>(currentModel_)]);
+    succeeded_ = presentation_ != nullptr && portfolio().has_value();
+    if (succeeded_)
+        rebuild(false);
+}
+
+std::string XParOptDBMTM::caption() const {
+    const std::string model = currentModel_ >= 0
+                                  ? storedModelTitle(models_[static_cast<std::size_t>(currentModel_)])
+                                  : std::string();
+    return formatText("%s [%s]", title_, model);
+}
+
+void XParOptDBMTM::rebuild(bool refresh) {
+    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
+    const int objects = portfolio() ? portfolio()->count() : 0;
+    const auto total =
+        static_cast<long long>(listedEntries(scales_).size() * listedEntries(types_).size()) * objects;
+    if (window_)
+        window_->setTitleBase(caption());
+    const int count = presentation_ ? presentation_->countOptParams() : 0;
+    integers_.assign(static_cast<std::size_t>(count), false);
+    currentValues_.assign(static_cast<std::size_t>(count), 0);
+    createMatrix(static_cast<int>(std::min<long long>(total, mostRows)), FirstParameter + count);
+    if (!refresh)
+        return;
+    if (window_)
+        window_->createTableView();
+    for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
+        if ((specials & line) != 0) {
+            bool isRow = false;
+            matrix_->addSpecial(line, isRow);
+        }
+    }
+    structureChanged(true, true);
+}
+
+void XParOptDBMTM::setupColumns() {
+    matrix_->setColumnTitle(Type, text(Text::TypeTitle), TextColumn);
+    matrix_->setColumnTitle(Scale, text(Text::ScaleTitle), TextColumn);
+    matrix_->setColumnTitle(StartTime, text(Text::StartTimeTitle), SecondDateColumn);
+    matrix_->setColumnTitle(StopTime, text(Text::StopTimeTitle), ThirdDateColumn);
+    if (!presentation_)
+        return;
+    const std::vector<OptimisableParameter> parameters = presentation_->getOptParams();
+    for (std::size_t i = 0; i < parameters.size() && i < integers_.size(); ++i) {
+        integers_[i] = parameters[i].isInteger;
+        currentValues_[i] = parameters[i].value;
+        matrix_->setColumnTitle(FirstParameter + static_cast<int>(i), parameters[i].name,
+                                parameters[i].isInteger ? IntegerColumn : NumberColumn);
+    }
+}
+
+void XParOptDBMTM::measureColumns() {
+    const bool first = !hasColumnWidths();
+    MatrixTableModel::measureColumns();
+    if (first)
+        shrinkColumns(TextColumn, 3, 20);
+}
+
+void XParOptDBMTM::fill() {
+    const std::vector<int> types = listedEntries(types_);
+    const std::vector<int> scales = listedEntries(scales_);
+    if (!portfolio() || !presentation_ || types.empty() || scales.empty())
+        return;
+    const std::vector<std::string>& codes = portfolio()->items();
+    const OptStore store = programOptStore();
+    const std::optional<int> model = optModelNumber(store, presentation_->getOptName());
+    FrameHost& frame = appContext().frame();
+    const auto count = static_cast<int>(integers_.size());
+    for (std::size_t object = 0; object < codes.size(); ++object) {
+        if (object % progressEvery == 0)
+            frame.setProgress(static_cast<float>(object) / static_cast<float>(codes.size()));
+        frame.processBackgroundEvents();
+        const std::string& code = codes[object];
+        const std::string name = getObjectNameOrCode(code).substr(0, 31);
+        for (const int type : types) {
+            for (const int scale : scales) {
+                const int row = matrix_->appendRow(name, code);
+                matrix_->setCell(row, Type, floatCell(static_cast<float>(Text::TypeNone.id + type)));
+                matrix_->setCell(row, Scale, floatCell(static_cast<float>(Text::ScaleDay.id + scale)));
+                if (type == noneType) {
+                    for (int i = 0; i < count; ++i)
+                        matrix_->setCell(row, FirstParameter + i,
+                                         parameterCell(currentValues_[i], integers_[i]));
+                    continue;
+                }
+                std::optional<StoredParameters> stored;
+                if (model)
+                    stored = optGetStoredParams(store, {code, *model, storeTimeScale(scale), type - 1}, count,
+                                                false);
+                if (stored) {
+                    matrix_->setRowAttribute(row, 2, timeCell(stored->startDate));
+                    matrix_->setRowAttribute(row, 3, timeCell(stored->stopDate));
+                }
+                for (int i = 0; i < count; ++i)
+                    matrix_->setCell(
+                        row, FirstParameter + i,
+                        stored ? parameterCell(stored->values[static_cast<std::size_t>(i)], integers_[i])
+                               : undefinedParameter(integers_[i]));
+            }
+        }
+        // The object that crosses the limit is written whole; Escape ends a long fill between objects.
+        if (matrix_->ordinaryRowCount() > mostRows || frame.userBreakRequested())
+            break;
+    }
+    frame.setProgress(0);
+}
+
+std::string XParOptDBMTM::getCellText(int row, int position) const {
+    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
+        matrix_->getColumnKind(position) != TextColumn)
+        return MatrixTableModel::getCellText(row, position);
+    const Cell cell = matrix_->getValue(row, position);
+    if (specialLineFlag(row) != 0 || cell == undefinedCell)
+        return {};
+    const char* found = findText(static_cast<int>(cellFloat(cell)));
+    return found ? std::string(found).substr(0, 255) : std::string();
+}
+
+bool XParOptDBMTM::showModel(int index) {
+    if (index < 0 || index >= std::ssize(models_) || index == currentModel_)
+        return false;
+    const StoredModel& model = models_[static_cast<std::size_t>(index)];
+    auto presentation = loadStoredModel(model);
+    if (!presentation)
+        return false;
+    presentation_ = std::move(presentation);
+    currentModel_ = index;
+    tableDefaults(defaultsName).setText("OptName", model.optName);
+    rebuild(true);
+    return true;
+}
+
+void XParOptDBMTM::setScales(int mask) {
+    scales_ = mask;
+    tableDefaults(defaultsName).setInt("Scales", mask);
+    rebuild(true);
+}
+
+void XParOptDBMTM::setTypes(int mask) {
+    types_ = mask;
+    tableDefaults(defaultsName).setInt("Types", mask);
+    rebuild(true);
+}
+
+void XParOptDBMTM::emptyRow(int row) {
+    matrix_->setRowAttribute(row, 2, 0);
+    matrix_->setRowAttribute(row, 3, 0);
+    for (int i = 0; i < std::ssize(integers_); ++i)
+        matrix_->setCellAt(row, FirstParameter + i,
+                           undefinedParameter(integers_[static_cast<std::size_t>(i)]));
+}
+
+void XParOptDBMTM::deleteStoredRows() {
+    const BusyScope busy;
+    const OptStore store = programOptStore();
+    const std::optional<int> model =
+        presentation_ ? optModelNumber(store, presentation_->getOptName()) : std::nullopt;
+    if (!model)
+        return;
+    std::vector<int> deleted;
+    QXOptLock(store.handle);
+    for (const int row : getSelectedRows()) {
+        const int type = static_cast<int>(cellFloat(matrix_->cellAt(row, Type))) - Text::TypeNone.id;
+        const int scale = static_cast<int>(cellFloat(matrix_->cellAt(row, Scale))) - Text::ScaleDay.id;
+        if (type <= noneType)
+            continue;
+        if (deleteOptimalParameters(store, {getRowCode(row), *model, storeTimeScale(scale), type - 1}))
+            deleted.push_back(row);
+    }
+    // The deletions reach the disk together, or not at all.
+    if (QXOptUnlock(store.handle) != 0) {
+        for (const int row : deleted)
+            emptyRow(row);
+    }
+    structureChanged(false, false);
+}
+
+void XParOptDBMTM::buildContextMenu(VPopupMenu& menu) {
+    if (!matrix_)
+        return;
+    menu.addSeparator();
+    addModelChoice(
+        menu, static_cast<int>(models_.size()), currentModel_,
+        [this](int n) { return storedModelTitle(models_[static_cast<std::size_t>(n)]); },
+        [this](int n) { showModel(n); });
+    menu.addItem(text(Text::ScalesItem) + "...", [this] {
+        if (const auto mask = askScales(scales_))
+            setScales(*mask);
+    });
+    menu.addItem(text(Text::TypesItem) + "...", [this] {
+        if (const auto mask = askTypes(types_))
+            setTypes(*mask);
+    });
+    menu.addItem(Text::DeleteItem, [this] { deleteStoredRows(); }).enable(hasChosenRow(*this));
+}
+
+void XParOptDBMTM::saveSettings(ParameterBlock& block) const {
+    MatrixTableModel::saveSettings(block);
+    block.setText(text(Text::PortfolioKeyName), portfolio() ? objectListPath(*portfolio()) : std::string());
+    block.setInt("Scales", scales_);
+    block.setInt("Types", types_);
+    if (presentation_)
+        block.setText("OptName", presentation_->getOptName());
+    block.setText("Title", title_);
+}
+
+void XParOptDBMTM::rowActivated(int row) {
+    if (!presentation_ || !host_ || !matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
+        return;
+    const int type = static_cast<int>(cellFloat(matrix_->cellAt(row, Type))) - Text::TypeNone.id;
+    const int scale = static_cast<int>(cellFloat(matrix_->cellAt(row, Scale))) - Text::ScaleDay.id;
+    presentation_->periodType = static_cast<ChartPeriod>(std::clamp(scale, 0, 3));
+    // "Inga" applies no stored parameters.
+    host_->openChart(*presentation_, getRowCode(row),
+                     type > noneType ? std::optional(type - 1) : std::nullopt);
+}
+
+MatrixMdiView* openOptimalParameterTable(VMdiAppView& frame, OptimiseHost& host, std::string_view title,
+                                         const Portfolio* list, const ParameterBlock* saved, bool maximized) {
+    std::shared_ptr<XParOptDBMTM> model;
+    {
+        const BusyScope busy;
+        model = std::make_shared<XParOptDBMTM>(host, title, list, saved);
+    }
+    if (!model->succeeded())
+        return nullptr;
+    auto* window = new MatrixMdiView(frame, OptimalParameterTable, model, model->caption(),
+                                     maximized ? Style::Maximized : 0);
+    model->setWindow(window);
+    if (saved)
+        window->load(*saved);
+    return window;
+}
+
+void registerOptimalParameterTableKind(OptimiseHost& host) {
+    registerTableKind({
+        .number = OptimalParameterTable,
+        .cornerTitle = text(Text::ObjectItem),
+        .followsSelection = false,
+        .workspaceStem = "POptDBMatrix",
+        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
+        .restore = [&host](const ParameterBlock& block) -> MatrixMdiView* {
+            return openOptimalParameterTable(documentFrame(), host, "", nullptr, &block);
+        },
+    });
+}
+
+}  // namespace morvalen

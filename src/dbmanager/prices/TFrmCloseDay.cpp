@@ -1,0 +1,103 @@
+#include "dbmanager/prices/TFrmCloseDay.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "database/texts/ManagerTexts.h"
+#include "dbmanager/common/session/DbText.h"
+#include "dbmanager/core/Global.h"
+#include "dbmanager/core/prices/CloseDay.h"
+
+namespace morvalen::kasdb {
+
+using tools::GetDbText;
+
+TFrmCloseDay::TFrmCloseDay(QWidget* parent) : ManagerDialog(parent) {
+    setWindowTitle(caption(Text::CloseDayCaption));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(objectGroup(ListBtn, AllBtn));
+    auto* form = new QFormLayout;
+    DateEdit = new QLineEdit;
+    DateEdit->setMaxLength(10);
+    DateEdit->setFixedWidth(DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00000")));
+    auto* label = new QLabel(caption(Text::DateLabel));
+    label->setBuddy(DateEdit);
+    form->addRow(label, DateEdit);
+    layout->addLayout(form);
+    Gauge1 = new QProgressBar;
+    Gauge1->setRange(0, 100);
+    Gauge1->hide();
+    layout->addWidget(Gauge1);
+    BtnCloseDay = new QPushButton(shown("&" + GetDbText(Text::CloseTradingDay)));
+    BtnCancel = button(Text::Cancel);
+    layout->addWidget(actionButtons(BtnCloseDay, BtnCancel));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnCloseDay, &QPushButton::clicked, this, [this] { closeDay(); });
+    connect(ListBtn, &QRadioButton::toggled, this,
+            [this] { BtnCloseDay->setEnabled(list_ != nullptr || AllBtn->isChecked()); });
+    checkOnLeave(*DateEdit, *this, *BtnCancel, [this] { return dateGood(); });
+}
+
+void TFrmCloseDay::SetProgress(int percent) {
+    if (Gauge1->value() != percent)
+        Gauge1->setValue(percent);
+}
+
+bool TFrmCloseDay::dateGood() {
+    const std::string date = StripLeadingBlanks(typed(DateEdit->text()));
+    DateEdit->setText(shown(date));
+    if (date.empty() || IsDateText(date))
+        return true;
+    ShowMsg(GetDbText(Text::BadDate) + "\r" + GetDbText(Text::DateForm), typed(windowTitle()), WarningOk);
+    return false;
+}
+
+int TFrmCloseDay::exec() {
+    const int count = list_ ? list_->Count() : 0;
+    ListBtn->setText(
+        caption(!list_ ? Text::ObjectOrList
+                       : (count == 1 && !list_->IsFile() ? Text::ObjectChoice : Text::ObjectListChoice)));
+    (list_ ? ListBtn : AllBtn)->setChecked(true);
+    BtnCloseDay->setEnabled(true);
+    DateEdit->clear();
+    DateEdit->setFocus();
+    return ManagerDialog::exec();
+}
+
+void TFrmCloseDay::closeDay() {
+    const std::string date = StripLeadingBlanks(typed(DateEdit->text()));
+    if (date.empty()) {
+        ShowMsg(GetDbText(Text::DateMissing), typed(windowTitle()), WarningOk);
+        DateEdit->setFocus();
+        return;
+    }
+    // Enter presses the button without leaving the field, so the field's test comes first.
+    if (!dateGood()) {
+        DateEdit->setFocus();
+        return;
+    }
+    if (!db_)
+        return;
+    const bool all = AllBtn->isChecked();
+    for (QWidget* each : std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
+        each->setEnabled(!all);
+    const WaitCursor wait;
+    const bool done = askAndCloseDay(*db_, all ? nullptr : list_, date, [this](int percent) {
+        Gauge1->show();
+        SetProgress(percent);
+        QApplication::processEvents();
+    });
+    Gauge1->setValue(100);
+    Gauge1->hide();
+    for (QWidget* each : std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
+        each->setEnabled(true);
+    if (done)
+        ManagerDialog::done(QDialog::Accepted);
+}
+
+}  // namespace morvalen::kasdb

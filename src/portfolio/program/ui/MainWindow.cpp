@@ -1,0 +1,338 @@
+#include "portfolio/program/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTime>
+#include <cmath>
+
+#include "dbmanager/common/Forms.h"
+#include "dbmanager/common/QXPathsDLL.h"
+#include "platform/File.h"
+#include "platform/Numbers.h"
+#include "platform/Path.h"
+#include "portfolio/program/core/Global.h"
+#include "portfolio/program/ui/Forms.h"
+#include "portfolio/program/ui/MainParts.h"
+
+namespace morvalen::morport {
+
+MainWindow::MainWindow(tools::TKessaDB& db, IniFile& settings)
+    : db_(db),
+      ini_(settings),
+      prices_(db),
+      session_{db, prices_, settings},
+      places_{tools::GetDirPath(DirectoryKind::Data) + "morport/"},
+      setsFolder_(db.GetPath(5).empty() ? tools::GetDirPath(DirectoryKind::Sets) : db.GetPath(5) + "/"),
+      settings_(ReadSettings(settings, Separator())),
+      grid_(new QTableWidget(0, CellCount)),
+      marks_(new WatchMarks(*grid_)),
+      pie_(new PieChart),
+      picker_(this),
+      trade_(this, session_, picker_),
+      settingsDialog_(this, session_, picker_),
+      tradesReport_(this, session_, picker_, ReportDialog::Kind::Trades),
+      gainsReport_(this, session_, picker_, ReportDialog::Kind::Gains),
+      dateDialog_(this),
+      portfolioDialog_(this, setsFolder_),
+      cashDialog_(this),
+      cashList_(this),
+      export_(this, session_, settings),
+      openPort_(this, places_.Root),
+      delTrans_(this, session_),
+      currency_(this, session_, picker_),
+      goalStop_(this, session_),
+      buySell_(this),
+      split_(this, session_, picker_) {
+    setWindowFlags(::Qt::Window | ::Qt::CustomizeWindowHint | ::Qt::WindowTitleHint |
+                   ::Qt::WindowSystemMenuHint | ::Qt::WindowMinimizeButtonHint | ::Qt::WindowCloseButtonHint);
+    picker_.SetDatabase(db);
+    files::createFolders(places_.Root);
+    buildWindow();
+    buildMenus();
+    port_.Folder = settings_.CurrPort;
+    open_ = !port_.Folder.empty() && files::isFile(places_.TransFile(port_.Folder)) &&
+            files::isFile(places_.CashFile(port_.Folder));
+    EnableMenus(open_);
+    UpdateClock();
+    timer_.setInterval(10000);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        UpdateClock();
+        // A recalculation under an open dialog would change the lists that the dialog holds.
+        if (grid_->hasFocus() && !dialogOpen())
+            RecalcAt(date_);
+    });
+    timer_.start();
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::dialogOpen() const {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void MainWindow::buildWindow() {
+    auto* central = new QWidget;
+    auto* layout = new QGridLayout(central);
+    const auto label = [] { return new QLabel; };
+    name_ = label(), startStr_ = label(), start_ = label(), dateStr_ = label(), date_label_ = label();
+    procStr_ = label(), proc_ = label(), yearProc_ = label();
+    auto* top = new QHBoxLayout;
+    top->addWidget(name_, 1);
+    for (QLabel* part : {startStr_, start_, dateStr_, date_label_, procStr_, proc_, yearProc_})
+        top->addWidget(part);
+    top->setSpacing(8);
+    layout->addLayout(top, 0, 0, 1, 2);
+
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setHorizontalScrollBarPolicy(::Qt::ScrollBarAsNeeded);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->horizontalHeader()->setSectionsMovable(true);
+    grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 10 + 4);
+    layout->addWidget(grid_, 1, 0);
+    layout->addWidget(marks_, 1, 1);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { QuickTrade(row); });
+    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, marks_, qOverload<>(&QWidget::update));
+
+    portValStr_ = label(), portVal_ = label(), cashStr_ = label(), cash_ = label(), totalStr_ = label();
+    total_ = label(), prcTot_ = label(), prcCash_ = label(), index_ = label(), indexStartStr_ = label();
+    indexStart_ = label(), indexYearStr_ = label(), indexYear_ = label(), partStr_ = label(), part_ = label();
+    valPerPartStr_ = label(), valPerPart_ = label();
+    auto* bottom = new QGridLayout;
+    bottom->setHorizontalSpacing(10);
+    const std::pair<QLabel*, QLabel*> sums[] = {
+        {portValStr_, portVal_}, {cashStr_, cash_}, {totalStr_, total_}};
+    for (int row = 0; row < 3; ++row) {
+        bottom->addWidget(sums[row].first, row, 0);
+        sums[row].second->setAlignment(::Qt::AlignRight | ::Qt::AlignVCenter);
+        bottom->addWidget(sums[row].second, row, 1);
+    }
+    bottom->addWidget(new LegendDot(PieChart::Invested), 0, 2);
+    bottom->addWidget(prcTot_, 0, 3);
+    bottom->addWidget(new LegendDot(PieChart::Cash), 1, 2);
+    bottom->addWidget(prcCash_, 1, 3);
+    bottom->addWidget(pie_, 0, 4, 3, 1);
+    bottom->addWidget(index_, 0, 5, 1, 2);
+    bottom->addWidget(indexStartStr_, 1, 5);
+    bottom->addWidget(indexStart_, 1, 6);
+    bottom->addWidget(indexYearStr_, 2, 5);
+    bottom->addWidget(indexYear_, 2, 6);
+    bottom->addWidget(partStr_, 0, 7);
+    bottom->addWidget(part_, 0, 8);
+    bottom->addWidget(valPerPartStr_, 1, 7);
+    bottom->addWidget(valPerPart_, 1, 8);
+    bottom->setColumnStretch(9, 1);
+    layout->addLayout(bottom, 2, 0, 1, 2);
+    setCentralWidget(central);
+
+    panel2_ = label(), panel4_ = label(), panel3_ = label();
+    statusBar()->addWidget(panel2_, 2);
+    statusBar()->addWidget(panel4_, 1);
+    statusBar()->addPermanentWidget(panel3_);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::setTexts() {
+    setWindowTitle(Tr(Txt(Text::ProgramTitle) + " " + std::string(Version)));
+    panel2_->setText(Tr(" " + Txt(Text::MakerNotice)));
+    const TextId* headers[CellCount] = {&Text::ColObject,      &Text::ColNumber,        &Text::ColLast,
+                                        &Text::ColMarketValue, &Text::ColBuyPrice,      &Text::ColCost,
+                                        &Text::ColReturn,      &Text::ColReturnPercent, &Text::ColShare,
+                                        &Text::ColGoal,        &Text::ColStop};
+    QStringList names;
+    for (const TextId* header : headers)
+        names << Tr(*header);
+    grid_->setHorizontalHeaderLabels(names);
+    marks_->SetLetters(Txt(Text::ColGoal).substr(0, 1), Txt(Text::ColStop).substr(0, 1));
+    for (const auto& [object, id] : captions_)
+        if (auto* action = qobject_cast<QAction*>(object))
+            action->setText(Tr(*id));
+    const std::pair<QLabel*, const TextId*> labels[] = {
+        {startStr_, &Text::LabelStart},      {dateStr_, &Text::LabelPortDate},
+        {procStr_, &Text::LabelReturn},      {portValStr_, &Text::LabelMarketValue},
+        {cashStr_, &Text::LabelCash},        {totalStr_, &Text::Total},
+        {indexStartStr_, &Text::SinceStart}, {indexYearStr_, &Text::ThisYearLabel},
+        {partStr_, &Text::LabelParts},       {valPerPartStr_, &Text::LabelPartValue}};
+    for (const auto& [shown, id] : labels)
+        shown->setText(Colon(*id));
+    SetColumnWidths(*grid_, settings_.ColIdx);
+    ShowPartLabels(settings_.UsePart);
+}
+
+void MainWindow::Start() {
+    setTexts();
+    if (open_ && !Load(port_.Folder)) {
+        open_ = false;
+        EnableMenus(false);
+    }
+    ShowObjListName();
+    RecalcAt(TodayStr());
+    SaveObjList();
+    started_ = true;
+    adjustSize();
+    setFixedSize(sizeHint());
+    grid_->setFocus();
+}
+
+void MainWindow::EnableMenus(bool on) {
+    for (QAction* action : portfolioActions_)
+        action->setEnabled(on);
+}
+
+void MainWindow::ShowPartLabels(bool on) {
+    for (QLabel* label : {partStr_, part_, valPerPartStr_, valPerPart_})
+        label->setVisible(on);
+}
+
+void MainWindow::ShowObjListName() {
+    const std::string list = port_.ObjList.substr(0, port_.ObjList.find('.'));
+    panel4_->setText(
+        Tr(" " + Txt(Text::LabelObjList) + ": " + (open_ && !list.empty() ? list : std::string("-"))));
+}
+
+void MainWindow::UpdateClock() {
+    const QTime now = QTime::currentTime();
+    panel3_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + "  " +
+                     QString::asprintf("%02d:%02d", now.hour(), now.minute()));
+}
+
+void MainWindow::RecalcAt(const std::string& date) {
+    date_ = date;
+    static const TPortfolio none;
+    view_ = morport::RecalcAt(open_ ? port_ : none, prices_, ini_, date, settings_.CurrObjCode, Separator(),
+                              Lang());
+    holdings_ = view_.Holdings;
+    FillGrid();
+}
+
+void MainWindow::FillGrid() {
+    const std::size_t count = view_.Rows.size();
+    grid_->setRowCount(static_cast<int>(count + 2));
+    const auto put = [this](int row, const TGridRow& cells) {
+        for (int id = 0; id < CellCount; ++id) {
+            auto* item = new QTableWidgetItem(Tr(cells[static_cast<std::size_t>(id)]));
+            if (id != CellName)
+                item->setTextAlignment(::Qt::AlignRight | ::Qt::AlignVCenter);
+            grid_->setItem(row, id, item);
+        }
+    };
+    for (std::size_t row = 0; row < count; ++row)
+        put(static_cast<int>(row), view_.Rows[row]);
+    put(static_cast<int>(count), TGridRow{});
+    put(static_cast<int>(count + 1), view_.Totals);
+    // A column widens to show its longest cell whole; it never narrows while the window is open.
+    const QFontMetrics metrics(grid_->font());
+    int total = 0;
+    for (int id = 0; id < CellCount; ++id) {
+        int widest = grid_->columnWidth(id);
+        for (int row = 0; row < grid_->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(grid_->item(row, id)->text()) + 12);
+        grid_->setColumnWidth(id, widest);
+        total += widest;
+    }
+    if (!started_)
+        grid_->setMinimumWidth(total + grid_->verticalScrollBar()->sizeHint().width() +
+                               2 * grid_->frameWidth());
+
+    name_->setText(open_ ? Tr(port_.Name) : QString());
+    start_->setText(open_ ? Tr(port_.StartDate) : QString());
+    date_label_->setText(Tr(date_));
+    proc_->setText(Tr(view_.SinceStart));
+    yearProc_->setText(Tr(view_.ThisYear));
+    portVal_->setText(Tr(view_.PortValue));
+    cash_->setText(Tr(view_.CashText));
+    total_->setText(Tr(view_.TotalText));
+    part_->setText(Tr(view_.PartsText));
+    valPerPart_->setText(Tr(view_.ValuePerPartText));
+    prcTot_->setText(Tr(view_.PercentHoldings));
+    prcCash_->setText(Tr(view_.PercentCash));
+    pie_->DrawPie(view_.MarketValue, view_.Cash);
+    for (QLabel* label : {index_, indexStartStr_, indexStart_, indexYearStr_, indexYear_})
+        label->setVisible(view_.ShowIndex);
+    index_->setText(Tr(view_.IndexName));
+    indexStart_->setText(Tr(view_.IndexSinceStart));
+    indexYear_->setText(Tr(view_.IndexThisYear));
+    indexYearStr_->setText(Tr(view_.IndexThisYearLabel));
+    marks_->SetRows(view_.Rows, Separator());
+
+    sheet_.Name = Narrow(name_->text());
+    sheet_.StartStr = Narrow(startStr_->text());
+    sheet_.Start = Narrow(start_->text());
+    sheet_.DateStr = Narrow(dateStr_->text());
+    sheet_.Date = date_;
+    sheet_.ProcStr = Narrow(procStr_->text());
+    sheet_.Proc = view_.SinceStart;
+    sheet_.YearProc = view_.ThisYear;
+    for (int id = 0; id < CellCount; ++id)
+        sheet_.Headings[static_cast<std::size_t>(id)] = Narrow(grid_->horizontalHeaderItem(id)->text());
+    sheet_.Rows = view_.Rows;
+    sheet_.Rows.emplace_back();
+    sheet_.Rows.push_back(view_.Totals);
+    sheet_.Order = ColumnOrder(*grid_);
+    sheet_.PortValStr = Narrow(portValStr_->text());
+    sheet_.PortVal = view_.PortValue;
+    sheet_.PrcTot = view_.PercentHoldings;
+    sheet_.CashStr = Narrow(cashStr_->text());
+    sheet_.Cash = view_.CashText;
+    sheet_.PrcCash = view_.PercentCash;
+    sheet_.TotalStr = Narrow(totalStr_->text());
+    sheet_.Total = view_.TotalText;
+}
+
+void MainWindow::SaveObjList() {
+    if (!open_ || port_.ObjList.empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> namesAndCodes;
+    for (const TPortRec& holding : holdings_) {
+        std::string name;
+        if (db_.GetObjName(holding.Code, name) && !name.empty())
+            namesAndCodes.emplace_back(name, holding.Code);
+    }
+    morport::SaveObjList(setsFolder_, port_.ObjList, namesAndCodes);
+}
+
+void MainWindow::SaveFiles() {
+    if (!open_)
+        return;
+    for (const bool cash : {true, false})
+        if (!(cash ? SaveCash(places_, port_, Separator()) : SaveTrans(places_, port_, Separator())))
+            MsgBox(formatText(Txt(Text::FileNotSaved),
+                              path::nativeSpelling(cash ? places_.CashFile(port_.Folder)
+                                                        : places_.TransFile(port_.Folder))),
+                   Txt(Text::ProgramTitle), Box::Warning);
+}
+
+bool MainWindow::Load(const std::string& folder) {
+    TLoadResult loaded = LoadPortfolio(places_, folder, Separator(), ini_);
+    if (!loaded.Portfolio) {
+        if (loaded.Fault.Line > 0)
+            MsgBox(formatText(Txt(Text::BadFileLine), loaded.Fault.Line,
+                              path::nativeSpelling(loaded.Fault.File)),
+                   Txt(Text::ProgramTitle), Box::Warning);
+        else
+            MsgBox("Error !", "", Box::Information);
+        return false;
+    }
+    port_ = std::move(*loaded.Portfolio);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    settings_.CurrPort = port_.Folder;
+    settings_.ColIdx = ColumnOrder(*grid_);
+    WriteSettings(ini_, settings_, Separator());
+    SaveFiles();
+    event->accept();
+}
+
+}  // namespace morvalen::morport
