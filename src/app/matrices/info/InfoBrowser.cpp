@@ -8,6 +8,7 @@
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
+#include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/view/TableKind.h"
 #include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
@@ -266,9 +267,17 @@ void InfoBrowser::edit(EditCommand command) {
         model_->copyToClipboard(view_->cornerTitle());
 }
 
+/// The current row's item is printed: in a news viewer, which is closed again after.
 void InfoBrowser::print() {
-    if (view_)
-        model_->print(*view_, getTitle(), true, false);
+    const DocumentWindow* before = documentFrame().activeDocument();
+    showDocument();
+    auto* viewer = dynamic_cast<InfoViewer*>(documentFrame().activeDocument());
+    if (!viewer || viewer == before)
+        return;
+    const WindowPointer alive(viewer);
+    viewer->print();
+    if (alive)
+        VView::closeView(viewer);
 }
 
 bool InfoBrowser::keyDown(KeyCode key, char character) {

@@ -65,7 +65,7 @@ public:
     bool change(ChangeKind kind, std::intptr_t argument) override;
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
-    [[nodiscard]] bool canPrint() const override { return view_ != nullptr; }
+    [[nodiscard]] bool canPrint() const override { return view_ && view_->currentRow() >= 0; }
     void print() override;
     bool keyDown(KeyCode key, char character) override;
     bool resized(int width, int height) override;

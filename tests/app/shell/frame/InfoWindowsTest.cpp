@@ -167,6 +167,18 @@ TEST_F(InfoWindows, ANewNoteReloadsTheOpenBrowsers) {
     EXPECT_EQ(notes->model().rowCount(), 1);
 }
 
+TEST_F(InfoWindows, ABrowserPrintsTheCurrentItemInAViewerThatClosesAfter) {
+    addNews("ALFA", "2024-01-02", "Min anteckning", 30);
+    ASSERT_TRUE(frame().commands().run(CommandId::NotesBrowser));
+    DocumentWindow* notes = frame().infoBrowser(true);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(notes->canPrint());
+    notes->print();
+    EXPECT_EQ(world.printedPages(1), 1);
+    EXPECT_THAT(world.printedText(1), testing::HasSubstr("Min anteckning"));
+    EXPECT_EQ(frame().documents().size(), 1u);
+}
+
 /// Whether some node of the block, or of a block in it, holds the text under that name.
 bool holdsText(const ParameterBlock& block, std::string_view name, std::string_view text) {
     for (const ParameterBlock::Node& node : block) {
