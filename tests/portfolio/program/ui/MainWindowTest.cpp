@@ -163,5 +163,22 @@ TEST_F(MainWindowTest, AChangedTradeTakesThePlaceOfTheOldOneAndOneOfAnUnnamedIns
     EXPECT_FLOAT_EQ(trades[1].Number, 20);
 }
 
+TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    inDialog("Visa datum", [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>()->setText("2001-06-01");
+        click(dialog, "OK");
+    });
+    window.ShowDate();
+    ASSERT_EQ(window.Sheet().Date, "2001-06-01");
+    inDialog(QString::fromUtf8("Köp"), [](QWidget& dialog) { click(dialog, "Avbryt"); });
+    window.Trade(true);
+    EXPECT_EQ(window.Sheet().Date, "2001-06-01");
+    EXPECT_EQ(window.Portfolio().Trans.size(), 1U);
+}
+
 }  // namespace
 }  // namespace morvalen::morport
