@@ -43,14 +43,23 @@ TEST(PortfolioTexts, TellingRowsStandAsGiven) {
             EXPECT_EQ(TLanguage(id).GetText(row), texts[id - 1]) << "row " << row << " language " << id;
 }
 
-TEST(PortfolioTexts, NoTwoItemsOfAMenuShareTheirKey) {
-    // The menu bar, then each menu's items, by their rows.
+TEST(PortfolioTexts, NoTwoItemsOfAMenuOrFieldsOfAWindowShareTheirKey) {
+    // The menu bar and each menu, then the windows: the trade, the settings, a new portfolio, the splits,
+    // the two lists of trades, the target, the stop and the currency.
     const std::vector<std::vector<int>> menus = {{14, 23, 28, 34, 36, 38, 41, 43},
                                                  {15, 16, 17, 144, 18, 156, 20, 21, 22},
                                                  {24, 25, 71, 144, 27},
                                                  {29, 30, 31, 32, 144, 33},
                                                  {39, 40},
-                                                 {44, 45}};
+                                                 {44, 45},
+                                                 {89, 216, 207, 217, 98, 99, 100, 139, 140, 218, 142, 143},
+                                                 {192, 193, 194, 196, 198, 199, 201, 100},
+                                                 {157, 160, 88, 161, 162},
+                                                 {205, 89, 206, 207, 208, 209, 210, 211, 98, 99, 100},
+                                                 {160, 183, 186, 187, 188, 189, 184},
+                                                 {139, 140, 101},
+                                                 {218, 142, 143, 101},
+                                                 {98, 99, 100, 101}};
     for (int id = 1; id <= 6; ++id) {
         const TLanguage language(id);
         for (const std::vector<int>& rows : menus) {

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,17 +23,25 @@
 namespace morvalen::morport {
 namespace {
 
-/// Acts on the dialog that the next command shows, once it is up.
-void inNextDialog(const std::function<void(QWidget&)>& act) {
+/// Acts on the dialog of that title once it is up, as the command that the test runs next shows it.
+void inDialog(const QString& title, const std::function<void(QWidget&)>& act) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, title, act] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->windowTitle() == title) {
             timer->stop();
             timer->deleteLater();
             act(*dialog);
         }
     });
     timer->start(10);
+}
+
+/// Clicks the dialog's button of that caption.
+void click(QWidget& dialog, const QString& caption) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button->click();
+    throw std::runtime_error("no button " + caption.toStdString());
 }
 
 /// The text with the user's decimal separator, as the program writes its files.
@@ -104,14 +114,12 @@ TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFiles
     window.Start();
     ASSERT_TRUE(window.IsOpen());
 
-    inNextDialog([](QWidget& dialog) {
+    inDialog(QString::fromUtf8("Öppna portfölj"), [](QWidget& dialog) {
         auto* list = dialog.findChild<QListWidget*>();
         for (int row = 0; row < list->count(); ++row)
             if (list->item(row)->text().startsWith("Trasig"))
                 list->setCurrentRow(row);
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->isDefault())
-                button->click();
+        click(dialog, QString::fromUtf8("Öppna"));
     });
     window.OpenPortfolio();
     EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("trans.txt")));
@@ -123,6 +131,53 @@ TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFiles
     EXPECT_EQ(ini.getString("MorPort", "CurrPort"), "p");
     EXPECT_EQ(world.read(folder("q") + "trans.txt"), badTrans);
     EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(cash));
+}
+
+TEST_F(MainWindowTest, AChangedTradeTakesThePlaceOfTheOldOneAndOneOfAnUnnamedInstrumentIsNotLost) {
+    writePortfolio("p", cash, trans + "2001-02-01\tGONE\t1\t10,00\t5,00\t50,00\r\n");
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    // Each trade in turn gets a new number.
+    for (const auto& [row, number] : {std::pair{0, "50"}, std::pair{1, "20"}}) {
+        inDialog(QString::fromUtf8("Ändra/Ta bort transaktioner"),
+                 [row = row, number = number](QWidget& list) {
+                     list.findChild<QListWidget*>()->setCurrentRow(row);
+                     inDialog(QString::fromUtf8("Köp"), [number](QWidget& trade) {
+                         QTimer::singleShot(300, &trade, [&trade, number] {
+                             for (QLabel* label : trade.findChildren<QLabel*>())
+                                 if (label->text() == "&Antal:")
+                                     qobject_cast<QLineEdit*>(label->buddy())->setText(number);
+                             click(trade, QString::fromUtf8("Köp"));
+                         });
+                     });
+                     click(list, QString::fromUtf8("&Ändra"));
+                 });
+        window.ChangeTrades();
+    }
+    const std::vector<TTransRec>& trades = window.Portfolio().Trans;
+    ASSERT_EQ(trades.size(), 2U);
+    EXPECT_EQ(trades[0].Code, "ALFA");
+    EXPECT_FLOAT_EQ(trades[0].Number, 50);
+    EXPECT_EQ(trades[1].Code, "GONE");
+    EXPECT_FLOAT_EQ(trades[1].Number, 20);
+}
+
+TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    inDialog("Visa datum", [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>()->setText("2001-06-01");
+        click(dialog, "OK");
+    });
+    window.ShowDate();
+    ASSERT_EQ(window.Sheet().Date, "2001-06-01");
+    inDialog(QString::fromUtf8("Köp"), [](QWidget& dialog) { click(dialog, "Avbryt"); });
+    window.Trade(true);
+    EXPECT_EQ(window.Sheet().Date, "2001-06-01");
+    EXPECT_EQ(window.Portfolio().Trans.size(), 1U);
 }
 
 }  // namespace

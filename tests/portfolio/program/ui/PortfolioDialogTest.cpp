@@ -1,0 +1,66 @@
+// The new-portfolio dialog: the name of the object list, which must stay a name in the sets folder.
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "FormsApplication.h"
+#include "platform/CodePage.h"
+#include "portfolio/program/ui/CashDialogs.h"
+#include "portfolio/program/ui/Forms.h"
+#include "support/World.h"
+
+namespace morvalen::morport {
+namespace {
+
+class PortfolioDialogTest : public testing::Test {
+protected:
+    QApplication& application = formsApplication();  // before any widget
+    test::World world{test::Defaults::None};
+    PortfolioDialog dialog{nullptr, world.path("sets/")};
+
+    /// Fills the dialog for a portfolio of 50000 with that list, and presses OK; the messages it gave.
+    std::pair<std::optional<TPortfolioInput>, std::vector<std::string>> make(const char* list) {
+        SetLanguage(1);
+        QTimer::singleShot(0, &dialog, [this, list] {
+            const auto field = [this](const QString& caption) -> QLineEdit& {
+                for (QLabel* label : dialog.findChildren<QLabel*>())
+                    if (label->text() == caption)
+                        return *qobject_cast<QLineEdit*>(label->buddy());
+                throw std::runtime_error("no field " + caption.toStdString());
+            };
+            field(QString::fromUtf8("&Portföljnamn:")).setText(QString::fromUtf8("Min portfölj 2"));
+            field("&Startdatum:").setText("2003-02-03");
+            field("&Likvida medel:").setText("50000");
+            field(QString::fromUtf8("&Namn på objektlista där portföljen sparas:")).setText(list);
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->isDefault())
+                    button->click();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        std::optional<TPortfolioInput> input = dialog.Run(false, std::nullopt);
+        return {std::move(input), world.takeMessages()};
+    }
+};
+
+TEST_F(PortfolioDialogTest, AListNameWithAPointOrASeparatorIsRefused) {
+    for (const char* list : {"../Min", "a/b", "a\\b", "Min.qxs"}) {
+        const auto [input, messages] = make(list);
+        EXPECT_FALSE(input) << list;
+        EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr(
+                                  "Namnet på objektlistan innehåller ett felaktigt tecken !"_1252)))
+            << list;
+    }
+    const auto [input, messages] = make("Minport");
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(input->ObjectListFile, "Minport.qxs");
+    EXPECT_FLOAT_EQ(input->Parts, 500);
+    EXPECT_EQ(input->Name, "Min portfölj 2"_1252);
+}
+
+}  // namespace
+}  // namespace morvalen::morport
