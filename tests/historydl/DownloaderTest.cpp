@@ -3,6 +3,7 @@
 
 #include "historydl/Downloader.h"
 #include "platform/File.h"
+#include "platform/IniFile.h"
 #include "support/World.h"
 #include "support/http/HistoryServer.h"
 
@@ -59,6 +60,32 @@ TEST(Endpoints, ComeFromHostAndPort) {
             EXPECT_EQ(endpoint->port, port) << text;
         }
     }
+}
+
+TEST(Settings, ComeFromTheQuofeedSection) {
+    const test::World world;
+    const IniFile ini(world.path("quofeed.ini"));
+    const TServerSettings defaults = TServerSettings::read(ini);
+    EXPECT_EQ(defaults.Timeout, 12'000);
+    EXPECT_FALSE(defaults.UseProxy);
+    EXPECT_EQ(defaults.proxyPort(), 0);
+
+    ini.setInt("Quofeed", "Timeout", 5);
+    ini.setInt("Quofeed", "ShowProxy", 1);
+    ini.setString("Quofeed", "ProxyName", "proxy.example");
+    ini.setInt("Quofeed", "UseProxyPort", 1);
+    ini.setInt("Quofeed", "ProxyPort", 3128);
+    const TServerSettings proxy = TServerSettings::read(ini);
+    EXPECT_EQ(proxy.Timeout, 5000);
+    EXPECT_TRUE(proxy.UseProxy);
+    EXPECT_EQ(proxy.ProxyName, "proxy.example");
+    EXPECT_EQ(proxy.proxyPort(), 3128);
+
+    ini.setInt("Quofeed", "ShowProxy", 2);  // only 1 is on
+    ini.setInt("Quofeed", "UseProxyPort", 0);
+    const TServerSettings off = TServerSettings::read(ini);
+    EXPECT_FALSE(off.UseProxy);
+    EXPECT_EQ(off.proxyPort(), 0);
 }
 
 TEST_F(Downloader, KeepsAWholeBodyWithItsHeaderBeside) {
@@ -126,6 +153,15 @@ TEST_F(Downloader, SendsThePathAsAPath) {
     EXPECT_FALSE(download(server.address(), "/h/a%zz"));
     EXPECT_THAT(server.requests(), ElementsAre("GET /h/x%3Fy%23z%20@w Quofeed", "GET /h/a%20b.zip Quofeed",
                                                "GET /h/a%25zz Quofeed"));
+}
+
+TEST_F(Downloader, GoesStraightToTheServerUnlessTheSettingsNameAProxy) {
+    files::createFolders(world.path("got"));
+    settings.ProxyName = "127.0.0.1";
+    settings.UseProxyPort = true;
+    settings.ProxyPort = test::deadPort();
+    EXPECT_TRUE(download(server.address(), "/h/whole.zip"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET /h/whole.zip Quofeed"));
 }
 
 TEST_F(Downloader, GoesNowhereThroughAProxyPortThatIsNoPort) {

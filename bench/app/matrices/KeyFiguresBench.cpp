@@ -1,35 +1,64 @@
 // A key-figure table over an object list must fill in a time that grows with the list.
-#include "app/matrices/FakeReports.h"
 #include "app/matrices/keyfigures/ObjectKeyTable.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/core/Undefined.h"
 #include "platform/Numbers.h"
 #include "support/Ratio.h"
 
 namespace morvalen {
 namespace {
 
-/// Each instrument has annual reports of five years, and the table shows two years before the chosen one.
+constexpr int firstYear = 2001;
+constexpr int lastYear = 2005;
+
+/// Every instrument has the same annual reports of five years, so that what is measured is the table.
+class SameReports : public FundReportSource {
+public:
+    bool load(std::string_view, std::int32_t& sector, std::int16_t& accountType) override {
+        sector = 1;
+        accountType = 22;
+        return true;
+    }
+    std::optional<Found> find(int periodCode, int year) override {
+        if (periodCode != -1 || year < firstYear || year > lastYear)
+            return std::nullopt;
+        selected_ = year - firstYear + 1;
+        return Found{selected_, 1};
+    }
+    float select(int index) override {
+        selected_ = index;
+        return 1;
+    }
+    int reportCount() override { return lastYear - firstYear + 1; }
+    float value(int column) override {
+        switch (column) {
+        case 11: return 50.0F + static_cast<float>(selected_);
+        case 16: return 300;
+        case 31: return 9000;
+        case 39: return 1e6F;
+        case 41: return 1200;
+        default: return undefinedFloat;
+        }
+    }
+
+private:
+    int selected_ = 0;
+};
+
+/// The table shows two years before the chosen one.
 bench::Body fill(int instruments) {
     return [=](benchmark::State& state) {
         ParameterBlock lists;
         createDefaultKeyLists(lists);
-        lists.setInt("YEAR", 2005);
+        lists.setInt("YEAR", lastYear);
         lists.setInt("SHOWYEARS", 2);
-        FakeReports reports;
-        Portfolio objects;
         std::vector<std::string> codes;
-        for (int number = 0; number < instruments; ++number) {
-            Instrument& instrument = reports.instruments[codes.emplace_back(formatText("C%05d", number))];
-            for (int year = 2001; year <= 2005; ++year)
-                instrument.reports.push_back(
-                    {year, -1, {{11, 50.0F + year % 7}, {16, 300}, {31, 9000}, {39, 1e6F}, {41, 1200}}});
-        }
+        for (int number = 0; number < instruments; ++number)
+            codes.push_back(formatText("C%05d", number));
+        Portfolio objects;
         objects.setItems(codes);
         for (auto _ : state) {
-            state.PauseTiming();
-            auto source = std::make_unique<FakeReports>(reports);
-            state.ResumeTiming();
-            FKeyListMTM table(nullptr, 0, std::move(source), 22, nullptr, 2026);
+            FKeyListMTM table(nullptr, 0, std::make_unique<SameReports>(), 22, nullptr, 2026);
             table.build(lists, 4, &objects, nullptr);
             benchmark::DoNotOptimize(table.matrix());
         }

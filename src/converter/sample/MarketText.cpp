@@ -90,6 +90,7 @@ public:
         for (std::size_t company = 0; company < std::size(companies); ++company)
             writeReports(company);
         writeNotes();
+        writeNews();
         for (const std::size_t company : companiesWithOptions)
             writeOptions(company);
         return std::move(text_);
@@ -199,10 +200,37 @@ private:
         }
     }
 
+    void writeItem(std::size_t company, Time day, std::string_view title, int service,
+                   std::string_view author, std::string_view text) {
+        line("%%KI1%s,%d,%s,%d,%s,09:00\\", companies[company].code, day.toYyyymmdd(), toCodePage850(title),
+             service, toCodePage850(author));
+        line("%s", toCodePage850(text));
+    }
+
     void writeNote(std::size_t company, Time day, std::string_view title, std::string_view text) {
         constexpr int noteTag = 30;
-        line("%%KI1%s,%d,%s,%d,Morvalen,09:00\\", companies[company].code, day.toYyyymmdd(), title, noteTag);
-        line("%s", toCodePage850(text));
+        writeItem(company, day, title, noteTag, "Morvalen", text);
+    }
+
+    /// The press releases of the sample's service 2, and every company's owners.
+    void writeNews() {
+        constexpr int pressReleases = 2;
+        constexpr int ownership = 16;
+        const Time ownershipDate = Time::date(1981, 1, 1);
+        const std::string_view author = "Pressavdelningen";
+        for (std::size_t company = 0; company < std::size(companies); company += 3) {
+            writeItem(company, daysAgo(60 + company), "Kvartalsrapport", pressReleases, author,
+                      "Försäljningen ökade under kvartalet. Läs mer på www.exempel.se"_1252);
+            writeItem(company, daysAgo(20 + company), "Ny VD utsedd", pressReleases, author,
+                      "Styrelsen har utsett en ny verkställande direktör."_1252);
+            writeItem(company, daysAgo(5 + company / 3), "Inbjudan till stämma"_1252, pressReleases, author,
+                      "Aktieägarna kallas till årsstämma i Bergatrollens sal."_1252);
+        }
+        for (std::size_t company = 0; company < std::size(companies); ++company) {
+            writeItem(company, ownershipDate, "OWNERSHIP", ownership, "Morvalen",
+                      formatText("Grundarfamiljen %d %%, Trollfonden %d %%, övriga ägare resten."_1252,
+                                 20 + static_cast<int>(company % 7) * 3, 5 + static_cast<int>(company % 5)));
+        }
     }
 
     void writeNotes() {

@@ -59,13 +59,7 @@ bool hasSetExtension(std::string_view path) {
 TFrmDataCheck::TFrmDataCheck(QWidget* parent) : ManagerDialog(parent) {
     setWindowTitle(caption(Text::CheckPriceData));
     auto* layout = new QVBoxLayout(this);
-    auto* objects = new QGroupBox(caption(Text::ObjectsGroup));
-    auto* objectLayout = new QVBoxLayout(objects);
-    ListBtn = new QRadioButton;
-    AllBtn = new QRadioButton(caption(Text::AllObjects));
-    objectLayout->addWidget(ListBtn);
-    objectLayout->addWidget(AllBtn);
-    layout->addWidget(objects);
+    layout->addWidget(objectGroup(ListBtn, AllBtn));
     OptionBox = new QCheckBox(shown(" " + GetDbText(Text::IncludeOptions)));
     layout->addWidget(OptionBox);
     auto* change = new QHBoxLayout;
@@ -84,13 +78,9 @@ TFrmDataCheck::TFrmDataCheck(QWidget* parent) : ManagerDialog(parent) {
     VoidDayBox = new QCheckBox(shown(" " + GetDbText(Text::VoidDays)));
     layout->addWidget(ErrCondBox);
     layout->addWidget(VoidDayBox);
-    auto* buttons = new QDialogButtonBox;
     BtnCheck = button(Text::CheckButton);
     BtnCancel = button(Text::Cancel);
-    BtnCheck->setDefault(true);
-    buttons->addButton(BtnCheck, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
+    layout->addWidget(actionButtons(BtnCheck, BtnCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ProcChangeEdit->setText(QStringLiteral("15"));
@@ -218,7 +208,8 @@ void TFrmCheck::SetProgress(int percent) {
 }
 
 void TFrmCheck::showName(std::string_view name) {
-    ObjNameLabel->setText(shown(name));
+    // The label is drawn only when events go through, so it is set then.
+    pendingName_ = name;
 }
 
 bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
@@ -232,6 +223,7 @@ bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
 void TFrmCheck::letEventsThrough() {
     if (sinceEvents_.isValid() && sinceEvents_.elapsed() < eventMilliseconds)
         return;
+    ObjNameLabel->setText(shown(pendingName_));
     QApplication::processEvents();
     sinceEvents_.restart();
 }
@@ -535,13 +527,7 @@ void TFrmCheck::details(QListWidgetItem* item) {
 TFrmCheckObj::TFrmCheckObj(QWidget* parent, TFrmCheck& check) : ManagerDialog(parent), check_(&check) {
     setWindowTitle(caption(Text::CheckObjects));
     auto* layout = new QVBoxLayout(this);
-    auto* objects = new QGroupBox(caption(Text::ObjectsGroup));
-    auto* objectLayout = new QVBoxLayout(objects);
-    ListBtn = new QRadioButton;
-    AllBtn = new QRadioButton(caption(Text::AllObjects));
-    objectLayout->addWidget(ListBtn);
-    objectLayout->addWidget(AllBtn);
-    layout->addWidget(objects);
+    layout->addWidget(objectGroup(ListBtn, AllBtn));
     auto* checks = new QGroupBox(caption(Text::CheckGroup));
     auto* checkLayout = new QGridLayout(checks);
     RegisterBtn = new QRadioButton(caption(Text::ObjectRegister));
@@ -564,13 +550,9 @@ TFrmCheckObj::TFrmCheckObj(QWidget* parent, TFrmCheck& check) : ManagerDialog(pa
     DateEdit->setFixedWidth(DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00000")));
     checkLayout->addWidget(DateEdit, row[1], 1);
     layout->addWidget(checks);
-    auto* buttons = new QDialogButtonBox;
     BtnCheck = button(Text::CheckButton);
     BtnClose = button(Text::Close);
-    BtnCheck->setDefault(true);
-    buttons->addButton(BtnCheck, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnClose, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
+    layout->addWidget(actionButtons(BtnCheck, BtnClose));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     defaultDate_ = sixMonthsBefore(tools::TUpdDate::CreateToday());
     DateEdit->setText(shown(defaultDate_));

@@ -138,6 +138,7 @@ private:
     bool running_ = false;
     bool cancelled_ = false;
     QElapsedTimer sinceEvents_;
+    std::string pendingName_;
 };
 
 /// "Kontrollera objekt": the register or the price files, and which of the seven findings.

@@ -1,10 +1,13 @@
 #include "dbmanager/main/FormKit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/common/Forms.h"
@@ -77,8 +80,46 @@ void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton
     layout.addWidget(buttons);
 }
 
+QWidget* objectGroup(QRadioButton*& list, QRadioButton*& all) {
+    auto* group = new QGroupBox(caption(Text::ObjectsGroup));
+    auto* layout = new QVBoxLayout(group);
+    list = new QRadioButton;
+    all = new QRadioButton(caption(Text::AllObjects));
+    layout->addWidget(list);
+    layout->addWidget(all);
+    return group;
+}
+
+QWidget* actionButtons(QPushButton* action, QPushButton* cancel) {
+    auto* buttons = new QDialogButtonBox;
+    cancel->setAutoDefault(false);
+    action->setDefault(true);
+    buttons->addButton(action, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    return buttons;
+}
+
 void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check) {
     new LeaveCheck(edit, dialog, cancel, std::move(check));
+}
+
+void fitTitle(QDialog& dialog) {
+    auto* column = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!column || column->direction() != QBoxLayout::TopToBottom)
+        return;
+    static const char* const roomName = "titleRoom";
+    auto* room = dialog.findChild<QWidget*>(QLatin1String(roomName), Qt::FindDirectChildrenOnly);
+    if (!room) {
+        room = new QWidget(&dialog);
+        room->setObjectName(QLatin1String(roomName));
+        room->setFixedHeight(0);
+        column->addWidget(room);
+    }
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    // Room for the caption and the window manager's buttons beside it.
+    constexpr int buttonRoom = 110;
+    room->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + buttonRoom);
 }
 
 WaitCursor::WaitCursor() {
@@ -93,6 +134,12 @@ ManagerDialog::ManagerDialog(QWidget* parent) : QDialog(parent, tools::dialogBor
 
 int ManagerDialog::exec() {
     closing_ = false;
+    fitTitle(*this);
+    // A button made the default before it was placed in the dialog is only the dialog's own once it is
+    // told again; otherwise Enter after a shortcut to another control presses nothing.
+    for (QPushButton* each : findChildren<QPushButton*>())
+        if (each->isDefault())
+            each->setDefault(true);
     return QDialog::exec();
 }
 

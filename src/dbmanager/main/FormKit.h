@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 #include "base/Texts.h"
@@ -22,9 +23,18 @@ namespace morvalen::kasdb {
 void addOkCancel(QDialog& dialog, QLayout& layout, QPushButton*& ok, QPushButton*& cancel,
                  const std::function<void()>& accept);
 
+/// The group "Objekt:" with the choice of the current list, whose text the caller sets, and "&Alla objekt".
+[[nodiscard]] QWidget* objectGroup(QRadioButton*& list, QRadioButton*& all);
+/// A row of the dialog's default button and its cancel button, which Enter never presses.
+[[nodiscard]] QWidget* actionButtons(QPushButton* action, QPushButton* cancel);
+
 /// Runs `check` when the edit loses the focus, unless it goes to `cancel` or the dialog is closing; a
 /// failed check gives the edit the focus again.
 void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std::function<bool()> check);
+
+/// Widens a dialog whose layout is a column so that its caption is never cut; call it after the caption
+/// is set.
+void fitTitle(QDialog& dialog);
 
 /// The wait cursor while it lives.
 class WaitCursor {

@@ -45,13 +45,9 @@ TFrmDataPrint::TFrmDataPrint(QWidget* parent) : ManagerDialog(parent) {
     form->addRow(StartDateLabel, StartDateEdit);
     form->addRow(StopDateLabel, StopDateEdit);
     layout->addWidget(group);
-    auto* buttons = new QDialogButtonBox;
     BtnPrint = button(Text::Print);
     BtnCancel = button(Text::Cancel);
-    BtnPrint->setDefault(true);
-    buttons->addButton(BtnPrint, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
+    layout->addWidget(actionButtons(BtnPrint, BtnCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(BtnPrint, &QPushButton::clicked, this, [this] { print(); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);

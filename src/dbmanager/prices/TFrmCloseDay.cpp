@@ -18,13 +18,7 @@ using tools::GetDbText;
 TFrmCloseDay::TFrmCloseDay(QWidget* parent) : ManagerDialog(parent) {
     setWindowTitle(caption(Text::CloseDayCaption));
     auto* layout = new QVBoxLayout(this);
-    auto* objects = new QGroupBox(caption(Text::ObjectsGroup));
-    auto* objectLayout = new QVBoxLayout(objects);
-    ListBtn = new QRadioButton;
-    AllBtn = new QRadioButton(caption(Text::AllObjects));
-    objectLayout->addWidget(ListBtn);
-    objectLayout->addWidget(AllBtn);
-    layout->addWidget(objects);
+    layout->addWidget(objectGroup(ListBtn, AllBtn));
     auto* form = new QFormLayout;
     DateEdit = new QLineEdit;
     DateEdit->setMaxLength(10);
@@ -37,13 +31,9 @@ TFrmCloseDay::TFrmCloseDay(QWidget* parent) : ManagerDialog(parent) {
     Gauge1->setRange(0, 100);
     Gauge1->hide();
     layout->addWidget(Gauge1);
-    auto* buttons = new QDialogButtonBox;
     BtnCloseDay = new QPushButton(shown("&" + GetDbText(Text::CloseTradingDay)));
     BtnCancel = button(Text::Cancel);
-    BtnCloseDay->setDefault(true);
-    buttons->addButton(BtnCloseDay, QDialogButtonBox::AcceptRole);
-    buttons->addButton(BtnCancel, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
+    layout->addWidget(actionButtons(BtnCloseDay, BtnCancel));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -447,6 +447,9 @@ void TFrmEditData::valueKey(int key) {
 
 bool TFrmEditData::eventFilter(QObject* object, QEvent* event) {
     if (object == EditDataBox && event->type() == QEvent::KeyPress) {
+        // A mnemonic of a button that is disabled must not type its letter.
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+            return true;
         const int key = static_cast<QKeyEvent*>(event)->key();
         switch (key) {
         case Qt::Key_Left:

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/settings/ProgramIni.h"
@@ -30,7 +32,7 @@ protected:
         app.addInstrument("ERIC", "Ericsson");
         app.addInstrument("VOLV", "Volvo");
         app.addInstrument("SAND", "Sandvik");
-        EXPECT_TRUE(files::save(path::join(app.context.folders().qxdata, "ILIST.QXI"), serviceFile));
+        EXPECT_TRUE(files::save(path::join(app.context.folders().qxdata, "ilist.qxi"), serviceFile));
         frame.setSize(900, 700);
         frame.show();
     }
@@ -201,6 +203,29 @@ TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone)
     EXPECT_EQ(browser.textPane().getText(), "Köp"_1252);
     browser.showItemText(1);
     EXPECT_EQ(browser.textPane().getText(), "");
+}
+
+}  // namespace
+}  // namespace morvalen
+
+namespace morvalen {
+namespace {
+
+TEST(SampleMarket, HoldsPressReleasesOwnersAndDescriptions) {
+    test::App app({.defaults = test::Defaults::All, .sampleMarket = true});
+    const InfoServiceTable services(app.context);
+    EXPECT_EQ(services.getName(2), "Pressmeddelanden");
+    EXPECT_TRUE(services.isBrowsable(2));
+    EXPECT_EQ(services.getName(16), "Ägarbild"_1252);
+
+    const int session = app.context.infoSession();
+    std::set<int> found;
+    InfoDataRec record{};
+    for (bool more = infoLocate(session, "TROLL"); more; more = infoLocateNext(session)) {
+        ASSERT_TRUE(infoGet(session, &record));
+        found.insert(record.tag);
+    }
+    EXPECT_THAT(found, testing::IsSupersetOf({2, 16, 30, 32}));
 }
 
 }  // namespace

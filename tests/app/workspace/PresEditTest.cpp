@@ -8,10 +8,13 @@
 #include "app/models/functions/DefaultPresentation.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/presedit/PresEditors.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
+#include "app/workspace/presedit/XSavePresDialog.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
 #include "support/ui/User.h"
@@ -163,15 +166,264 @@ TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {
     EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));  // the main object stays
 }
 
-TEST_F(PresEdit, ShowsItsFourPages) {
+TEST_F(PresEdit, AGraphMovedIntoANewPaneTakesItsLegendLine) {
     XPresEditDialog& editor = distanceEditor();
-    picture(editor, "0-call");
     user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#2");
+    user.choose(editor, Id::Available, "<Ny Ruta>");
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "Ruta#2");
+    // The graph is the second row of that name; the first is its legend line.
+    const std::vector<std::string> before = user.itemsOf(editor, Id::Chosen);
+    const auto graphRow = std::find(std::find(before.begin(), before.end(), "\t\tAvstånd"_1252) + 1,
+                                    before.end(), "\t\tAvstånd"_1252);
+    ASSERT_NE(graphRow, before.end());
+    editor.fillChartTree(static_cast<int>(graphRow - before.begin()));
+    editor.updateControls();
+    user.click(editor, Id::MoveDown);
+    EXPECT_THAT(user.itemsOf(editor, Id::Chosen),
+                ElementsAre("Ruta#1", "\tLegendlinjer:", "\t\t100136", "\tGrafer:", "\t\tHuvudobjekt",
+                            "Ruta#2", "\tLegendlinjer:", "\t\tAvstånd"_1252, "\tGrafer:", "\t\tAvstånd"_1252,
+                            "Ruta#3", "\tLegendlinjer:", "\t\tVolym", "\tGrafer:", "\t\tHuvudobjekt.Volym"));
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tAvstånd"_1252);
+    const XGraph& moved = *editor.presentation()->panes.at(1)->graphs.at(0);
+    EXPECT_EQ(editor.presentation()->panes.at(1)->legendLines.at(0)->graph, &moved);
+
+    user.answerColour(colours::Red);
+    user.choose(editor, Id::GraphType, "Stapel");
+    EXPECT_EQ(user.textOf(editor, Id::Highest), "Stapel");  // raised with it
+    user.choose(editor, Id::Highest, "Linje");
+    EXPECT_EQ(user.textOf(editor, Id::GraphType), "Linje");  // lowered with it
+    EXPECT_EQ(moved.graphType.value, GraphType::Line);
+    // Without boolean outputs there are no signals to choose.
+    EXPECT_FALSE(user.isEnabled(editor, Id::Buy));
+    EXPECT_FALSE(user.isEnabled(editor, Id::Sell));
     picture(editor, "1-chart");
-    user.click(editor, Id::TableTab);
-    picture(editor, "2-table");
+}
+
+TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
+    XPresEditDialog& editor =
+        *openPresEditor(createDefaultPresentation("Medelkorsning", "Handelsmodeller", Feedback::Silent));
+    user.click(editor, Id::ChartTab);
+    const std::string label = "<Vinsttest>";
+    const auto offered = [&] {
+        const std::vector<std::string> items = user.itemsOf(editor, Id::Available);
+        return std::ranges::find(items, label) != items.end();
+    };
+    ASSERT_TRUE(offered());
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.choose(editor, Id::Available, label);
+    user.click(editor, Id::Add);
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
+    EXPECT_TRUE(user.isShown(editor, Id::ProfitTest));
+    EXPECT_FALSE(user.isShown(editor, Id::GraphType));
+    // "Vinsttest" chooses the variables that it trades.
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Vinsttestinställningar"_1252);
+        user.choose(dialog, XProfitTestDialog::Id::Buy, "");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::ProfitTest);
+    EXPECT_EQ(editor.presentation()->profitTest()->buySignal, nullptr);
+    user.click(editor, Id::Remove);
+    EXPECT_TRUE(offered());
+}
+
+TEST_F(PresEdit, AFixedLevelLineIsNoVariable) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.whenDialog([&](VDialog& levels) {
+        user.whenDialog([&](VDialog& prompt) {
+            user.enter(prompt, XGetValueDialog::valueId, "-5");
+            user.click(prompt, okId);
+        });
+        user.clickButton(levels, "Ny nivå"_1252);
+        EXPECT_THAT(user.itemsOf(levels, 102), ElementsAre("-5.00"));
+        EXPECT_THAT(user.itemsOf(levels, 101), ElementsAre("n, 6.00"));
+        user.choose(levels, 102, "-5.00");
+        user.clickButton(levels, "<-- Ta bort");
+        EXPECT_THAT(user.itemsOf(levels, 101), ElementsAre("n, 6.00"));
+        user.choose(levels, 101, "n, 6.00");
+        user.clickButton(levels, "Lägg till -->"_1252);
+        user.click(levels, okId);
+    });
+    user.click(editor, Id::FirstLevels);
+    const XLevelLineList& levels = editor.presentation()->panes.at(0)->firstAxis.levelLines;
+    ASSERT_EQ(levels.count(), 1);
+    EXPECT_EQ(levels.at(0)->variable, editor.presentation()->variables.findByName("n"));
+}
+
+TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#2");
+    user.choose(editor, Id::Available, "<Ny Legendlinje>");
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t<tom>");
+    user.whenDialog([&](VDialog& legend) {
+        user.clickButton(legend, "Ny sträng"_1252);
+        EXPECT_THAT(user.itemsOf(legend, 102), ElementsAre("<tom>"));
+        EXPECT_TRUE(user.hasFocus(legend, 110));
+        user.type("Nivå"_1252);
+        EXPECT_EQ(user.textOf(legend, 111), "Nivå"_1252);
+        user.click(legend, okId);
+    });
+    user.click(editor, Id::LegendLine);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tNivå"_1252);
+}
+
+TEST_F(PresEdit, TheParameterFormKeepsSubLinesAndOffersBandsForLines) {
+    XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::SettingsTab);
+    const std::vector<std::string> available = user.itemsOf(editor, Id::Available);
+    EXPECT_NE(std::ranges::find(available, "Band:\t<Avstånd>"_1252), available.end());
+    EXPECT_EQ(std::ranges::find(available, "Band:\t<Huvudobjekt>"), available.end());  // bars
+
+    user.choose(editor, Id::Chosen, "Analysperiod");
+    user.click(editor, Id::Remove);
+    const std::vector<std::string> rows = user.itemsOf(editor, Id::Chosen);
+    ASSERT_GE(rows.size(), 5U);
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 5),
+                ElementsAre("Från och med"_1252, "Till och med", "Tidsintervall i minuter",
+                            "Antal perioder framåt"_1252, "Avstånd"_1252));
+
+    user.choose(editor, Id::Available, "Band:\t<Avstånd>"_1252);
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "Band");
+    EXPECT_TRUE(user.isChecked(editor, Id::HasCheckBox));
+    EXPECT_FALSE(user.isChecked(editor, Id::CheckedByDefault));
+    EXPECT_FALSE(user.isEnabled(editor, Id::Connect));
     picture(editor, "3-settings");
+}
+
+class PresEditSaving : public PresEdit {
+protected:
+    /// Runs "&Spara" with a library and a name, and answers what the dialog asks.
+    void save(XPresEditDialog& editor, const std::string& library, const std::string& name,
+              bool expectClosed = true) {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(dialog.getTitle(), "Spara presentation");
+            user.enter(dialog, XSavePresDialog::SaveLibrary, library);
+            user.enter(dialog, XSavePresDialog::SaveName, name);
+            user.click(dialog, okId);
+            if (!expectClosed)
+                user.click(dialog, cancelId);
+        });
+        user.click(editor, Id::Save);
+    }
+};
+
+TEST_F(PresEditSaving, ANewLibraryTakesTheFunctionsName) {
+    XPresEditDialog& editor = distanceEditor();
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, XSavePresDialog::SaveName), distance);
+        user.enter(dialog, XSavePresDialog::SaveLibrary, "Egna");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::Save);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare: Avstånd - Egna [Avstånd - Indikatorer]"_1252);
+    EXPECT_TRUE(XPresentationFile::instance().contains("Egna", distance));
+    const WindowPointer alive(&editor);
+    user.click(editor, Id::Close);
+    EXPECT_FALSE(alive);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEditSaving, RefusesEmptyNamesATakenNameAndAnotherEditorsName) {
+    XPresEditDialog& editor = distanceEditor();
+    save(editor, "Egna", "", false);
+    world.answer(Answer::No);
+    save(editor, "Oscillatorer", "RSI", false);
+    save(editor, "Egna", distance);
+    XPresEditDialog& second =
+        *openPresEditor(createDefaultPresentation(distance, indicators, Feedback::Silent));
+    save(second, "Egna", distance, false);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Namn får ej vara tomma."_1252,
+                            "Presentationen \"RSI - Oscillatorer\" finns redan!\nSkriv över?."_1252,
+                            "Presentationsredigerare för \"Avstånd -  Egna\" finns redan."_1252));
+    EXPECT_TRUE(second.presentation()->name.empty());
+}
+
+TEST_F(PresEditSaving, ANewNameLeavesTheOptimisationModelWithTheOldOne) {
+    std::unique_ptr<XPresentation> stored =
+        XPresentationFile::instance().loadPresentation("Handelsmodeller", "Korsande medelvärden"_1252);
+    ASSERT_TRUE(stored);
+    stored->optName = "Snabb";
+    ASSERT_TRUE(XPresentationFile::instance().savePresentation(*stored, "Egna", "Gammal"));
+    ASSERT_TRUE(openPresentationEditor("Egna", "Gammal", &window));
+    XPresEditDialog& editor = *findOpenPresEditor("Egna", "Gammal");
+    save(editor, "Egna", "Ny");
+    EXPECT_EQ(XPresentationFile::instance().loadPresentation("Egna", "Ny")->optName, "");
+    EXPECT_EQ(XPresentationFile::instance().loadPresentation("Egna", "Gammal")->optName, "Snabb");
+}
+
+TEST_F(PresEditSaving, LoadingAfterAChangeAsksFirst) {
+    XPresEditDialog& editor = distanceEditor();
+    user.enter(editor, Id::Forward, "4");
+    world.answer(Answer::Cancel);
+    user.click(editor, Id::Load);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+    // The same question comes at the program's exit, and Cancel keeps it running.
+    world.answer(Answer::Cancel);
+    EXPECT_FALSE(presEditorsMayQuit());
+    world.answer(Answer::No);
+    EXPECT_TRUE(presEditorsMayQuit());
+}
+
+TEST_F(PresEditSaving, WorkspacesKeepEditorsByTheirPresentation) {
+    XPresEditDialog& stored = distanceEditor();
+    save(stored, "Egna", distance);
+    distanceEditor();
+    ParameterBlock block;
+    savePresEditorStates(block);
+    ASSERT_TRUE(block.block("p0") && block.block("p1"));
+    EXPECT_EQ(block.block("p0")->textOr("Cat", ""), "Egna");
+    EXPECT_EQ(block.block("p1")->textOr("Lib", ""), indicators);
+    block.ensureBlock("p2").setText("Cat", "Egna");
+    block.ensureBlock("p2").setText("Name", "Borta");
+
+    closeModelLanguageDialogs();
+    EXPECT_THAT(openPresEditors(), IsEmpty());
+    restorePresEditorStates(block);
+    const std::vector<XPresEditDialog*> editors = openPresEditors();
+    ASSERT_EQ(editors.size(), 2U);  // the third is gone
+    EXPECT_EQ(editors[0]->presentation()->name, distance);
+    EXPECT_EQ(editors[1]->presentation()->name, "");
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEditSaving, EditorsFollowTheLibrariesOfFunctionsAndPresentations) {
+    XPresEditDialog& editor = distanceEditor();
+    save(editor, "Egna", distance);
+    notifyPresentationEditors(indicators, distance, indicators, "Nära"_1252);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare: Avstånd - Egna [Nära - Indikatorer]"_1252);
+    notifyPresentationDeleted("Egna", distance);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare:  -  [Nära - Indikatorer]"_1252);
+    user.enter(editor, Id::Forward, "4");
+    const WindowPointer alive(&editor);
+    notifyPresentationEditors(indicators, "Nära"_1252, std::nullopt, std::nullopt);
+    EXPECT_FALSE(alive);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEdit, AModalEditorAnswersOkOrCancel) {
+    std::unique_ptr<XPresentation> presentation =
+        XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
+    ASSERT_TRUE(presentation);
+    for (const bool ok : {true, false}) {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(user.textOf(dialog, okId), "OK");
+            EXPECT_EQ(user.textOf(dialog, cancelId), "Avbryt");
+            user.enter(dialog, Id::Forward, "2");
+            user.click(dialog, ok ? okId : cancelId);
+        });
+        EXPECT_EQ(runPresEditor(&window, *presentation), ok);
+    }
+    EXPECT_EQ(presentation->period.forward, 2);
+    EXPECT_THAT(openPresEditors(), IsEmpty());
 }
 
 }  // namespace

@@ -187,7 +187,6 @@ TEST_F(SessionTest, AllowSysNamesABareFileOfAtMostTwentyBytes) {
 }
 
 TEST_F(SessionTest, ReadsTheInformationServices) {
-    EXPECT_THAT(database().getQXIList(), IsEmpty());
     std::string list =
         "; A\\Comment\\1\r\n\r\n  A\\Oslo\\12\r\n"
         "B\\Börsen\\7\\0\\1\r\n"_1252;

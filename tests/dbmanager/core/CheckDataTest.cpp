@@ -189,7 +189,7 @@ TEST_F(CheckWorld, WalksTheCalendarFromTheFirstRecordToTheEndDay) {
     settings.DateRange = true;
     settings.StopText = "2024-06-06";
     settings.applyRange();
-    // Monday and Thursday; a second record of Monday covers Tuesday.
+    // A Monday in May, and the Monday and Thursday of the stop date's week.
     add("GAMMA", "GAMMA",
         {{Time::date(2024, 5, 27), 1}, {Time::date(2024, 6, 3), 1}, {Time::date(2024, 6, 6), 1}});
     TCheckData check = checker(true);
@@ -213,6 +213,18 @@ TEST_F(CheckWorld, WalksTheCalendarFromTheFirstRecordToTheEndDay) {
     ASSERT_EQ(again.Count(), 2);
     EXPECT_EQ(again.findings()[1].date, Time::date(2024, 6, 5));
     EXPECT_EQ(again.findings()[1].count, 1);
+
+    // A second record of one date, as a week's data may hold, covers the next day.
+    raw->Count = 3;
+    raw->ClosedCount = 0;
+    raw->Dates[0] = Time::date(2024, 6, 3);
+    raw->Dates[1] = Time::date(2024, 6, 3);
+    raw->Dates[2] = Time::date(2024, 6, 6);
+    for (int index = 0; index < 3; ++index)
+        raw->Close[index] = raw->High[index] = raw->Low[index] = raw->Open[index] = 1;
+    check.CheckObject("GAMMA", "GAMMA");
+    ASSERT_EQ(again.Count(), 1);
+    EXPECT_EQ(again.findings()[0].date, Time::date(2024, 6, 5));
 }
 
 TEST_F(CheckWorld, KeepsEachLinesCodeAndStopsWhenCancelled) {

@@ -199,6 +199,11 @@ TEST_F(EditorWorld, ConvertsByTheSplitsAndViewItWasLoadedWith) {
     ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 5, 0, 0, 0.5F, 2, 0, 1, 2}));
     ASSERT_TRUE(editor.writeChanges());
     EXPECT_EQ(stored(3)->close, 98);
+    // Switched off, the split has no row of its own in the unadjusted view.
+    PriceEditor off(*raw, settings);
+    ASSERT_TRUE(off.load("ALFA", false, nullptr));
+    EXPECT_EQ(off.rows().lastRow(), 2);
+    EXPECT_EQ(off.rows().status(2), "O");
 
     PriceEditor unadjusted(*raw, settings);
     ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 5, 1, 0, 0.5F, 2, 0, 1, 2}));

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "base/DirectoryPath.h"
+#include "database/api/FilterCalls.h"
 #include "database/api/InstrumentCalls.h"
 #include "database/api/SessionCalls.h"
+#include "database/prices/PriceCalls.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -19,6 +21,8 @@ using test::comesTrue;
 
 const std::string mainWindow = "Morvalen 5.3";
 const std::string manager = "Databashanteraren";
+/// The sample market's company with a split.
+const char* const troll = "TROLL";
 
 class DatabaseManager : public testing::Test {
 protected:
@@ -61,6 +65,34 @@ protected:
 
     [[nodiscard]] IniFile managerIni() const {
         return IniFile(directoryPath(DirectoryKind::Settings) + "KASDB.INI");
+    }
+
+    /// The stored record of a day, as loaded adjusted or not; nothing when there is none of that date.
+    [[nodiscard]] std::optional<QXRec> day(const char* code, Time date, bool raw = true) const {
+        const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
+        QXRec record{};
+        record.date = date;
+        QXTime found;
+        const bool got = (raw ? KessaDBGetRecRaw : KessaDBGetRec)(session, code, &record, &found) != 0;
+        KessaDBLogoff(session);
+        if (!got || found.toYyyymmdd() != date.toYyyymmdd())
+            return std::nullopt;
+        return record;
+    }
+
+    [[nodiscard]] bool hasEvent(const char* code, Time date) const {
+        const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
+        std::vector<float> values(6 * 400);
+        std::vector<QXTime> dates(400), events(400);
+        int eventCount = 0;
+        QXTime first = Time::date(2024, 1, 1);
+        QXTime last = Time::date(2024, 12, 31);
+        float* v = values.data();
+        KessaDBLoadPriceDataRaw(session, QXKindDay, code, v, v + 400, v + 800, v + 1200, v + 1600, v + 2000,
+                                events.data(), &eventCount, dates.data(), &first, &last, 400);
+        KessaDBLogoff(session);
+        return std::ranges::any_of(events.begin(), events.begin() + eventCount,
+                                   [&](QXTime event) { return event.toYyyymmdd() == date.toYyyymmdd(); });
     }
 
     test::World world{test::Defaults::All};
@@ -153,6 +185,129 @@ TEST_F(DatabaseManager, ANewUserRenamesAnObjectAndKeepsAList) {
     ASSERT_TRUE(again.waitFor(30s));
     EXPECT_EQ(again.wait(), 0);
     EXPECT_EQ(nameOf("PEPPAR"), "PEPPAR PEPPAR FÖRSÄKRING"_1252);
+}
+
+TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit) {
+    // A Monday came as a day without prices, as a holiday that the market's closed days lack does, and the
+    // feed missed Wednesday's prices of one company.
+    const Time holiday = Time::date(2024, 6, 10);
+    const Time wednesday = Time::date(2024, 6, 12);
+    {
+        const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
+        ASSERT_TRUE(KessaDBDelRec(session, troll, &wednesday));
+        for (bool more = KessaDBFilterStart(session) && KessaDBFilterFirst(session); more;
+             more = KessaDBFilterNext(session)) {
+            char code[81] = "";
+            KessaDBFilterGetCode(session, code, sizeof code);
+            KessaDBDelRec(session, code, &holiday);
+        }
+        KessaDBLogoff(session);
+    }
+    const IniFile settings = managerIni();
+    settings.setString("Data", "DateRange", "Yes");
+    settings.setString("Data", "StartDate", "2024-05-01");
+    settings.setString("Data", "StopDate", "2024-06-14");
+
+    ASSERT_TRUE(startMainApplication());
+    keys("ctrl+o");
+    ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
+    type("troll");
+    keys("Return");
+    ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == troll; }));
+    ASSERT_TRUE(activate(mainWindow));
+    keys("alt+m d");
+    ASSERT_TRUE(isActive(manager));
+
+    // Kursdata > Kontrollera...: all objects, days without data, no other finding. The dialog keeps the
+    // choices for the next time.
+    keys("alt+k k");
+    ASSERT_TRUE(isActive("Kontrollera kursdata"));
+    keys("alt+a alt+f ctrl+a");
+    type("99");
+    keys("alt+h alt+d alt+k");
+    ASSERT_TRUE(isActive("Kontrollera"));
+    // Every object misses the holiday; all of them go into a list.
+    keys("alt+m alt+s");
+    ASSERT_TRUE(isActive("Spara som"));
+    type("saknas.qxs");
+    keys("Return");
+    const std::string missing = directoryPath(DirectoryKind::Sets) + "saknas.qxs";
+    ASSERT_TRUE(comesTrue([&] { return files::exists(missing); }));
+    // Thirty companies and the index; the options are left out by their names.
+    EXPECT_EQ(std::ranges::count(files::read(missing).value_or(""), '+'), 31);
+    keys("Escape");
+    ASSERT_TRUE(isActive("Kontrollera kursdata"));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+
+    // Kursdata > Stänga börsdag...: the holiday, for all objects.
+    keys("alt+k b");
+    ASSERT_TRUE(isActive("Stänga börsdag"));
+    keys("alt+a alt+d");
+    type("2024-06-10");
+    keys("Return");
+    ASSERT_TRUE(isActive("Stäng börsdag"));
+    keys("alt+j");
+    ASSERT_TRUE(comesTrue([&] { return hasEvent("KUGGE", holiday) && hasEvent(troll, holiday); }));
+    ASSERT_TRUE(isActive(manager));
+
+    // Checked again, only the missed Wednesday is left; "&Korrigera..." opens the editor on its row.
+    keys("alt+k k");
+    ASSERT_TRUE(isActive("Kontrollera kursdata"));
+    keys("alt+a alt+k");
+    ASSERT_TRUE(isActive("Kontrollera"));
+    keys("alt+m alt+k");
+    ASSERT_TRUE(isActive("Korrigera kursdata"));
+    type("111");
+    keys("Right");
+    type("108");
+    keys("Right");
+    type("109");
+    keys("Right");
+    type("110,5");
+    keys("Right");
+    type("5000");
+    keys("alt+s");
+    ASSERT_TRUE(isActive("Spara kursdata"));
+    keys("Return");
+    ASSERT_TRUE(comesTrue([&] { return day(troll, wednesday).has_value(); }));
+    const QXRec mended = *day(troll, wednesday);
+    EXPECT_EQ(mended.high, 111);
+    EXPECT_EQ(mended.low, 108);
+    EXPECT_EQ(mended.open, 109);
+    EXPECT_EQ(mended.close, 110.5F);
+    EXPECT_EQ(mended.volume, 5000);
+    keys("Escape");
+    ASSERT_TRUE(isActive("Kontrollera"));
+    keys("Escape");
+    ASSERT_TRUE(isActive("Kontrollera kursdata"));
+    // The next check finds nothing, so there is nothing to mark or save.
+    keys("alt+k");
+    ASSERT_TRUE(isActive("Kontrollera"));
+    keys("alt+m alt+s");
+    EXPECT_FALSE(comesTrue([&] { return screen.activeTitle() == "Spara som"; }, 3s));
+    keys("Escape");
+    ASSERT_TRUE(isActive("Kontrollera kursdata"));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+
+    // Kursdata > Splittar och emissioner...: a 2:1 split on Thursday halves the prices up to it.
+    const float before = day(troll, wednesday, false)->close;
+    keys("alt+k s");
+    ASSERT_TRUE(isActive("Splittar och emissioner"));
+    keys("alt+n");
+    ASSERT_TRUE(isActive("Nya split- och emissionsdata"));
+    type("2024-06-13");
+    keys("alt+h");
+    type("2");
+    keys("Tab");
+    type("1");
+    keys("Tab Return");
+    ASSERT_TRUE(isActive("Splittar och emissioner"));
+    ASSERT_TRUE(comesTrue([&] { return day(troll, wednesday, false)->close == before / 2; }));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+    keys("alt+a a");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // charts it once it is exported.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "database/prices/PriceData.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
@@ -114,6 +116,18 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     ASSERT_TRUE(comesTrue([&] { return linesOf(list) == std::vector<std::string>{"+TROLL"}; }));
     EXPECT_TRUE(comesTrue([&] { return screen.count(pieRed) > 1000 && screen.count(priceBlue) > 100; }));
 
+    // The opening deposit cannot be removed from the cash account.
+    const std::string cashList = "Ändra/Ta bort likvidkonto"_1252;
+    ASSERT_TRUE(opens("alt+l adiaeresis", cashList));
+    screen.xdotool("mousemove --window " + screen.windowOf(path::nativeSpelling(cashList)) +
+                   " 60 32 click 1");
+    keys("Tab Tab space");
+    ASSERT_TRUE(
+        comesTrue([&] { return std::ranges::count(screen.titles(), path::nativeSpelling(cashList)) == 2; }));
+    keys("Return Escape");
+    ASSERT_TRUE(isGone(cashList));
+    EXPECT_EQ(linesOf(portfolioFile("cash.txt")).size(), 3U);
+
     ASSERT_TRUE(opens("ctrl+e", "Exportera till Morvalen"));
     keys("Return");
     ASSERT_TRUE(isGone("Exportera till Morvalen"));
@@ -178,6 +192,29 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     ASSERT_TRUE(isActive(mainWindow));
     keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
+}
+
+TEST_F(Portfolio, AFileWithABadLineOpensNothingAndIsNeverSaved) {
+    const std::string folder = directoryPath(DirectoryKind::Data) + "morport/Minaakti/";
+    const std::string cash =
+        "Mina aktier\t2020-01-02\r\nObjektlista\tMinport.qxs\r\n2020-01-02\t1\t1000,00\t10,00\r\n";
+    const std::string trans =
+        "2020-01-03\tABC\t1\t100,00\t25,00\t2539,00\r\n\r\n2020-01-06\tABC\tx\t1\t1\t1\r\n";
+    ASSERT_TRUE(files::createFolders(folder));
+    ASSERT_TRUE(files::save(folder + "cash.txt", cash) && files::save(folder + "trans.txt", trans));
+    settings.setString("MorPort", "CurrPort", "Minaakti");
+
+    launcher = Process::start({programFolder() + "morport"});
+    // The message names the file and its line, before the window comes up empty.
+    ASSERT_TRUE(isActive("Morvalens portföljprogram"_1252));
+    keys("Return");
+    ASSERT_TRUE(isActive(swedishTitle));
+    keys("ctrl+a");
+    ASSERT_TRUE(isGone(swedishTitle));
+    EXPECT_TRUE(launcher->waitFor(30s));
+    EXPECT_EQ(files::read(folder + "cash.txt"), cash);
+    EXPECT_EQ(files::read(folder + "trans.txt"), trans);
+    EXPECT_EQ(settings.getString("MorPort", "CurrPort"), "Minaakti");
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ public:
 
     [[nodiscard]] std::string textOf(VDialog& dialog, ControlId id);
     [[nodiscard]] std::vector<std::string> itemsOf(VDialog& dialog, ControlId id);
+    /// The first selected item of a list; empty when none is.
+    [[nodiscard]] std::string selectedItemOf(VDialog& dialog, ControlId id);
     [[nodiscard]] bool isChecked(VDialog& dialog, ControlId id);
     [[nodiscard]] bool isEnabled(VDialog& dialog, ControlId id);
     [[nodiscard]] bool isShown(VDialog& dialog, ControlId id);

@@ -160,6 +160,14 @@ std::vector<std::string> User::itemsOf(VDialog& dialog, ControlId id) {
     return items;
 }
 
+std::string User::selectedItemOf(VDialog& dialog, ControlId id) {
+    const auto* list = qobject_cast<const QAbstractItemView*>(itemOf(dialog, id));
+    if (!list || !list->selectionModel())
+        return {};
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? std::string() : ui::fromQString(selected.front().data().toString());
+}
+
 bool User::isChecked(VDialog& dialog, ControlId id) {
     const auto* button = itemOf<QAbstractButton>(dialog, id);
     return button && button->isChecked();

@@ -123,8 +123,9 @@ std::optional<Colour> GuardMTM::cellBackground(int row, int /*position*/) const 
 void GuardMTM::indexRows() const {
     rowOfId_.clear();
     for (int row = 0; matrix_ && row < matrix_->rowCount(); ++row)
-        if (matrix_->specialLineFlag(row) == 0)
-            rowOfId_[truncateToInt(matrix_->getValueAt(row, idColumn))] = row;
+        if (const float id = matrix_->getValueAt(row, idColumn);
+            matrix_->specialLineFlag(row) == 0 && !isUndefined(id))
+            rowOfId_[truncateToInt(id)] = row;
     indexed_ = true;
 }
 

@@ -110,6 +110,8 @@ const GuardLevel* GuardWindow::addChartLevel(std::string_view itemCode, const Tr
     const std::optional<int> id = dialog.runModal() ? guard_.addLevel(dialog.terms()) : std::nullopt;
     if (!id)
         return nullptr;
+    // The table shows where the new level stands among the others.
+    openTable();
     refreshChartsOfItem(dialog.terms().itemCode);
     return guard_.levelOfId(*id);
 }

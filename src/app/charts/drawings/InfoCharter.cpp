@@ -163,6 +163,16 @@ std::string InfoCharter::describeInfoAt(int x, int y) const {
     return record ? describe(*record) : "";
 }
 
+std::optional<InfoMarkers::Item> InfoCharter::itemAt(int x, int y) const {
+    const QuickInfo* record = findInfoAt(x, y);
+    if (!record)
+        return std::nullopt;
+    const bool linked =
+        record->service == infoService::companyLink || record->service == infoService::sectorLink;
+    const std::string code = linked ? services_.lookupLink(itemCode_, record->service) : itemCode_;
+    return code.empty() ? std::nullopt : std::optional<Item>(Item{code, *record});
+}
+
 std::string InfoCharter::statusText(int x) const {
     const Time date = timeAxis_.xToTime(x);
     const auto found = std::ranges::find(records_, date, &QuickInfo::date);

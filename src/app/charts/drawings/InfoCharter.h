@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool isOutOfDate() const override { return loaded_ != sources(); }
     void reload() override;
     [[nodiscard]] std::string describeInfoAt(int x, int y) const override;
+    /// The item of a linked company or sector belongs to the object that the link names.
+    [[nodiscard]] std::optional<Item> itemAt(int x, int y) const override;
     void paint(VPort& port) override;
     [[nodiscard]] std::string statusText(int x) const override;
 

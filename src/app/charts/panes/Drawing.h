@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/charts/panes/DrawObject.h"
+#include "app/host/InfoServiceTable.h"
 #include "modellang/api/Run.h"
 
 namespace morvalen {
@@ -41,6 +44,13 @@ public:
     virtual void reload() = 0;
     /// For the status line; empty when no marker lies at the point.
     [[nodiscard]] virtual std::string describeInfoAt(int /*x*/, int /*y*/) const { return {}; }
+
+    /// The item whose marker lies at the point, and the object it belongs to.
+    struct Item {
+        std::string code;
+        QuickInfo info;
+    };
+    [[nodiscard]] virtual std::optional<Item> itemAt(int /*x*/, int /*y*/) const { return std::nullopt; }
 };
 
 /// How a pane gets objects of the classes that build on it. It leaves out an object whose maker is not set

@@ -4,6 +4,7 @@
 #include "app/charts/tools/ToolPictures.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/dialogs/DialogTexts.h"
+#include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 
 namespace morvalen {
@@ -119,7 +120,12 @@ bool MultiChart::leftButtonUp(int x, int y) {
         return false;
     showStatusText(text(Text::Ready));
     const ToolId used = toolId_;
+    std::optional<InfoMarkers::Item> news;
+    if (used == ToolId::Select && pane->infoMarkers())
+        news = pane->infoMarkers()->itemAt(x, y);
     const bool alive = work([&](ChartTool& tool) { tool.release(*pane, {x, y}); });
+    if (news)
+        appContext().frame().showNews(news->code, news->info);
     if (staysChosen(used))
         return true;
     if (alive)

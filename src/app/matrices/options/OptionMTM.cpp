@@ -144,6 +144,7 @@ Optiondata computeOptionValues(const OptionDefinition& definition, const OptionR
 
 OptionMTM::OptionMTM(ParameterBlock* defaults) : IDBTableModel(defaults) {
     setExportCornerTitle(text(Text::Object));
+    setFreshStampToken(0xFF);
     flags |= Recomputing;
     flags &= ~FollowsList;
     if (appContext().feed().isActive())
@@ -276,7 +277,7 @@ OptionRawdata OptionMTM::readQuoteFromRow(int row) const {
 
 namespace {
 
-void takeFeedQuote(OptionRawdata& quote, const LatestQuote& latest) {
+void quoteFromFeed(OptionRawdata& quote, const LatestQuote& latest) {
     quote.last = latest.last;
     quote.time = latest.time;
     quote.volume = countOf(latest.volume);
@@ -431,10 +432,11 @@ int OptionMTM::insertOption(const std::string& code, const OptionDefinition& def
     OptionRawdata quote = readQuoteFromDatabase(code);
     if ((flags & FeedBound) != 0) {
         subscribe(index);
+        // A new row reads the latest quote at once; later notifications read only what changed.
         LatestQuote latest;
-        if (appContext().feed().getLatestIfChanged(code, latest, stampToken(index)) == FeedStatus::Ok) {
+        if (appContext().feed().getLatestQuote(code, latest, stampToken(index)) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
-            takeFeedQuote(quote, latest);
+            quoteFromFeed(quote, latest);
             quote.historicVolatility = historic;
         }
     }
@@ -566,9 +568,13 @@ void OptionMTM::recomputeRow(const std::string& code) {
                                                   effectiveDate(), getInterestRate());
     writeComputed(row, values);
     if (isEditing())
-        for (const auto& [other, dependant] : definitions_)
-            if (dependant.underlyingCode == code && other != code)
-                recomputeRow(other);
+        recomputeDependants(code);
+}
+
+void OptionMTM::recomputeDependants(const std::string& code) {
+    for (const auto& [other, dependant] : definitions_)
+        if (dependant.underlyingCode == code && other != code)
+            recomputeRow(other);
 }
 
 void OptionMTM::recomputeAll() {
@@ -625,12 +631,14 @@ void OptionMTM::stepDate(int count) {
 }
 
 void OptionMTM::updateColumnFlags() {
-    const bool grey = !isEditing() && (flags & UserDate) != 0;
+    // Grey are today's values while quotes are typed by hand, which makes them what-if values, and the
+    // values at another day than today unless editing is on.
+    const bool today = (flags & UserDate) == 0;
+    const bool grey = isEditing() ? today : !today;
     for (const int column : computedColumns) {
-        const std::uint32_t kind =
-            matrix_->getColumnKindWord(matrix_->displayPosition(column)) & ~(greyColumnFlag | boldColumnFlag);
-        matrix_->setColumnKind(matrix_->displayPosition(column),
-                               kind | (grey || isEditing() ? greyColumnFlag : 0));
+        const int position = matrix_->displayPosition(column);
+        const std::uint32_t kind = matrix_->getColumnKindWord(position) & ~greyColumnFlag;
+        matrix_->setColumnKind(position, kind | (grey ? greyColumnFlag : 0U));
     }
     for (const int column : editableColumns) {
         const int position = matrix_->displayPosition(column);
@@ -660,7 +668,7 @@ void OptionMTM::reloadQuotes() {
         if ((flags & FeedBound) != 0 &&
             appContext().feed().getLatestQuote(code, latest, token) == FeedStatus::Ok) {
             const float historic = quote.historicVolatility;
-            takeFeedQuote(quote, latest);
+            quoteFromFeed(quote, latest);
             quote.historicVolatility = historic;
             stampToken(static_cast<int>(index)) = token;
         }
@@ -704,7 +712,7 @@ int OptionMTM::recordArrived(int registration, int& otherEnd) {
     LatestQuote latest;
     if (appContext().feed().getLatestIfChanged(code, latest, stampToken(index)) == FeedStatus::Ok) {
         OptionRawdata quote = readQuoteFromRow(row);
-        takeFeedQuote(quote, latest);
+        quoteFromFeed(quote, latest);
         quote.historicVolatility = matrix_->getValueAt(row, HistVol);
         writeQuote(row, quote);
     }

@@ -175,7 +175,10 @@ public:
 
     // Values
 
+    /// While editing is on, the options on the code are computed again too.
     void recomputeRow(const std::string& code);
+    /// Every row whose underlying is the code.
+    void recomputeDependants(const std::string& code);
     void recomputeAll();
     /// The valuation date moves by steps of the chosen unit, and every row is computed again.
     void stepDate(int count);

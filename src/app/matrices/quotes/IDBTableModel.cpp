@@ -142,7 +142,7 @@ bool IDBTableModel::afterUpdate() {
 
 FeedToken& IDBTableModel::stampToken(int index) {
     if (index >= static_cast<int>(stampTokens_.size()))
-        stampTokens_.resize(static_cast<std::size_t>(index) + 1, 0);
+        stampTokens_.resize(static_cast<std::size_t>(index) + 1, freshToken_);
     return stampTokens_[static_cast<std::size_t>(index)];
 }
 

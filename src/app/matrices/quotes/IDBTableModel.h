@@ -69,6 +69,8 @@ protected:
 
     /// The token of the quote last shown under that number, which grows the list as needed.
     FeedToken& stampToken(int index);
+    /// What a token that no quote has set yet holds.
+    void setFreshStampToken(FeedToken token) { freshToken_ = token; }
     void resetStampTokens(int count, FeedToken value);
 
 private:
@@ -81,6 +83,7 @@ private:
     std::uint32_t ownerWindow_ = 0;
     std::vector<int> registrations_;
     std::vector<FeedToken> stampTokens_;
+    FeedToken freshToken_ = 0;
     std::unordered_map<std::string, int> rowIndex_;
     std::string exportCorner_;
 };

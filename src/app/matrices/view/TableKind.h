@@ -78,6 +78,8 @@ struct TableKind {
         openOverList;
     /// Opens a window from a block of a workspace or a table file, which reports its own failure.
     std::function<MatrixMdiView*(const ParameterBlock& block)> restore;
+    /// Asked when the user closes the window; false keeps it open.
+    std::function<bool()> confirmClose;
 };
 
 /// Replaces a kind of the same number.

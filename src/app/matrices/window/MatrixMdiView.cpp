@@ -46,7 +46,11 @@ void MatrixMdiView::print() {
 }
 
 bool MatrixMdiView::refuseClose() {
-    return printingActive() || DocumentWindow::refuseClose();
+    if (printingActive())
+        return true;
+    if (const auto& confirm = kindInfo().confirmClose; confirm && !confirm())
+        return true;
+    return DocumentWindow::refuseClose();
 }
 
 MatrixMdiView* tableWindowOf(VWindow* window) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialogs/DialogTexts.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/host/AppContext.h"
@@ -352,6 +353,11 @@ void registerOptimisationTableKind() {
         .specialLines = SumRow | AverageRow,
         .followsSelection = false,
         .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
+        .confirmClose =
+            [] {
+                return appContext().ini().getInt("Opt", "ConfirmClose", 0) == 0 ||
+                       askYesNo(Text::AreYouSure) == Answer::Yes;
+            },
     });
 }
 

@@ -132,16 +132,8 @@ std::optional<ChartPeriod> periodOf(const Line& line) {
 }
 
 void bestModel(Run& run, const Line& line) {
-    using enum CommandId;
-    constexpr CommandId byPeriod[] = {BestModelDay, BestModelWeek, BestModelMonth, BestModelIntraday};
-    const auto period = periodOf(line);
-    if (!period)
-        return;
-    const CommandId command = byPeriod[static_cast<int>(*period)];
-    if (run.frame().commands().hasHandler(command))
-        run.frame().commands().run(command);
-    else
-        run.reportUnavailable(line.word);
+    if (const auto period = periodOf(line))
+        run.frame().runBestModel(*period);
 }
 
 void saveChart(Run& run, const Line& line) {

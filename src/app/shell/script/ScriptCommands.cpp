@@ -6,16 +6,6 @@
 #include "platform/TextCase.h"
 
 namespace morvalen::script {
-namespace {
-
-/// These need what the program lacks. A row in a table goes before this list.
-constexpr std::string_view unavailableWords[] = {"Print"};
-
-void reportUnavailable(Run& run, const Line& line) {
-    run.reportUnavailable(line.word);
-}
-
-}  // namespace
 
 Handler findCommand(std::string_view word) {
     const auto isWord = [word](std::string_view candidate) { return equalNoCase(word, candidate); };
@@ -24,8 +14,6 @@ Handler findCommand(std::string_view word) {
         if (const auto row = std::ranges::find_if(table, isWord, &CommandRow::word); row != table.end())
             return row->handler;
     }
-    if (std::ranges::any_of(unavailableWords, isWord))
-        return reportUnavailable;
     return isListOperation(word) ? editObjectList : nullptr;
 }
 

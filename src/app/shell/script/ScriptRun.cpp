@@ -112,8 +112,4 @@ void Run::reportSyntaxError(const Line& line) const {
     showParseError(&frame_, {path_, lineNumber_, text, 0, "Syntax Error"});
 }
 
-void Run::reportUnavailable(std::string_view what) const {
-    reportError(formatText("%s finns inte i den här versionen av programmet."_1252, what));
-}
-
 }  // namespace morvalen::script

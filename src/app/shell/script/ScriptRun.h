@@ -54,8 +54,6 @@ public:
 
     /// A message that names the script and the line. The run goes on.
     void reportError(std::string_view message) const;
-    /// For a command, or a part of one, that needs what this program lacks.
-    void reportUnavailable(std::string_view what) const;
     /// For a line that is no command.
     void reportSyntaxError(const Line& line) const;
 

@@ -38,13 +38,16 @@ int columnOf(const MatrixTableModel& model, std::string_view field) {
 
 /// The table goes to the screen, stays there and is written to a file, or, with `closes`, is written and
 /// closed.
-void sendToOutput(const Run& run, MatrixMdiView* table, std::string_view output, bool closes) {
+void sendToOutput(MatrixMdiView* table, std::string_view output, bool closes) {
     if (!table || !table->view() || equalNoCase(output, "scr"))
         return;
-    if (equalNoCase(output, "prn"))
-        return run.reportUnavailable("Utskrift");
-    table->view()->markAllRows();
-    table->saveTable(output, true);
+    if (equalNoCase(output, "prn")) {
+        // A script asks nothing: the table goes whole to the program's printer.
+        table->model()->print(*table->view(), table->getTitle(), false, true);
+    } else {
+        table->view()->markAllRows();
+        table->saveTable(output, true);
+    }
     if (closes)
         VView::closeView(table);
 }
@@ -52,12 +55,12 @@ void sendToOutput(const Run& run, MatrixMdiView* table, std::string_view output,
 void modelTable(Run& run, const Line& line) {
     DocumentWindow* opened = presBag().openModel(modelNamed(line.field(0)), {.asTable = true});
     auto* table = dynamic_cast<MatrixMdiView*>(opened);
-    sendToOutput(run, table ? table : activeTable(run), line.field(1, "scr"), false);
+    sendToOutput(table ? table : activeTable(run), line.field(1, "scr"), false);
 }
 
 void modelTableOverList(Run& run, std::string_view group, std::string_view model, std::string_view output) {
     presBag().openModel(ModelName{std::string(model), std::string(group)}, {.mode = OpenMode::OneTable});
-    sendToOutput(run, activeTable(run), output, true);
+    sendToOutput(activeTable(run), output, true);
 }
 
 void modelTableByGroup(Run& run, const Line& line) {
@@ -98,30 +101,30 @@ void tableOverList(Run& run, const Line& line) {
                                                           : (named && equalNoCase(named, label));
             if (!label.empty() && matches) {
                 presBag().openWindowFromBlock(*entry);
-                sendToOutput(run, activeTable(run), lastField(line, 2), false);
+                sendToOutput(activeTable(run), lastField(line, 2), false);
                 return;
             }
         }
         return;
     }
     if (equalNoCase(kind, "PAROPTTABLE"))
-        return sendToOutput(run, openOptimalParameters(run.frame()), lastField(line, 1), false);
+        return sendToOutput(openOptimalParameters(run.frame()), lastField(line, 1), false);
     if (equalNoCase(kind, "BESTTABLE"))
-        return sendToOutput(run, openBestModelTable(run.frame()), lastField(line, 1), false);
+        return sendToOutput(openBestModelTable(run.frame()), lastField(line, 1), false);
     if (startsWithNoCase(kind, "BESTCOLLECT"))
         return sendToOutput(
-            run, openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()),
+            openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()),
             lastField(line, 1), false);
     if (equalNoCase(kind, "FUNDTABLE")) {
         if (!run.frame().objectList().isEmpty())
-            sendToOutput(run, openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
+            sendToOutput(openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
                          lastField(line, 1), false);
         return;
     }
     if (equalNoCase(kind, "INTRADAYTABLE") || equalNoCase(kind, "STOCKLISTTABLE")) {
         run.frame().commands().run(equalNoCase(kind, "INTRADAYTABLE") ? CommandId::IntradayTable
                                                                       : CommandId::StockListTable);
-        return sendToOutput(run, activeTable(run), lastField(line, 1), false);
+        return sendToOutput(activeTable(run), lastField(line, 1), false);
     }
     const ModelName model = modelNamed(kind);
     modelTableOverList(run, model.category, model.name, lastField(line, 1));

@@ -1,6 +1,7 @@
 // The "Diagram" page of the presentation editor: panes, their graphs and legend lines, the y-scales and their
 // level lines. The chosen list shows the chart as a tree; the available list what can be added to it.
 #include "app/dialogs/styles/XSpecMenu.h"
+#include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/presedit/PresEditTexts.h"
 #include "app/workspace/presedit/XLegendDialog.h"
 #include "app/workspace/presedit/XLevelLineDialog.h"
@@ -45,7 +46,7 @@ int XPresEditDialog::chartRowOf(const void* object) const {
     return -1;
 }
 
-void XPresEditDialog::fillChartTree(int row) {
+void XPresEditDialog::fillChartTree(int row, const void* select) {
     if (row == -1)
         row = chosen_.selectedIndex();
     const int top = chosen_.topIndex();
@@ -71,6 +72,8 @@ void XPresEditDialog::fillChartTree(int row) {
     chosen_.setItems(texts);
     if (top >= 0 && top < chosen_.count())
         chosen_.setTopIndex(top);
+    if (select)
+        row = chartRowOf(select);
     if (!texts.empty() && row >= 0)
         chosen_.selectIndex(std::min(row, chosen_.count() - 1));
 }
@@ -119,7 +122,7 @@ void XPresEditDialog::addChartItem(const std::string& item) {
         auto pane = std::make_unique<XPane>(*presentation_);
         const XPane* added = pane.get();
         panes.insertPane(at.pane ? panes.indexOf(at.pane) : -1, std::move(pane));
-        fillChartTree(chartRowOf(added));
+        fillChartTree(-2, added);
         return;
     }
     if (!at.pane)
@@ -134,7 +137,7 @@ void XPresEditDialog::addChartItem(const std::string& item) {
         auto line = std::make_unique<XLegendLine>();
         const XLegendLine* added = line.get();
         legends.insertAt(legendPlace, std::move(line));
-        fillChartTree(chartRowOf(added));
+        fillChartTree(-2, added);
         return;
     }
     XProfitTest* test = equalNoCase(item, profitTestLabel()) ? presentation_->profitTest() : nullptr;
@@ -163,7 +166,7 @@ void XPresEditDialog::addChartItem(const std::string& item) {
         if (label >= 0)
             available_.deleteItem(label);
     }
-    fillChartTree(chartRowOf(added));
+    fillChartTree(-2, added);
 }
 
 void XPresEditDialog::removeChartRow(int row) {
@@ -248,7 +251,7 @@ void XPresEditDialog::moveChartRow(int row, int step) {
         }
         moved = at.graph;
     }
-    fillChartTree(chartRowOf(moved));
+    fillChartTree(-2, moved);
 }
 
 // The controls of the selected row
@@ -326,8 +329,6 @@ void XPresEditDialog::updateChartControls() {
 
     for (ControlId id : graphControls)
         enableItem(id, isGraph);
-    // The profit test's own dialog belongs to the optimisation's windows, which this program lacks so far.
-    enableItem(Id::ProfitTest, false);
     if (isGraph && !at.graph->profitTest && buy_.count() < 2)
         for (ControlId id : {Id::Buy, Id::Sell, Id::BuyLabel, Id::SellLabel})
             enableItem(id, false);
@@ -337,7 +338,7 @@ void XPresEditDialog::updateChartControls() {
     legendButton_.enable(at.kind == RowKind::Legend);
 }
 
-void XPresEditDialog::applyChartProperties() {
+void XPresEditDialog::applyChartProperties(const VComboBox* changed) {
     const ChartRow at = chartObjectAt(chosen_.selectedIndex());
     if (at.kind == RowKind::Graph) {
         XGraph& graph = *at.graph;
@@ -345,7 +346,7 @@ void XPresEditDialog::applyChartProperties() {
         int type = std::max(0, graphType_.selectedIndex());
         int highest = std::max(0, highest_.selectedIndex());
         if (highest < type) {
-            if (highest_.hasFocus())
+            if (changed == &highest_ || (!changed && highest_.hasFocus()))
                 type = highest;
             else
                 highest = type;
@@ -408,13 +409,19 @@ void XPresEditDialog::levelLinesClicked(int axis) {
         editLevelLines(this, *presentation_, at.pane->axis(axis).levelLines);
 }
 
+void XPresEditDialog::profitTestClicked() {
+    if (XProfitTest* test = presentation_->profitTest())
+        runProfitTestDialog(*test, this, *presentation_);
+    updateControls();
+}
+
 void XPresEditDialog::legendLineClicked() {
     const ChartRow at = chartObjectAt(chosen_.selectedIndex());
     if (at.kind != RowKind::Legend)
         return;
     XLegendLine* line = at.legend;
     if (editLegendLine(this, *presentation_, *at.pane, line))
-        fillChartTree(chartRowOf(line));
+        fillChartTree(-2, line);
     updateControls();
 }
 

@@ -20,7 +20,8 @@ void XPresEditDialog::takeSnapshot() {
 bool XPresEditDialog::hasChanges() {
     if (page_ == CallPage)
         syncPeriod(true);
-    return !snapshot_ || !presentation_->sameAs(*snapshot_);
+    // The whole image must match: one that only begins the same is a changed presentation.
+    return !snapshot_ || presentation_->serialize(false) != *snapshot_;
 }
 
 void XPresEditDialog::endModal() {

@@ -21,17 +21,22 @@ enum Id : int { Available = 101, Chosen = 102, Add = 103, Remove = 104, RemoveAl
 
 DialogTemplate levelLineTemplate() {
     using namespace dlg;
-    return {text(Text::PeLevelLinesTitle),
-            Column{Row{Column{label("Tillgängliga:"_1252),
-                              multiListBox(Available).sorted().chars(24).lines(8).grow()}
-                           .grow(),
-                       Column{gap(14), pushButton(Add, "&Lägg till -->"_1252),
-                              pushButton(Remove, "<-- &Ta bort"), pushButton(RemoveAll, "<-- Ta bort &alla"),
-                              pushButton(NewLevel, text(Text::PeNewLevel)), stretch()},
-                       Column{label("Valda:"), multiListBox(Chosen).chars(24).lines(8).grow()}.grow()}
-                       .grow(),
-                   okCancelHelpButtons()},
-            DialogTemplate::Resizable};
+    return {
+        text(Text::PeLevelLinesTitle),
+        Column{
+            Row{Column{
+                    label("Tillgängliga:"_1252),
+                    multiListBox(Available).sorted().with(Style::ExtendedSelection).chars(24).lines(8).grow()}
+                    .grow(),
+                Column{gap(14), pushButton(Add, "&Lägg till -->"_1252), pushButton(Remove, "<-- &Ta bort"),
+                       pushButton(RemoveAll, "<-- Ta bort &alla"),
+                       pushButton(NewLevel, text(Text::PeNewLevel)), stretch()},
+                Column{label("Valda:"),
+                       multiListBox(Chosen).with(Style::ExtendedSelection).chars(24).lines(8).grow()}
+                    .grow()}
+                .grow(),
+            okCancelHelpButtons()},
+        DialogTemplate::Resizable};
 }
 
 /// A fixed level's entry begins with its number; a variable's with its name.

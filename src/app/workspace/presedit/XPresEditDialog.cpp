@@ -269,7 +269,7 @@ void XPresEditDialog::bindControls() {
         box->setCallbacks([this](int) { applyChartProperties(); });
     }
     for (VComboBox* box : {&graphType_, &highest_, &buy_, &sell_})
-        box->setCallbacks([this](int) { applyChartProperties(); });
+        box->setCallbacks([this, box](int) { applyChartProperties(box); });
     height_.setChangeCallback([this](VEditBox&) {
         if (!quietHeader_)
             applyChartProperties();
@@ -279,6 +279,7 @@ void XPresEditDialog::bindControls() {
     firstAxis_.setCallback([this](VButton&) { yScaleChosen(); });
     secondAxis_.setCallback([this](VButton&) { yScaleChosen(); });
     legendButton_.setCallback([this](VButton&) { legendLineClicked(); });
+    profitTestButton_.setCallback([this](VButton&) { profitTestClicked(); });
     for (VPicButton* button : {&firstLevels_, &secondLevels_})
         button->setPictures(levelLinePictures());
     firstLevels_.setCallback([this](VButton&) { levelLinesClicked(1); });

@@ -136,13 +136,17 @@ public:
     };
     [[nodiscard]] ChartRow chartObjectAt(int row) const;
     void fillChartPage();
-    void fillChartTree(int row);
-    void applyChartProperties();
+    /// Selects `select`, when given, or else `row`; -1 keeps the selection, and -2 selects nothing.
+    void fillChartTree(int row, const void* select = nullptr);
+    /// The graph type and the highest one keep their order: the list that the user changed wins.
+    void applyChartProperties(const VComboBox* changed = nullptr);
     void yScaleChosen();
     void chooseColour();
     void chooseLineType();
     void levelLinesClicked(int axis);
     void legendLineClicked();
+    /// The profit test's variables: its object and its signals.
+    void profitTestClicked();
 
     // The table page
     void fillTablePage();

@@ -93,11 +93,14 @@ private:
 
 }  // namespace
 
-std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view documentTitle) {
+std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view documentTitle,
+                                         PageOrientation orientation) {
     if (recorder)
         return recorder->answer(documentTitle);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(qtText(documentTitle));
+    if (orientation == PageOrientation::Landscape)
+        printer->setPageOrientation(QPageLayout::Landscape);
     printer->setCollateCopies(true);
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted)

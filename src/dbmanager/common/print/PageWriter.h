@@ -41,8 +41,11 @@ struct PrintChoice {
     int copies = 1;
 };
 
-/// Shows the print dialog; nothing when the user cancels it or no printer can be had.
-[[nodiscard]] std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view documentTitle);
+enum class PageOrientation { Portrait, Landscape };
+
+/// Shows the print dialog, set to the orientation; nothing when the user cancels it or no printer can be had.
+[[nodiscard]] std::optional<PrintChoice> choosePrinter(
+    QWidget* parent, std::string_view documentTitle, PageOrientation orientation = PageOrientation::Portrait);
 
 /// Draws one job, page by page. Texts are narrow.
 class PageWriter {

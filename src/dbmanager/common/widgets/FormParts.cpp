@@ -32,6 +32,21 @@ bool DateEdit::isBlank() const {
     return shown.size() < 10 || shown.find(' ') != std::string::npos;
 }
 
+void DateEdit::caretToStartWhenEmpty() {
+    if (value().find_first_not_of(" -") == std::string::npos)
+        setCursorPosition(0);
+}
+
+void DateEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    caretToStartWhenEmpty();
+}
+
+void DateEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    caretToStartWhenEmpty();
+}
+
 QFont listFont() {
     QFont font("Liberation Mono");
     font.setStyleHint(QFont::Monospace);

@@ -21,6 +21,14 @@ public:
     void setValue(std::string_view date);
     /// Empty or with a blank left in it.
     [[nodiscard]] bool isBlank() const;
+
+protected:
+    // A click or the focus in an empty field puts the caret at its start, where typing begins.
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void caretToStartWhenEmpty();
 };
 
 /// The fixed-pitch face in which list lines line up.

@@ -7,17 +7,49 @@
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
+#include "foundation/core/Undefined.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen::kasdb {
+namespace {
+
+/// Days since 1970-01-01 of a date word, so that the walk over the calendar counts with integers.
+int serialDay(QXTime date) {
+    const int month = date.getMonth();
+    const int year = date.getYear() - (month <= 2 ? 1 : 0);
+    const int era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + date.getDay() - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+Time dateOfSerial(int serial) {
+    const int shifted = serial + 719468;
+    const int era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const int dayOfEra = shifted - era * 146097;
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int monthIndex = (5 * dayOfYear + 2) / 153;
+    const int day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+    const int month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    return Time::date(yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day);
+}
+
+/// 1970-01-01 was a Thursday.
+bool isWeekday(int serial) {
+    return (serial % 7 + 7 + 3) % 7 < 5;
+}
+
+}  // namespace
 
 int gaugePercent(float sum) {
     return static_cast<int>(std::nearbyint(std::clamp(sum, 0.0F, 100.0F)));
 }
 
 bool isDefinedPrice(float value) {
-    return !std::isnan(value) && !tools::TRawData::IsUndefined(value);
+    return !std::isnan(value) && !isUndefined(value);
 }
 
 void TCheckData::SetOptions(bool allObjects, bool includeOptions, bool checkRelation, bool checkVoidDays,
@@ -44,6 +76,16 @@ TErrList* TCheckData::FindErrListByCode(std::string_view code) const {
     return nullptr;
 }
 
+int TCheckData::lastDay() {
+    if (!endDay_) {
+        const tools::TUpdDate today = tools::TUpdDate::CreateToday();
+        const tools::TUpdDate& stop = settings_->StopDate;
+        endDay_ = today.IsBefore(stop) ? serialDay(Time::date(today.Year, today.Month, today.Day))
+                                       : serialDay(Time::date(stop.Year, stop.Month, stop.Day));
+    }
+    return *endDay_;
+}
+
 int TCheckData::Run() {
     if (!db_ || !rawData_)
         return 0;
@@ -52,6 +94,8 @@ int TCheckData::Run() {
     allObjects_ = false;
     if (!walked)
         return 0;
+    // Today and the stop date are read once a run.
+    endDay_.reset();
     const QXTime from = settings_->StartDate.AsQXTime();
     const QXTime to = settings_->StopDate.AsQXTime();
     GaugeSum gauge(walked->Count());
@@ -89,28 +133,24 @@ void TCheckData::CheckObject(const std::string& name, const std::string& code) {
     if (raw.Count <= 0)
         return;
 
-    tools::TUpdDate day(raw.Dates[0].getYear(), raw.Dates[0].getMonth(), raw.Dates[0].getDay());
-    if (raw.ClosedCount > 0 && raw.ClosedDays[0].toYyyymmdd() < day.AsNumber())
-        day = tools::TUpdDate(raw.ClosedDays[0].getYear(), raw.ClosedDays[0].getMonth(),
-                              raw.ClosedDays[0].getDay());
-    const tools::TUpdDate today = tools::TUpdDate::CreateToday();
-    const int endDay =
-        today.IsBefore(settings_->StopDate) ? today.AsNumber() : settings_->StopDate.AsNumber();
+    const int firstDay = serialDay(raw.Dates[0]);
+    int day = raw.ClosedCount > 0 ? std::min(firstDay, serialDay(raw.ClosedDays[0])) : firstDay;
+    const int endDay = lastDay();
 
-    int weekday = day.DayOfWeek();
     int record = 0;
     int closed = 0;
-    QXTime runStart;
+    int nextRecord = serialDay(raw.Dates[0]);
+    int nextClosed = raw.ClosedCount > 0 ? serialDay(raw.ClosedDays[0]) : 0;
+    int runStart = 0;
     int runLength = 0;
     const auto endRun = [&] {
         if (runLength > 0)
-            list->Add(runStart, VoidDaysFinding, runLength);
+            list->Add(dateOfSerial(runStart), VoidDaysFinding, runLength);
         runLength = 0;
     };
-    while (record < raw.Count || closed < raw.ClosedCount || day.AsNumber() <= endDay) {
-        const int current = day.AsNumber();
+    for (; record < raw.Count || closed < raw.ClosedCount || day <= endDay; ++day) {
         bool covered = false;
-        if (record < raw.Count && raw.Dates[record].toYyyymmdd() <= current) {
+        if (record < raw.Count && nextRecord <= day) {
             covered = true;
             endRun();
             int percent = 0;
@@ -118,20 +158,20 @@ void TCheckData::CheckObject(const std::string& name, const std::string& code) {
                 list->Add(raw.Dates[record], PriceChangeFinding, percent);
             if (checkRelation_ && IsWrongRelation(record))
                 list->Add(raw.Dates[record], WrongRelationFinding, 0);
-            ++record;
+            if (++record < raw.Count)
+                nextRecord = serialDay(raw.Dates[record]);
         }
-        if (closed < raw.ClosedCount && raw.ClosedDays[closed].toYyyymmdd() <= current) {
+        if (closed < raw.ClosedCount && nextClosed <= day) {
             covered = true;
             endRun();
-            ++closed;
+            if (++closed < raw.ClosedCount)
+                nextClosed = serialDay(raw.ClosedDays[closed]);
         }
-        if (checkVoidDays_ && !covered && weekday < 5) {
+        if (checkVoidDays_ && !covered && isWeekday(day)) {
             if (runLength == 0)
-                runStart = Time::date(day.Year, day.Month, day.Day);
+                runStart = day;
             ++runLength;
         }
-        weekday = (weekday + 1) % 7;
-        day.NextDay();
     }
     endRun();
 
@@ -153,10 +193,9 @@ bool TCheckData::IsPriceJump(int index, int& percent) const {
     // A ratio to a missing or zero close means nothing.
     if (!isDefinedPrice(previous) || !isDefinedPrice(close) || previous == 0)
         return false;
-    const double change =
-        std::nearbyint(static_cast<double>(close) / static_cast<double>(previous) * 100.0 - 100.0);
+    const double change = static_cast<double>(close) / static_cast<double>(previous) * 100.0 - 100.0;
     constexpr double limit = std::numeric_limits<std::int32_t>::max();
-    percent = static_cast<int>(std::clamp(change, -limit, limit));
+    percent = static_cast<int>(std::clamp(std::nearbyint(change), -limit, limit));
     return std::abs(static_cast<double>(percent)) >= threshold_;
 }
 

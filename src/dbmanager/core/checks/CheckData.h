@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     [[nodiscard]] bool IsWrongRelation(int index) const;
 
 private:
+    /// The last day that may lack data: today, or the settings' stop date when that comes first.
+    [[nodiscard]] int lastDay();
+
     struct Registered {
         std::string name;
         std::string code;
@@ -64,6 +68,7 @@ private:
     bool checkRelation_ = true;
     bool perObject_ = false;
     int threshold_ = 0;
+    std::optional<int> endDay_;
 };
 
 /// Whether a price counts: neither the undefined value nor not a number.

@@ -50,6 +50,9 @@ ViewFrame::ViewFrame(VView& view, QWidget* parent, Qt::WindowType type, StyleWor
       caption_(has(Style::Caption | Style::SystemMenu)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
+    // It paints every pixel of itself, so a repaint of it paints none of the windows that it hides; among
+    // many overlapping windows, that cost grew with their number.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating, has(Style::NeverActive));
     if (isWindow())
         setWindowFlags(desktopFlags());

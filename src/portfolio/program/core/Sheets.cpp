@@ -187,6 +187,13 @@ std::string TradeLine(const TTransRec& trade, const std::string& name, bool shor
            PadNumber(formatFixed(trade.Amount, 2, separator), 10);
 }
 
+std::string TradeListHeading(const TLanguage& language) {
+    return " " + PadNumber(language.GetText(93), 10) + " " + PadNumber(language.GetText(3), 27) + " " +
+           PadNumber(language.GetText(110), 4) + " " + PadNumber(language.GetText(4), 9) + " " +
+           PadNumber(language.GetText(111), 7) + " " + PadNumber(language.GetText(112), 7) + " " +
+           language.GetText(113);
+}
+
 std::string TradeTextLine(const TTransRec& trade, const std::string& name, char separator,
                           const TLanguage& language) {
     return joined({trade.Date, name, TradeKindText(trade, language), formatFixed(trade.Number, 2, separator),

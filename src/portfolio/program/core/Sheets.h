@@ -54,6 +54,8 @@ bool PrintList(tools::PageWriter& writer, int copies, const std::string& title, 
 /// whole numbers without decimals, as the list of trades does and the change-or-remove list does not.
 [[nodiscard]] std::string TradeLine(const TTransRec& trade, const std::string& name, bool shortNumber,
                                     char separator, const TLanguage& language);
+/// The heading over those lines, each word at its column unless the one before is longer.
+[[nodiscard]] std::string TradeListHeading(const TLanguage& language);
 /// The same trade for the text file: every field whole, TAB between.
 [[nodiscard]] std::string TradeTextLine(const TTransRec& trade, const std::string& name, char separator,
                                         const TLanguage& language);

@@ -217,8 +217,8 @@ std::optional<CashListDialog::Choice> CashListDialog::Run(const std::vector<TCas
     for (const TCashRec& entry : cash)
         list_->addItem(Tr(CashLine(entry, useParts, Separator(), Lang())));
     // The columns of the list are 13 characters apart; the heading follows them in the list's face.
-    const std::string header = " " + PadText(Txt(Text::DateCaption), 12) + " " +
-                               PadText(Txt(Text::ColType), 12) + " " + PadText(Txt(Text::ColAmount), 12) +
+    const std::string header = " " + PadNumber(Txt(Text::DateCaption), 12) + " " +
+                               PadNumber(Txt(Text::ColType), 12) + " " + PadNumber(Txt(Text::ColAmount), 12) +
                                (useParts ? " " + Txt(Text::ColParts) : std::string());
     header_->setText(Tr(header));
     close_->setFocus();

@@ -71,11 +71,7 @@ DelTransDialog::DelTransDialog(QWidget* owner, const Session& session)
     auto* layout = new QGridLayout(this);
     QFont headerFont = ListFont();
     headerFont.setBold(false);
-    const std::string heading = " " + PadText(Txt(Text::DateCaption), 10) + " " +
-                                PadText(Txt(Text::ColObject), 27) + " " + PadText(Txt(Text::ColType), 4) +
-                                " " + PadText(Txt(Text::ColNumber), 9) + " " +
-                                PadText(Txt(Text::ColPrice), 7) + " " + PadText(Txt(Text::ColCourtage), 7) +
-                                " " + Txt(Text::ColAmount);
+    const std::string heading = TradeListHeading(Lang());
     auto* header = new QLabel(Tr(heading));
     header->setFont(headerFont);
     layout->addWidget(header, 0, 0, 1, 4);

@@ -201,15 +201,11 @@ void MainWindow::ShowDate() {
 
 void MainWindow::Print() {
     const std::string title = sheet_.Name + ", " + Narrow(panel3_->text());
-    std::optional<tools::PrintChoice> choice = tools::choosePrinter(this, title);
-    if (!choice)
-        return;
-    tools::PageWriter writer(*choice->surface, [] {
-        QApplication::processEvents();
-        return false;
-    });
     sheet_.Order = ColumnOrder(*grid_);
-    PrintHoldings(writer, choice->copies, title, sheet_, Lang());
+    PrintOnChosenPrinter(
+        this, title,
+        [&](tools::PageWriter& writer, int copies) { PrintHoldings(writer, copies, title, sheet_, Lang()); },
+        tools::PageOrientation::Landscape);
 }
 
 void MainWindow::ExportToDatabase() {
@@ -238,7 +234,7 @@ void MainWindow::setupTrade(bool buy, const std::string& date) {
     trade_.SetStandardCourtage(settings_.CourProc, settings_.CourMin);
 }
 
-void MainWindow::AddTrade(const TTradeInput& input) {
+void MainWindow::AddTrans(const TTradeInput& input) {
     if (input.Code.empty())
         return;
     InsertTrans(port_.Trans, input.Trade);
@@ -250,7 +246,7 @@ void MainWindow::Trade(bool buy) {
     trade_.SetNumber(0);
     trade_.SetEditing(false);
     if (const std::optional<TTradeInput> input = trade_.Run())
-        AddTrade(*input);
+        AddTrans(*input);
     RecalcAt(TodayStr());
     SaveObjList();
 }
@@ -267,7 +263,7 @@ void MainWindow::QuickTrade(int row) {
     trade_.SetNumber(!*buy && holding.Number > 0 ? holding.Number : 0);
     trade_.SetEditing(false);
     if (const std::optional<TTradeInput> input = trade_.Run()) {
-        AddTrade(*input);
+        AddTrans(*input);
         RecalcAt(TodayStr());
         SaveObjList();
     }
@@ -296,7 +292,7 @@ void MainWindow::ChangeTrades() {
         // The trade is replaced only by one that could be added: a name that the database lost keeps the old.
         if (const std::optional<TTradeInput> input = trade_.Run(); input && !input->Code.empty()) {
             port_.Trans.erase(port_.Trans.begin() + static_cast<std::ptrdiff_t>(choice->Index));
-            AddTrade(*input);
+            AddTrans(*input);
         }
     }
     RecalcAt(TodayStr());
@@ -350,18 +346,17 @@ void MainWindow::Gains() {
     gainsReport_.Run(port_.Trans, port_.StartDate, date_, port_.Name);
 }
 
+// Both dialogs add their changes while they stay open, so however they close the window is recalculated.
 void MainWindow::CurrencyFactor() {
-    if (currency_.Run(access())) {
-        RecalcAt(TodayStr());
-        SaveObjList();
-    }
+    std::ignore = currency_.Run(access());
+    RecalcAt(TodayStr());
+    SaveObjList();
 }
 
 void MainWindow::GoalStop(bool goal) {
-    if (goalStop_.Run(goal, access(), TodayStr(), settings_.UseDate)) {
-        RecalcAt(TodayStr());
-        SaveObjList();
-    }
+    std::ignore = goalStop_.Run(goal, access(), TodayStr(), settings_.UseDate);
+    RecalcAt(TodayStr());
+    SaveObjList();
 }
 
 void MainWindow::Settings() {

@@ -159,17 +159,37 @@ bool SaveTextFile(QWidget* parent, const std::string& caption, const std::vector
     return true;
 }
 
-void PrintLines(QWidget* parent, const std::string& title, const std::string& heading,
-                const std::vector<std::string>& lines,
-                const std::function<void(tools::PageWriter&, int x, int y)>& after) {
-    std::optional<tools::PrintChoice> choice = tools::choosePrinter(parent, title);
+void PrintOnChosenPrinter(QWidget* parent, const std::string& title,
+                          const std::function<void(tools::PageWriter&, int copies)>& print,
+                          tools::PageOrientation orientation) {
+    std::optional<tools::PrintChoice> choice = tools::choosePrinter(parent, title, orientation);
     if (!choice)
         return;
+    // Pending window messages run between the rows, so that the window repaints while it prints.
     tools::PageWriter writer(*choice->surface, [] {
         QApplication::processEvents();
         return false;
     });
-    PrintList(writer, choice->copies, title, heading, lines, after);
+    print(writer, choice->copies);
+}
+
+void PrintLines(QWidget* parent, const std::string& title, const std::string& heading,
+                const std::vector<std::string>& lines,
+                const std::function<void(tools::PageWriter&, int x, int y)>& after) {
+    PrintOnChosenPrinter(parent, title, [&](tools::PageWriter& writer, int copies) {
+        PrintList(writer, copies, title, heading, lines, after);
+    });
+}
+
+QPushButton* AddCurrencyFields(QWidget& group, QLineEdit& factor, QLineEdit& object) {
+    auto* layout = new QGridLayout(&group);
+    layout->addWidget(BuddyLabel(Colon(Text::RateLabel), &factor), 0, 0);
+    layout->addWidget(&factor, 0, 1, 1, 2);
+    layout->addWidget(BuddyLabel(Colon(Text::CurrencyObjLabel), &object), 1, 0);
+    layout->addWidget(&object, 1, 1);
+    auto* choose = new QPushButton(Tr(Text::Choose));
+    layout->addWidget(choose, 1, 2);
+    return choose;
 }
 
 std::string ListTitle(const std::string& portfolio, const QWidget& dialog) {

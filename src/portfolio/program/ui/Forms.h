@@ -65,6 +65,14 @@ struct OkCancel {
 [[nodiscard]] OkCancel AddButtons(QDialog& dialog, QLayout& layout, const TextId& okText,
                                   const TextId& cancelText);
 
+/// The rate and currency instrument fields of a currency group, laid out in it; answers its choose button.
+QPushButton* AddCurrencyFields(QWidget& group, QLineEdit& factor, QLineEdit& object);
+
+/// The print dialog, then `print` on the chosen printer with the copies chosen.
+void PrintOnChosenPrinter(QWidget* parent, const std::string& title,
+                          const std::function<void(tools::PageWriter&, int copies)>& print,
+                          tools::PageOrientation orientation = tools::PageOrientation::Portrait);
+
 /// The face of the fixed-width lists.
 [[nodiscard]] QFont ListFont();
 

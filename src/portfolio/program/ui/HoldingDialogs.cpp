@@ -68,13 +68,7 @@ CurrencyDialog::CurrencyDialog(QWidget* owner, const Session& session, ObjectPic
     auto* layout = new QGridLayout(this);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(26, 'M')));
     layout->addWidget(list_, 0, 0, 3, 1);
-    auto* groupLayout = new QGridLayout(group_);
-    groupLayout->addWidget(BuddyLabel(Colon(Text::RateLabel), factor_edit_), 0, 0);
-    groupLayout->addWidget(factor_edit_, 0, 1, 1, 2);
-    groupLayout->addWidget(BuddyLabel(Colon(Text::CurrencyObjLabel), object_edit_), 1, 0);
-    groupLayout->addWidget(object_edit_, 1, 1);
-    auto* choose = new QPushButton(Tr(Text::Choose));
-    groupLayout->addWidget(choose, 1, 2);
+    QPushButton* choose = AddCurrencyFields(*group_, *factor_edit_, *object_edit_);
     layout->addWidget(group_, 0, 1);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(BuddyLabel(Colon(Text::ValidFromLabel), date_));

@@ -51,6 +51,8 @@ MainWindow::MainWindow(tools::TKessaDB& db, IniFile& settings)
       goalStop_(this, session_),
       buySell_(this),
       split_(this, session_, picker_) {
+    setWindowFlags(::Qt::Window | ::Qt::CustomizeWindowHint | ::Qt::WindowTitleHint |
+                   ::Qt::WindowSystemMenuHint | ::Qt::WindowMinimizeButtonHint | ::Qt::WindowCloseButtonHint);
     picker_.SetDatabase(db);
     files::createFolders(places_.Root);
     buildWindow();
@@ -92,7 +94,7 @@ void MainWindow::buildWindow() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setHorizontalScrollBarPolicy(::Qt::ScrollBarAlwaysOff);
+    grid_->setHorizontalScrollBarPolicy(::Qt::ScrollBarAsNeeded);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->horizontalHeader()->setSectionsMovable(true);
@@ -228,6 +230,19 @@ void MainWindow::FillGrid() {
         put(static_cast<int>(row), view_.Rows[row]);
     put(static_cast<int>(count), TGridRow{});
     put(static_cast<int>(count + 1), view_.Totals);
+    // A column widens to show its longest cell whole; it never narrows while the window is open.
+    const QFontMetrics metrics(grid_->font());
+    int total = 0;
+    for (int id = 0; id < CellCount; ++id) {
+        int widest = grid_->columnWidth(id);
+        for (int row = 0; row < grid_->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(grid_->item(row, id)->text()) + 12);
+        grid_->setColumnWidth(id, widest);
+        total += widest;
+    }
+    if (!started_)
+        grid_->setMinimumWidth(total + grid_->verticalScrollBar()->sizeHint().width() +
+                               2 * grid_->frameWidth());
 
     name_->setText(open_ ? Tr(port_.Name) : QString());
     start_->setText(open_ ? Tr(port_.StartDate) : QString());

@@ -81,7 +81,7 @@ private:
     void SaveFiles();
     /// Opens the portfolio of the folder, whole or not at all; false with a message naming the bad line.
     bool Load(const std::string& folder);
-    void AddTrade(const TTradeInput& input);
+    void AddTrans(const TTradeInput& input);
     [[nodiscard]] TTradeInput tradeFrom(const TTransRec& trade) const;
     void setupTrade(bool buy, const std::string& date);
     [[nodiscard]] THoldingsAccess access() { return {&port_.Trans, &holdings_, port_.StartDate}; }

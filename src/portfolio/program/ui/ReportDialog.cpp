@@ -16,17 +16,10 @@ std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
 }
 
-std::string tradesHeading() {
-    return " " + PadText(Txt(Text::DateCaption), 10) + " " + PadText(Txt(Text::ColObject), 27) + " " +
-           PadText(Txt(Text::ColType), 4) + " " + PadText(Txt(Text::ColNumber), 9) + " " +
-           PadText(Txt(Text::ColPrice), 7) + " " + PadText(Txt(Text::ColCourtage), 7) + " " +
-           Txt(Text::ColAmount);
-}
-
 std::string gainsHeading() {
-    return " " + PadText(Txt(Text::DateCaption), 10) + " " + PadText(Txt(Text::ColObject), 25) + " " +
-           PadText(Txt(Text::ColNumber), 6) + " " + PadText(Txt(Text::ColProceeds), 10) + " " +
-           PadText(Txt(Text::ColGainCost), 10) + " " + PadText(Txt(Text::ColGain), 10) + " " +
+    return " " + PadNumber(Txt(Text::DateCaption), 10) + " " + PadNumber(Txt(Text::ColObject), 25) + " " +
+           PadNumber(Txt(Text::ColNumber), 6) + " " + PadNumber(Txt(Text::ColProceeds), 10) + " " +
+           PadNumber(Txt(Text::ColGainCost), 10) + " " + PadNumber(Txt(Text::ColGain), 10) + " " +
            Txt(Text::ColLoss);
 }
 
@@ -44,17 +37,19 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
       one_(new QRadioButton(Tr(Text::OneObject))),
       select_(new QPushButton(Tr(Text::ChooseButton))),
       object_(new QLabel),
-      gain_(new QLabel),
-      loss_(new QLabel),
-      total_(new QLabel) {
+      gain_(new QLabel(this)),
+      loss_(new QLabel(this)),
+      total_(new QLabel(this)) {
     auto* layout = new QGridLayout(this);
     QFont headerFont = ListFont();
     headerFont.setBold(false);
-    auto* heading = new QLabel(Tr(kind == Kind::Trades ? tradesHeading() : gainsHeading()));
+    auto* heading = new QLabel(Tr(kind == Kind::Trades ? TradeListHeading(Lang()) : gainsHeading()));
     heading->setFont(headerFont);
     layout->addWidget(heading, 0, 0, 1, 5);
     layout->addWidget(list_, 1, 0, 1, 5);
     int row = 2;
+    for (QLabel* label : {gain_, loss_, total_})
+        label->setVisible(kind == Kind::Gains);
     if (kind == Kind::Gains) {
         auto* totals = new QHBoxLayout;
         totals->addStretch();
@@ -196,7 +191,7 @@ void ReportDialog::print() {
         lines.push_back(Narrow(list_->item(row)->text()));
     const std::string title = ListTitle(portfolioName_, *this);
     if (kind_ == Kind::Trades)
-        return PrintLines(this, title, tradesHeading().substr(1), lines);
+        return PrintLines(this, title, TradeListHeading(Lang()).substr(1), lines);
     const std::string gain = Narrow(gain_->text());
     const std::string loss = Narrow(loss_->text());
     const std::string total = Narrow(total_->text());

@@ -53,13 +53,7 @@ SplitDialog::SplitDialog(QWidget* owner, const Session& session, ObjectPicker& p
         kindsLayout->addWidget(button, kind / 2, kind % 2);
     }
     layout->addWidget(kinds_, 1, 1);
-    auto* currencyLayout = new QGridLayout(currency_);
-    currencyLayout->addWidget(BuddyLabel(Colon(Text::RateLabel), factor_edit_), 0, 0);
-    currencyLayout->addWidget(factor_edit_, 0, 1, 1, 2);
-    currencyLayout->addWidget(BuddyLabel(Colon(Text::CurrencyObjLabel), object_edit_), 1, 0);
-    currencyLayout->addWidget(object_edit_, 1, 1);
-    auto* choose = new QPushButton(Tr(Text::Choose));
-    currencyLayout->addWidget(choose, 1, 2);
+    QPushButton* choose = AddCurrencyFields(*currency_, *factor_edit_, *object_edit_);
     layout->addWidget(currency_, 2, 1);
     const OkCancel buttons = AddButtons(*this, *layout, Text::Ok, Text::Cancel);
     ok_ = buttons.ok;

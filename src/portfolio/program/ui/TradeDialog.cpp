@@ -6,6 +6,7 @@
 
 #include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
+#include "portfolio/program/core/Settings.h"
 #include "portfolio/program/core/Valuation.h"
 #include "portfolio/program/ui/Forms.h"
 
@@ -54,13 +55,7 @@ TradeDialog::TradeDialog(QWidget* owner, const Session& session, ObjectPicker& p
     layout->addLayout(fields, 0, 1);
 
     auto* currency = new QGroupBox(Colon(Text::CurrencyFactor));
-    auto* currencyLayout = new QGridLayout(currency);
-    currencyLayout->addWidget(BuddyLabel(Colon(Text::RateLabel), factor_edit_), 0, 0);
-    currencyLayout->addWidget(factor_edit_, 0, 1, 1, 2);
-    currencyLayout->addWidget(BuddyLabel(Colon(Text::CurrencyObjLabel), object_edit_), 1, 0);
-    currencyLayout->addWidget(object_edit_, 1, 1);
-    auto* choose = new QPushButton(Tr(Text::Choose));
-    currencyLayout->addWidget(choose, 1, 2);
+    QPushButton* choose = AddCurrencyFields(*currency, *factor_edit_, *object_edit_);
     layout->addWidget(currency, 1, 1);
 
     auto* goal = new QGroupBox(Colon(Text::Goal));
@@ -222,6 +217,9 @@ std::optional<TTradeInput> TradeDialog::Run() {
     TTradeInput input;
     input.Name = list_->ChosenName();
     input.Code = input.Name.empty() ? std::string() : list_->ChosenCode();
+    // Names need not be unique: a trade whose instrument was left as it stood keeps its own code.
+    if (!code_.empty() && !name.empty() && input.Name == name)
+        input.Code = code_;
     TTransRec& trade = input.Trade;
     trade.TransType = buy_ ? Purchase : Sale;
     trade.Code = input.Code;
@@ -320,10 +318,11 @@ bool TradeDialog::ValidateInput(bool showErrors) {
     }
     if (useCour_ && !courtageFocused_ && !inOk_) {
         if (!editing_) {
-            courtage_ = single(static_cast<double>(single(static_cast<double>(number_) * price_ * factor_)) *
-                               courProc_);
-            if (courtage_ < courMin_)
-                courtage_ = courMin_;
+            TSettings standard;
+            standard.CourProc = courProc_;
+            standard.CourMin = courMin_;
+            courtage_ =
+                StandardCourtage(standard, 1, single(static_cast<double>(number_) * price_ * factor_));
         }
         courtage_edit_->setText(QFixed(courtage_, 2));
         return true;

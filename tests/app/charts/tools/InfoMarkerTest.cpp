@@ -61,7 +61,8 @@ TEST_F(Markers, ShowNotesChosenServicesAndLinkedObjects) {
     ASSERT_TRUE(KessaDBSetObjData(appContext().session(), "ALFA", "Alfa", 1, 2, 12, 3));
     listServices(services + "[Link]\r\nUse=1\r\nS12=BETA\r\n");
     EXPECT_THAT(titlesAfterClick(), ElementsAre("news", "sector", "note"));
-    appContext().ini().setString("LastStatus", "Browser", "3,1,0,0");
+    // The service 2 of the defaults, which the chart read first, keeps its name and so its field.
+    appContext().ini().setString("LastStatus", "Browser", "3,1,0,0,0");
     EXPECT_THAT(titlesAfterClick(), ElementsAre("note"));
 }
 
@@ -76,6 +77,9 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     user.pressMouse(chart(), {x + 20, y});
     EXPECT_EQ(status(), "Rapport 2024-03-02");
     user.releaseMouse(chart(), {x + 20, y});
+    ASSERT_EQ(desk.frame.news.size(), 1u);  // the marker's item goes to a news viewer
+    EXPECT_EQ(desk.frame.news.back().first, "ALFA");
+    EXPECT_EQ(desk.frame.news.back().second.title, "Rapport");
     EXPECT_EQ(markers().describeInfoAt(at(6, 0).x, y), "Utdelning 2024-06-14");
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }

@@ -64,11 +64,9 @@ TEST_F(Script, MayBeWrittenInUtf8) {
     EXPECT_TRUE(files::exists(path::fromNative("Łódź.bmp")));
 }
 
-TEST_F(Script, ACommandThatTheProgramLacksSaysSo) {
-    // Every command has landed: the test takes a handler away itself.
-    frame.commands().handle(CommandId::BestModelDay, nullptr);
-    EXPECT_THAT(run("Rem\nbestmodel D\nMessage end"),
-                ElementsAre(HasSubstr("test.qxp, rad 2: bestmodel finns inte"), "end"));
+TEST_F(Script, PrintsATableItOpensAndAsksNothing) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,prn"), IsEmpty());
+    EXPECT_EQ(shell.world.printedPages(1), 1);
 }
 
 TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
@@ -105,6 +103,16 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_THAT(run(sheet + ",lista.txt"), IsEmpty());
     EXPECT_THAT(shell.world.read("lista.txt"), testing::StartsWith("Objekt\t"));
     EXPECT_EQ(frame.activeDocument(), table);
+}
+
+TEST_F(Script, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
+    EXPECT_THAT(
+        run("LoadSet TRE.qxs\nTableSet INTRADAYTABLE,intraday.txt\nTableSet stocklisttable,kurser.txt"),
+        IsEmpty());
+    EXPECT_THAT(shell.world.read("intraday.txt"),
+                testing::AllOf(testing::StartsWith("Objekt\tDiff\t"), HasSubstr("GAMMA")));
+    EXPECT_THAT(shell.world.read("kurser.txt"),
+                testing::AllOf(testing::StartsWith("Objekt\tTid\t"), HasSubstr("GAMMA")));
 }
 
 TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {

@@ -39,6 +39,9 @@ TEST(ShellAlarms, TheToolMakesOneOfALineAndADoubleClickEditsIt) {
     EXPECT_EQ(frame.alarms().guard().count(), 1);
     EXPECT_EQ(frame.chartTools().tool(), ToolId::Select);
     EXPECT_FALSE(pane.hasUserDrawings());
+    // The alarm table opened with the new level, over the chart.
+    ASSERT_NE(frame.alarms().table(), nullptr);
+    frame.alarms().closeTable();
 
     shell.user.whenDialog([&](VDialog& dialog) { shell.user.click(dialog, GuardLevelDlg::Id::Delete); });
     shell.user.doubleClick(chart, middle);

@@ -52,6 +52,10 @@ TEST_F(KeyFigureTables, TheMenusOpenThemAndAWorkspaceKeepsThem) {
     MatrixMdiView& item = *tablesOf(CurrentKeyFigureTable).front();
     EXPECT_THAT(item.getTitle(), StartsWith("Nyckeltal: "));
     EXPECT_EQ(item.view()->cornerTitle(), "Nyckeltal");
+    // It follows the current item, and the list's table does not.
+    frame().setCurrentItem("BETA");
+    EXPECT_EQ(dynamic_cast<FKeyListCurrentMTM&>(*item.model()).objectCode(), "BETA");
+    EXPECT_EQ(list.model()->rowCount(), 3);
 
     std::vector<std::string> lists;
     user.whenContextMenu([&] {

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include "app/dialogs/XGetValueDialog.h"
+#include "app/host/Instruments.h"
+#include "app/matrices/dialogs/XOptionChooseDialog.h"
 #include "app/matrices/lists/PriceListMTM.h"
 #include "app/matrices/lists/StockListMTM.h"
+#include "app/matrices/options/OptionMTM.h"
 #include "app/matrices/quotes/RealTimeMTM.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/shell/documents/QuoteTables.h"
@@ -22,7 +26,8 @@ using testing::StartsWith;
 
 class QuoteTables : public testing::Test, protected test::Shell {
 protected:
-    QuoteTables() : test::Shell({.feed = true}) {}
+    explicit QuoteTables(bool sampleMarket = false)
+        : test::Shell({.sampleMarket = sampleMarket, .feed = true}) {}
 
     /// With the list of ALFA, BETA and GAMMA as the current one.
     void startWithList() {
@@ -56,6 +61,12 @@ protected:
         ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
         user.settle();
     }
+};
+
+/// The sample market, whose TROLL has options.
+class OptionsOfTheSample : public QuoteTables {
+protected:
+    OptionsOfTheSample() : QuoteTables(true) {}
 };
 
 TEST_F(QuoteTables, TheIntradayTableFollowsTheFeedAndComesBackSorted) {
@@ -145,6 +156,55 @@ TEST_F(QuoteTables, TheDefaultOptionTableOpensFromItsMenu) {
 
     reopenWorkspace();
     EXPECT_EQ(tablesOf(OptionTable).size(), 1U);
+}
+
+TEST_F(OptionsOfTheSample, OptionsChosenForATableAreSavedWithItAndComeBackInOrder) {
+    start();
+    frame().openObjectList(
+        writeList(frame().context().folders().sets + "TROLL.qxs", {test::sample::shareCode}));
+    VPopupMenu menu;
+    frame().mainMenu().optionTables().fill(menu);
+    frame().mainMenu().optionTables().openTable(*frame().context().tablesBlock().block("Optionstabell"));
+    ASSERT_EQ(tablesOf(OptionTable).size(), 1U);
+    MatrixMdiView* table = tablesOf(OptionTable).front();
+    auto& model = dynamic_cast<OptionMTM&>(*table->model());
+    ASSERT_EQ(model.rowCodes(), std::vector<std::string>{test::sample::shareCode});
+
+    // The underlying is the current row's; the user marks its first three options.
+    const std::vector<std::string> options = optionChoices(test::sample::shareCode, model.rowCodes());
+    ASSERT_GE(options.size(), 3U);
+    user.whenContextMenu([&] { user.chooseMenu("Lägg till objekt"_1252); });
+    user.whenDialog([&](VDialog& dialog) { user.click(dialog, okId); });
+    user.whenDialog([&](VDialog& dialog) {
+        for (int i = 0; i < 3; ++i)
+            user.choose(dialog, XGetValueDialog::valueId, getObjectNameOrCode(options[i]), Key::Ctrl);
+        user.click(dialog, okId);
+    });
+    user.click(*table->view()->cellPane(), {5, 5}, test::Button::Right);
+    user.settle();
+    ASSERT_EQ(model.rowCount(), 4);
+    const std::vector<std::string> rows = model.rowCodes();
+    EXPECT_EQ(std::vector(rows.begin(), rows.begin() + 3), std::vector(options.begin(), options.begin() + 3))
+        << "at the current row, in the order of the list";
+    model.sortByColumn(nameColumn, true);
+    const std::vector<std::string> sorted = model.rowCodes();
+    picture("troll.png", *table);
+
+    // Saved under a label, without the current list, the table keeps its own rows.
+    user.whenContextMenu([&] { user.chooseMenu("Spara"); });
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, 101, "Trolls optioner");
+        user.click(dialog, 103);
+        user.click(dialog, okId);
+    });
+    user.click(*tablesOf(OptionTable).front()->view()->cellPane(), {5, 5}, test::Button::Right);
+    user.settle();
+    reopenWorkspace();
+    ASSERT_EQ(tablesOf(OptionTable).size(), 1U);
+    const auto& again = dynamic_cast<OptionMTM&>(*tablesOf(OptionTable).front()->model());
+    EXPECT_EQ(again.rowCodes(), sorted);
+    EXPECT_EQ(again.sortColumn(), nameColumn);
+    EXPECT_THAT(tablesOf(OptionTable).front()->getTitle(), StartsWith("Trolls optioner"));
 }
 
 }  // namespace

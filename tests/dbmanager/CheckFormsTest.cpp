@@ -1,0 +1,177 @@
+#include "dbmanager/checks/CheckForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "FormWorld.h"
+#include "dbmanager/checks/StatForms.h"
+#include "dbmanager/common/QXPathsDLL.h"
+#include "dbmanager/core/checks/CheckData.h"
+#include "foundation/core/Undefined.h"
+#include "platform/File.h"
+#include "platform/IniFile.h"
+
+namespace morvalen::kasdb {
+namespace {
+
+struct CheckForms : ::testing::Test, FormWorld {
+    Settings settings;
+    bool failed = false;
+    tools::TRawData raw{*db, 4000, 100, failed};
+    TFrmCheck check{nullptr, *db, raw, settings};
+    std::vector<std::string> answers;
+
+    CheckForms() {
+        check.chooseFile = [this](const std::string&) -> std::optional<std::string> {
+            if (answers.empty())
+                return std::nullopt;
+            std::string path = answers.front();
+            answers.erase(answers.begin());
+            return path;
+        };
+    }
+
+    void add(std::string_view code, std::string_view name, std::vector<float> closes) {
+        ASSERT_TRUE(db->SetObjData(code, name, 1, 46, 1, 1));
+        Time day = Time::date(2024, 6, 10);
+        for (const float close : closes) {
+            ASSERT_TRUE(db->AddRec(code, {day, close, close, close, 100, undefinedFloat, close}));
+            day = day.add(TimeUnit::Days, 1);
+        }
+    }
+
+    /// Lets the run that the dialog starts once it shows go to its end.
+    static void finishRun() { QApplication::processEvents(); }
+};
+
+TEST_F(CheckForms, RunsAPriceCheckAndActsOnItsLines) {
+    add("LIKA1", "LIKA", {100, 120, 120, 120, 120});
+    add("LIKA2", "LIKA", {100, 100, 100, 100, 100});
+    add("LIKA3", "LIKA", {100, 130, 130, 130, 130});
+    TCheckData data(settings);
+    data.SetDBObj(db.get());
+    data.SetRawData(&raw);
+    data.SetOptions(true, false, true, false, "15", true);
+    check.SetCheckData(&data);
+    check.SetDataChecks(false, true);
+    check.SetObjMode(false);
+    runModal(check, [&] {
+        finishRun();
+        EXPECT_EQ(check.lines(), (std::vector<std::string>{"1: LIKA", "1: LIKA"}));
+        EXPECT_EQ(check.BtnCancel->text().toStdString(), "Stäng");
+        EXPECT_EQ(check.Label2->text().toStdString(), "1: Kursförändring\n2: Fel förhållande");
+        EXPECT_TRUE(check.isVisible());
+
+        // Of two objects named alike, the second line deletes its own.
+        check.ObjListBox->item(1)->setSelected(true);
+        EXPECT_TRUE(check.BtnDel->isEnabled());
+        world.answer(Answer::Yes);
+        check.BtnDel->click();
+        EXPECT_EQ(check.lines(), std::vector<std::string>{"1: LIKA"});
+        std::string name;
+        EXPECT_TRUE(db->GetObjName("LIKA1", name));
+        EXPECT_FALSE(db->GetObjName("LIKA3", name));
+        EXPECT_EQ(tools::OpenIniFile("QXSETUP.INI").getString("VPR", "Reload", ""), "1");
+
+        // The save dialog opens again for another extension; both cases of .qxs write.
+        const std::string sets = tools::GetDirPath(DirectoryKind::Sets);
+        check.ObjListBox->item(0)->setSelected(true);
+        answers = {sets + "fel.txt", sets + "STORA.QXS"};
+        check.BtnSave->click();
+        EXPECT_EQ(files::read(sets + "STORA.QXS").value_or(""), "+LIKA1\r\n");
+        EXPECT_FALSE(files::exists(sets + "fel.txt"));
+        check.BtnCancel->click();
+    });
+    EXPECT_FALSE(check.isVisible());
+    EXPECT_EQ(check.ObjListBox->count(), 0);
+}
+
+TEST_F(CheckForms, CancelKeepsTheLinesFoundSoFar) {
+    for (int number = 0; number < 30; ++number)
+        add("C" + std::to_string(number + 10), "C" + std::to_string(number + 10), {100, 200});
+    TCheckData data(settings);
+    data.SetDBObj(db.get());
+    data.SetRawData(&raw);
+    data.SetOptions(true, false, true, false, "15", true);
+    check.SetCheckData(&data);
+    check.SetObjMode(false);
+    // Pressed when the first line comes; the run looks at it after that object.
+    const QMetaObject::Connection pressing =
+        QObject::connect(check.ObjListBox->model(), &QAbstractItemModel::rowsInserted, &check,
+                         [&] { check.BtnCancel->click(); });
+    runModal(check, [&] {
+        finishRun();
+        QObject::disconnect(pressing);
+        EXPECT_EQ(check.lines().size(), 1U);
+        EXPECT_EQ(check.BtnCancel->text().toStdString(), "Stäng");
+        EXPECT_TRUE(check.isVisible());
+    });
+}
+
+TEST_F(CheckForms, AKodLineDeletesOnlyThePriceFile) {
+    add("ALFA2", "", {100});
+    add("BETA2", "BETA TVÅ"_1252, {100});
+    ObjectCheckOptions options;
+    options.allObjects = true;
+    options.priceDatabase = true;
+    options.findings[NoNameFinding] = true;
+    check.SetObjChecks(options);
+    check.SetObjMode(true);
+    runModal(check, [&] {
+        finishRun();
+        ASSERT_EQ(check.lines(), std::vector<std::string>{"4: Kod: ALFA2"});
+        EXPECT_FALSE(check.BtnEdit->isVisibleTo(&check));
+        EXPECT_EQ(check.Label2->text().toStdString(), "4: Saknar objektnamn");
+        check.ObjListBox->item(0)->setSelected(true);
+        world.answer(Answer::Yes);
+        check.BtnDel->click();
+    });
+    std::string path;
+    std::int32_t size = 0;
+    QXTime date;
+    EXPECT_FALSE(db->GetPriceInfo("ALFA2", path, size, date));
+    std::string name;
+    EXPECT_TRUE(db->GetObjName("ALFA2", name));
+}
+
+TEST_F(CheckForms, OptionsRefuseABadThreshold) {
+    TFrmDataCheck options(nullptr);
+    options.SetObjCount(0);
+    EXPECT_TRUE(options.AllBtn->isChecked());
+    EXPECT_EQ(options.ListBtn->text().toStdString(), "&Objekt/Objektlista");
+    runModal(options, [&] {
+        for (const char* bad : {"0", "1234567890", "1a"}) {
+            options.ProcChangeEdit->setText(QString::fromLatin1(bad));
+            options.BtnCheck->click();
+            EXPECT_TRUE(options.isVisible()) << bad;
+        }
+        options.ProcChangeEdit->clear();
+        options.BtnCheck->click();
+        EXPECT_EQ(world.takeMessages(),
+                  (std::vector<std::string>{"Felaktigt värde !"_1252, "Felaktigt värde !"_1252,
+                                            "Felaktigt värde !"_1252, "Värde saknas !"_1252}));
+        options.ProcChangeEdit->setText(QStringLiteral("20"));
+        options.BtnCheck->click();
+        EXPECT_FALSE(options.isVisible());
+    });
+    EXPECT_EQ(options.GetOptions().threshold, "20");
+}
+
+TEST_F(CheckForms, StatisticsCountTheFindingsOfTheLines) {
+    const std::array<int, 8> counts = countFindings({"1,3: A", "3: B"});
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(counts[3], 2);
+    TFrmStat stat(nullptr);
+    stat.SetCaptions({"a", "b", "c", "d"});
+    stat.SetValues(5, 2, {true, true, true, true}, {1, 0, 2, 0});
+    EXPECT_EQ(stat.SumLabel->text().toStdString(), "3");
+    const int full = stat.sizeHint().height();
+    stat.SetValues(5, 2, {true, false, false, true}, {1, 0, 2, 0});
+    const int two = stat.sizeHint().height();
+    EXPECT_GT(full - two, 2 * stat.ValueLabels[0]->sizeHint().height());
+    EXPECT_FALSE(stat.ValueLabels[1]->isVisibleTo(&stat));
+}
+
+}  // namespace
+}  // namespace morvalen::kasdb

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "FormWorld.h"
+#include "dbmanager/prices/TFrmCloseDay.h"
+#include "dbmanager/prices/TFrmEditData.h"
+#include "dbmanager/prices/TFrmNewData.h"
+#include "dbmanager/splits/SplitForms.h"
+#include "foundation/core/Undefined.h"
+
+namespace morvalen::kasdb {
+namespace {
+
+struct PriceForms : ::testing::Test, FormWorld {
+    Settings settings;
+    bool failed = false;
+    tools::TRawData raw{*db, 4000, 100, failed};
+
+    void days(std::string_view code, const std::vector<std::pair<int, float>>& closes) {
+        for (const auto& [day, close] : closes)
+            ASSERT_TRUE(db->AddRec(
+                code, {Time::date(2024, 6, day), close, close, close, 100, undefinedFloat, close}));
+    }
+};
+
+TEST_F(PriceForms, AnObjectWithoutPricesOffersOnlyANewDayTheSplitsAndClosing) {
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    editor.SetBrowseMode(true);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        for (QWidget* off :
+             std::initializer_list<QWidget*>{editor.StringGrid, editor.EditDataBox, editor.BtnSave,
+                                             editor.BtnDel, editor.BtnPrint, editor.AdjustDataBox})
+            EXPECT_FALSE(off->isEnabled());
+        for (QWidget* on : std::initializer_list<QWidget*>{editor.BtnNew, editor.BtnSplit, editor.BtnClose})
+            EXPECT_TRUE(on->isEnabled());
+        EXPECT_EQ(editor.editor().rows().lastRow(), 1);
+        QTimer::singleShot(0, editor.FrmNewData, [&] {
+            QTest::keyClicks(editor.FrmNewData->DateEdit, "2024-06-03");
+            QTest::keyClicks(editor.FrmNewData->ValueEdits[0], "12,5");
+            QTest::keyClicks(editor.FrmNewData->ValueEdits[3], "12");
+            editor.FrmNewData->BtnOK->click();
+        });
+        editor.BtnNew->click();
+        EXPECT_TRUE(editor.StringGrid->isEnabled());
+        EXPECT_EQ(editor.editor().rows().text(1, HighColumn), "12,50");
+        EXPECT_EQ(editor.editor().rows().text(1, VolumeColumn), "*");
+        // A changed day whose high is below its low cannot be left, nor saved.
+        editor.SelectCell(1, LowColumn);
+        editor.EditDataBox->setText(QStringLiteral("13"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Left);
+        world.answer(Answer::Yes);
+        editor.BtnSave->click();
+        EXPECT_EQ(world.takeMessages(),
+                  (std::vector<std::string>{"Vill du spara ändringarna permanent ?"_1252,
+                                            "Värdet på Högsta är mindre än Lägsta !"_1252}));
+        EXPECT_FALSE(editor.editor().saved());
+        EXPECT_EQ(editor.currentColumn(), HighColumn);
+        editor.SelectCell(1, LowColumn);
+        editor.EditDataBox->setText(QStringLiteral("12"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Left);
+        world.answer(Answer::Yes);
+        editor.BtnSave->click();
+        EXPECT_TRUE(editor.editor().saved());
+    });
+    QXRec stored{};
+    stored.date = Time::date(2024, 6, 3);
+    ASSERT_TRUE(db->GetRec("ALFA", stored, true));
+    EXPECT_EQ(stored.high, 12.5F);
+    EXPECT_EQ(stored.low, 12.0F);
+}
+
+TEST_F(PriceForms, TheValueBoxRefusesClosedOnAnOpenDayAndTheDateBoxABadDate) {
+    days("ALFA", {{3, 10}, {4, 11}});
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        EXPECT_EQ(editor.currentRow(), 2);
+        editor.EditDataBox->setText(shown("Stängd"_1252));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Up);
+        EXPECT_EQ(editor.currentRow(), 2);
+        EXPECT_EQ(world.takeMessages(), std::vector<std::string>{"Felaktigt värde !"_1252});
+        EXPECT_TRUE(editor.editor().saved());
+
+        QTimer::singleShot(0, editor.FrmNewData, [&] {
+            QTest::keyClicks(editor.FrmNewData->DateEdit, "2025-02-30");
+            QTest::keyClick(editor.FrmNewData->DateEdit, Qt::Key_Return);
+            EXPECT_TRUE(editor.FrmNewData->isVisible());
+            editor.FrmNewData->DateEdit->setText(QStringLiteral("2024-06-04"));
+            QTest::keyClicks(editor.FrmNewData->ValueEdits[3], "11");
+            world.answer(Answer::No);
+            editor.FrmNewData->BtnOK->click();
+            EXPECT_TRUE(editor.FrmNewData->isVisible());
+            static_cast<QDialog*>(editor.FrmNewData)->done(QDialog::Rejected);
+        });
+        editor.BtnNew->click();
+        const std::vector<std::string> told = world.takeMessages();
+        ASSERT_EQ(told.size(), 2U);
+        EXPECT_EQ(
+            told[0],
+            "Felaktigt datum !\rDatumet skall vara på formatet YYYY-MM-DD och ligga mellan 1900-01-01 och "
+            "2100-12-31."_1252);
+        EXPECT_EQ(told[1], "Det finns redan en dag med detta datum ! Vill du ersätta den ?"_1252);
+    });
+}
+
+TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
+    days("ALFA", {{3, 10}, {10, 11}});
+    ASSERT_TRUE(db->SetObjData("ALFA", "ALFA INDUSTRI", 1, 46, 1, 1));
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmCloseDay dialog(nullptr);
+    dialog.SetDBObj(db.get());
+    dialog.SetObjList(&one);
+    runModal(dialog, [&] {
+        QTest::keyClicks(dialog.DateEdit, "2025-02-30");
+        QTest::keyClick(dialog.DateEdit, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.DateEdit->setText(QStringLiteral("2024-06-07"));
+        world.answer(Answer::Yes);
+        dialog.BtnCloseDay->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    const std::vector<std::string> told = world.takeMessages();
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_TRUE(told[0].starts_with("Felaktigt datum !\r"));
+    EXPECT_EQ(told[1], "Vill du stänga börsdagen 2024-06-07 för objektet ALFA INDUSTRI ?"_1252);
+    const test::Series series = world.load("ALFA");
+    EXPECT_EQ(series.events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
+}
+
+TEST_F(PriceForms, TheSplitDialogRefusesWhatTheLibraryCannotStore) {
+    days("ALFA", {{3, 100}, {4, 100}});
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 0}));
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmShowSplits list(nullptr, settings);
+    list.SetDBObj(db.get());
+    list.SetObjList(&one);
+    list.SetRawData(&raw);
+    TFrmSplitInfo& split = *list.FrmSplitInfo;
+    runModal(list, [&] {
+        ASSERT_EQ(list.InfoBox->count(), 1);
+        EXPECT_EQ(typed(list.InfoBox->item(0)->text()), "Split : 2024-06-03, På"_1252);
+        // Editing the split into a dividend as large as its old price is refused, and the split stays.
+        list.InfoBox->setCurrentRow(0);
+        QTimer::singleShot(0, &split, [&] {
+            split.DateEdit->setText(QStringLiteral("2024-06-04"));
+            split.TypeBtns[3]->setChecked(true);
+            EXPECT_EQ(split.OldValEdit->text().toStdString(), "100,00");
+            QTest::keyClicks(split.NewValEdit, "100");
+            EXPECT_EQ(split.FactEdit->text().toStdString(), "0,0000000");
+            split.BtnOK->click();
+            EXPECT_TRUE(split.isVisible());
+            EXPECT_EQ(world.takeMessages(), std::vector<std::string>{"Felaktigt värde !"_1252});
+            // A ratio term of 0 is refused as it is typed.
+            split.TypeBtns[0]->setChecked(true);
+            QTest::keyClicks(split.NewCondEdit, "0");
+            EXPECT_EQ(world.takeMessages(), std::vector<std::string>{"Felaktigt värde !"_1252});
+            static_cast<QDialog&>(split).done(QDialog::Rejected);
+        });
+        list.BtnEdit->click();
+        EXPECT_FALSE(list.SplitsChanged());
+    });
+    ASSERT_EQ(db->LoadSplits("ALFA").size(), 1U);
+    EXPECT_EQ(db->LoadSplits("ALFA").front().day, 3);
+}
+
+}  // namespace
+}  // namespace morvalen::kasdb
