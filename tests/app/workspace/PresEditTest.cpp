@@ -8,6 +8,7 @@
 #include "app/models/functions/DefaultPresentation.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/presedit/PresEditors.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
@@ -217,6 +218,14 @@ TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
     EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
     EXPECT_TRUE(user.isShown(editor, Id::ProfitTest));
     EXPECT_FALSE(user.isShown(editor, Id::GraphType));
+    // "Vinsttest" chooses the variables that it trades.
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Vinsttestinställningar"_1252);
+        user.choose(dialog, XProfitTestDialog::Id::Buy, "");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::ProfitTest);
+    EXPECT_EQ(editor.presentation()->profitTest()->buySignal, nullptr);
     user.click(editor, Id::Remove);
     EXPECT_TRUE(offered());
 }

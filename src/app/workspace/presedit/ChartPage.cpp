@@ -1,6 +1,7 @@
 // The "Diagram" page of the presentation editor: panes, their graphs and legend lines, the y-scales and their
 // level lines. The chosen list shows the chart as a tree; the available list what can be added to it.
 #include "app/dialogs/styles/XSpecMenu.h"
+#include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/presedit/PresEditTexts.h"
 #include "app/workspace/presedit/XLegendDialog.h"
 #include "app/workspace/presedit/XLevelLineDialog.h"
@@ -328,8 +329,6 @@ void XPresEditDialog::updateChartControls() {
 
     for (ControlId id : graphControls)
         enableItem(id, isGraph);
-    // The profit test's own dialog belongs to the optimisation's windows, which this program lacks so far.
-    enableItem(Id::ProfitTest, false);
     if (isGraph && !at.graph->profitTest && buy_.count() < 2)
         for (ControlId id : {Id::Buy, Id::Sell, Id::BuyLabel, Id::SellLabel})
             enableItem(id, false);
@@ -408,6 +407,12 @@ void XPresEditDialog::levelLinesClicked(int axis) {
     const ChartRow at = chartObjectAt(chosen_.selectedIndex());
     if (at.pane)
         editLevelLines(this, *presentation_, at.pane->axis(axis).levelLines);
+}
+
+void XPresEditDialog::profitTestClicked() {
+    if (XProfitTest* test = presentation_->profitTest())
+        runProfitTestDialog(*test, this, *presentation_);
+    updateControls();
 }
 
 void XPresEditDialog::legendLineClicked() {

@@ -147,6 +147,8 @@ public:
     void chooseLineType();
     void levelLinesClicked(int axis);
     void legendLineClicked();
+    /// The profit test's variables: its object and its signals.
+    void profitTestClicked();
 
     // The table page
     void fillTablePage();
