@@ -195,6 +195,30 @@ TEST_F(InfoBrowserTest, EditingTakesTheClickedNoteAndANewTitleLeavesOneNote) {
     EXPECT_EQ(notesOf("ERIC"), 2);
 }
 
+TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
+    const std::string report = app.world.write("P1.TMP",
+                                               "Vinstrapport för Ericsson\r\n\r\n\r\n"
+                                               "   0 START\t100\t10000\r\n"
+                                               "   2 KÖP\t100\t5\t9500\t50\t0.25\t500\r\n"_1252
+                                               "\r\n\r\nAntal affärer: 1\r\n"_1252);
+    std::vector<Time> axis;
+    for (int bar = 0; bar < 5; ++bar)
+        axis.push_back(Time::date(2024, 1, 1).add(TimeUnit::Days, bar));
+    auto* browser = new InfoBrowser(frame, report, "Vinstrapport - Ericsson", axis);
+    EXPECT_TRUE(browser->isReportBrowser());
+    EXPECT_EQ(browser->getTitle(), "Vinstrapport - Ericsson");
+    EXPECT_EQ(browser->table().rowCount(), 2);
+    EXPECT_EQ(browser->table().matrix()->getRowName(1), "2024-01-03");
+    const std::string text = browser->textPane().getText();
+    EXPECT_NE(text.find("Vinstrapport för Ericsson"_1252), std::string::npos);
+    EXPECT_NE(text.find("Antal affärer: 1"_1252), std::string::npos);
+    EXPECT_EQ(text.find("START"), std::string::npos);
+
+    auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
+    EXPECT_EQ(unreadable->table().rowCount(), 0);
+    EXPECT_EQ(unreadable->textPane().getText(), "");
+}
+
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {
     add("ERIC", "2024-01-02", "Med", 30, "Köp"_1252);
     add("ERIC", "1980-01-01", "COMPDESCR", 32, nullptr);

@@ -1,6 +1,9 @@
 // A chart window's construction, title and saved state.
 #include "app/charts/window/MultiChartGeneral.h"
 
+#include "app/charts/axes/XScale.h"
+#include "app/matrices/info/InfoBrowser.h"
+
 #include <algorithm>
 
 #include "app/charts/axes/XScale.h"
@@ -10,6 +13,7 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
+#include "app/matrices/info/InfoBrowser.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -95,6 +99,14 @@ ParameterBlock MultiChartGeneral::getSpec() const {
 
 std::string MultiChartGeneral::profitReportPath() const {
     return path::join(appContext().folders().temporary, profitReportName(identity_));
+}
+
+void MultiChartGeneral::showProfitReport() {
+    const BusyScope busy;
+    const XScale* axis = getXScale();
+    const std::span<const Time> times = axis ? std::span<const Time>(axis->dates()) : std::span<const Time>();
+    new InfoBrowser(documentFrame(), profitReportPath(), text(Text::ChartProfitReport) + " - " + getTitle(),
+                    times);
 }
 
 void MultiChartGeneral::storeParameter(int tag, std::string_view value) {

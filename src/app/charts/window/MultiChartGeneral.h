@@ -182,6 +182,8 @@ protected:
     [[nodiscard]] bool runsModelFunction() const { return modelFunction_.has_value(); }
     /// The file in which a profit test of this window writes its report.
     [[nodiscard]] std::string profitReportPath() const;
+    /// The profit report of the chart's model, in a report browser over the chart's time axis.
+    void showProfitReport();
 
     void failConstruction(int code) { constructionCode_ = code; }
     /// Sets the code to 0, shows the window in the state that the options ask for, and paints it.

@@ -9,6 +9,7 @@
 #include "app/models/presentation/XGraph.h"
 #include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/menu/VMenu.h"
+#include "platform/File.h"
 
 namespace morvalen {
 namespace {
@@ -82,7 +83,9 @@ void MultiChart::addViewMenu(VMenu& menu) {
                       .action = [this] { modelTable_->openTable(nullptr, false, false); },
                       .enabled = !panes_.empty() && modelTable_->getVectorCount() > 0,
                       .checked = modelTable_->tiedTable() != nullptr},
-                     {.label = Text::ChartProfitReport, .enabled = false},
+                     {.label = Text::ChartProfitReport,
+                      .action = [this] { showProfitReport(); },
+                      .enabled = !panes_.empty() && files::exists(profitReportPath())},
                      {.label = Text::SupportResistance,
                       .action = [this] { toggleSupportResistance(); },
                       .enabled = currentPane_ && currentPane_->volumeAtPriceAvailable(),

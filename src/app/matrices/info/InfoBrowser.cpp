@@ -2,6 +2,8 @@
 
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/documents/InfoProperties.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/TextPrint.h"
 #include "app/host/AppContext.h"
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
@@ -9,6 +11,7 @@
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ProfitTestMTM.h"
 #include "app/matrices/view/TableKind.h"
 #include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
@@ -16,12 +19,14 @@
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/File.h"
 #include "platform/Strings.h"
 
 namespace morvalen {
 namespace {
 
 constexpr int listHelpContext = 1051;
+constexpr int reportHelpContext = 1211;
 
 VIcon browserIcon() {
     using namespace art;
@@ -49,6 +54,11 @@ bool sameKey(const InfoDataRec& a, const InfoDataRec& b) {
 }  // namespace
 
 void InfoBrowser::registerViewKind() {
+    if (!isRegisteredTableKind(ReportView))
+        registerTableKind({.number = ReportView,
+                           .cornerTitle = "Datum",
+                           .specialLines = SumRow | AverageRow | SumColumn | AverageColumn,
+                           .followsSelection = false});
     if (isRegisteredTableKind(ListView))
         return;
     registerTableKind({
@@ -95,6 +105,7 @@ void InfoBrowser::registerViewKind() {
 InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* saved, StyleWord style)
     : notes_(notes),
       model_(std::make_shared<InfoBrowserMTM>(notes, &appContext().defaultsBlock())),
+      table_(model_),
       font_(settingsFont()) {
     registerViewKind();
     createIn({}, frame, saved ? style | Style::Hidden : style,
@@ -119,6 +130,41 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* s
         showItemText(view_->currentRow());
 }
 
+namespace {
+
+/// The report's text without its trades, which the table shows.
+std::string reportText(std::string_view report, const std::vector<std::string>& trades) {
+    std::string text;
+    std::size_t next = 0;
+    for (std::string_view line : splitLines(report)) {
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (next < trades.size() && line == trades[next]) {
+            ++next;
+            continue;
+        }
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
+}  // namespace
+
+InfoBrowser::InfoBrowser(VMdiAppView& frame, std::string_view reportPath, std::string_view title,
+                         std::span<const Time> axis, StyleWord style)
+    : font_(settingsFont()) {
+    registerViewKind();
+    createIn({}, frame, style, title);
+    setIcon(browserIcon());
+    setHelpId(reportHelpContext);
+    createTextPane();
+    const std::string report = files::read(reportPath).value_or("");
+    const std::vector<std::string> trades = profitTradeLines(report);
+    text_.setText(reportText(report, trades));
+    table_ = std::make_shared<ProfitTestMTM>(trades, axis);
+    createTableView();
+}
+
 InfoBrowser::~InfoBrowser() {
     teardown();
 }
@@ -133,7 +179,8 @@ void InfoBrowser::createTableView() {
     retired_ = std::move(view_);
     if (retired_)
         retired_->show(false);
-    view_ = std::make_unique<MatrixTableView>(model_, VRectangle(getSize()), this, ListView, this);
+    view_ = std::make_unique<MatrixTableView>(table_, VRectangle(getSize()), this,
+                                              isReportBrowser() ? ReportView : ListView, this);
     placeChildren();
 }
 
@@ -247,6 +294,8 @@ void InfoBrowser::reload() {
 // Commands
 
 bool InfoBrowser::change(ChangeKind kind, std::intptr_t /*argument*/) {
+    if (isReportBrowser())
+        return false;
     if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->listKind() == 1))
         reload();
     return false;
@@ -255,7 +304,7 @@ bool InfoBrowser::change(ChangeKind kind, std::intptr_t /*argument*/) {
 bool InfoBrowser::canEdit(EditCommand command) const {
     switch (command) {
     case EditCommand::Copy: return view_ != nullptr || text_.selection().start != text_.selection().end;
-    case EditCommand::Delete: return view_ && view_->hasDataRowSelected(true);
+    case EditCommand::Delete: return !isReportBrowser() && view_ && view_->hasDataRowSelected(true);
     default: return false;
     }
 }
@@ -264,11 +313,21 @@ void InfoBrowser::edit(EditCommand command) {
     if (command == EditCommand::Delete)
         deleteMarkedItems();
     else if (command == EditCommand::Copy && view_)
-        model_->copyToClipboard(view_->cornerTitle());
+        table_->copyToClipboard(view_->cornerTitle());
 }
 
 /// The current row's item is printed: in a news viewer, which is closed again after.
 void InfoBrowser::print() {
+    if (isReportBrowser()) {
+        const IniFile& ini = appContext().ini();
+        const WindowPointer alive(this);
+        printText(programPrinter(), text_, getTitle(),
+                  ini.getString(lastStatusSection, "ModelTypeFace", "Courier New"),
+                  ini.getInt(lastStatusSection, "ModelPointSize", 8), false, false);
+        if (alive && view_)
+            table_->print(*view_, getTitle(), true, false);
+        return;
+    }
     const DocumentWindow* before = documentFrame().activeDocument();
     showDocument();
     auto* viewer = dynamic_cast<InfoViewer*>(documentFrame().activeDocument());
@@ -281,7 +340,7 @@ void InfoBrowser::print() {
 }
 
 bool InfoBrowser::keyDown(KeyCode key, char character) {
-    if (key == Key::Delete) {
+    if (key == Key::Delete && !isReportBrowser()) {
         deleteMarkedItems();
         return true;
     }
@@ -322,7 +381,7 @@ void InfoBrowser::save(ParameterBlock& block) const {
     block.setInt("InfoPoint", font_.getPointSize());
     block.setInt("InfoBold", font_.isBold());
     block.setInt("InfoItalic", font_.isItalic());
-    model_->saveSettings(block);
+    table_->saveSettings(block);
 }
 
 void InfoBrowser::restore(const ParameterBlock& block) {
@@ -341,7 +400,7 @@ void InfoBrowser::restore(const ParameterBlock& block) {
     case WindowState::Maximized: maximize(); break;
     default: break;
     }
-    model_->loadSettings(block);
+    table_->loadSettings(block);
     if (view_)
         view_->rebuild();
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/dialogs/frame/DocumentWindow.h"
@@ -25,13 +27,21 @@ public:
     /// table settings.
     InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* saved = nullptr,
                 StyleWord style = newDocumentStyle());
+    /// A report browser: the text of a profit report, with its trades as a table. `axis` is the time axis of
+    /// the tested series, which the trades index. A report that cannot be read leaves both empty.
+    InfoBrowser(VMdiAppView& frame, std::string_view reportPath, std::string_view title,
+                std::span<const Time> axis, StyleWord style = newDocumentStyle());
     ~InfoBrowser() override;
 
     /// Enters the view kind in the table framework, once.
     static void registerViewKind();
 
     [[nodiscard]] bool isNotesBrowser() const { return notes_; }
+    [[nodiscard]] bool isReportBrowser() const { return model_ == nullptr; }
+    /// Of a list browser.
     [[nodiscard]] InfoBrowserMTM& model() const { return *model_; }
+    /// What the table view shows: the list, or the report's trades.
+    [[nodiscard]] MatrixTableModel& table() const { return *table_; }
     [[nodiscard]] MatrixTableView* view() const { return view_.get(); }
     [[nodiscard]] TxInfoEditor& textPane() { return text_; }
 
@@ -65,7 +75,9 @@ public:
     bool change(ChangeKind kind, std::intptr_t argument) override;
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
-    [[nodiscard]] bool canPrint() const override { return view_ && view_->currentRow() >= 0; }
+    [[nodiscard]] bool canPrint() const override {
+        return view_ && (isReportBrowser() || view_->currentRow() >= 0);
+    }
     void print() override;
     bool keyDown(KeyCode key, char character) override;
     bool resized(int width, int height) override;
@@ -79,6 +91,7 @@ private:
 
     bool notes_ = false;
     std::shared_ptr<InfoBrowserMTM> model_;
+    std::shared_ptr<MatrixTableModel> table_;
     std::unique_ptr<MatrixTableView> view_;
     std::unique_ptr<MatrixTableView> retired_;
     TxInfoEditor text_{*this, TxInfoEditor::Kind::BrowserPane};
