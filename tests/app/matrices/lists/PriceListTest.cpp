@@ -59,6 +59,20 @@ TEST_F(PriceList, BeforeTheStartDateOrWithoutADayBeforeCellsAreEmpty) {
     EXPECT_EQ(table.getCellText(0, PriceListMTM::DiffPercent), "");
 }
 
+TEST_F(PriceList, APriceOfZeroOnEitherDayLeavesTheChangeInPercentEmpty) {
+    app.addCloses("RISE", {0, 5}, Time::date(2024, 6, 14));
+    app.addCloses("FALL", {5, 0}, Time::date(2024, 6, 14));
+    app.addCloses("SAME", {0, 0}, Time::date(2024, 6, 14));
+    Portfolio zeros;
+    zeros.setItems({"RISE", "FALL", "SAME"});
+    PriceListMTM table(zeros, nullptr, "Börslista");
+    const std::pair<const char*, const char*> expected[] = {{"5", ""}, {"-5", ""}, {"0", "0"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(table.getCellText(row, PriceListMTM::Diff), expected[row].first) << row;
+        EXPECT_EQ(table.getCellText(row, PriceListMTM::DiffPercent), expected[row].second) << row;
+    }
+}
+
 TEST_F(PriceList, ARestoredTitleLosesItsOldDate) {
     ParameterBlock saved;
     saved.setText("title", "Kurser  2024-06-01");
