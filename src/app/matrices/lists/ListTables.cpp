@@ -20,6 +20,8 @@ namespace morvalen {
 namespace {
 
 constexpr int listTableHelp = 1204;
+/// The place of the "Datum" sub-menu in the table's context menu; the start date's item follows it.
+constexpr int datesPosition = 2;
 
 PriceListMTM* priceList(MatrixTableView& view) {
     return dynamic_cast<PriceListMTM*>(&view.tableModel());
@@ -72,12 +74,15 @@ void addDateItems(MatrixTableView& view, VPopupMenu& menu) {
          .action = period(PriceListMTM::Month),
          .checked = model->period() == PriceListMTM::Month},
     });
-    menu.addItem(Text::StartDateItem, [&view, model] {
+    VMenuItem& start = menu.addItem(Text::StartDateItem, [&view, model] {
         if (const auto date = askDate(view, model->startDate())) {
             model->setStartDate(*date);
             view.rebuild();
         }
     });
+    // The dates come right after the font and the decimals, where a user of the table looks for them.
+    menu.insertItem(menu.removeItem(dates), datesPosition);
+    menu.insertItem(menu.removeItem(start), datesPosition + 1);
 }
 
 void addSectionItems(MatrixTableView& view, VPopupMenu& menu) {

@@ -126,9 +126,10 @@ void PriceListMTM::fill() {
         if (isDefined(difference.close) && isDefined(last.close)) {
             const float earlier = last.close - difference.close;
             matrix_->setCellAt(row, Diff, floatCell(difference.close));
-            const float percent = difference.close == 0 ? 0
-                                  : earlier == 0        ? undefinedFloat
-                                                        : difference.close / earlier * 100;
+            // A last price of 0 is no trade, whose change in percent is unknown.
+            const float percent = difference.close == 0             ? 0
+                                  : earlier == 0 || last.close == 0 ? undefinedFloat
+                                                                    : difference.close / earlier * 100;
             matrix_->setCellAt(row, DiffPercent, floatCell(percent));
         }
         matrix_->setCellAt(row, SinceStart, floatCell(changeSinceStart(code, last, startDate_)));

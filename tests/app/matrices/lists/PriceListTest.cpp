@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/matrices/lists/ListTables.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "platform/CodePage.h"
 #include "support/app/TestApp.h"
 
 namespace morvalen {
@@ -54,6 +59,20 @@ TEST_F(PriceList, BeforeTheStartDateOrWithoutADayBeforeCellsAreEmpty) {
     EXPECT_EQ(table.getCellText(0, PriceListMTM::DiffPercent), "");
 }
 
+TEST_F(PriceList, APriceOfZeroOnEitherDayLeavesTheChangeInPercentEmpty) {
+    app.addCloses("RISE", {0, 5}, Time::date(2024, 6, 14));
+    app.addCloses("FALL", {5, 0}, Time::date(2024, 6, 14));
+    app.addCloses("SAME", {0, 0}, Time::date(2024, 6, 14));
+    Portfolio zeros;
+    zeros.setItems({"RISE", "FALL", "SAME"});
+    PriceListMTM table(zeros, nullptr, "Börslista");
+    const std::pair<const char*, const char*> expected[] = {{"5", ""}, {"-5", ""}, {"0", "0"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(table.getCellText(row, PriceListMTM::Diff), expected[row].first) << row;
+        EXPECT_EQ(table.getCellText(row, PriceListMTM::DiffPercent), expected[row].second) << row;
+    }
+}
+
 TEST_F(PriceList, ARestoredTitleLosesItsOldDate) {
     ParameterBlock saved;
     saved.setText("title", "Kurser  2024-06-01");
@@ -62,6 +81,24 @@ TEST_F(PriceList, ARestoredTitleLosesItsOldDate) {
     EXPECT_EQ(table.title().substr(0, 8), "Kurser  ");
     EXPECT_EQ(table.title().size(), std::string("Kurser  2024-06-14").size());
     EXPECT_EQ(table.startDate(), Time::date(2020, 1, 2));
+}
+
+TEST_F(PriceList, TheDatesStandSecondAndThirdInTheMenu) {
+    registerListTableKinds();
+    DocumentFrame frame;
+    const WindowPointer<MatrixMdiView> window(openPriceHistory(list, nullptr, "Börslista"));
+    ASSERT_TRUE(window);
+    VPopupMenu menu;
+    window->view()->buildContextMenu(menu);
+    ASSERT_GT(menu.count(), 3);
+    EXPECT_EQ(menu.entries()[2]->getText(), "Datum");
+    EXPECT_EQ(menu.entries()[3]->getText(), "Från datum..."_1252);
+    const auto* dates = dynamic_cast<const VPopupMenu*>(menu.entries()[2].get());
+    ASSERT_NE(dates, nullptr);
+    ASSERT_EQ(dates->count(), 9);
+    EXPECT_EQ(dates->entries()[0]->getText(), "Välj..."_1252);
+    EXPECT_EQ(dates->entries()[6]->getText(), "Dag");
+    VView::closeView(window.get());
 }
 
 }  // namespace

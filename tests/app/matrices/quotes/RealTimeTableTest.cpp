@@ -86,6 +86,10 @@ TEST_F(RealTimeQuotes, ATickChangesItsRowAndMarksItRed) {
     model().matrix()->setCellAt(row, RealTimeMTM::Last, floatCell(1));
     VNotifier::send(window->handle(), feedNotification, 0, 0);
     EXPECT_EQ(cell("ALFA", RealTimeMTM::Last), "1");
+
+    tick("ALFA", {Time::dateTime(2024, 6, 18, 9, 0), 106, undefinedFloat});
+    EXPECT_EQ(cell("ALFA", RealTimeMTM::Last), "106");
+    EXPECT_EQ(cell("ALFA", RealTimeMTM::Volume), "") << "a day without a volume has none to show";
 }
 
 TEST_F(RealTimeQuotes, ResortsAndFindsTheRowByItsCodeAfterwards) {
