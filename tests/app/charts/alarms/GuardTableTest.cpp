@@ -124,6 +124,45 @@ TEST_F(GuardTableTest, RowsFollowTheirLevelsThroughASortAndAreRedOnceFired) {
     model().setSelection(nullptr);
 }
 
+TEST_F(GuardTableTest, AnExpiredLevelsRowIsGreyAndAFiredOnesRedOverTheStripes) {
+    addLevel("ALFA", 100, "fired");
+    addLevel("ALFA", 200, "waiting");
+    guard().addLevel(SignalLevel{.itemCode = "BETA",
+                                 .comment = "expired",
+                                 .lastPrice = 12,
+                                 .value = 30,
+                                 .start = Time::date(2024, 1, 2),
+                                 .stop = Time::date(2024, 3, 1)});
+    addHigh("ALFA", Time::date(2024, 6, 14), 101);
+    guard().recheckLevels();
+    ASSERT_TRUE(guard().levelAt(2)->isExpired());
+
+    const struct {
+        bool descending;
+        std::vector<std::string> order;
+        std::vector<Colour> colours;
+    } cases[] = {
+        // The stripes are white on even rows and grey on odd ones; a level's colour is laid over them.
+        {false, {"expired", "fired", "waiting"}, {colours::LightGrey, colours::Red, colours::White}},
+        {true, {"waiting", "fired", "expired"}, {colours::White, colours::Red, colours::LightGrey}},
+    };
+    for (const auto& [descending, order, expected] : cases) {
+        alarms->openTable();
+        model().sortByColumn(priceLimit, descending);
+        ASSERT_EQ(comments(model()), order);
+        alarms->table()->rebuildView();
+        MatrixTableView& view = *alarms->table()->view();
+        // The left of the second column: its numbers stand to the right, and the current cell's frame
+        // is in the first.
+        const int x = view.tableModel().columnWidth(0) + 3;
+        std::vector<Colour> shown;
+        for (int row = 0; row < 3; ++row)
+            shown.push_back(user.pixel(*view.cellPane(), {x, row * view.tableModel().rowHeight(0) + 4}));
+        EXPECT_EQ(shown, expected);
+        alarms->closeTable();
+    }
+}
+
 TEST_F(GuardTableTest, NewAndRemovedLevelsComeAndGoAsRowsAndMarkedOnesAreExportedInRowOrder) {
     alarms->openTable();
     addLevel("ALFA", 100, "A");
