@@ -4,6 +4,7 @@
 #include "app/charts/alarms/GuardMTM.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "foundation/ui/dialog/VDialog.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "support/chartwindows/ChartDesk.h"
 #include "support/ui/User.h"
 
@@ -187,6 +188,27 @@ TEST_F(GuardTableTest, NewAndRemovedLevelsComeAndGoAsRowsAndMarkedOnesAreExporte
     for (int i = 0; i < 3; ++i)
         order.push_back(written.block("GuardLevel" + std::to_string(i))->textOr("Comment"));
     EXPECT_EQ(order, comments(model()));
+
+    // "Exportera" is offered for a level's row only, not for the sum row.
+    desk.context.ini().setInt("Guardian", "Export", 1);
+    bool isRow = false;
+    const int sumRow = model().matrix()->addSpecial(SumRow, isRow);
+    const auto exportOffered = [&] {
+        VPopupMenu menu;
+        model().buildContextMenu(menu);
+        for (const auto& entry : menu.entries())
+            if (const auto* item = dynamic_cast<const VMenuItem*>(entry.get());
+                item && item->getText() == "Exportera")
+                return item->isEnabled();
+        ADD_FAILURE() << "no Exportera";
+        return false;
+    };
+    chosen.marks.clear();
+    chosen.current = sumRow;
+    EXPECT_FALSE(exportOffered());
+    chosen.current = 0;
+    EXPECT_TRUE(exportOffered());
+    model().matrix()->removeSpecial(SumRow, isRow);
 
     // Deleting the rows deletes their levels.
     chosen.marks = {true, false, false};
