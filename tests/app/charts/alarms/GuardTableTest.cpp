@@ -87,10 +87,13 @@ TEST_F(GuardTableTest, TheFilterShowsOrdinaryOrSignalLevelsOrBothOrNone) {
         EXPECT_EQ(desk.context.ini().getInt("Guardian", "Filter", -1), filter);
     }
     alarms->openTable();
+    bool isRow = false;
+    model().matrix()->addSpecial(AverageRow, isRow);
     model().toggleUsual();
-    EXPECT_EQ(comments(model()), std::vector<std::string>{"Signal"});
+    EXPECT_EQ(comments(model()), (std::vector<std::string>{"Signal", ""}));
     model().toggleUsual();
-    EXPECT_EQ(model().rowCount(), 2);
+    EXPECT_EQ(model().rowCount(), 3);  // with the average row again
+    EXPECT_EQ(model().matrix()->specials(), AverageRow);
 }
 
 TEST_F(GuardTableTest, RowsFollowTheirLevelsThroughASortAndAreRedOnceFired) {
