@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/dialogs/TableDialogs.h"
@@ -61,35 +60,14 @@ std::vector<DefaultList> defaultLists() {
     };
 }
 
-/// The number of an entry's name, "KEYVALUE%d" as it is written; nothing for any other name.
-std::optional<int> entryNumber(std::string_view name) {
-    constexpr std::string_view stem = "KEYVALUE";
-    if (name.size() <= stem.size() || !equalNoCase(name.substr(0, stem.size()), stem))
-        return std::nullopt;
-    const std::string_view digits = name.substr(stem.size());
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || number < 0 ||
-        digits != std::to_string(number))
-        return std::nullopt;
-    return number;
-}
-
-/// The ids of a list block in order, every stored one, or nothing for a missing list. The entries are
-/// those below "SIZE", taken in the order of their numbers; a size edited by hand may be far beyond the
-/// entries there are, so the block is walked once rather than the numbers counted.
+/// The ids of a list block in order, every stored one, or nothing for a missing list.
 std::optional<std::vector<int>> storedIds(const ParameterBlock& lists, int list) {
     const ParameterBlock* block = lists.block(listName(list));
     if (!block)
         return std::nullopt;
-    const int size = numberAt(*block, "SIZE").value_or(0);
-    // The first node of a name is the one that counts, as a look-up by that name finds it.
-    std::map<int, const ParameterBlock::Node*> entries;
-    for (const ParameterBlock::Node& node : *block)
-        if (const std::optional<int> number = entryNumber(node.name); number && *number < size)
-            entries.emplace(*number, &node);
     std::vector<int> ids;
-    for (const auto& [number, node] : entries)
+    const int size = numberAt(*block, "SIZE").value_or(0);
+    for (const auto& [number, node] : numberedNodes(*block, "KEYVALUE", size))
         if (const std::optional<int> id = node->asInt())
             ids.push_back(*id);
     return ids;
@@ -104,6 +82,24 @@ bool isShown(int id, bool skipYearAndType) {
 }
 
 }  // namespace
+
+std::map<int, const ParameterBlock::Node*> numberedNodes(const ParameterBlock& block, std::string_view stem,
+                                                         int limit) {
+    std::map<int, const ParameterBlock::Node*> nodes;
+    for (const ParameterBlock::Node& node : block) {
+        const std::string_view name = node.name;
+        if (name.size() <= stem.size() || !equalNoCase(name.substr(0, stem.size()), stem))
+            continue;
+        const std::string_view digits = name.substr(stem.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        // Only the number as it is written: no sign, no leading zeros.
+        if (error == std::errc() && end == digits.data() + digits.size() && number >= 0 && number < limit &&
+            digits == std::to_string(number))
+            nodes.emplace(number, &node);
+    }
+    return nodes;
+}
 
 std::string keyValueName(int id) {
     if (id < 0 || id >= keyValueCount || id == blankKeyId)
