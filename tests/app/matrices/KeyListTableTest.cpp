@@ -108,5 +108,15 @@ TEST(KeyListTable, SettingsRoundTripAndAMissingKeyIsReported) {
     EXPECT_FALSE(restored.loadKeySettings(block));
 }
 
+TEST(KeyListTable, ATableThatComesBackWithItsWidthsKeepsThem) {
+    KeyTable table;
+    const int number = table.columnWidth(0);
+    table.setColumnWidth(yearColumn, 300);
+    table.measureColumns();
+    table.measureColumns();
+    EXPECT_EQ(table.columnWidth(yearColumn), 300);
+    EXPECT_EQ(table.columnWidth(0), number);
+}
+
 }  // namespace
 }  // namespace morvalen

@@ -63,6 +63,22 @@ TEST(KeyLists, LoadingDropsWhatATableCannotShow) {
     list.setInt("SIZE", 8);
     list.setInt("KEYVALUE7", 22);
     EXPECT_THAT(ids(odd, 0), ElementsAre(0, 2, 45, 32, 22));
+
+    // A size edited far beyond the entries reads the entries there are, in the order of their numbers;
+    // of two entries of one name the first counts, and a name written otherwise is none.
+    ParameterBlock huge;
+    ParameterBlock& entries = huge.addBlock("KEYLIST0");
+    entries.setInt("SIZE", 2'000'000'000);
+    entries.setInt("KEYVALUE1999999999", 22);
+    entries.setInt("KEYVALUE2", 1);
+    entries.setText("KEYVALUE1", "3");
+    entries.addBlock("X").setInt("KEYVALUE3", 4);
+    entries.setInt("keyvalue0", 39);
+    entries.setInt("KEYVALUE01", 2);
+    entries.setInt("KEYVALUE-1", 2);
+    ParameterBlock::Node second{.name = "KEYVALUE1", .value = 20};
+    entries.appendNode(second);
+    EXPECT_THAT(ids(huge, 0), ElementsAre(39, 1, 22));
 }
 
 TEST(KeyLists, NamesRoundTripThroughTheChooser) {

@@ -88,6 +88,14 @@ TEST_F(ObjectKeyTableTest, ARestoredTableComputesEachRowWithItsOwnReport) {
     EXPECT_THAT(column(*restored, yearColumn), ElementsAre("A 2002", "A 2004", "B ", "C 2005 (k)"));
     EXPECT_EQ(restored->showYears(), 2);
 
+    // A count edited far beyond the rows brings back the rows there are, in their order.
+    saved.setInt("ROWCOUNT", 2'000'000'000);
+    saved.remove("CODE1");
+    saved.setText("CODE1999999999", "B");
+    const auto edited = table();
+    ASSERT_TRUE(edited->build(lists, 0, nullptr, &saved));
+    EXPECT_THAT(column(*edited, yearColumn), ElementsAre("A 2002", "B ", "C 2005 (k)", "B "));
+
     saved.remove("ROWCOUNT");
     EXPECT_FALSE(table()->build(lists, 0, nullptr, &saved));
     EXPECT_FALSE(table()->build(lists, 12, &objects, nullptr));

@@ -286,7 +286,9 @@ void GuardMTM::buildContextMenu(VPopupMenu& menu) {
         .check((filter_ & TomorrowsSignals) != 0);
     menu.addItem(Text::UsualLevelsItem, [this] { toggleUsual(); }).check((filter_ & Usual) != 0);
     if (appContext().ini().getInt(settingsSection, "Export", 0) != 0) {
-        const bool chosen = !chosenRows().empty();
+        // A sum or average row has no level to export.
+        const bool chosen =
+            std::ranges::any_of(chosenRows(), [this](int row) { return matrix_->specialLineFlag(row) == 0; });
         menu.addItem(Text::ExportLevelsItem, [this] { exportLevels(nullptr); }).enable(chosen);
     }
 }

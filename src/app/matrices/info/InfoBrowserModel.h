@@ -2,6 +2,7 @@
 // the members of the object list, or of all objects, as the settings choose.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

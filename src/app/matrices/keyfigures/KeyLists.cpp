@@ -1,6 +1,7 @@
 #include "app/matrices/keyfigures/KeyLists.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/dialogs/TableDialogs.h"
@@ -9,6 +10,7 @@
 #include "base/Texts.h"
 #include "foundation/core/ParameterBlock.h"
 #include "platform/Strings.h"
+#include "platform/TextCase.h"
 
 namespace morvalen {
 namespace {
@@ -65,10 +67,9 @@ std::optional<std::vector<int>> storedIds(const ParameterBlock& lists, int list)
         return std::nullopt;
     std::vector<int> ids;
     const int size = numberAt(*block, "SIZE").value_or(0);
-    for (int i = 0; i < size; ++i) {
-        if (const std::optional<int> id = numberAt(*block, entryName(i)))
+    for (const auto& [number, node] : numberedNodes(*block, "KEYVALUE", size))
+        if (const std::optional<int> id = node->asInt())
             ids.push_back(*id);
-    }
     return ids;
 }
 
@@ -81,6 +82,24 @@ bool isShown(int id, bool skipYearAndType) {
 }
 
 }  // namespace
+
+std::map<int, const ParameterBlock::Node*> numberedNodes(const ParameterBlock& block, std::string_view stem,
+                                                         int limit) {
+    std::map<int, const ParameterBlock::Node*> nodes;
+    for (const ParameterBlock::Node& node : block) {
+        const std::string_view name = node.name;
+        if (name.size() <= stem.size() || !equalNoCase(name.substr(0, stem.size()), stem))
+            continue;
+        const std::string_view digits = name.substr(stem.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        // Only the number as it is written: no sign, no leading zeros.
+        if (error == std::errc() && end == digits.data() + digits.size() && number >= 0 && number < limit &&
+            digits == std::to_string(number))
+            nodes.emplace(number, &node);
+    }
+    return nodes;
+}
 
 std::string keyValueName(int id) {
     if (id < 0 || id >= keyValueCount || id == blankKeyId)

@@ -2,13 +2,16 @@
 // live in the key-list block (KEYLISTS.PB) with the report settings of the tables made from them.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
 
-class ParameterBlock;
 class VWindow;
 
 inline constexpr int keyListCount = 12;
@@ -35,6 +38,12 @@ struct KeyListSettings {
     int secondaryReportTypes = 2;
     bool lastPrice = true;  ///< prices are the latest close rather than that of the report year
 };
+
+/// The nodes named by the stem and a number below the limit, as "KEYVALUE%d" names them, by number; of
+/// two nodes of one name the first, which a look-up by that name finds. The block is walked once,
+/// however many entries a count edited by hand claims.
+[[nodiscard]] std::map<int, const ParameterBlock::Node*> numberedNodes(const ParameterBlock& block,
+                                                                       std::string_view stem, int limit);
 
 /// Empties the block and fills it with the built-in lists and settings.
 void createDefaultKeyLists(ParameterBlock& lists);

@@ -140,14 +140,21 @@ void FKeyListMTM::fillFromBlock() {
     const int secondary = std::exchange(secondaryReportTypes_, 0);
     std::vector<int> unused;
     const int count = numberAt(*saved_, "ROWCOUNT").value_or(0);
-    for (int i = 0; i < count; ++i) {
+    // The rows' entries are found in one walk of the block, not a search of it per row.
+    const auto codes = numberedNodes(*saved_, "CODE", count);
+    const auto years = numberedNodes(*saved_, "YEAR", count);
+    const auto types = numberedNodes(*saved_, "TYPE", count);
+    const auto entryOf = [](const auto& nodes, int i) -> std::optional<int> {
+        const auto found = nodes.find(i);
+        return found != nodes.end() ? found->second->asInt() : std::nullopt;
+    };
+    for (const auto& [i, node] : codes) {
         showProgress(i, count);
-        const ParameterBlock::Node* node = saved_->findNode("CODE" + std::to_string(i));
-        const std::optional<std::string_view> code = node ? node->asText() : std::nullopt;
+        const std::optional<std::string_view> code = node->asText();
         if (!code)
             continue;
-        year_ = numberAt(*saved_, "YEAR" + std::to_string(i)).value_or(year);
-        reportType_ = numberAt(*saved_, "TYPE" + std::to_string(i)).value_or(reportType);
+        year_ = entryOf(years, i).value_or(year);
+        reportType_ = entryOf(types, i).value_or(reportType);
         const int row = matrix_->appendRow(objectName(*code), *code);
         computeRow(row, *code, false, unused);
         if (frame_ && frame_->userBreakRequested()) {

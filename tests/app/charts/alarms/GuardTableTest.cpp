@@ -4,6 +4,7 @@
 #include "app/charts/alarms/GuardMTM.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "foundation/ui/dialog/VDialog.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "support/chartwindows/ChartDesk.h"
 #include "support/ui/User.h"
 
@@ -86,10 +87,13 @@ TEST_F(GuardTableTest, TheFilterShowsOrdinaryOrSignalLevelsOrBothOrNone) {
         EXPECT_EQ(desk.context.ini().getInt("Guardian", "Filter", -1), filter);
     }
     alarms->openTable();
+    bool isRow = false;
+    model().matrix()->addSpecial(AverageRow, isRow);
     model().toggleUsual();
-    EXPECT_EQ(comments(model()), std::vector<std::string>{"Signal"});
+    EXPECT_EQ(comments(model()), (std::vector<std::string>{"Signal", ""}));
     model().toggleUsual();
-    EXPECT_EQ(model().rowCount(), 2);
+    EXPECT_EQ(model().rowCount(), 3);  // with the average row again
+    EXPECT_EQ(model().matrix()->specials(), AverageRow);
 }
 
 TEST_F(GuardTableTest, RowsFollowTheirLevelsThroughASortAndAreRedOnceFired) {
@@ -124,6 +128,45 @@ TEST_F(GuardTableTest, RowsFollowTheirLevelsThroughASortAndAreRedOnceFired) {
     model().setSelection(nullptr);
 }
 
+TEST_F(GuardTableTest, AnExpiredLevelsRowIsGreyAndAFiredOnesRedOverTheStripes) {
+    addLevel("ALFA", 100, "fired");
+    addLevel("ALFA", 200, "waiting");
+    guard().addLevel(SignalLevel{.itemCode = "BETA",
+                                 .comment = "expired",
+                                 .lastPrice = 12,
+                                 .value = 30,
+                                 .start = Time::date(2024, 1, 2),
+                                 .stop = Time::date(2024, 3, 1)});
+    addHigh("ALFA", Time::date(2024, 6, 14), 101);
+    guard().recheckLevels();
+    ASSERT_TRUE(guard().levelAt(2)->isExpired());
+
+    const struct {
+        bool descending;
+        std::vector<std::string> order;
+        std::vector<Colour> colours;
+    } cases[] = {
+        // The stripes are white on even rows and grey on odd ones; a level's colour is laid over them.
+        {false, {"expired", "fired", "waiting"}, {colours::LightGrey, colours::Red, colours::White}},
+        {true, {"waiting", "fired", "expired"}, {colours::White, colours::Red, colours::LightGrey}},
+    };
+    for (const auto& [descending, order, expected] : cases) {
+        alarms->openTable();
+        model().sortByColumn(priceLimit, descending);
+        ASSERT_EQ(comments(model()), order);
+        alarms->table()->rebuildView();
+        MatrixTableView& view = *alarms->table()->view();
+        // The left of the second column: its numbers stand to the right, and the current cell's frame
+        // is in the first.
+        const int x = view.tableModel().columnWidth(0) + 3;
+        std::vector<Colour> shown;
+        for (int row = 0; row < 3; ++row)
+            shown.push_back(user.pixel(*view.cellPane(), {x, row * view.tableModel().rowHeight(0) + 4}));
+        EXPECT_EQ(shown, expected);
+        alarms->closeTable();
+    }
+}
+
 TEST_F(GuardTableTest, NewAndRemovedLevelsComeAndGoAsRowsAndMarkedOnesAreExportedInRowOrder) {
     alarms->openTable();
     addLevel("ALFA", 100, "A");
@@ -148,6 +191,27 @@ TEST_F(GuardTableTest, NewAndRemovedLevelsComeAndGoAsRowsAndMarkedOnesAreExporte
     for (int i = 0; i < 3; ++i)
         order.push_back(written.block("GuardLevel" + std::to_string(i))->textOr("Comment"));
     EXPECT_EQ(order, comments(model()));
+
+    // "Exportera" is offered for a level's row only, not for the sum row.
+    desk.context.ini().setInt("Guardian", "Export", 1);
+    bool isRow = false;
+    const int sumRow = model().matrix()->addSpecial(SumRow, isRow);
+    const auto exportOffered = [&] {
+        VPopupMenu menu;
+        model().buildContextMenu(menu);
+        for (const auto& entry : menu.entries())
+            if (const auto* item = dynamic_cast<const VMenuItem*>(entry.get());
+                item && item->getText() == "Exportera")
+                return item->isEnabled();
+        ADD_FAILURE() << "no Exportera";
+        return false;
+    };
+    chosen.marks.clear();
+    chosen.current = sumRow;
+    EXPECT_FALSE(exportOffered());
+    chosen.current = 0;
+    EXPECT_TRUE(exportOffered());
+    model().matrix()->removeSpecial(SumRow, isRow);
 
     // Deleting the rows deletes their levels.
     chosen.marks = {true, false, false};
