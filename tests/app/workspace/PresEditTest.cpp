@@ -218,14 +218,19 @@ TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
     EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
     EXPECT_TRUE(user.isShown(editor, Id::ProfitTest));
     EXPECT_FALSE(user.isShown(editor, Id::GraphType));
-    // "Vinsttest" chooses the variables that it trades.
-    user.whenDialog([&](VDialog& dialog) {
-        EXPECT_EQ(dialog.getTitle(), "Vinsttestinställningar"_1252);
-        user.choose(dialog, XProfitTestDialog::Id::Buy, "");
-        user.click(dialog, okId);
-    });
-    user.click(editor, Id::ProfitTest);
-    EXPECT_EQ(editor.presentation()->profitTest()->buySignal, nullptr);
+    // "Vinsttest" chooses the variables that it trades, in memory only; Cancel changes nothing.
+    XProfitTest& test = *editor.presentation()->profitTest();
+    ASSERT_NE(test.buySignal, nullptr);
+    for (const bool ok : {false, true}) {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(dialog.getTitle(), "Vinsttestinställningar"_1252);
+            user.choose(dialog, XProfitTestDialog::Id::Buy, "");
+            user.click(dialog, ok ? okId : cancelId);
+        });
+        user.click(editor, Id::ProfitTest);
+        EXPECT_EQ(test.buySignal == nullptr, ok);
+        EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
+    }
     user.click(editor, Id::Remove);
     EXPECT_TRUE(offered());
 }
