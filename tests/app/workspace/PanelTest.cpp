@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/dialogs/documents/SetEdit.h"
+#include "app/indicators/operators/Specification.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/workspace/panel/AnalConfDlg.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
 
@@ -51,6 +53,30 @@ TEST_F(Panel, ADoubleClickOpensThePresentationAndRemembersIt) {
     EXPECT_FALSE(charts()[0]->isItemConnected());
     EXPECT_FALSE(panel->isShown());
     EXPECT_EQ(context.ini().getString("Model", "History1"), "Min: Alfa, serie B,ALFA,Min,Egna");
+}
+
+TEST_F(Panel, ZHeldAtADoubleClickEditsThePresentationForThisChartOnly) {
+    addPresentation("Egna", "Min");
+    select("Egna", {});
+    for (const bool ok : {true, false}) {
+        user.whenDialog([&](VDialog& editor) {
+            EXPECT_EQ(user.textOf(editor, okId), "OK");
+            EXPECT_EQ(user.textOf(editor, cancelId), "Avbryt");
+            user.enter(editor, XPresEditDialog::Id::Forward, "7");
+            user.click(editor, ok ? okId : cancelId);
+        });
+        user.holdKey('Z');
+        user.doubleClick(panel->itemList(), {12, 8});
+        user.holdKey('Z', false);
+        ASSERT_EQ(charts().size(), ok ? 1U : 2U);
+        int forward = -1;
+        charts().back()->getSpec().getIntByTag(specTag::forward, forward);
+        EXPECT_EQ(forward, ok ? 7 : 0);
+    }
+    EXPECT_EQ(library.loadPresentation("Egna", "Min")->period.forward, 0);
+    // Without Z the chart opens at once.
+    user.doubleClick(panel->itemList(), {12, 8});
+    EXPECT_EQ(charts().size(), 3U);
 }
 
 TEST_F(Panel, AClickTakesOneItemCtrlAddsAndADoubleClickOpensTheOne) {

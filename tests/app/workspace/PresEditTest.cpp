@@ -218,14 +218,19 @@ TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
     EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
     EXPECT_TRUE(user.isShown(editor, Id::ProfitTest));
     EXPECT_FALSE(user.isShown(editor, Id::GraphType));
-    // "Vinsttest" chooses the variables that it trades.
-    user.whenDialog([&](VDialog& dialog) {
-        EXPECT_EQ(dialog.getTitle(), "Vinsttestinställningar"_1252);
-        user.choose(dialog, XProfitTestDialog::Id::Buy, "");
-        user.click(dialog, okId);
-    });
-    user.click(editor, Id::ProfitTest);
-    EXPECT_EQ(editor.presentation()->profitTest()->buySignal, nullptr);
+    // "Vinsttest" chooses the variables that it trades, in memory only; Cancel changes nothing.
+    XProfitTest& test = *editor.presentation()->profitTest();
+    ASSERT_NE(test.buySignal, nullptr);
+    for (const bool ok : {false, true}) {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(dialog.getTitle(), "Vinsttestinställningar"_1252);
+            user.choose(dialog, XProfitTestDialog::Id::Buy, "");
+            user.click(dialog, ok ? okId : cancelId);
+        });
+        user.click(editor, Id::ProfitTest);
+        EXPECT_EQ(test.buySignal == nullptr, ok);
+        EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\t" + label);
+    }
     user.click(editor, Id::Remove);
     EXPECT_TRUE(offered());
 }
@@ -272,6 +277,32 @@ TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
     });
     user.click(editor, Id::LegendLine);
     EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tNivå"_1252);
+}
+
+TEST_F(PresEdit, TheTableNamesEachColumnsSourceAndRefusesTakenHeaders) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::TableTab);
+    EXPECT_THAT(user.itemsOf(editor, Id::Available), ElementsAre("EVolym <Huvudobjekt.EVolym>"));
+    picture(editor, "2-table");
+    // A header that is taken, in any case, or empty is ignored; another one shows its source after it.
+    user.choose(editor, Id::Chosen, distance);
+    for (const char* header : {"SISTA", "", "EVolym", "Avst"})
+        user.enter(editor, Id::Header, header);
+    EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "Avst <Avstånd>"_1252);
+    EXPECT_EQ(editor.presentation()->columns.at(0)->name, "Avst");
+    // The new column goes before the chosen row.
+    user.choose(editor, Id::Chosen, "Sista <Huvudobjekt.Sista>");
+    user.choose(editor, Id::Available, "EVolym <Huvudobjekt.EVolym>");
+    user.click(editor, Id::Add);
+    EXPECT_EQ(user.itemsOf(editor, Id::Chosen)[4], "EVolym <Huvudobjekt.EVolym>");
+    // The second option waits for the first, and keeps its state while the first is off.
+    EXPECT_FALSE(user.isEnabled(editor, Id::MakeObjectList));
+    user.click(editor, Id::DropUndefined);
+    user.click(editor, Id::MakeObjectList);
+    user.click(editor, Id::DropUndefined);
+    EXPECT_FALSE(user.isEnabled(editor, Id::MakeObjectList));
+    EXPECT_TRUE(editor.presentation()->columns.createObjectList);
+    EXPECT_FALSE(editor.presentation()->columns.removeUndefinedRows);
 }
 
 TEST_F(PresEdit, TheParameterFormKeepsSubLinesAndOffersBandsForLines) {

@@ -67,6 +67,8 @@ public:
     void pressLater(KeyCode key);
     /// Strikes the key after a while, also in the middle of a long run, as a keyboard does.
     void pressAfter(KeyCode key, int milliseconds);
+    /// Presses the key and keeps it down, or lets it go, for code that asks whether it is held.
+    void holdKey(KeyCode key, bool down = true);
 
     // The items of a dialog's template
 

@@ -217,4 +217,15 @@ void User::pressAfter(KeyCode key, int milliseconds) {
     });
 }
 
+void User::holdKey(KeyCode key, bool down) {
+    settle();
+    const QKeyCombination combination = ui::toQtKey(key);
+    if (QWidget* target = keyboardTarget()) {
+        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, combination.key(),
+                        combination.keyboardModifiers(), typedBy(key));
+        QApplication::sendEvent(target, &event);
+    }
+    settle();
+}
+
 }  // namespace morvalen::test

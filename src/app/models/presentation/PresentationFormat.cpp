@@ -72,8 +72,9 @@ std::optional<std::string> XPresentation::serialize(bool stamp) const {
 }
 
 bool XPresentation::sameAs(std::string_view image) const {
+    // The whole image must match: one that only begins the same belongs to a changed presentation.
     const auto own = serialize(false);
-    return own && image.starts_with(*own);
+    return own && *own == image;
 }
 
 bool XPresentation::save(std::string_view path, std::optional<std::string_view> newName,

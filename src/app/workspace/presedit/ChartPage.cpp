@@ -409,9 +409,11 @@ void XPresEditDialog::levelLinesClicked(int axis) {
         editLevelLines(this, *presentation_, at.pane->axis(axis).levelLines);
 }
 
-void XPresEditDialog::profitTestClicked() {
-    if (XProfitTest* test = presentation_->profitTest())
-        runProfitTestDialog(*test, this, *presentation_);
+void XPresEditDialog::editProfitTest() {
+    XProfitTest* test = presentation_->profitTest();
+    // What the dialog changed may show in the tree, so the tree is written again.
+    if (test && runProfitTestDialog(*test, this, *presentation_) == 1)
+        fillChartTree(-1);
     updateControls();
 }
 

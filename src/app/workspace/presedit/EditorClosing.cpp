@@ -20,8 +20,7 @@ void XPresEditDialog::takeSnapshot() {
 bool XPresEditDialog::hasChanges() {
     if (page_ == CallPage)
         syncPeriod(true);
-    // The whole image must match: one that only begins the same is a changed presentation.
-    return !snapshot_ || presentation_->serialize(false) != *snapshot_;
+    return !snapshot_ || !presentation_->sameAs(*snapshot_);
 }
 
 void XPresEditDialog::endModal() {

@@ -297,7 +297,7 @@ void XPresEditDialog::bindControls() {
     firstAxis_.setCallback([this](VButton&) { yScaleChosen(); });
     secondAxis_.setCallback([this](VButton&) { yScaleChosen(); });
     legendButton_.setCallback([this](VButton&) { legendLineClicked(); });
-    profitTestButton_.setCallback([this](VButton&) { profitTestClicked(); });
+    profitTestButton_.setCallback([this](VButton&) { editProfitTest(); });
     for (VPicButton* button : {&firstLevels_, &secondLevels_})
         button->setPictures(levelLinePictures());
     firstLevels_.setCallback([this](VButton&) { levelLinesClicked(1); });

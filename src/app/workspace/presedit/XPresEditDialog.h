@@ -148,7 +148,7 @@ public:
     void levelLinesClicked(int axis);
     void legendLineClicked();
     /// The profit test's variables: its object and its signals.
-    void profitTestClicked();
+    void editProfitTest();
 
     // The table page
     void fillTablePage();

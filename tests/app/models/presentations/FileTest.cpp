@@ -122,6 +122,7 @@ TEST(PresentationFormat, ReadsAndSavesTheSameBytesButForTheTime) {
     const std::string image = *original->serialize(false);
     world.setTime({2025, 1, 1, 0, 0, 0});
     EXPECT_TRUE(original->sameAs(image));
+    EXPECT_FALSE(original->sameAs(image + '\0'));  // a longer image is another presentation
     original->helpCode = 5;
     EXPECT_FALSE(original->sameAs(image));
 }
