@@ -96,11 +96,34 @@ void plainLoop(benchmark::State& state) {
     }
 }
 
+/// Only what a recalculation of the last 100 days must read: each price file opened once, and the closes
+/// from a month before those days on. It is the floor under the recalculation's ratio.
+void readTheLastHundredDays(benchmark::State& state) {
+    world();
+    PriceData prices(test::priceFolder());
+    const Time end = Time::date(2024, 6, 14);
+    const Time first = end.subtract(TimeUnit::Days, 99 + 31);
+    const int capacity = first.daysBetween(end) + 1;
+    std::vector<Time> dates(static_cast<std::size_t>(capacity));
+    std::vector<float> closes(dates.size());
+    for (auto _ : state) {
+        int read = 0;
+        for (int holding = 0; holding < holdings; ++holding) {
+            PriceLoad load(codeOf(holding), first, end, capacity, PeriodKind::Stored);
+            load.vectors = {.close = closes.data(), .dates = dates.data()};
+            read += prices.load(load, true);
+        }
+        benchmark::DoNotOptimize(read);
+    }
+}
+
 const Ratio fullValuation{
     "a valuation of 200 holdings over 5000 days, against a plain loop over their prices", 4.0,
     valueFromTheStart, plainLoop};
 const Ratio recalculation{"a recalculation of the last 100 days, against a full one", 0.05,
                           valueTheLastHundredDays, valueFromTheStart};
+const Ratio readingFloor{"reading the last 100 days of the 200 price files alone, against a full valuation",
+                         0.05, readTheLastHundredDays, valueFromTheStart};
 
 }  // namespace
 }  // namespace morvalen::bench
