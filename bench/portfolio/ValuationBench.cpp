@@ -2,6 +2,8 @@
 #include "support/Ratio.h"
 #include "support/portfolio/PortfolioWorld.h"
 
+#include "database/files/HashDir.h"
+#include "platform/File.h"
 #include "platform/Numbers.h"
 
 namespace morvalen::bench {
@@ -117,6 +119,21 @@ void readTheLastHundredDays(benchmark::State& state) {
     }
 }
 
+/// Each price file opened and closed, nothing read.
+void openThePriceFiles(benchmark::State& state) {
+    world();
+    std::vector<std::string> paths;
+    for (int holding = 0; holding < holdings; ++holding)
+        paths.push_back(hashDirPath(test::priceFolder(), codeOf(holding)));
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            const File file(path, File::Mode::Read);
+            if (!file.isOpen())
+                state.SkipWithError("a price file is missing");
+        }
+    }
+}
+
 const Ratio fullValuation{
     "a valuation of 200 holdings over 5000 days, against a plain loop over their prices", 4.0,
     valueFromTheStart, plainLoop};
@@ -124,6 +141,9 @@ const Ratio recalculation{"a recalculation of the last 100 days, against a full 
                           valueTheLastHundredDays, valueFromTheStart};
 const Ratio readingFloor{"reading the last 100 days of the 200 price files alone, against a full valuation",
                          0.05, readTheLastHundredDays, valueFromTheStart};
+
+const Ratio openingFloor{"opening the 200 price files alone, against a full valuation", 0.05,
+                         openThePriceFiles, valueFromTheStart};
 
 }  // namespace
 }  // namespace morvalen::bench
