@@ -139,9 +139,10 @@ const Ratio fullValuation{
     valueFromTheStart, plainLoop};
 const Ratio recalculation{"a recalculation of the last 100 days, against a full one", 0.05,
                           valueTheLastHundredDays, valueFromTheStart};
+// The two floors below carry the recalculation's target, so that a run shows how much of it the bare reading
+// of the files leaves to the valuation.
 const Ratio readingFloor{"reading the last 100 days of the 200 price files alone, against a full valuation",
                          0.05, readTheLastHundredDays, valueFromTheStart};
-
 const Ratio openingFloor{"opening the 200 price files alone, against a full valuation", 0.05,
                          openThePriceFiles, valueFromTheStart};
 
