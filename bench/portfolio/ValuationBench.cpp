@@ -6,6 +6,9 @@
 #include "platform/File.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace morvalen::bench {
 namespace {
 
@@ -62,10 +65,26 @@ void valueTheLastHundredDays(benchmark::State& state) {
     QXPortCalculate(handle, nullptr, 1);
     const Time start = Time::date(2024, 6, 14).subtract(TimeUnit::Days, 99);
     const QXPortDate date{start.getYear(), start.getMonth(), start.getDay(), 0};
+    // Each round changes the index on its first day, by a purchase of one unit or by taking it away again.
+    std::int32_t added = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (added != 0) {
+            if (QXPortDelTrans(handle, std::exchange(added, 0)) == 0)
+                state.SkipWithError("the change could not be taken away");
+        } else if (world().trade(codeOf(0), start, 1) == 0) {
+            state.SkipWithError("the change could not be made");
+        } else {
+            for (const QXPortTrans& transaction : world().transactions())
+                added = std::max(added, transaction.TransactionNumber);
+        }
+        state.ResumeTiming();
         if (QXPortCalculate(handle, &date, 0) == 0)
             state.SkipWithError("the valuation failed");
     }
+    if (added != 0)
+        QXPortDelTrans(handle, added);
+    QXPortCalculate(handle, &date, 0);
 }
 
 /// Reads each series once and sums quantity times close for every day.
