@@ -2,7 +2,12 @@
 #include "support/Ratio.h"
 #include "support/portfolio/PortfolioWorld.h"
 
+#include "database/files/HashDir.h"
+#include "platform/File.h"
 #include "platform/Numbers.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace morvalen::bench {
 namespace {
@@ -60,10 +65,26 @@ void valueTheLastHundredDays(benchmark::State& state) {
     QXPortCalculate(handle, nullptr, 1);
     const Time start = Time::date(2024, 6, 14).subtract(TimeUnit::Days, 99);
     const QXPortDate date{start.getYear(), start.getMonth(), start.getDay(), 0};
+    // Each round changes the index on its first day, by a purchase of one unit or by taking it away again.
+    std::int32_t added = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (added != 0) {
+            if (QXPortDelTrans(handle, std::exchange(added, 0)) == 0)
+                state.SkipWithError("the change could not be taken away");
+        } else if (world().trade(codeOf(0), start, 1) == 0) {
+            state.SkipWithError("the change could not be made");
+        } else {
+            for (const QXPortTrans& transaction : world().transactions())
+                added = std::max(added, transaction.TransactionNumber);
+        }
+        state.ResumeTiming();
         if (QXPortCalculate(handle, &date, 0) == 0)
             state.SkipWithError("the valuation failed");
     }
+    if (added != 0)
+        QXPortDelTrans(handle, added);
+    QXPortCalculate(handle, &date, 0);
 }
 
 /// Reads each series once and sums quantity times close for every day.
@@ -96,11 +117,53 @@ void plainLoop(benchmark::State& state) {
     }
 }
 
+/// Only what a recalculation of the last 100 days must read: each price file opened once, and the closes
+/// from a month before those days on. It is the floor under the recalculation's ratio.
+void readTheLastHundredDays(benchmark::State& state) {
+    world();
+    PriceData prices(test::priceFolder());
+    const Time end = Time::date(2024, 6, 14);
+    const Time first = end.subtract(TimeUnit::Days, 99 + 31);
+    const int capacity = first.daysBetween(end) + 1;
+    std::vector<Time> dates(static_cast<std::size_t>(capacity));
+    std::vector<float> closes(dates.size());
+    for (auto _ : state) {
+        int read = 0;
+        for (int holding = 0; holding < holdings; ++holding) {
+            PriceLoad load(codeOf(holding), first, end, capacity, PeriodKind::Stored);
+            load.vectors = {.close = closes.data(), .dates = dates.data()};
+            read += prices.load(load, true);
+        }
+        benchmark::DoNotOptimize(read);
+    }
+}
+
+/// Each price file opened and closed, nothing read.
+void openThePriceFiles(benchmark::State& state) {
+    world();
+    std::vector<std::string> paths;
+    for (int holding = 0; holding < holdings; ++holding)
+        paths.push_back(hashDirPath(test::priceFolder(), codeOf(holding)));
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            const File file(path, File::Mode::Read);
+            if (!file.isOpen())
+                state.SkipWithError("a price file is missing");
+        }
+    }
+}
+
 const Ratio fullValuation{
     "a valuation of 200 holdings over 5000 days, against a plain loop over their prices", 4.0,
     valueFromTheStart, plainLoop};
 const Ratio recalculation{"a recalculation of the last 100 days, against a full one", 0.05,
                           valueTheLastHundredDays, valueFromTheStart};
+// The two floors below carry the recalculation's target, so that a run shows how much of it the bare reading
+// of the files leaves to the valuation.
+const Ratio readingFloor{"reading the last 100 days of the 200 price files alone, against a full valuation",
+                         0.05, readTheLastHundredDays, valueFromTheStart};
+const Ratio openingFloor{"opening the 200 price files alone, against a full valuation", 0.05,
+                         openThePriceFiles, valueFromTheStart};
 
 }  // namespace
 }  // namespace morvalen::bench
