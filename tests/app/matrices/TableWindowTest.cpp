@@ -95,6 +95,17 @@ TEST_F(TableWindow, ADragMarksTheRowsItPassesAndCopyTakesThem) {
     EXPECT_EQ(view().selectedRow(), 7);
 }
 
+TEST_F(TableWindow, AllMarkedOrInvertedRowsGiveEachCodeOnce) {
+    user.click(*view().cellPane(), cellPoint(3, 0));
+    view().markAllRows();
+    EXPECT_THAT(view().collectMarkedCodes(),
+                ElementsAre("A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"));
+    view().invertMarks();  // none marked: the current row alone
+    EXPECT_THAT(view().collectMarkedCodes(), ElementsAre("A3"));
+    view().invertMarks();
+    EXPECT_EQ(view().collectMarkedCodes().size(), 10U);
+}
+
 TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
     VWindow& headers = *view().columnHeaderPane();
     for (const bool descending : {false, true, false}) {
