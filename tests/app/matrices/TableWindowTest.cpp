@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "QuoteTable.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/dialogs/print/PrintMatrixDialog.h"
@@ -93,6 +95,9 @@ TEST_F(TableWindow, ADragMarksTheRowsItPassesAndCopyTakesThem) {
     user.click(cells, cellPoint(7, 1));
     EXPECT_THAT(marked(), ElementsAre());
     EXPECT_EQ(view().selectedRow(), 7);
+    window->edit(EditCommand::Copy);  // no marks: the current row
+    EXPECT_THAT(clipboard::text(), testing::EndsWith("\r\nA7\t93\t" + today.formatDate() + "\t7\tA7 AB\r\n"));
+    EXPECT_EQ(std::ranges::count(clipboard::text(), '\n'), 2);
 }
 
 TEST_F(TableWindow, AllMarkedOrInvertedRowsGiveEachCodeOnce) {
