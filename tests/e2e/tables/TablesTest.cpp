@@ -129,6 +129,33 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     EXPECT_EQ(kept->intOr("Specials"), 1);
 }
 
+TEST_P(TableOnScreen, AChartOpensAModelTableFromItsMenu) {
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 1000; }));
+
+    constexpr int categoryColumn = 50, nameColumn = 150, firstRow = 14;
+    clickIn(panel, categoryColumn, firstRow);  // Handelsmodeller
+    clickIn(panel, nameColumn, firstRow);      // Korsande medelvärden
+    ASSERT_TRUE(activate(panel));
+    screen.xdotool("key alt+a");  // Aktivera: the model's chart, over the middle of the frame
+    std::this_thread::sleep_for(2s);
+    screen.xdotool(formatText("mousemove %d %d click 3", 700 * scale(), 350 * scale()));
+    std::this_thread::sleep_for(500ms);
+    screen.xdotool("key v");  // "&Visa"
+    std::this_thread::sleep_for(300ms);
+    picture(formatText("chartview-%d", scale()));
+    screen.xdotool("key Return");  // "Modelltabell"
+    const bool shown = comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s);
+    picture(formatText("charttable-%d", scale()));
+    ASSERT_TRUE(shown) << screen.count(headerGrey);
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key alt+F4");
+    ASSERT_TRUE(launcher->waitFor(90s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Factor, TableOnScreen, testing::Values(1, 2));
 
 }  // namespace
