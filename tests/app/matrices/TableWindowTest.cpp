@@ -112,12 +112,14 @@ TEST_F(TableWindow, AllMarkedOrInvertedRowsGiveEachCodeOnce) {
 }
 
 TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
+    user.click(*view().cellPane(), cellPoint(1, 0));
     VWindow& headers = *view().columnHeaderPane();
     for (const bool descending : {false, true, false}) {
         user.click(headers, headerPoint(2));
         EXPECT_EQ(model().sortColumn(), 2);
         EXPECT_EQ(model().sortDescending(), descending);
     }
+    EXPECT_EQ(view().selectedColumn(), 2);  // the current cell went along
     EXPECT_EQ(model().getRowCode(0), "A0");
     user.drag(headers, headerPoint(2), headerPoint(0));
     EXPECT_THAT(model().listColumnTitles(true), ElementsAre("Antal", "Sista kurs", "Datum", "Namn"));
