@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "QuoteTable.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/dialogs/print/PrintMatrixDialog.h"
@@ -93,15 +95,31 @@ TEST_F(TableWindow, ADragMarksTheRowsItPassesAndCopyTakesThem) {
     user.click(cells, cellPoint(7, 1));
     EXPECT_THAT(marked(), ElementsAre());
     EXPECT_EQ(view().selectedRow(), 7);
+    window->edit(EditCommand::Copy);  // no marks: the current row
+    EXPECT_THAT(clipboard::text(), testing::EndsWith("\r\nA7\t93\t" + today.formatDate() + "\t7\tA7 AB\r\n"));
+    EXPECT_EQ(std::ranges::count(clipboard::text(), '\n'), 2);
+}
+
+TEST_F(TableWindow, AllMarkedOrInvertedRowsGiveEachCodeOnce) {
+    user.click(*view().cellPane(), cellPoint(3, 0));
+    view().markAllRows();
+    EXPECT_THAT(view().collectMarkedCodes(),
+                ElementsAre("A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"));
+    view().invertMarks();  // none marked: the current row alone
+    EXPECT_THAT(view().collectMarkedCodes(), ElementsAre("A3"));
+    view().invertMarks();
+    EXPECT_EQ(view().collectMarkedCodes().size(), 10U);
 }
 
 TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
+    user.click(*view().cellPane(), cellPoint(1, 0));
     VWindow& headers = *view().columnHeaderPane();
     for (const bool descending : {false, true, false}) {
         user.click(headers, headerPoint(2));
         EXPECT_EQ(model().sortColumn(), 2);
         EXPECT_EQ(model().sortDescending(), descending);
     }
+    EXPECT_EQ(view().selectedColumn(), 2);  // the current cell went along
     EXPECT_EQ(model().getRowCode(0), "A0");
     user.drag(headers, headerPoint(2), headerPoint(0));
     EXPECT_THAT(model().listColumnTitles(true), ElementsAre("Antal", "Sista kurs", "Datum", "Namn"));

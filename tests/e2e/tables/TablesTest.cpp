@@ -2,6 +2,8 @@
 // list, sorted by a click on a heading, and kept in the workspace that the exit saves.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/DirectoryPath.h"
 #include "foundation/core/ParameterBlock.h"
 #include "platform/CodePage.h"
@@ -86,6 +88,18 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     screen.xdotool(formatText("mousemove %d %d click 1", 620 * scale(), 195 * scale()));
     picture(formatText("sorted-%d", scale()));
 
+    // "&Visa", "Kolumnsumma" in the context menu adds the sum row below the items.
+    screen.xdotool(formatText("mousemove %d %d click 3", 700 * scale(), 300 * scale()));
+    std::this_thread::sleep_for(500ms);
+    picture(formatText("menu-%d", scale()));
+    screen.xdotool("key v");
+    std::this_thread::sleep_for(300ms);
+    screen.xdotool("key Down Return");
+    std::this_thread::sleep_for(500ms);
+    screen.xdotool("key ctrl+End");
+    std::this_thread::sleep_for(500ms);
+    picture(formatText("summed-%d", scale()));
+
     ASSERT_TRUE(activate(mainWindow));
     screen.xdotool("key alt+F4");
     ASSERT_TRUE(launcher->waitFor(90s));
@@ -96,6 +110,50 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->intOr("TYPE"), 4);
     EXPECT_EQ(saved->intOr("SortIndex", -2), 0);
+    EXPECT_EQ(saved->intOr("Specials"), 1);  // the sum row
+
+    // The workspace brings the table back, sorted and summed, at the next start.
+    launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s));
+    picture(formatText("restored-%d", scale()));
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key alt+F4");
+    ASSERT_TRUE(launcher->waitFor(90s));
+    EXPECT_EQ(launcher->wait(), 0);
+    ParameterBlock again;
+    ASSERT_TRUE(again.readFile(directoryPath(DirectoryKind::Workspace) + "Demo.QXW"));
+    const ParameterBlock* kept = again.block("SignalMatrix1");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->intOr("SortIndex", -2), 0);
+    EXPECT_EQ(kept->intOr("Specials"), 1);
+}
+
+TEST_P(TableOnScreen, AChartOpensAModelTableFromItsMenu) {
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 1000; }));
+
+    constexpr int categoryColumn = 50, nameColumn = 150, firstRow = 14;
+    clickIn(panel, categoryColumn, firstRow);  // Handelsmodeller
+    clickIn(panel, nameColumn, firstRow);      // Korsande medelvärden
+    ASSERT_TRUE(activate(panel));
+    screen.xdotool("key alt+a");  // Aktivera: the model's chart, over the middle of the frame
+    std::this_thread::sleep_for(2s);
+    screen.xdotool(formatText("mousemove %d %d click 3", 700 * scale(), 350 * scale()));
+    std::this_thread::sleep_for(500ms);
+    screen.xdotool("key v");  // "&Visa"
+    std::this_thread::sleep_for(300ms);
+    picture(formatText("chartview-%d", scale()));
+    screen.xdotool("key Return");  // "Modelltabell"
+    const bool shown = comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s);
+    picture(formatText("charttable-%d", scale()));
+    ASSERT_TRUE(shown) << screen.count(headerGrey);
+    ASSERT_TRUE(activate(mainWindow));
+    screen.xdotool("key alt+F4");
+    ASSERT_TRUE(launcher->waitFor(90s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Factor, TableOnScreen, testing::Values(1, 2));

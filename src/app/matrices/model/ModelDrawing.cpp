@@ -179,7 +179,8 @@ void MatrixTableModel::drawCell(const CellContext& context, int row, int positio
         if (box.width() > blank)
             textBox.left += blank;
     } else {
-        textBox.right -= 2;
+        // Clear of the frame of the current cell, which is three pixels wide.
+        textBox.right -= 4;
     }
     port.drawText(cellText, textBox, format | TextFormat::VCentre | TextFormat::SingleLine);
 }

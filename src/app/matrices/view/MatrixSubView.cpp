@@ -25,6 +25,10 @@ bool MatrixSubView::leftButtonDown(int x, int y) {
         if (hit.part == TableHit::ColumnHeader && hit.column >= 0) {
             columnDrag_ = true;
             draggedColumn_ = hit.column;
+            // The current cell moves to the pressed column, without scrolling, so that a press on a column
+            // that is partly out of view still ends on its own header.
+            if (MatrixTableView& table = matrixTable(); table.selectedRow() >= 0)
+                table.setSelection(table.selectedRow(), hit.column);
             takeFocus();
         }
         return true;
