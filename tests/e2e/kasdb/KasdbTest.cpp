@@ -2,6 +2,8 @@
 // user of the demonstration market.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "base/DirectoryPath.h"
 #include "database/api/FilterCalls.h"
 #include "database/api/InstrumentCalls.h"
@@ -64,6 +66,17 @@ protected:
         KessaDBGetObjName(session, code, name, sizeof name);
         KessaDBLogoff(session);
         return name;
+    }
+
+    /// What a printout holds as text; empty while it is not there.
+    [[nodiscard]] static std::string textOf(const std::string& pdf) {
+        FILE* const pipe = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+        std::string text;
+        for (int character = 0; pipe && (character = std::fgetc(pipe)) != EOF;)
+            text += static_cast<char>(character);
+        if (pipe)
+            pclose(pipe);
+        return text;
     }
 
     [[nodiscard]] IniFile managerIni() const {
@@ -256,6 +269,13 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
         KessaDBLogoff(session);
     }
     ASSERT_FALSE(hasEvent(troll, holiday));
+    // An older import left a price file of a code that no object has.
+    {
+        const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
+        QXRec stray = stored.days.back();
+        ASSERT_TRUE(KessaDBAddRec(session, "SPOK", &stray));
+        KessaDBLogoff(session);
+    }
     const IniFile settings = managerIni();
     settings.setString("Data", "DateRange", "Yes");
     settings.setString("Data", "StartDate", holiday.subtract(TimeUnit::Days, 30).formatDate());
@@ -375,6 +395,47 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("Tab Return");
     ASSERT_TRUE(isActive("Splittar och emissioner"));
     ASSERT_TRUE(comesTrue([&] { return day(troll, missed, false)->close == before / 2; }));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+
+    // Kursdata > Redigera... > Skriv ut...: the last three weeks, to a file.
+    keys("alt+k r");
+    ASSERT_TRUE(isActive("Redigera kursdata"));
+    keys("alt+u");
+    ASSERT_TRUE(isActive("Skriv ut kursdata"));
+    const Time from = lastDay.subtract(TimeUnit::Days, 20);
+    keys("alt+d alt+f ctrl+a");
+    type(from.formatDate());
+    keys("alt+u");
+    ASSERT_TRUE(isActive("Skriv ut"));
+    const std::string printout = world.path("kursdata.pdf");
+    keys("alt+f ctrl+a");
+    type(printout);
+    keys("Return");
+    ASSERT_TRUE(comesTrue([&] { return !textOf(printout).empty(); }));
+    const std::string printed = textOf(printout);
+    EXPECT_THAT(printed, testing::HasSubstr("TROLLSMEDJAN"));
+    EXPECT_THAT(printed, testing::HasSubstr(lastDay.formatDate()));
+    EXPECT_THAT(printed, testing::HasSubstr(missed.formatDate()));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr(from.subtract(TimeUnit::Days, 3).formatDate())));
+    ASSERT_TRUE(isActive("Redigera kursdata"));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+
+    // Objekt > Kontrollera...: in the price folders, a file that no object names.
+    keys("alt+o k");
+    ASSERT_TRUE(isActive("Kontrollera objekt"));
+    keys("alt+a alt+d alt+k");
+    ASSERT_TRUE(isActive("Kontrollera"));
+    keys("alt+m alt+s");
+    ASSERT_TRUE(isActive("Spara som"));
+    type("utan.qxs");
+    keys("Return");
+    const std::string stray = directoryPath(DirectoryKind::Sets) + "utan.qxs";
+    ASSERT_TRUE(comesTrue([&] { return files::exists(stray); }));
+    EXPECT_EQ(files::read(stray).value_or(""), "+SPOK\r\n");
+    keys("Escape");
+    ASSERT_TRUE(isActive("Kontrollera objekt"));
     keys("Escape");
     ASSERT_TRUE(isActive(manager));
     keys("alt+a a");
