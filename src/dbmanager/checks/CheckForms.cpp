@@ -139,6 +139,7 @@ TFrmCheck::TFrmCheck(QWidget* parent, tools::TKessaDB& db, tools::TRawData& raw,
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     ObjListBox = new QListWidget;
+    ObjListBox->setUniformItemSizes(true);
     ObjListBox->setMinimumWidth(ObjListBox->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('M'))));
     ObjListBox->setMinimumHeight(ObjListBox->fontMetrics().height() * 14);
     left->addWidget(ObjListBox, 1);
@@ -215,6 +216,8 @@ void TFrmCheck::showName(std::string_view name) {
 bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
     auto* item = new QListWidgetItem(shown(line));
     item->setData(codeRole, shown(code));
+    // Room above the capitals, or the frame of the current line covers the dots of "Ö".
+    item->setSizeHint(QSize(0, ObjListBox->fontMetrics().height() + 4));
     ObjListBox->addItem(item);
     ObjListBox->setCurrentItem(item);
     return true;
