@@ -22,9 +22,12 @@ struct CheckForms : ::testing::Test, FormWorld {
     tools::TRawData raw{*db, 4000, 100, failed};
     TFrmCheck check{nullptr, *db, raw, settings};
     std::vector<std::string> answers;
+    /// The file names that the save dialog opened with.
+    std::vector<std::string> offered;
 
     CheckForms() {
-        check.chooseFile = [this](const std::string&) -> std::optional<std::string> {
+        check.chooseFile = [this](const std::string&, const std::string& file) -> std::optional<std::string> {
+            offered.push_back(file);
             if (answers.empty())
                 return std::nullopt;
             std::string path = answers.front();
@@ -86,6 +89,13 @@ TEST_F(CheckForms, RunsAPriceCheckAndActsOnItsLines) {
         EXPECT_EQ(files::read(sets + "STORA.QXS").value_or(""), "+LIKA1\r\n");
         EXPECT_FALSE(files::exists(sets + "fel.txt"));
         EXPECT_EQ(saved, std::vector<std::string>{toLower(sets + "STORA.QXS")});
+        // Cancel on replacing an existing file opens the dialog again with its name.
+        offered.clear();
+        answers = {sets + "STORA.QXS"};
+        world.answer(Answer::Cancel);
+        check.BtnSave->click();
+        EXPECT_EQ(offered, (std::vector<std::string>{"", "STORA.QXS"}));
+        EXPECT_EQ(saved.size(), 1U);
         (void)world.takeMessages();
         const std::string unwritable = sets + "STORA.QXS/under.qxs";
         answers = {unwritable};

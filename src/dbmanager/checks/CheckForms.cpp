@@ -426,15 +426,15 @@ void TFrmCheck::deleteSelected() {
     }
 }
 
-std::optional<std::string> TFrmCheck::askFile(const std::string& folder) {
+std::optional<std::string> TFrmCheck::askFile(const std::string& folder, const std::string& file) {
     if (chooseFile)
-        return chooseFile(folder);
+        return chooseFile(folder, file);
     QFileDialog dialog(this, caption(Text::SaveAs), tools::displayText(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(caption(Text::ListFilter).section(QLatin1Char('|'), 0, 0));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(QStringLiteral("*.qxs"));
+    dialog.selectFile(file.empty() ? QStringLiteral("*.qxs") : tools::displayText(file));
     ui::fitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -444,8 +444,9 @@ std::optional<std::string> TFrmCheck::askFile(const std::string& folder) {
 void TFrmCheck::saveSelected() {
     enableButtons(false);
     const std::string folder = db_->GetPath(QXPathSets);
+    std::string file;
     for (;;) {
-        const std::optional<std::string> chosen = askFile(folder);
+        const std::optional<std::string> chosen = askFile(folder, file);
         if (!chosen)
             break;
         if (!hasSetExtension(*chosen))
@@ -456,8 +457,10 @@ void TFrmCheck::saveSelected() {
                         GetDbText(Text::SaveCaption), YesNoCancel, true);
             if (answer == ResultNo)
                 break;
-            if (answer == ResultCancel)
+            if (answer == ResultCancel) {
+                file = std::string(path::fileName(*chosen));
                 continue;
+            }
         }
         const WaitCursor wait;
         tools::TFileObject list(*db_, true);
