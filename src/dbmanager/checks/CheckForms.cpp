@@ -431,6 +431,7 @@ std::optional<std::string> TFrmCheck::askFile(const std::string& folder, const s
         return chooseFile(folder, file);
     QFileDialog dialog(this, caption(Text::SaveAs), tools::displayText(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("qxs"));
     dialog.setNameFilter(caption(Text::ListFilter).section(QLatin1Char('|'), 0, 0));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

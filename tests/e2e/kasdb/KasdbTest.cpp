@@ -304,7 +304,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     // Every object misses the holiday; all of them go into a list.
     keys("alt+m alt+s");
     ASSERT_TRUE(isActive("Spara som"));
-    type("saknas.qxs");
+    type("saknas");  // the dialog adds the extension
     keys("Return");
     const std::string missing = directoryPath(DirectoryKind::Sets) + "saknas.qxs";
     ASSERT_TRUE(comesTrue([&] { return files::exists(missing); }));
