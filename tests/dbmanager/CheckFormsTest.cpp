@@ -11,6 +11,7 @@
 #include "foundation/core/Undefined.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
+#include "platform/TextCase.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -21,9 +22,12 @@ struct CheckForms : ::testing::Test, FormWorld {
     tools::TRawData raw{*db, 4000, 100, failed};
     TFrmCheck check{nullptr, *db, raw, settings};
     std::vector<std::string> answers;
+    /// The file names that the save dialog opened with.
+    std::vector<std::string> offered;
 
     CheckForms() {
-        check.chooseFile = [this](const std::string&) -> std::optional<std::string> {
+        check.chooseFile = [this](const std::string&, const std::string& file) -> std::optional<std::string> {
+            offered.push_back(file);
             if (answers.empty())
                 return std::nullopt;
             std::string path = answers.front();
@@ -74,13 +78,32 @@ TEST_F(CheckForms, RunsAPriceCheckAndActsOnItsLines) {
         EXPECT_FALSE(db->GetObjName("LIKA3", name));
         EXPECT_EQ(tools::OpenIniFile("QXSETUP.INI").getString("VPR", "Reload", ""), "1");
 
-        // The save dialog opens again for another extension; both cases of .qxs write.
+        // The save dialog opens again for another extension; both cases of .qxs write, and only a list that
+        // was written goes into the File menu's history.
+        std::vector<std::string> saved;
+        check.onSaved = [&](const std::string& path) { saved.push_back(path); };
         const std::string sets = tools::GetDirPath(DirectoryKind::Sets);
         check.ObjListBox->item(0)->setSelected(true);
         answers = {sets + "fel.txt", sets + "STORA.QXS"};
         check.BtnSave->click();
         EXPECT_EQ(files::read(sets + "STORA.QXS").value_or(""), "+LIKA1\r\n");
         EXPECT_FALSE(files::exists(sets + "fel.txt"));
+        EXPECT_EQ(saved, std::vector<std::string>{toLower(sets + "STORA.QXS")});
+        // Cancel on replacing an existing file opens the dialog again with its name.
+        offered.clear();
+        answers = {sets + "STORA.QXS"};
+        world.answer(Answer::Cancel);
+        check.BtnSave->click();
+        EXPECT_EQ(offered, (std::vector<std::string>{"", "STORA.QXS"}));
+        EXPECT_EQ(saved.size(), 1U);
+        (void)world.takeMessages();
+        const std::string unwritable = sets + "STORA.QXS/under.qxs";
+        answers = {unwritable};
+        check.BtnSave->click();
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>{"Objektlistan ''" + unwritable + "'' kunde inte sparas !"});
+        EXPECT_EQ(saved.size(), 1U);
+        EXPECT_TRUE(check.BtnSave->isEnabled());
         check.BtnCancel->click();
     });
     EXPECT_FALSE(check.isVisible());

@@ -118,7 +118,8 @@ public:
     const std::vector<int>& rowsWhere(const Fields& key, Search mode = Search::First);
     /// Deletes all rows with these values, and answers their number; nothing on failure.
     std::optional<int> deleteWhere(const Fields& key);
-    /// Some fields of all rows with these values, sorted by the field `orderBy` unless that is 0.
+    /// Some fields of all rows with these values, sorted by the field `orderBy` unless that is 0, and rows
+    /// alike in it in the order they were added, as the indexes have them.
     std::unique_ptr<DB::DBTable> select(const std::vector<int>& fields, const Fields& key = {},
                                         int orderBy = 0);
     /// Up to `count` texts of a field, from a row on; empty ones are left out.

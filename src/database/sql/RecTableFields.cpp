@@ -216,7 +216,8 @@ std::unique_ptr<DB::DBTable> RecTable::select(const std::vector<int>& fields, co
     const Clause wanted = condition(key);
     return database_.table(std::move(types),
                            "SELECT " + definition_->columnList(fields) + " FROM " + definition_->name +
-                               " WHERE " + wanted.sql + " ORDER BY " + definition_->columnName(orderBy),
+                               " WHERE " + wanted.sql + " ORDER BY " + definition_->columnName(orderBy) +
+                               (orderBy == 0 ? "" : ",RECID"),
                            wanted.parameters);
 }
 

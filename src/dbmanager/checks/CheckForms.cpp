@@ -139,6 +139,7 @@ TFrmCheck::TFrmCheck(QWidget* parent, tools::TKessaDB& db, tools::TRawData& raw,
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     ObjListBox = new QListWidget;
+    ObjListBox->setUniformItemSizes(true);
     ObjListBox->setMinimumWidth(ObjListBox->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('M'))));
     ObjListBox->setMinimumHeight(ObjListBox->fontMetrics().height() * 14);
     left->addWidget(ObjListBox, 1);
@@ -215,6 +216,8 @@ void TFrmCheck::showName(std::string_view name) {
 bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
     auto* item = new QListWidgetItem(shown(line));
     item->setData(codeRole, shown(code));
+    // Room above the capitals, or the frame of the current line covers the dots of "Ö".
+    item->setSizeHint(QSize(0, ObjListBox->fontMetrics().height() + 4));
     ObjListBox->addItem(item);
     ObjListBox->setCurrentItem(item);
     return true;
@@ -423,15 +426,16 @@ void TFrmCheck::deleteSelected() {
     }
 }
 
-std::optional<std::string> TFrmCheck::askFile(const std::string& folder) {
+std::optional<std::string> TFrmCheck::askFile(const std::string& folder, const std::string& file) {
     if (chooseFile)
-        return chooseFile(folder);
+        return chooseFile(folder, file);
     QFileDialog dialog(this, caption(Text::SaveAs), tools::displayText(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("qxs"));
     dialog.setNameFilter(caption(Text::ListFilter).section(QLatin1Char('|'), 0, 0));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(QStringLiteral("*.qxs"));
+    dialog.selectFile(file.empty() ? QStringLiteral("*.qxs") : tools::displayText(file));
     ui::fitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -441,8 +445,9 @@ std::optional<std::string> TFrmCheck::askFile(const std::string& folder) {
 void TFrmCheck::saveSelected() {
     enableButtons(false);
     const std::string folder = db_->GetPath(QXPathSets);
+    std::string file;
     for (;;) {
-        const std::optional<std::string> chosen = askFile(folder);
+        const std::optional<std::string> chosen = askFile(folder, file);
         if (!chosen)
             break;
         if (!hasSetExtension(*chosen))
@@ -453,8 +458,10 @@ void TFrmCheck::saveSelected() {
                         GetDbText(Text::SaveCaption), YesNoCancel, true);
             if (answer == ResultNo)
                 break;
-            if (answer == ResultCancel)
+            if (answer == ResultCancel) {
+                file = std::string(path::fileName(*chosen));
                 continue;
+            }
         }
         const WaitCursor wait;
         tools::TFileObject list(*db_, true);

@@ -81,7 +81,7 @@ public:
     /// Told the lower-cased path of every saved object list, for the File menu's history.
     std::function<void(const std::string&)> onSaved;
     /// Asks for the file to save the lines in, starting in a folder; nothing when cancelled. Tests answer it.
-    std::function<std::optional<std::string>(const std::string& folder)> chooseFile;
+    std::function<std::optional<std::string>(const std::string& folder, const std::string& file)> chooseFile;
 
     [[nodiscard]] std::vector<std::string> lines() const;
     [[nodiscard]] bool running() const { return running_; }
@@ -120,7 +120,7 @@ private:
     void details(QListWidgetItem* item);
     /// The error list of a line's object, checked again first when its prices were edited.
     TErrList* findingsOf(const std::string& code);
-    [[nodiscard]] std::optional<std::string> askFile(const std::string& folder);
+    [[nodiscard]] std::optional<std::string> askFile(const std::string& folder, const std::string& file);
     void enableButtons(bool on);
     void reject() override;
 

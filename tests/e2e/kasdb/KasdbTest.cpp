@@ -2,6 +2,8 @@
 // user of the demonstration market.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "base/DirectoryPath.h"
 #include "database/api/FilterCalls.h"
 #include "database/api/InstrumentCalls.h"
@@ -11,6 +13,7 @@
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
+#include "platform/TextCase.h"
 #include "support/screen/Screen.h"
 
 namespace morvalen {
@@ -23,6 +26,8 @@ const std::string mainWindow = "Morvalen 5.3";
 const std::string manager = "Databashanteraren";
 /// The sample market's company with a split.
 const char* const troll = "TROLL";
+/// The colour of a chart's prices.
+constexpr std::uint32_t priceBlue = 0x0000FF;
 
 class DatabaseManager : public testing::Test {
 protected:
@@ -63,6 +68,17 @@ protected:
         return name;
     }
 
+    /// What a printout holds as text; empty while it is not there.
+    [[nodiscard]] static std::string textOf(const std::string& pdf) {
+        FILE* const pipe = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+        std::string text;
+        for (int character = 0; pipe && (character = std::fgetc(pipe)) != EOF;)
+            text += static_cast<char>(character);
+        if (pipe)
+            pclose(pipe);
+        return text;
+    }
+
     [[nodiscard]] IniFile managerIni() const {
         return IniFile(directoryPath(DirectoryKind::Settings) + "KASDB.INI");
     }
@@ -80,19 +96,64 @@ protected:
         return record;
     }
 
-    [[nodiscard]] bool hasEvent(const char* code, Time date) const {
+    struct Stored {
+        std::vector<QXRec> days;
+        std::vector<Time> closed;
+    };
+
+    /// All that is stored of an instrument, unadjusted.
+    [[nodiscard]] Stored storedOf(const char* code) const {
+        constexpr int room = 8000;
         const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
-        std::vector<float> values(6 * 400);
-        std::vector<QXTime> dates(400), events(400);
+        std::vector<float> values(6 * room);
+        std::vector<QXTime> dates(room), events(room);
         int eventCount = 0;
-        QXTime first = Time::date(2024, 1, 1);
-        QXTime last = Time::date(2024, 12, 31);
+        QXTime first = Time::date(1980, 1, 1);
+        QXTime last = Time::date(2100, 12, 31);
         float* v = values.data();
-        KessaDBLoadPriceDataRaw(session, QXKindDay, code, v, v + 400, v + 800, v + 1200, v + 1600, v + 2000,
-                                events.data(), &eventCount, dates.data(), &first, &last, 400);
+        const int count = KessaDBLoadPriceDataRaw(session, QXKindDay, code, v, v + room, v + 2 * room,
+                                                  v + 3 * room, v + 4 * room, v + 5 * room, events.data(),
+                                                  &eventCount, dates.data(), &first, &last, room);
         KessaDBLogoff(session);
-        return std::ranges::any_of(events.begin(), events.begin() + eventCount,
-                                   [&](QXTime event) { return event.toYyyymmdd() == date.toYyyymmdd(); });
+        Stored stored;
+        for (int i = 0; i < count; ++i)
+            stored.days.push_back({dates[i], v[i], v[room + i], v[2 * room + i], v[3 * room + i],
+                                   v[4 * room + i], v[5 * room + i]});
+        stored.closed.assign(events.begin(), events.begin() + eventCount);
+        return stored;
+    }
+
+    [[nodiscard]] bool hasEvent(const char* code, Time date) const {
+        return std::ranges::any_of(storedOf(code).closed,
+                                   [&](Time event) { return event.toYyyymmdd() == date.toYyyymmdd(); });
+    }
+
+    /// Whether one day of the main window's prices, near their right end, reaches far above the others: a
+    /// column of more than half their height, in the last tenth of their width.
+    [[nodiscard]] bool showsAPeakAtTheEnd() const {
+        const test::ScreenArea area = screen.areaOf(mainWindow);
+        const std::vector<std::uint32_t> pixels = screen.pixelsOf(area);
+        const auto blue = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>(y * area.width + x)] == priceBlue;
+        };
+        int left = area.width, right = -1, top = area.height, bottom = -1;
+        int tallest = 0, tallestAt = 0;
+        for (int x = 0; x < area.width; ++x) {
+            for (int y = 0, run = 0; y < area.height; ++y) {
+                run = blue(x, y) ? run + 1 : 0;
+                if (run > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+                if (run > tallest) {
+                    tallest = run;
+                    tallestAt = x;
+                }
+            }
+        }
+        return right - left > 100 && tallest > (bottom - top) / 2 && tallestAt > right - (right - left) / 10;
     }
 
     test::World world{test::Defaults::All};
@@ -188,13 +249,17 @@ TEST_F(DatabaseManager, ANewUserRenamesAnObjectAndKeepsAList) {
 }
 
 TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit) {
-    // A Monday came as a day without prices, as a holiday that the market's closed days lack does, and the
-    // feed missed Wednesday's prices of one company.
-    const Time holiday = Time::date(2024, 6, 10);
-    const Time wednesday = Time::date(2024, 6, 12);
+    // The feed sent the market's latest holiday without its closed-day marks, and missed the prices of one
+    // company three days before the end.
+    const Stored stored = storedOf(troll);
+    ASSERT_GE(stored.days.size(), 100U);
+    ASSERT_FALSE(stored.closed.empty());
+    const Time holiday = stored.closed.back();
+    const Time missed = stored.days.rbegin()[2].date;
+    const Time lastDay = stored.days.back().date;
     {
         const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
-        ASSERT_TRUE(KessaDBDelRec(session, troll, &wednesday));
+        ASSERT_TRUE(KessaDBDelRec(session, troll, &missed));
         for (bool more = KessaDBFilterStart(session) && KessaDBFilterFirst(session); more;
              more = KessaDBFilterNext(session)) {
             char code[81] = "";
@@ -203,10 +268,18 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
         }
         KessaDBLogoff(session);
     }
+    ASSERT_FALSE(hasEvent(troll, holiday));
+    // An older import left a price file of a code that no object has.
+    {
+        const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
+        QXRec stray = stored.days.back();
+        ASSERT_TRUE(KessaDBAddRec(session, "SPOK", &stray));
+        KessaDBLogoff(session);
+    }
     const IniFile settings = managerIni();
     settings.setString("Data", "DateRange", "Yes");
-    settings.setString("Data", "StartDate", "2024-05-01");
-    settings.setString("Data", "StopDate", "2024-06-14");
+    settings.setString("Data", "StartDate", holiday.subtract(TimeUnit::Days, 30).formatDate());
+    settings.setString("Data", "StopDate", lastDay.formatDate());
 
     ASSERT_TRUE(startMainApplication());
     keys("ctrl+o");
@@ -214,6 +287,8 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     type("troll");
     keys("Return");
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == troll; }));
+    ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) > 1000; }));
+    EXPECT_FALSE(showsAPeakAtTheEnd());
     ASSERT_TRUE(activate(mainWindow));
     keys("alt+m d");
     ASSERT_TRUE(isActive(manager));
@@ -229,7 +304,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     // Every object misses the holiday; all of them go into a list.
     keys("alt+m alt+s");
     ASSERT_TRUE(isActive("Spara som"));
-    type("saknas.qxs");
+    type("saknas");  // the dialog adds the extension
     keys("Return");
     const std::string missing = directoryPath(DirectoryKind::Sets) + "saknas.qxs";
     ASSERT_TRUE(comesTrue([&] { return files::exists(missing); }));
@@ -244,39 +319,54 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("alt+k b");
     ASSERT_TRUE(isActive("Stänga börsdag"));
     keys("alt+a alt+d");
-    type("2024-06-10");
+    type(holiday.formatDate());
     keys("Return");
     ASSERT_TRUE(isActive("Stäng börsdag"));
     keys("alt+j");
     ASSERT_TRUE(comesTrue([&] { return hasEvent("KUGGE", holiday) && hasEvent(troll, holiday); }));
     ASSERT_TRUE(isActive(manager));
 
-    // Checked again, only the missed Wednesday is left; "&Korrigera..." opens the editor on its row.
+    // Checked again, only the missed day is left; "&Korrigera..." opens the editor on its row. Its high
+    // stands far above every other, so that a chart shows it.
     keys("alt+k k");
     ASSERT_TRUE(isActive("Kontrollera kursdata"));
     keys("alt+a alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
     keys("alt+m alt+k");
     ASSERT_TRUE(isActive("Korrigera kursdata"));
-    type("111");
+    const int close = static_cast<int>(std::lround(stored.days.rbegin()[3].close));
+    const int high = 3 * close;
+    type(std::to_string(high));
     keys("Right");
-    type("108");
+    type(std::to_string(close - 1));
     keys("Right");
-    type("109");
+    type(std::to_string(close));
     keys("Right");
-    type("110,5");
+    type(std::to_string(close) + ",5");
     keys("Right");
     type("5000");
     keys("alt+s");
     ASSERT_TRUE(isActive("Spara kursdata"));
     keys("Return");
-    ASSERT_TRUE(comesTrue([&] { return day(troll, wednesday).has_value(); }));
-    const QXRec mended = *day(troll, wednesday);
-    EXPECT_EQ(mended.high, 111);
-    EXPECT_EQ(mended.low, 108);
-    EXPECT_EQ(mended.open, 109);
-    EXPECT_EQ(mended.close, 110.5F);
+    ASSERT_TRUE(comesTrue([&] { return day(troll, missed).has_value(); }));
+    const QXRec mended = *day(troll, missed);
+    EXPECT_EQ(mended.high, high);
+    EXPECT_EQ(mended.low, close - 1);
+    EXPECT_EQ(mended.open, close);
+    EXPECT_EQ(mended.close, close + 0.5F);
     EXPECT_EQ(mended.volume, 5000);
+
+    // The main application's chart, moved to another company and back, shows the day.
+    for (const char* code : {"KUGGE", troll}) {
+        ASSERT_TRUE(activate(mainWindow));
+        keys("ctrl+o");
+        ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
+        type(toLower(code));
+        keys("Return");
+        ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == code; }));
+    }
+    EXPECT_TRUE(comesTrue([&] { return showsAPeakAtTheEnd(); }));
+    ASSERT_TRUE(activate("Korrigera kursdata"));
     keys("Escape");
     ASSERT_TRUE(isActive("Kontrollera"));
     keys("Escape");
@@ -291,20 +381,61 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("Escape");
     ASSERT_TRUE(isActive(manager));
 
-    // Kursdata > Splittar och emissioner...: a 2:1 split on Thursday halves the prices up to it.
-    const float before = day(troll, wednesday, false)->close;
+    // Kursdata > Splittar och emissioner...: a 2:1 split on the last day halves the prices up to it.
+    const float before = day(troll, missed, false)->close;
     keys("alt+k s");
     ASSERT_TRUE(isActive("Splittar och emissioner"));
     keys("alt+n");
     ASSERT_TRUE(isActive("Nya split- och emissionsdata"));
-    type("2024-06-13");
+    type(lastDay.formatDate());
     keys("alt+h");
     type("2");
     keys("Tab");
     type("1");
     keys("Tab Return");
     ASSERT_TRUE(isActive("Splittar och emissioner"));
-    ASSERT_TRUE(comesTrue([&] { return day(troll, wednesday, false)->close == before / 2; }));
+    ASSERT_TRUE(comesTrue([&] { return day(troll, missed, false)->close == before / 2; }));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+
+    // Kursdata > Redigera... > Skriv ut...: the last three weeks, to a file.
+    keys("alt+k r");
+    ASSERT_TRUE(isActive("Redigera kursdata"));
+    keys("alt+u");
+    ASSERT_TRUE(isActive("Skriv ut kursdata"));
+    const Time from = lastDay.subtract(TimeUnit::Days, 20);
+    keys("alt+d alt+f ctrl+a");
+    type(from.formatDate());
+    keys("alt+u");
+    ASSERT_TRUE(isActive("Skriv ut"));
+    const std::string printout = world.path("kursdata.pdf");
+    keys("alt+f ctrl+a");
+    type(printout);
+    keys("Return");
+    ASSERT_TRUE(comesTrue([&] { return !textOf(printout).empty(); }));
+    const std::string printed = textOf(printout);
+    EXPECT_THAT(printed, testing::HasSubstr("TROLLSMEDJAN"));
+    EXPECT_THAT(printed, testing::HasSubstr(lastDay.formatDate()));
+    EXPECT_THAT(printed, testing::HasSubstr(missed.formatDate()));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr(from.subtract(TimeUnit::Days, 3).formatDate())));
+    ASSERT_TRUE(isActive("Redigera kursdata"));
+    keys("Escape");
+    ASSERT_TRUE(isActive(manager));
+
+    // Objekt > Kontrollera...: in the price folders, a file that no object names.
+    keys("alt+o k");
+    ASSERT_TRUE(isActive("Kontrollera objekt"));
+    keys("alt+a alt+d alt+k");
+    ASSERT_TRUE(isActive("Kontrollera"));
+    keys("alt+m alt+s");
+    ASSERT_TRUE(isActive("Spara som"));
+    type("utan.qxs");
+    keys("Return");
+    const std::string stray = directoryPath(DirectoryKind::Sets) + "utan.qxs";
+    ASSERT_TRUE(comesTrue([&] { return files::exists(stray); }));
+    EXPECT_EQ(files::read(stray).value_or(""), "+SPOK\r\n");
+    keys("Escape");
+    ASSERT_TRUE(isActive("Kontrollera objekt"));
     keys("Escape");
     ASSERT_TRUE(isActive(manager));
     keys("alt+a a");

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "database/api/FilterCalls.h"
+#include "database/sql/DBTable.h"
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
@@ -86,25 +88,43 @@ int TCheckData::lastDay() {
     return *endDay_;
 }
 
+std::vector<TCheckData::Entry> TCheckData::entriesToCheck() {
+    std::vector<Entry> entries;
+    // The filter over all instruments gives its codes and names in one read, in the order of a walk over
+    // it, which would ask the library for its order again at every step.
+    if (allObjects_) {
+        const std::unique_ptr<DB::DBTable> table(KessaDBFilterGetAllNames(db_->handle()));
+        if (table) {
+            entries.reserve(static_cast<std::size_t>(table->rowCount()));
+            for (const DB::DBRow& row : *table)
+                entries.push_back({row[1].text(), row[0].text()});
+            return entries;
+        }
+    }
+    tools::TAllObject everything(*db_);
+    tools::TObjectList* walked = allObjects_ ? &everything : list_;
+    if (!walked)
+        return entries;
+    for (bool more = walked->Count() > 0 && walked->First(); more; more = walked->Next()) {
+        Entry& entry = entries.emplace_back();
+        walked->GetCode(entry.code);
+        walked->GetName(entry.name);
+    }
+    return entries;
+}
+
 int TCheckData::Run() {
     if (!db_ || !rawData_)
         return 0;
-    tools::TAllObject everything(*db_);
-    tools::TObjectList* walked = allObjects_ ? &everything : list_;
+    const std::vector<Entry> entries = entriesToCheck();
     allObjects_ = false;
-    if (!walked)
-        return 0;
     // Today and the stop date are read once a run.
     endDay_.reset();
     const QXTime from = settings_->StartDate.AsQXTime();
     const QXTime to = settings_->StopDate.AsQXTime();
-    GaugeSum gauge(walked->Count());
+    GaugeSum gauge(static_cast<int>(entries.size()));
     int checked = 0;
-    for (bool more = walked->Count() > 0 && walked->First(); more; more = walked->Next()) {
-        std::string code;
-        std::string name;
-        walked->GetCode(code);
-        walked->GetName(name);
+    for (const auto& [code, name] : entries) {
         if (host_)
             host_->showName(name.empty() ? codePrefix() + code : name);
         if ((includeOptions_ || !IsOptionCode(name)) &&

@@ -48,6 +48,13 @@ private:
     /// The last day that may lack data: today, or the settings' stop date when that comes first.
     [[nodiscard]] int lastDay();
 
+    struct Entry {
+        std::string code;
+        std::string name;
+    };
+    /// The objects of a run, with their names, in the order of their list.
+    std::vector<Entry> entriesToCheck();
+
     struct Registered {
         std::string name;
         std::string code;
