@@ -110,6 +110,9 @@ public:
     bool update(const Fields& values);
     /// Updates the row with that key, or inserts it, and makes it current.
     bool store(const Fields& key, Fields values);
+    /// As `store` by a unique key, in the caller's transaction: one UPDATE, and an INSERT when it changed
+    /// nothing. The current row is dropped.
+    bool upsert(const Fields& key, Fields values);
 
     // Operations that leave the cursor alone.
 

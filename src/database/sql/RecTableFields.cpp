@@ -190,6 +190,37 @@ bool RecTable::store(const Fields& key, Fields values) {
     return transaction.commit() || fail(SqlFailure);
 }
 
+bool RecTable::upsert(const Fields& key, Fields values) {
+    for (const auto& part : key)
+        values.erase(part.first);
+    if (!checkFields(key) || !putAll(values) || !putAll(key))
+        return false;
+    clearFields();
+    row_.clear();
+    // The key is left out of the changes, so that an update rewrites no index that it orders by.
+    if (values.empty()) {
+        if (existsWhere(key))
+            return succeed();
+    } else {
+        Clause changes = join(values, ", ", " = ?");
+        const Clause wanted = condition(key);
+        changes.parameters.insert(changes.parameters.end(), wanted.parameters.begin(),
+                                  wanted.parameters.end());
+        const db::QueryResult updated =
+            database_.run("UPDATE " + definition_->name + " SET " + changes.sql + " WHERE " + wanted.sql,
+                          changes.parameters);
+        if (!updated)
+            return fail(SqlFailure);
+        if (updated.changes > 0)
+            return succeed();
+    }
+    values.insert(key.begin(), key.end());
+    const Clause columns = join(values, ",", "");
+    const std::string insert = "INSERT INTO " + definition_->name + " (" + columns.sql + ") VALUES (" +
+                               placeholders(values.size()) + ")";
+    return database_.run(insert, columns.parameters) ? succeed() : fail(SqlFailure);
+}
+
 std::optional<int> RecTable::deleteWhere(const Fields& key) {
     if (!checkFields(key))
         return std::nullopt;

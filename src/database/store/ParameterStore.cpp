@@ -61,9 +61,14 @@ bool ParameterStore::open() {
            RecTable("SAVEDPARAM").openOrCreate();
 }
 
-/// A result of a long optimisation must not be lost without a trace.
 bool ParameterStore::store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values) {
-    if (table.store(key, std::move(values)))
+    Transaction transaction(table.database());
+    return write(table, key, std::move(values)) && transaction.commit();
+}
+
+/// A result of a long optimisation must not be lost without a trace.
+bool ParameterStore::write(RecTable& table, const RecTable::Fields& key, RecTable::Fields values) {
+    if (table.upsert(key, std::move(values)))
         return true;
     const std::string line = formatText("%s\t->\t(OPARAMS) #%d:\tUnable to store parameters\r\n",
                                         Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S"), table.status());
@@ -117,12 +122,17 @@ bool ParameterStore::deleteModel(std::string_view name) {
 }
 
 bool ParameterStore::setParameters(const QXOptParamRecord& record, const char* text) {
+    Transaction transaction(parameters_.database());
+    return writeParameters(record, text) && transaction.commit();
+}
+
+bool ParameterStore::writeParameters(const QXOptParamRecord& record, const char* text) {
     RecTable::Fields values{{optparam::StartDate, DB::Date::of(record.StartDate)},
                             {optparam::StopDate, DB::Date::of(record.StopDate)},
                             {optparam::Flags, record.Flags}};
     if (text)
         values[optparam::Parameters] = text;
-    return store(parameters_, parameterKey(record), std::move(values));
+    return write(parameters_, parameterKey(record), std::move(values));
 }
 
 std::optional<std::string> ParameterStore::parameters(QXOptParamRecord& record) {
@@ -153,9 +163,22 @@ std::optional<std::string> ParameterStore::standardParameters(int model) {
 }
 
 bool ParameterStore::setBest(const QXOptBestParamRecord& record) {
-    return store(best_, bestKey(fieldText(record.ObjectCode), record.TimeScale, record.ParameterType),
+    Transaction transaction(best_.database());
+    return writeBest(record) && transaction.commit();
+}
+
+bool ParameterStore::writeBest(const QXOptBestParamRecord& record) {
+    return write(best_, bestKey(fieldText(record.ObjectCode), record.TimeScale, record.ParameterType),
                  {{bestparam::ModelNumber, record.ModelNumber},
                   {bestparam::PercentualEarning, double{record.PercentualEarning}}});
+}
+
+bool ParameterStore::setOptimalRows(std::span<const QXOptOptimalRow> rows) {
+    Transaction transaction(parameters_.database());
+    const bool written = std::ranges::all_of(rows, [&](const QXOptOptimalRow& row) {
+        return writeParameters(row.Parameters, row.Text) && writeBest(row.Best);
+    });
+    return written && transaction.commit();
 }
 
 bool ParameterStore::readBest(const RecTable::Fields& key, QXOptBestParamRecord& record) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "database/sql/RecTable.h"
 #include "database/sql/Transaction.h"
@@ -34,6 +35,8 @@ public:
     std::optional<std::string> standardParameters(int model);
 
     bool setBest(const QXOptBestParamRecord& record);
+    /// Each row's parameters and best model, all in one transaction: all of them or none.
+    bool setOptimalRows(std::span<const QXOptOptimalRow> rows);
     bool bestOfType(QXOptBestParamRecord& record);
     bool preferredBest(QXOptBestParamRecord& record);
     bool deleteBest(std::string_view code, int timeScale, int parameterType);
@@ -46,6 +49,10 @@ public:
 
 private:
     bool store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values);
+    /// The same in the caller's transaction.
+    bool write(RecTable& table, const RecTable::Fields& key, RecTable::Fields values);
+    bool writeParameters(const QXOptParamRecord& record, const char* text);
+    bool writeBest(const QXOptBestParamRecord& record);
     bool readBest(const RecTable::Fields& key, QXOptBestParamRecord& record);
 
     std::string logPath_;

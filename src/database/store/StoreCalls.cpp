@@ -97,6 +97,13 @@ int QXOptSetBestParam(QXOptStore* store, const QXOptBestParamRecord* record) {
     return withStore(store, [&] { return record && store->setBest(*record); });
 }
 
+int QXOptSetOptimalRows(QXOptStore* store, const QXOptOptimalRow* rows, int count) {
+    return withStore(store, [&] {
+        return count >= 0 && (rows || count == 0) &&
+               store->setOptimalRows({rows, static_cast<std::size_t>(count)});
+    });
+}
+
 int QXOptGetBestParamOfParamType(QXOptStore* store, QXOptBestParamRecord* record) {
     return withStore(store, [&] { return record && store->bestOfType(*record); });
 }

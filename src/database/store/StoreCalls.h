@@ -63,6 +63,14 @@ int QXOptSetStdParam(QXOptStore* store, const QXOptStdParamRecord* record, const
 int QXOptGetStdParam(QXOptStore* store, const QXOptStdParamRecord* record, char* parameters, int size);
 
 int QXOptSetBestParam(QXOptStore* store, const QXOptBestParamRecord* record);
+/* An object's optimal parameters, as QXOptSetParam takes them, and its best model. */
+typedef struct QXOptOptimalRow {
+    QXOptParamRecord Parameters;
+    const char* Text;
+    QXOptBestParamRecord Best;
+} QXOptOptimalRow;
+/* Writes all rows in one transaction, or none of them. */
+int QXOptSetOptimalRows(QXOptStore* store, const QXOptOptimalRow* rows, int count);
 int QXOptGetBestParamOfParamType(QXOptStore* store, QXOptBestParamRecord* record);
 /* Picks among the object's entries for the time scale by the user's preferred parameter types. When none is
    of a preferred type it answers 0, with the first entry in the record. */

@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "platform/Strings.h"
+
 namespace morvalen::test {
 namespace {
 
@@ -119,6 +121,38 @@ TEST_F(Store, DeletingAModelTakesAllItsParameters) {
     ASSERT_TRUE(QXOptDelModel(store, "Gone"));
     for (const std::string table : {"OPTPARAM", "DEFPARAM", "BESTPARAM", "MODPARAM"})
         EXPECT_THAT(otherProgram("SELECT RECID, ModelNumber FROM " + table), ElementsAre("1|2")) << table;
+}
+
+TEST_F(Store, WritesOptimalRowsTogetherOrNotAtAll) {
+    const auto row = [](const char* code, std::int16_t model, const char* text, float earning) {
+        QXOptOptimalRow entry{{"", model, 0, 0, Time::date(2020, 1, 2), Time::date(2021, 3, 4), 0},
+                              text,
+                              {"", 0, model, 0, earning}};
+        copyText(code, entry.Parameters.ObjectCode);
+        copyText(code, entry.Best.ObjectCode);
+        return entry;
+    };
+    std::vector<QXOptOptimalRow> rows{row("A", 1, "5,20", 1.5F), row("B", 1, "6,21", 2.5F)};
+    ASSERT_TRUE(QXOptSetOptimalRows(store, rows.data(), 2));
+    rows[0].Text = "7,22";  // stored again in its own row, after a new one
+    rows.insert(rows.begin(), row("C", 2, "8,23", 3.5F));
+    ASSERT_TRUE(QXOptSetOptimalRows(store, rows.data(), 3));
+    const auto stored = [&] {
+        return std::pair(
+            otherProgram("SELECT RECID, ObjectCode, ModelNumber, Parameters FROM OPTPARAM"),
+            otherProgram("SELECT RECID, ObjectCode, ModelNumber, PercentualEarning FROM BESTPARAM"));
+    };
+    const auto before = stored();
+    EXPECT_THAT(before.first, ElementsAre("1|A|1|7,22", "2|B|1|6,21", "3|C|2|8,23"));
+    EXPECT_THAT(before.second, ElementsAre("1|A|1|1.5", "2|B|1|2.5", "3|C|2|3.5"));
+
+    const std::string tooLong(QXOptMaxParameterText + 1, '1');
+    rows[0].Text = "9,24";
+    rows[2].Text = tooLong.c_str();
+    EXPECT_FALSE(QXOptSetOptimalRows(store, rows.data(), 3));
+    EXPECT_EQ(stored(), before) << "the first row is taken back";
+    EXPECT_TRUE(QXOptSetOptimalRows(store, nullptr, 0));
+    EXPECT_FALSE(QXOptSetOptimalRows(store, nullptr, 1));
 }
 
 }  // namespace

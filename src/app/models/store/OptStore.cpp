@@ -176,14 +176,25 @@ std::optional<std::vector<StdParameter>> optGetStdParams(const OptStore& store, 
 
 bool storeOptimalParameters(const OptStore& store, const OptRequest& request, Time startDate, Time stopDate,
                             std::span<const OptValue> values, float earning) {
-    auto record = recordOf<QXOptParamRecord>(request);
-    record.StartDate = startDate;
-    record.StopDate = stopDate;
-    if (!QXOptSetParam(store.handle, &record, formatValueList(values).c_str()))
-        return false;
-    auto best = recordOf<QXOptBestParamRecord>(request);
-    best.PercentualEarning = earning;
-    return QXOptSetBestParam(store.handle, &best) != 0;
+    const OptimalRow row{request, startDate, stopDate, {values.begin(), values.end()}, earning};
+    return storeOptimalRows(store, {&row, 1});
+}
+
+bool storeOptimalRows(const OptStore& store, std::span<const OptimalRow> rows) {
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    std::vector<QXOptOptimalRow> records;
+    records.reserve(rows.size());
+    for (const OptimalRow& row : rows) {
+        QXOptOptimalRow& record = records.emplace_back();
+        record.Parameters = recordOf<QXOptParamRecord>(row.request);
+        record.Parameters.StartDate = row.startDate;
+        record.Parameters.StopDate = row.stopDate;
+        record.Text = texts.emplace_back(formatValueList(row.values)).c_str();
+        record.Best = recordOf<QXOptBestParamRecord>(row.request);
+        record.Best.PercentualEarning = row.earning;
+    }
+    return QXOptSetOptimalRows(store.handle, records.data(), static_cast<int>(records.size())) != 0;
 }
 
 std::optional<StoredParameters> optGetStoredParams(const OptStore& store, const OptRequest& request,

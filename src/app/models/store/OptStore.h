@@ -100,6 +100,16 @@ struct StoredParameters {
 /// Also makes the model the object's best one for that time scale and type.
 bool storeOptimalParameters(const OptStore& store, const OptRequest& request, Time startDate, Time stopDate,
                             std::span<const OptValue> values, float earning);
+struct OptimalRow {
+    OptRequest request;
+    Time startDate;
+    Time stopDate;
+    std::vector<OptValue> values;
+    float earning = 0;
+};
+
+/// Stores each row as `storeOptimalParameters` does, all in one transaction: all of them or none.
+bool storeOptimalRows(const OptStore& store, std::span<const OptimalRow> rows);
 /// With `fallBack` the preferred types are tried after the asked one.
 [[nodiscard]] std::optional<StoredParameters> optGetStoredParams(const OptStore& store,
                                                                  const OptRequest& request, int count,

@@ -467,10 +467,11 @@ bool XOptPresentation::saveResultsToStore(bool useBest) {
         return false;
 
     bool stored = QXOptLock(optStore.handle) != 0;
+    std::vector<OptimalRow> rows;
     const auto save = [&](const std::string& code, std::vector<OptValue> values, const OptResultList& list,
                           const OptResultRow& row) {
-        stored &= storeOptimalParameters(optStore, request(code, *model), list.firstDate, list.lastDate,
-                                         values, row.rankingValue);
+        rows.push_back(
+            {request(code, *model), list.firstDate, list.lastDate, std::move(values), row.rankingValue});
     };
     const auto rowOf = [&](const OptResultList& list) -> const OptResultRow* {
         const int index = useBest ? 0 : list.chosenRow;
@@ -496,6 +497,7 @@ bool XOptPresentation::saveResultsToStore(bool useBest) {
             }
         }
     }
+    stored &= rows.empty() || storeOptimalRows(optStore, rows);
     return (QXOptUnlock(optStore.handle) != 0) && stored;
 }
 
