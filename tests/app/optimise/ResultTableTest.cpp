@@ -121,6 +121,22 @@ TEST_F(ResultTable, AllModelsShowTheirNamesAndOneCanBeChosen) {
     EXPECT_EQ(model->columnCount(), Column::FirstParameter + job(1).parameterCount());
 }
 
+TEST_F(ResultTable, RowsOfAllModelsStayInNameAndRankOrderAndAUsersSortSurvivesARefill) {
+    settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
+    settings->numberInTable = 3;
+    addResults(job(0), "BBB", 3);
+    addResults(job(1), "BBB", 2, 20);
+    addResults(job(1), "AAA", 2, 30);
+    auto model = table();
+    EXPECT_THAT(column(*model, -1), ElementsAre("Alfa", "Alfa", "Beta", "Beta", "Beta", "Beta", "Beta"));
+    EXPECT_THAT(column(*model, Column::Rank), ElementsAre("1", "2", "1", "1", "2", "2", "3"));
+    model->setResultsPerObject(2);
+    EXPECT_THAT(column(*model, Column::Rank), ElementsAre("1", "2", "1", "1", "2", "2"));
+    model->sortByColumn(Column::Rank, true);
+    model->setResultsPerObject(3);
+    EXPECT_THAT(column(*model, Column::Rank), ElementsAre("3", "2", "2", "2", "1", "1", "1"));
+}
+
 TEST_F(ResultTable, AverageRowsAreNamedMedelAndOpenNothing) {
     settings->mean = true;
     addResults(job(), "", 2);
