@@ -75,7 +75,10 @@ void XParOptMTM::rebuild(bool refresh) {
         currentJob_ >= 0 ? FirstParameter + job(currentJob_)->parameterCount() : FirstParameter + 1;
     if (window_)
         window_->setTitleBase(caption());
+    // A refresh measures the rows once, with the special lines, when it has added them.
+    measureLater_ = refresh;
     createMatrix(std::min(rows, mostRows), columns);
+    measureLater_ = false;
     if (!refresh) {
         // By the object's name, and within it by rank, which stays as the second key; the fill laid the
         // rows out so.
@@ -124,6 +127,11 @@ void XParOptMTM::measureColumns() {
         setColumnWidth(position, firstText ? width / 3 + 20 : static_cast<int>(width * 1.5));
         firstText = false;
     }
+}
+
+void XParOptMTM::measureRows() {
+    if (!measureLater_)
+        MatrixTableModel::measureRows();
 }
 
 void XParOptMTM::fill() {

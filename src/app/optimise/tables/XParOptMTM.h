@@ -66,6 +66,7 @@ public:
     void setupColumns() override;
     void measureColumns() override;
     void fill() override;
+    void measureRows() override;
     void rowActivated(int row) override;
 
 private:
@@ -95,6 +96,7 @@ private:
     int currentJob_ = -1;
     int perObject_ = 1;
     bool mean_ = false;
+    bool measureLater_ = false;
 };
 
 /// The result window of a completed run, which takes the settings over.
