@@ -209,5 +209,24 @@ TEST_F(ResultTable, AnObjectChosenInTheMenuIsFoundByItsCodeNotItsName) {
     ASSERT_NE(itemOf(again, "Spara bästa"_1252), nullptr);
 }
 
+TEST_F(ResultTable, TheAverageModeOffersNoObjectsAndNoProfitReport) {
+    for (const bool mean : {false, true}) {
+        settings = std::make_unique<XParOpt>(world.app.context, world);
+        held = settings.get();
+        settings->clearChosen();
+        settings->runAutopilotCommand("ADDMODELS,Korsande medelvärden"_1252);
+        settings->mean = mean;
+        addResults(job(), mean ? "" : "AAA", 2);
+        if (!mean)
+            addResults(job(), "BBB", 2);
+        auto model = table();
+        VPopupMenu menu;
+        model->buildContextMenu(menu);
+        EXPECT_EQ(subMenuOf(menu, "Objekt") != nullptr, !mean) << mean;
+        EXPECT_EQ(itemOf(menu, "Objekt...") != nullptr, false) << mean;
+        EXPECT_EQ(itemOf(menu, "Vinstrapport") != nullptr, !mean) << mean;
+    }
+}
+
 }  // namespace
 }  // namespace morvalen
