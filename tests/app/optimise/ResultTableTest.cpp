@@ -121,6 +121,22 @@ TEST_F(ResultTable, AllModelsShowTheirNamesAndOneCanBeChosen) {
     EXPECT_EQ(model->columnCount(), Column::FirstParameter + job(1).parameterCount());
 }
 
+TEST_F(ResultTable, RowsOfAllModelsStayInNameAndRankOrderAndAUsersSortSurvivesARefill) {
+    settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
+    settings->numberInTable = 3;
+    addResults(job(0), "BBB", 3);
+    addResults(job(1), "BBB", 2, 20);
+    addResults(job(1), "AAA", 2, 30);
+    auto model = table();
+    EXPECT_THAT(column(*model, -1), ElementsAre("Alfa", "Alfa", "Beta", "Beta", "Beta", "Beta", "Beta"));
+    EXPECT_THAT(column(*model, Column::Rank), ElementsAre("1", "2", "1", "1", "2", "2", "3"));
+    model->setResultsPerObject(2);
+    EXPECT_THAT(column(*model, Column::Rank), ElementsAre("1", "2", "1", "1", "2", "2"));
+    model->sortByColumn(Column::Rank, true);
+    model->setResultsPerObject(3);
+    EXPECT_THAT(column(*model, Column::Rank), ElementsAre("3", "2", "2", "2", "1", "1", "1"));
+}
+
 TEST_F(ResultTable, AverageRowsAreNamedMedelAndOpenNothing) {
     settings->mean = true;
     addResults(job(), "", 2);
@@ -191,6 +207,25 @@ TEST_F(ResultTable, AnObjectChosenInTheMenuIsFoundByItsCodeNotItsName) {
     EXPECT_TRUE(itemOf(again, "Alla objekt")->invoke());
     EXPECT_EQ(model->rowCount(), 3);
     ASSERT_NE(itemOf(again, "Spara bästa"_1252), nullptr);
+}
+
+TEST_F(ResultTable, TheAverageModeOffersNoObjectsAndNoProfitReport) {
+    for (const bool mean : {false, true}) {
+        settings = std::make_unique<XParOpt>(world.app.context, world);
+        held = settings.get();
+        settings->clearChosen();
+        settings->runAutopilotCommand("ADDMODELS,Korsande medelvärden"_1252);
+        settings->mean = mean;
+        addResults(job(), mean ? "" : "AAA", 2);
+        if (!mean)
+            addResults(job(), "BBB", 2);
+        auto model = table();
+        VPopupMenu menu;
+        model->buildContextMenu(menu);
+        EXPECT_EQ(subMenuOf(menu, "Objekt") != nullptr, !mean) << mean;
+        EXPECT_EQ(itemOf(menu, "Objekt...") != nullptr, false) << mean;
+        EXPECT_EQ(itemOf(menu, "Vinstrapport") != nullptr, !mean) << mean;
+    }
 }
 
 }  // namespace

@@ -108,12 +108,17 @@ void MatrixTableModel::measureRows() {
     // A row header shows a blank, the name, and the row number with a blank after it.
     const int number = font.textExtent(formatText(" 00%d ", rows)).width;
     int widestName = 0;
-    // Many rows share a name, as the rows of one object do; each is measured once.
+    // Many rows share a name, as the rows of one object do; each is measured once, and a run of rows of one
+    // name is passed without a look-up.
     std::unordered_set<std::string_view> measured;
+    std::string_view previous;
     for (int row = 0; row < rows; ++row) {
         std::string_view name = matrix_->getRowName(row);
         if (name.empty())
             name = matrix_->getRowCode(row);
+        if (row > 0 && name == previous)
+            continue;
+        previous = name;
         if (measured.insert(name).second)
             widestName = std::max(widestName, font.textExtent(name).width);
     }

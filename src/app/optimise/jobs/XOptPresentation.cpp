@@ -427,6 +427,7 @@ int XOptPresentation::listIndexOf(std::string_view code) const {
 
 std::vector<OptValue> XOptPresentation::rowValues(const OptResultList& list, const OptResultRow& row) const {
     std::vector<OptValue> values;
+    values.reserve(ranges_.size());
     std::size_t kept = 0;
     std::size_t iterated = 0;
     for (const StdParameter& range : ranges_) {

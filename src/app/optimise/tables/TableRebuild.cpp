@@ -3,8 +3,6 @@
 namespace morvalen {
 
 void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials) {
-    if (window)
-        window->createTableView();
     for (const int line : {SumColumn, AverageColumn, SumRow, AverageRow}) {
         if ((specials & line) != 0) {
             bool isRow = false;
@@ -12,6 +10,9 @@ void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials)
         }
     }
     table.structureChanged(true, true);
+    // The new view takes its header sizes from the measures just made.
+    if (window)
+        window->createTableView();
 }
 
 }  // namespace morvalen

@@ -9,7 +9,7 @@
 
 namespace morvalen {
 
-/// After a new matrix: a new view in the window, the special lines that the old matrix showed, and the sizes.
+/// After a new matrix: the special lines that the old matrix showed, the sizes, and a new view in the window.
 void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials);
 
 /// The window of a table that `succeeded()`, with the placement and settings of a saved block; else null.

@@ -1,6 +1,7 @@
 #include "app/optimise/tables/XParOptMTM.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/dialogs/DialogTexts.h"
 #include "app/dialogs/XGetValueDialog.h"
@@ -74,15 +75,21 @@ void XParOptMTM::rebuild(bool refresh) {
         currentJob_ >= 0 ? FirstParameter + job(currentJob_)->parameterCount() : FirstParameter + 1;
     if (window_)
         window_->setTitleBase(caption());
+    // A refresh measures the rows once, with the special lines, when it has added them.
+    measureLater_ = refresh;
     createMatrix(std::min(rows, mostRows), columns);
+    measureLater_ = false;
     if (!refresh) {
-        // By the object's name, and within it by rank, which stays as the second key.
-        sortIndex_ = Rank;
-        sortByColumn(-1, false);
+        // By the object's name, and within it by rank, which stays as the second key; the fill laid the
+        // rows out so.
+        sortIndex_ = nameColumn;
+        secondSortIndex_ = Rank;
+        sortOrder_ = secondSortOrder_ = 0;
         return;
     }
     finishRebuild(*this, window_, specials);
-    sortByColumn(sortIndex_, sortOrder_ != 0);
+    if (!inFirstOrder())
+        sortByColumn(sortIndex_, sortOrder_ != 0);
 }
 
 void XParOptMTM::setupColumns() {
@@ -122,58 +129,101 @@ void XParOptMTM::measureColumns() {
     }
 }
 
+void XParOptMTM::measureRows() {
+    if (!measureLater_)
+        MatrixTableModel::measureRows();
+}
+
 void XParOptMTM::fill() {
-    int total = 0;
+    // The rows that fit, taken in the run's order, then laid out by object name and within a name by rank:
+    // the table's first order, which then needs no sort.
+    struct Source {
+        int job;
+        const OptResultList* list;
+        int rows;
+        const ObjectName* name;
+    };
+    std::vector<Source> sources;
     const int first = currentJob_ >= 0 ? currentJob_ : 0;
     const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
-    int written = 0;
+    int total = 0;
+    for (int n = first; n <= last && total < mostRows; ++n) {
+        for (const OptResultList& list : job(n)->resultLists()) {
+            if (list.rows.empty() || (!filter_.empty() && list.code != filter_))
+                continue;
+            const int rows = std::min({perObject_, static_cast<int>(list.rows.size()), mostRows - total});
+            sources.push_back({n, &list, rows, &objectName(list.code)});
+            total += rows;
+            // A filter shows the first list of its object in each job.
+            if (!filter_.empty() || total >= mostRows)
+                break;
+        }
+    }
+    std::ranges::stable_sort(sources, {},
+                             [](const Source& source) -> const std::string& { return source.name->folded; });
+
     FrameHost& frame = appContext().frame();
-    for (int n = first; n <= last; ++n)
-        total += filter_.empty() ? job(n)->totalRows(perObject_) : job(n)->rowCountOf(filter_, perObject_);
-    total = std::min(total, mostRows);
-    for (int n = first; n <= last && written < mostRows; ++n) {
-        XOptPresentation& shown = *job(n);
-        if (!(filter_.empty() ? shown.selectAll() : shown.selectObject(filter_)))
-            continue;
-        const OptResultList* named = nullptr;
-        std::string name;
-        do {
-            const OptResultList& list = shown.currentList();
-            const OptResultRow& result = shown.currentRow();
-            if (++written % progressEvery == 0 && total > 0)
-                frame.setProgress(written * 100 / total);
-            // Once for each object's rows.
-            if (named != &list) {
-                named = &list;
-                name = mean_ ? text(Text::MeanRow) : objectName(list.code);
-            }
-            const int row = matrix_->appendRow(name, mean_ ? std::string_view() : list.code);
-            matrix_->setCell(row, Rank, floatCell(static_cast<float>(shown.currentRowNumber())));
-            matrix_->setCell(row, YearlyReturn, floatCell(result.yearlyReturn));
-            matrix_->setCell(row, Deals,
-                             static_cast<Cell>(std::clamp(result.deals, 0, 0xFFFF)) << 16 |
-                                 static_cast<Cell>(std::clamp(result.profitableDeals, 0, 0xFFFF)));
-            matrix_->setCell(row, TimeInMarket, floatCell(result.timeInMarket));
-            matrix_->setRowAttribute(row, 2, timeCell(list.firstDate));
-            matrix_->setRowAttribute(row, 3, timeCell(list.lastDate));
-            matrix_->setCell(row, LongPosition, floatCell(list.buyAndHold));
-            if (currentJob_ >= 0) {
-                int position = FirstParameter;
-                for (const OptValue& value : shown.rowValues(list, result))
-                    matrix_->setCell(row, position++, floatCell(static_cast<float>(value.value)));
-            } else {
-                matrix_->setCell(row, FirstParameter, floatCell(static_cast<float>(n)));
-            }
-        } while (written < mostRows && shown.nextRow(perObject_));
+    int written = 0;
+    const auto append = [&](const Source& source, int rank) {
+        const OptResultList& list = *source.list;
+        const OptResultRow& result = list.rows[static_cast<std::size_t>(rank)];
+        if (++written % progressEvery == 0)
+            frame.setProgress(written * 100 / total);
+        const int row = matrix_->appendRow(source.name->shown, mean_ ? std::string_view() : list.code);
+        matrix_->setCell(row, Rank, floatCell(static_cast<float>(rank + 1)));
+        matrix_->setCell(row, YearlyReturn, floatCell(result.yearlyReturn));
+        matrix_->setCell(row, Deals,
+                         static_cast<Cell>(std::clamp(result.deals, 0, 0xFFFF)) << 16 |
+                             static_cast<Cell>(std::clamp(result.profitableDeals, 0, 0xFFFF)));
+        matrix_->setCell(row, TimeInMarket, floatCell(result.timeInMarket));
+        matrix_->setRowAttribute(row, 2, timeCell(list.firstDate));
+        matrix_->setRowAttribute(row, 3, timeCell(list.lastDate));
+        matrix_->setCell(row, LongPosition, floatCell(list.buyAndHold));
+        if (currentJob_ >= 0) {
+            int position = FirstParameter;
+            for (const OptValue& value : job(source.job)->rowValues(list, result))
+                matrix_->setCell(row, position++, floatCell(static_cast<float>(value.value)));
+        } else {
+            matrix_->setCell(row, FirstParameter, floatCell(static_cast<float>(source.job)));
+        }
+    };
+    // The lists of one name, as the jobs of all models give, interleave by rank.
+    for (std::size_t from = 0; from < sources.size();) {
+        std::size_t to = from + 1;
+        while (to < sources.size() && sources[to].name->folded == sources[from].name->folded)
+            ++to;
+        if (to - from == 1) {
+            for (int rank = 0; rank < sources[from].rows; ++rank)
+                append(sources[from], rank);
+        } else {
+            const int deepest =
+                std::ranges::max(std::span(sources).subspan(from, to - from), {}, &Source::rows).rows;
+            for (int rank = 0; rank < deepest; ++rank)
+                for (std::size_t n = from; n < to; ++n)
+                    if (rank < sources[n].rows)
+                        append(sources[n], rank);
+        }
+        from = to;
     }
     frame.setProgress(0);
 }
 
-const std::string& XParOptMTM::objectName(const std::string& code) {
+const XParOptMTM::ObjectName& XParOptMTM::objectName(const std::string& code) {
+    if (mean_) {
+        static const ObjectName mean{text(Text::MeanRow), toLower(text(Text::MeanRow))};
+        return mean;
+    }
     auto found = names_.find(code);
-    if (found == names_.end())
-        found = names_.emplace(code, getObjectNameOrCode(code).substr(0, 31)).first;
+    if (found == names_.end()) {
+        std::string shown = getObjectNameOrCode(code).substr(0, 31);
+        std::string folded = toLower(shown);
+        found = names_.emplace(code, ObjectName{std::move(shown), std::move(folded)}).first;
+    }
     return found->second;
+}
+
+bool XParOptMTM::inFirstOrder() const {
+    return sortIndex_ == nameColumn && sortOrder_ == 0 && secondSortIndex_ == Rank && secondSortOrder_ == 0;
 }
 
 std::string XParOptMTM::getCellText(int row, int position) const {

@@ -66,6 +66,7 @@ public:
     void setupColumns() override;
     void measureColumns() override;
     void fill() override;
+    void measureRows() override;
     void rowActivated(int row) override;
 
 private:
@@ -75,8 +76,15 @@ private:
     /// The shown job, or the one that the row's "Modell" cell names.
     [[nodiscard]] XOptPresentation* jobOfRow(int row) const;
     [[nodiscard]] int rankOfRow(int row) const;
-    /// The row name of an object, looked up in the database once for the table's life.
-    const std::string& objectName(const std::string& code);
+    /// A row name as shown, and folded as the name column sorts it.
+    struct ObjectName {
+        std::string shown;
+        std::string folded;
+    };
+    /// The row name of an object, looked up in the database once for the table's life; "Medel" in mean mode.
+    const ObjectName& objectName(const std::string& code);
+    /// Whether the table is sorted by name and then rank, as a fill lays its rows out.
+    [[nodiscard]] bool inFirstOrder() const;
     /// Reports a store's failure.
     static void tellIfFailed(bool written);
 
@@ -84,10 +92,11 @@ private:
     MatrixMdiView* window_ = nullptr;
     std::string title_;
     std::string filter_;
-    std::unordered_map<std::string, std::string> names_;
+    std::unordered_map<std::string, ObjectName> names_;
     int currentJob_ = -1;
     int perObject_ = 1;
     bool mean_ = false;
+    bool measureLater_ = false;
 };
 
 /// The result window of a completed run, which takes the settings over.
