@@ -82,6 +82,7 @@ KelmarView::~KelmarView() {
     CommandTable::removeAccelerators(VNotifier::instance().accelerators());
     destroyModelLanguageGlobals();
     client().destroyChildren();
+    delete objectInfo_.get();  // a floating window, which no window owns
     quoteTables_.reset();
     alarms_.reset();
     chartTools_.reset();
