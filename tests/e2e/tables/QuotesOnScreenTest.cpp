@@ -90,9 +90,17 @@ TEST_F(QuotesOnScreen, AnIntradayRowTurnsRedAtATickAndTheStockListStepsAndBothAr
     ASSERT_TRUE(turnedRed) << screen.count(highlightRed);
 
     screen.xdotool("key alt+t l");  // Tabell > Börslista, which becomes the active table
-    std::this_thread::sleep_for(3s);
-    screen.xdotool("key KP_Subtract KP_Subtract KP_Add");
-    std::this_thread::sleep_for(2s);
+#ifdef MORVALEN_SANITIZED
+    constexpr auto settle = 4;  // a sanitized build opens and redraws the table far slower
+#else
+    constexpr auto settle = 1;
+#endif
+    std::this_thread::sleep_for(settle * 3s);
+    for (const char* step : {"KP_Subtract", "KP_Subtract", "KP_Add"}) {
+        screen.xdotool(std::string("key ") + step);
+        std::this_thread::sleep_for(settle * 500ms);
+    }
+    std::this_thread::sleep_for(settle * 2s);
     picture("stock-list-stepped");
     exitProgram();
 
