@@ -224,8 +224,12 @@ bool InfoViewer::showInfo(std::string_view code, const std::optional<QuickInfo>&
     }
     if (getTitle() != title)
         setTitle(title);
-    header_.setText(header);
-    text_.setText(body);
+    // A text that did not change is not set again, which would lay it out and paint it anew: objects
+    // without a description, or news that many objects share, keep their viewer still.
+    if (header_.getText() != header)
+        header_.setText(header);
+    if (kind_ == Kind::OwnText || text_.getText() != body)
+        text_.setText(body);
     updateButtons();
     return found;
 }
