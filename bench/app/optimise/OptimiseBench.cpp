@@ -88,7 +88,7 @@ public:
     [[nodiscard]] bool isScriptRunning() const override { return true; }
     [[nodiscard]] bool showsProgress() const override { return dialog; }
     void openChart(XPresentation&, std::string_view, std::optional<int>, bool) override {}
-    void showProfitReport(std::string_view, std::string_view) override {}
+    void showProfitReport(std::string_view, std::string_view, std::span<const Time>) override {}
 
     test::App app{{.defaults = test::Defaults::All}};
     OperatorBag bag{app.context};

@@ -6,6 +6,7 @@
 #include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/info/ObjectInfoLines.h"
 #include "database/api/InfoCalls.h"
+#include "foundation/ui/controls/VSash.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -89,6 +90,21 @@ TEST_F(InfoViewerTest, TheFixedItemsAreHeadedByTheirKindAndTitledWithoutADate) {
     InfoViewer& description = open(Kind::CompanyDescription, "ERIC");
     EXPECT_EQ(description.headerEditor().getText(), "Bolagsbeskrivning");
     EXPECT_EQ(description.textEditor().getText(), "");  // a record without text
+}
+
+TEST_F(InfoViewerTest, TheSashBetweenHeaderAndTextMovesBothAndStaysThroughAResize) {
+    InfoViewer& viewer = open(Kind::News, "ERIC");
+    EXPECT_EQ(viewer.sash().getBounds().top, 40);
+    EXPECT_EQ(viewer.headerEditor().getBounds().bottom, 40);
+    EXPECT_EQ(viewer.textEditor().getBounds().top, 43);
+
+    user.drag(viewer.sash(), {100, 1}, {100, 61});
+    EXPECT_EQ(viewer.headerEditor().getBounds().bottom, 100);
+    EXPECT_EQ(viewer.textEditor().getBounds().top, 103);
+    viewer.setSize(600, 400);
+    user.settle();
+    EXPECT_EQ(viewer.sash().getBounds().top, 100);
+    EXPECT_EQ(viewer.textEditor().getBounds().bottom, viewer.getClientRect().bottom);
 }
 
 TEST_F(InfoViewerTest, ALockedViewerKeepsItsObjectWhenTheCurrentItemChanges) {

@@ -137,6 +137,8 @@ TEST_F(Optimisation, ARowOpensAsAChartAndAsAProfitReport) {
     ASSERT_EQ(world.reports.size(), 2u);
     EXPECT_EQ(world.reports[0], "Vinstrapport - Korsande medelvärden  DRAKSKATTEN BANK"_1252);
     EXPECT_NE(world.reports[1], "");
+    ASSERT_EQ(world.reportAxes.size(), 1u);
+    EXPECT_GT(world.reportAxes[0], 0);  // the trade table names its rows by this axis
 }
 
 TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {

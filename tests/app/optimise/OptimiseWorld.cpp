@@ -18,7 +18,9 @@ OptimiseWorld::~OptimiseWorld() {
     FXLogout();
 }
 
-void OptimiseWorld::showProfitReport(std::string_view path, std::string_view title) {
+void OptimiseWorld::showProfitReport(std::string_view path, std::string_view title,
+                                     std::span<const Time> axis) {
+    reportAxes.push_back(std::ssize(axis));
     reports.emplace_back(title);
     reports.push_back(files::read(path).value_or(""));
 }

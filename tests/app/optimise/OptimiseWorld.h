@@ -27,7 +27,7 @@ public:
         chartPeriods.push_back(presentation.periodType);
         bestModelCharts += bestModel ? 1 : 0;
     }
-    void showProfitReport(std::string_view path, std::string_view title) override;
+    void showProfitReport(std::string_view path, std::string_view title, std::span<const Time> axis) override;
 
     App app{{.defaults = Defaults::All, .sampleMarket = true}};
     OperatorBag bag{app.context};
@@ -36,7 +36,8 @@ public:
     std::vector<ChartPeriod> chartPeriods;
     int bestModelCharts = 0;
     Guard* alarms = nullptr;
-    std::vector<std::string> reports;  ///< title, then the report's text
+    std::vector<std::string> reports;        ///< title, then the report's text
+    std::vector<std::ptrdiff_t> reportAxes;  ///< the length of each report's time axis
 };
 
 }  // namespace morvalen::test

@@ -1,5 +1,7 @@
 #include "app/matrices/info/InfoViewer.h"
 
+#include <algorithm>
+
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/dialogs/print/TextPrint.h"
@@ -11,6 +13,7 @@
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/OwnText.h"
+#include "foundation/ui/controls/VSash.h"
 #include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Path.h"
@@ -21,6 +24,7 @@ namespace {
 using Kind = InfoViewer::Kind;
 
 constexpr int headerHeight = 40;
+constexpr int sashHeight = 3;
 constexpr int buttonSide = 24;
 constexpr VSize saveButtonSize{50, 24};
 constexpr int headerPointsAbove = 4;
@@ -94,6 +98,7 @@ void InfoViewer::createControls() {
     header_.create({}, this, Style::Border);
     header_.setReadOnly(true);
     header_.setFont(headerFont());
+    sash_ = &make<VSash>(VFrame(0, headerHeight, getSize().width, sashHeight), this);
     text_.create({}, this, Style::Border | Style::VScroll);
     text_.setReadOnly(kind_ != Kind::OwnText);
     text_.setFont(textFont_);
@@ -127,14 +132,25 @@ void InfoViewer::restorePlacement(const ParameterBlock& block) {
 }
 
 void InfoViewer::placeControls() {
+    if (!sash_)
+        return;
     const VSize size = getSize();
     int left = 0;
     if (kind_ == Kind::News)
         left = 2 * buttonSide;
     else if (kind_ == Kind::OwnText)
         left = saveButtonSize.width;
-    header_.setGeometry(left, 0, std::max(0, size.width - left), headerHeight);
-    text_.setGeometry(0, headerHeight, size.width, std::max(0, size.height - headerHeight));
+    // The sash keeps where the user left it, but never leaves the window.
+    const int sashTop = std::clamp(sash_->getBounds().top, 1, std::max(1, size.height - sashHeight - 1));
+    header_.setGeometry(left, 0, std::max(0, size.width - left), sashTop);
+    sash_->setGeometry(0, sashTop, size.width, sashHeight);
+    const int textTop = sashTop + sashHeight;
+    text_.setGeometry(0, textTop, size.width, std::max(0, size.height - textTop));
+}
+
+bool InfoViewer::layoutChildren(int /*width*/, int /*height*/) {
+    placeControls();
+    return true;
 }
 
 bool InfoViewer::resized(int width, int height) {
@@ -208,8 +224,12 @@ bool InfoViewer::showInfo(std::string_view code, const std::optional<QuickInfo>&
     }
     if (getTitle() != title)
         setTitle(title);
-    header_.setText(header);
-    text_.setText(body);
+    // A text that did not change is not set again, which would lay it out and paint it anew: objects
+    // without a description, or news that many objects share, keep their viewer still.
+    if (header_.getText() != header)
+        header_.setText(header);
+    if (kind_ == Kind::OwnText || text_.getText() != body)
+        text_.setText(body);
     updateButtons();
     return found;
 }

@@ -15,6 +15,8 @@
 
 namespace morvalen {
 
+class VSash;
+
 class InfoViewer : public DocumentWindow, private InfoTextOwner {
 public:
     V_CLASS(InfoViewer, DocumentWindow);
@@ -75,6 +77,8 @@ public:
     bool leftButtonDown(int x, int y) override;
     bool keyDown(KeyCode key, char character) override;
     bool resized(int width, int height) override;
+    bool layoutChildren(int width = -1, int height = -1) override;
+    [[nodiscard]] VSash& sash() { return *sash_; }
     bool takeFocus() override { return text_.takeFocus(); }
 
 private:
@@ -92,6 +96,7 @@ private:
     bool locked_ = false;
     VFont textFont_;
     TxInfoEditor header_{*this, TxInfoEditor::Kind::ReadOnly};
+    VSash* sash_ = nullptr;
     TxInfoEditor text_;
     VPicButton previous_;
     VPicButton next_;

@@ -543,8 +543,10 @@ void XOptPresentation::showProfitReport(std::string_view code, int row) {
         if (function().run(only.values(), *context_).succeeded() &&
             evaluators_.front()->evaluate(true, &path)) {
             settings_.host().showProfitReport(
-                path, formatText("%s - %s  %s", text(Text::ProfitReport), presentation().name,
-                                 getObjectNameOrCode(code, settings_.context()).substr(0, 31)));
+                path,
+                formatText("%s - %s  %s", text(Text::ProfitReport), presentation().name,
+                           getObjectNameOrCode(code, settings_.context()).substr(0, 31)),
+                std::span(object_->times.data(), static_cast<std::size_t>(object_->times.length())));
         }
     }
     files::remove(path);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "foundation/core/Time.h"
 
 namespace morvalen {
 
@@ -33,8 +36,10 @@ public:
     /// with none; marked as a best model when asked.
     virtual void openChart(XPresentation& presentation, std::string_view code,
                            std::optional<int> parameterType, bool bestModel = false) = 0;
-    /// Shows a profit report file in an information window.
-    virtual void showProfitReport(std::string_view path, std::string_view title) = 0;
+    /// Shows a profit report file in a report browser; `axis` is the time axis of the tested series, which
+    /// the report's trades index.
+    virtual void showProfitReport(std::string_view path, std::string_view title,
+                                  std::span<const Time> axis) = 0;
 };
 
 }  // namespace morvalen

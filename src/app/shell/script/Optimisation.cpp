@@ -2,14 +2,13 @@
 
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/window/OptimisedParameters.h"
-#include "app/host/Messages.h"
+#include "app/matrices/info/InfoBrowser.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
 #include "app/shell/Kelmar.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
-#include "platform/File.h"
 
 namespace morvalen {
 
@@ -81,8 +80,9 @@ void ShellOptimisation::openChart(XPresentation& presentation, std::string_view 
                               .storedParamType = parameterType.value_or(OptimisedParameters::ownValues)});
 }
 
-void ShellOptimisation::showProfitReport(std::string_view path, std::string_view title) {
-    showMessageText(files::read(path).value_or(""), title);
+void ShellOptimisation::showProfitReport(std::string_view path, std::string_view title,
+                                         std::span<const Time> axis) {
+    new InfoBrowser(application_.frame(), path, title, axis);
 }
 
 }  // namespace morvalen

@@ -36,7 +36,7 @@ public:
     void resumeFeedTimer() override;
     void openChart(XPresentation& presentation, std::string_view code, std::optional<int> parameterType,
                    bool bestModel = false) override;
-    void showProfitReport(std::string_view path, std::string_view title) override;
+    void showProfitReport(std::string_view path, std::string_view title, std::span<const Time> axis) override;
 
 private:
     Kelmar& application_;
