@@ -364,6 +364,23 @@ TEST_F(PresEditSaving, LoadingAfterAChangeAsksFirst) {
     EXPECT_TRUE(presEditorsMayQuit());
 }
 
+TEST_F(PresEditSaving, LoadingReplacesThePresentationOnTheSamePage) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::TableTab);
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Ladda presentation");
+        user.choose(dialog, XSavePresDialog::LoadLibrary, "Oscillatorer");
+        user.choose(dialog, XSavePresDialog::LoadName, "RSI");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::Load);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare: RSI - Oscillatorer [RSI - Indikatorer]");
+    EXPECT_EQ(editor.currentPage(), XPresEditDialog::TablePage);
+    EXPECT_EQ(findOpenPresEditor("Oscillatorer", "RSI"), &editor);
+    EXPECT_FALSE(editor.hasChanges());
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
 TEST_F(PresEditSaving, WorkspacesKeepEditorsByTheirPresentation) {
     XPresEditDialog& stored = distanceEditor();
     save(stored, "Egna", distance);
