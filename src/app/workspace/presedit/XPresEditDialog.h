@@ -163,6 +163,7 @@ public:
     void connectSettingLine();
     void newExpansion();
     void newConnection();
+    void openHelpEditor();
 
 private:
     XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal);
@@ -213,6 +214,7 @@ private:
     void removeSetting(int row);
     void moveSetting(int row, int step);
     void updateSettingsControls();
+    [[nodiscard]] bool canOpenHelpEditor() const;
 
     std::shared_ptr<XPresentation> presentation_;
     bool modal_ = false;
