@@ -11,6 +11,7 @@
 #include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/presedit/PresEditors.h"
+#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "foundation/core/ParameterBlock.h"
@@ -24,6 +25,7 @@ namespace morvalen {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Id = XPresEditDialog::Id;
 
@@ -402,6 +404,53 @@ TEST_F(PresEditSaving, LoadingAfterAChangeAsksFirst) {
     EXPECT_FALSE(presEditorsMayQuit());
     world.answer(Answer::No);
     EXPECT_TRUE(presEditorsMayQuit());
+}
+
+TEST_F(PresEditSaving, LoadingReplacesThePresentationOnTheSamePage) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::TableTab);
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(dialog.getTitle(), "Ladda presentation");
+        user.choose(dialog, XSavePresDialog::LoadLibrary, "Oscillatorer");
+        user.choose(dialog, XSavePresDialog::LoadName, "RSI");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::Load);
+    EXPECT_EQ(editor.getTitle(), "Presentationsredigerare: RSI - Oscillatorer [RSI - Indikatorer]");
+    EXPECT_EQ(editor.currentPage(), XPresEditDialog::TablePage);
+    EXPECT_EQ(findOpenPresEditor("Oscillatorer", "RSI"), &editor);
+    EXPECT_FALSE(editor.hasChanges());
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::SettingsTab);
+    EXPECT_FALSE(user.isEnabled(editor, Id::HelpFile));
+    save(editor, "Egna", distance);
+    ASSERT_TRUE(user.isEnabled(editor, Id::HelpFile));
+    user.click(editor, Id::HelpFile);
+    PresHelpEditor* help = PresHelpEditor::of(*editor.presentation());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->getTitle(), "Hjälpredigerare:  Avstånd - Egna [Hjälpfil]"_1252);
+    EXPECT_FALSE(user.isEnabled(editor, Id::HelpFile));  // one is open
+    help->textBox().setText("Visar hur långt kursen står från sitt medelvärde."_1252);
+    user.press(Key::Ctrl | 'S');
+    picture(*help, "3-help-editor");
+    EXPECT_THAT(XPresentationFile::instance().loadHelpText("Egna", distance).text,
+                HasSubstr("långt kursen"_1252));
+    EXPECT_EQ(editor.presentation()->helpCode, -1);
+}
+
+TEST(PresHelp, APositiveNumberAtTheStartIsAHelpCode) {
+    const struct {
+        const char* help;
+        int code;
+    } cases[] = {
+        {"12", 12}, {" 12 ord", 12}, {"0", -1}, {"-3", -1}, {"Text", -1}, {"12345678901234567890", -1},
+    };
+    for (const auto& [help, code] : cases)
+        EXPECT_EQ(helpCodeOf(help), code) << help;
 }
 
 TEST_F(PresEditSaving, WorkspacesKeepEditorsByTheirPresentation) {

@@ -7,6 +7,7 @@
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/modellang/XPresentationDialog.h"
 #include "app/workspace/presedit/PresEditTexts.h"
+#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "platform/TextCase.h"
@@ -74,6 +75,8 @@ bool XPresEditDialog::savePresentation() {
         appContext().frame().presentationListChanged(library, false);
     }
     takeSnapshot();
+    if (page_ == SettingsPage)
+        updateControls();
     return true;
 }
 
@@ -87,9 +90,13 @@ void XPresEditDialog::loadPresentation() {
     }
     std::string library = presentation_->category;
     std::string name = presentation_->name;
+    const WindowPointer<PresHelpEditor> help(PresHelpEditor::of(*presentation_));
     XSavePresDialog dialog(this, presentation_, false, library, name);
     if (!dialog.runModal())
         return;
+    // The old presentation's help text goes with it.
+    if (help)
+        VView::closeView(help);
     // A function editor that shared the old presentation keeps it for itself.
     candidates_ = std::make_unique<XColumnList>(*presentation_);
     takeSnapshot();

@@ -1,8 +1,10 @@
 // The "Inställningar" page of the presentation editor: the parameter form, a tree of lines that a user of the
 // presentation changes when it runs. Expansions group lines under them.
+#include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/dialogs/TableDialogs.h"
 #include "app/models/PresentationTexts.h"
 #include "app/workspace/presedit/PresEditTexts.h"
+#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "platform/CodePage.h"
@@ -277,8 +279,17 @@ void XPresEditDialog::updateSettingsControls() {
     quietLabel_ = false;
     newGroupButton_.enable(true);
     newSwitchButton_.enable(true);
-    // The help text of a presentation has no editor of its own in this program.
-    helpFileButton_.enable(false);
+    helpFileButton_.enable(canOpenHelpEditor());
+}
+
+bool XPresEditDialog::canOpenHelpEditor() const {
+    return !modal_ && presentation_ && !presentation_->name.empty() && !PresHelpEditor::of(*presentation_);
+}
+
+void XPresEditDialog::openHelpEditor() {
+    if (canOpenHelpEditor())
+        new PresHelpEditor(presentation_, getZoomedActiveView() != nullptr);
+    updateControls();
 }
 
 void XPresEditDialog::connectSettingLine() {

@@ -317,6 +317,7 @@ void XPresEditDialog::bindControls() {
     connectButton_.setCallback([this](VButton&) { connectSettingLine(); });
     newGroupButton_.setCallback([this](VButton&) { newExpansion(); });
     newSwitchButton_.setCallback([this](VButton&) { newConnection(); });
+    helpFileButton_.setCallback([this](VButton&) { openHelpEditor(); });
 }
 
 void XPresEditDialog::start(int page) {

@@ -165,6 +165,7 @@ public:
     void connectSettingLine();
     void newExpansion();
     void newConnection();
+    void openHelpEditor();
 
 private:
     XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal);
@@ -215,6 +216,7 @@ private:
     void removeSetting(int row);
     void moveSetting(int row, int step);
     void updateSettingsControls();
+    [[nodiscard]] bool canOpenHelpEditor() const;
 
     std::shared_ptr<XPresentation> presentation_;
     bool modal_ = false;
