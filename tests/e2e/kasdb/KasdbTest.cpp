@@ -133,6 +133,9 @@ protected:
     [[nodiscard]] bool showsAPeakAtTheEnd() const {
         const test::ScreenArea area = screen.areaOf(mainWindow);
         const std::vector<std::uint32_t> pixels = screen.pixelsOf(area);
+        if (area.width <= 0 || area.height <= 0 ||
+            pixels.size() < static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height))
+            return false;  // the window is not on the screen yet, or has just been resized
         const auto blue = [&](int x, int y) {
             return pixels[static_cast<std::size_t>(y * area.width + x)] == priceBlue;
         };
