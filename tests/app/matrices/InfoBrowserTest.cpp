@@ -95,6 +95,18 @@ TEST_F(InfoBrowserTest, TheSettingIsWrittenByTheRuleThatReadsIt) {
     EXPECT_EQ(services.listKind(), 3);
 }
 
+TEST_F(InfoBrowserTest, NotesAndDescriptionsThatTheFileNamesAreOfferedOnceAndKeepTheirField) {
+    ASSERT_TRUE(files::save(path::join(app.context.folders().qxdata, "ilist.qxi"),
+                            std::string(serviceFile) + "Egna\\x\\30\\0\\1\\1\\1\\E\r\n"));
+    InfoServiceTable services(app.context);
+    EXPECT_THAT(services.browsableServices(), ElementsAre(5, 7));
+    // The reader gives the named notes a field after 7 as well, which follows the notes' own choice.
+    services.saveBrowserSetting(3, {{30, false}});
+    EXPECT_EQ(services.browserSetting(), "3,1,0,1,1,1,0");
+    services.load();
+    EXPECT_FALSE(services.isShown(30));
+}
+
 TEST_F(InfoBrowserTest, ListsTheMembersOfTheObjectListAndTheServicesThatAreShown) {
     add("ERIC", "2024-01-02", "Anteckning", 30);
     add("ERIC", "1980-01-01", "COMPDESCR", 32);
