@@ -220,7 +220,9 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     EXPECT_TRUE(browser->isReportBrowser());
     EXPECT_EQ(browser->getTitle(), "Vinstrapport - Ericsson");
     EXPECT_EQ(browser->table().rowCount(), 2);
-    EXPECT_EQ(browser->table().matrix()->getRowName(1), "2024-01-03");
+    EXPECT_EQ(browser->table().matrix()->getRowName(0), "2024-01-03");  // the latest first
+    EXPECT_EQ(browser->table().matrix()->getRowName(1), "2024-01-01");
+    EXPECT_EQ(browser->view()->cornerTitle(), "Tid");
     const std::string text = browser->textPane().getText();
     EXPECT_NE(text.find("Vinstrapport för Ericsson"_1252), std::string::npos);
     EXPECT_NE(text.find("Antal affärer: 1"_1252), std::string::npos);

@@ -8,6 +8,7 @@
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
 #include "app/host/settings/ProgramIni.h"
+#include "app/matrices/MatrixTexts.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/InfoViewer.h"
@@ -56,14 +57,18 @@ bool sameKey(const InfoDataRec& a, const InfoDataRec& b) {
 void InfoBrowser::registerViewKind() {
     if (!isRegisteredTableKind(ReportView))
         registerTableKind({.number = ReportView,
-                           .cornerTitle = "Datum",
+                           .cornerTitle = text(Text::TimeCorner),
                            .specialLines = SumRow | AverageRow | SumColumn | AverageColumn,
-                           .followsSelection = false});
+                           .followsSelection = false,
+                           .viewCreated = [](MatrixTableView& view) {
+                               // The latest trade on top.
+                               view.tableModel().sortByColumn(nameColumn, true);
+                           }});
     if (isRegisteredTableKind(ListView))
         return;
     registerTableKind({
         .number = ListView,
-        .cornerTitle = "Objekt",
+        .cornerTitle = text(Text::Object),
         .rowItems = false,
         .followsSelection = false,
         .addMenuItems =
