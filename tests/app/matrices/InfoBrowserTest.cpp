@@ -167,6 +167,7 @@ TEST_F(InfoBrowserTest, DeletingMarkedRowsAsksOnceAndNoChangesNothing) {
     EXPECT_THAT(app.world.takeMessages(), ElementsAre("Vill du verkligen ta bort raden/raderna?"));
     EXPECT_EQ(browser.model().rowCount(), 2);
     EXPECT_EQ(notesOf("ERIC"), 2);
+    EXPECT_TRUE(app.frame.changes.empty());  // nor do the charts rebuild
 
     app.world.answer(Answer::Yes);
     browser.view()->markAllRows();
@@ -174,6 +175,8 @@ TEST_F(InfoBrowserTest, DeletingMarkedRowsAsksOnceAndNoChangesNothing) {
     EXPECT_EQ(app.world.takeMessages().size(), 1u);
     EXPECT_EQ(browser.model().rowCount(), 0);
     EXPECT_EQ(notesOf("ERIC"), 0);
+    ASSERT_EQ(app.frame.changes.size(), 1u);
+    EXPECT_EQ(app.frame.changes[0].kind, ChangeKind::Rebuild);
 }
 
 TEST_F(InfoBrowserTest, EditingTakesTheClickedNoteAndANewTitleLeavesOneNote) {

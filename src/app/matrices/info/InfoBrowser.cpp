@@ -258,8 +258,11 @@ bool InfoBrowser::storeEdited(const InfoDataRec& old, const InfoDataRec& edited,
 void InfoBrowser::deleteMarkedItems() {
     if (!view_)
         return;
+    const int rows = table_->rowCount();
     view_->deleteMarkedRows();
-    appContext().frame().broadcastChange(ChangeKind::Rebuild);
+    // The other windows rebuild only for a deletion, not for a "Nej".
+    if (table_->rowCount() != rows)
+        appContext().frame().broadcastChange(ChangeKind::Rebuild);
 }
 
 void InfoBrowser::openObject(int row) {
