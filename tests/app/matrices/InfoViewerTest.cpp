@@ -254,6 +254,21 @@ TEST(ObjectInfoLines, AnUndefinedOrUnknownValueLeavesItsLineOut) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().isTitle);
     EXPECT_EQ(lines.front().value, "OKÄND"_1252);
+    // Attributes that were never read show no "Typ:" of all types either.
+    EXPECT_TRUE(
+        std::all_of(lines.begin() + 1, lines.end(), [](const auto& line) { return line.value.empty(); }));
+
+    test::App app;
+    FakeReports reports;
+    const ObjectInfoFigures unknown = readObjectInfo("OKÄND"_1252, nullptr, reports);
+    EXPECT_EQ(unknown.name, "OKÄND"_1252);
+    EXPECT_EQ(objectInfoLines(unknown, nullptr).size(), lines.size());
+
+    app.addInstrument("ERIC", "Ericsson");
+    const std::vector<ObjectInfoLine> known =
+        objectInfoLines(readObjectInfo("ERIC", nullptr, reports), nullptr);
+    EXPECT_TRUE(std::any_of(known.begin(), known.end(),
+                            [](const auto& line) { return line.value.starts_with("Typ: "); }));
 }
 
 TEST(ObjectInfoLines, PricesShowUnderTheDateOfTheLastRecord) {
