@@ -284,6 +284,23 @@ TEST(ObjectInfoLines, PricesShowUnderTheDateOfTheLastRecord) {
                             Line{"Högsta:"_1252, "52.00"}, Line{"P/E tal:", "12.00"}));
 }
 
+TEST(ObjectInfoLines, AReferenceDateInThePastEndsThePeriodButTheLatestPricesStay) {
+    test::App app;
+    app.addCloses("ERIC", {100, 110, 120, 130, 140}, Time::date(2024, 6, 14));
+    const ObjectInfoOptions options{.startDate = Time::date(2024, 6, 10),
+                                    .endDate = Time::date(2024, 6, 12),
+                                    .colour = true,
+                                    .showPeriod = true,
+                                    .latestPercent = true,
+                                    .latestValue = true,
+                                    .last = true};
+    FakeReports reports;
+    EXPECT_THAT(
+        shown(objectInfoLines(readObjectInfo("ERIC", &options, reports), &options)),
+        ElementsAre(Line{"+/- period", "+20.00 %"}, Line{"+/- senast", "+7.69 %"},
+                    Line{"+/- senast", "+10.00"}, Line{"Kurs", "(2024-06-14)"}, Line{"Sista:", "140.00"}));
+}
+
 TEST(ObjectInfoLines, ThePriceEarningsRatioComesFromTheReportOfTheYearOfTheLastPrice) {
     test::App app;
     FakeReports reports;
