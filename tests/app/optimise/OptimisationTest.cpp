@@ -260,6 +260,45 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     EXPECT_EQ(rows(8), one);
 }
 
+/// Keeps the note lines that a scan shows.
+class NoteReader : public RunProgress {
+public:
+    void showModel(std::string_view, int, int) override {}
+    void showObject(std::string_view, int, int) override {}
+    void showCounts(double, double, double, double) override {}
+    void showNote(std::string_view text) override {
+        if (notes.empty() || notes.back() != text)
+            notes.emplace_back(text);
+    }
+    void pump() override {}
+    void finish() override {}
+
+    std::vector<std::string> notes;
+};
+
+TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.absStep = false;
+    settings.buyInterval = settings.sellInterval = 30;
+    settings.workers = 1;
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    const auto& rows = static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows();
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_GE(reader.notes.size(), 2u);
+    EXPECT_EQ(reader.notes.front(), "") << "emptied before the object";
+    // The trigger stops just short of the price of the step that fired.
+    const SignalRow& row = rows.front();
+    const float away = row.triggerPrice > row.referencePrice ? 0.001f : -0.001f;
+    EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
+}
+
 TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
