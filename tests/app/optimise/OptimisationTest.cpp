@@ -313,6 +313,31 @@ TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
     EXPECT_TRUE(job.rows().empty());
 }
 
+TEST(SignalScan, WithTheExactScaleOnlyAnObjectWithoutStoredValuesOfAKnownModelIsSkipped) {
+    test::OptimiseWorld world;
+    world.app.context.economicSettings().failOnNoData = true;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.absStep = false;
+    settings.buyInterval = settings.sellInterval = 30;
+    auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+    const OptStore store = optStoreOf(world.app.context);
+    optDeleteModel(store, job.presentation().getOptName());
+
+    ASSERT_TRUE(runSignals(settings));
+    EXPECT_EQ(job.rows().size(), 1u) << "an unknown model runs with the presentation's values";
+
+    const StdParameter ranges[2]{};
+    ASSERT_TRUE(optSetStdParams(store, job.presentation().getOptName(), ranges));
+    ASSERT_TRUE(runSignals(settings));
+    EXPECT_TRUE(job.rows().empty());
+    EXPECT_EQ(job.noResultObjects, std::vector<std::string>{"TROLL"});
+}
+
 TEST(SignalScan, WithBestModelsRunsTheModelsStoredAsEachObjectsBest) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);

@@ -79,12 +79,13 @@ std::optional<SignalUnit> XMSigPresentation::prepareObject(const std::string& co
     if (parameterType && count > 0) {
         const OptStore store = optStoreOf(context);
         const bool exact = context.economicSettings().failOnNoData;
+        // A model that the store does not know runs with the presentation's own values.
         if (const auto model = optModelNumber(store, optName)) {
             const int scale = settings_.timeUnit == 0 ? 0 : optIntradayScale;
             stored = optGetStoredParams(store, {code, *model, scale, *parameterType}, count, !exact);
+            if (!stored && exact)
+                return skip();
         }
-        if (!stored && exact)
-            return skip();
     }
 
     TimeVec times = prices->timeAxis();
