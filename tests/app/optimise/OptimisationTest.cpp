@@ -94,6 +94,20 @@ TEST_F(Optimisation, ACancelledRunSavesNothing) {
     EXPECT_TRUE(optGetStoredParams(store, {"TROLL", *model, 0, 0}, 2, false));
 }
 
+TEST_F(Optimisation, TheStatusLineMovesWhileAnObjectRunsItsCombinations) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.workers = 1;
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 41, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 20, .lower = 20, .upper = 119, .step = 1, .optimise = true, .isInteger = true}});
+    world.app.frame.progress.clear();
+    ASSERT_TRUE(runOptimisation(settings));
+    EXPECT_TRUE(
+        std::ranges::any_of(world.app.frame.progress, [](float part) { return part > 0 && part < 1; }));
+    EXPECT_EQ(world.app.frame.progress.back(), 1);
+}
+
 TEST_F(Optimisation, AFailedSaveIsReportedOnceAndTheRunIsNotDone) {
     settings.toTable = false;
     settings.runAutopilotCommand("ADDMODELS,Kursband");
