@@ -243,6 +243,24 @@ TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     EXPECT_EQ(job().rowValues(*list, list->rows[0])[1].value, stored->values[1]);
 }
 
+TEST(OptimisationRanges, AStoredStepTooSmallToEndAWalkGivesTheDefaultRanges) {
+    test::OptimiseWorld world;
+    const OptStore store = optStoreOf(world.app.context);
+    const std::string model = defaultOptName("Korsande medelvärden"_1252, "Handelsmodeller");
+    const StdParameter tiny[] = {
+        {.start = 10, .lower = 5, .upper = 15, .step = 0.00001, .optimise = true},
+        {.start = 40, .lower = 30, .upper = 50, .step = 5, .optimise = true},
+    };
+    ASSERT_TRUE(optSetStdParams(store, model, tiny));
+    XParOpt settings(world.app.context, world);
+    const auto job = std::ranges::find(settings.jobs(), model,
+                                       [](const auto& job) { return job->presentation().getOptName(); });
+    ASSERT_NE(job, settings.jobs().end());
+    const std::vector<StdParameter> made{defaultRange(10, true), defaultRange(40, true)};
+    EXPECT_EQ(static_cast<const XOptPresentation&>(**job).getRanges(), made);
+    EXPECT_EQ(optGetStdParams(store, model, 2)->front().step, 1) << "and stored";
+}
+
 TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
