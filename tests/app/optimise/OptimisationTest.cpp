@@ -155,6 +155,32 @@ TEST_F(Optimisation, ARowOpensAsAChartAndAsAProfitReport) {
     EXPECT_GT(world.reportAxes[0], 0);  // the trade table names its rows by this axis
 }
 
+TEST_F(Optimisation, AProfitReportRunsAKeptParameterWithTheObjectsStoredValue) {
+    settings.toTable = false;
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptStore store{world.app.context.optStore()};
+    const int model = *optModelNumber(store, job().presentation().getOptName());
+    const std::vector<double> stored = optGetStoredParams(store, {"DRAKE", model, 0, 0}, 2, false)->values;
+
+    auto ranges = job().getRanges();
+    ranges[1].keep = true;
+    ranges[1].start = stored[1] + 7;
+    job().setRanges(ranges);
+    settings.toTable = true;
+    ASSERT_TRUE(runOptimisation(settings));
+    const double iterated = job().findResultList("DRAKE")->rows[0].values[0];
+    job().showProfitReport("DRAKE", 0);
+
+    // The same combination, with nothing kept.
+    ranges[0] = {.start = iterated, .lower = iterated, .upper = iterated, .step = 1, .isInteger = true};
+    ranges[1] = {.start = stored[1], .lower = stored[1], .upper = stored[1], .step = 1, .isInteger = true};
+    job().setRanges(ranges);
+    ASSERT_TRUE(runOptimisation(settings));
+    job().showProfitReport("DRAKE", 0);
+    ASSERT_EQ(world.reports.size(), 4u);
+    EXPECT_EQ(world.reports[1], world.reports[3]);
+}
+
 TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {
     settings.mean = true;
     settings.start = Time::date(2001, 1, 1);
