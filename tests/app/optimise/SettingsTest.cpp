@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "OptimiseWorld.h"
+#include "app/host/lists/Portfolio.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
 #include "platform/File.h"
@@ -117,6 +118,19 @@ TEST_F(Settings, TheObjectsFileDecidesBetweenCodesAndLists) {
     XParOpt settings(world.app.context, world);
     EXPECT_FALSE(settings.useSet);
     EXPECT_EQ(settings.entries(), (std::vector<std::string>{"TROLL", list}));
+}
+
+TEST_F(Settings, WithoutAnObjectsFileTheFramesListIsChosenWhereverItLies) {
+    ASSERT_TRUE(ini().setInt("OPT", "UseSet", 1));
+    const std::string folder = world.app.world.path("annan");
+    ASSERT_TRUE(files::createFolders(folder));
+    Portfolio& current = world.app.context.frame().objectList();
+    current.setItems({"TROLL", "DRAKE"});
+    ASSERT_TRUE(current.save(path::join(folder, "LISTA.qxs")));
+    const XParOpt settings(world.app.context, world);
+    EXPECT_TRUE(settings.useSet);
+    EXPECT_EQ(settings.objectCount(), 2);
+    EXPECT_EQ(settings.getObjectSet(), (std::vector<std::string>{"TROLL", "DRAKE"}));
 }
 
 TEST_F(Settings, TheObjectSetFollowsEveryChangeOfTheChosenLists) {
