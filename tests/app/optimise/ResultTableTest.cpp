@@ -121,6 +121,33 @@ TEST_F(ResultTable, AllModelsShowTheirNamesAndOneCanBeChosen) {
     EXPECT_EQ(model->columnCount(), Column::FirstParameter + job(1).parameterCount());
 }
 
+TEST_F(ResultTable, AnotherModelsParameterColumnsAreMeasuredAnew) {
+    const auto widths = [](const XParOptMTM& model) {
+        std::vector<int> measured;
+        for (int position = Column::FirstParameter; position < model.columnCount(); ++position)
+            measured.push_back(model.columnWidth(position));
+        return measured;
+    };
+    settings->clearChosen();
+    settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
+    addResults(job(), "BBB", 1);
+    const std::vector<int> alone = widths(*table());
+
+    settings = std::make_unique<XParOpt>(world.app.context, world);
+    held = settings.get();
+    settings->clearChosen();
+    settings->runAutopilotCommand("ADDMODELS,Korsande medelvärden,Kursband"_1252);
+    ASSERT_EQ(settings->countChosen(), 2);
+    addResults(job(0), "BBB", 1);
+    addResults(job(1), "BBB", 1);
+    auto model = table();
+    const std::vector<int> allModels = widths(*model);
+    model->showJob(1);
+    EXPECT_EQ(widths(*model), alone) << "not the widths of the \"Modell\" column";
+    model->showAllModels();
+    EXPECT_LT(widths(*model).front(), allModels.front()) << "measured, without the first widening";
+}
+
 TEST_F(ResultTable, RowsOfAllModelsStayInNameAndRankOrderAndAUsersSortSurvivesARefill) {
     settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
     settings->numberInTable = 3;

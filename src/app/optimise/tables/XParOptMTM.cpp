@@ -255,6 +255,8 @@ void XParOptMTM::showJob(int index) {
     if (index < 0 || index >= jobCount() || index == currentJob_)
         return;
     currentJob_ = index;
+    // Another job has other parameters, whose titles the columns are measured for anew.
+    forgetColumnWidths(FirstParameter);
     rebuild(true);
 }
 
@@ -262,6 +264,7 @@ void XParOptMTM::showAllModels() {
     if (currentJob_ < 0)
         return;
     currentJob_ = -1;
+    forgetColumnWidths(FirstParameter);
     rebuild(true);
 }
 
