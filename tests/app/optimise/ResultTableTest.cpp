@@ -105,6 +105,14 @@ TEST_F(ResultTable, NeverHoldsMoreThanItsLimit) {
     EXPECT_EQ(table()->rowCount(), XParOptMTM::mostRows);
 }
 
+TEST_F(ResultTable, ReportsItsFillAsAShareOfTheRows) {
+    settings->numberInTable = 100;
+    addResults(job(), "BBB", 60);
+    world.app.frame.progress.clear();
+    static_cast<void>(table());
+    EXPECT_THAT(world.app.frame.progress, ElementsAre(0.5F, 1.0F, 0.0F));
+}
+
 TEST_F(ResultTable, AllModelsShowTheirNamesAndOneCanBeChosen) {
     settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
     ASSERT_EQ(settings->countChosen(), 2);

@@ -77,18 +77,22 @@ std::string XMSigMTM::caption() const {
     return formatText("%s : %s", title_, text(settings_->best ? Text::AllBestModels : Text::AllModels));
 }
 
-void XMSigMTM::rebuild(bool refresh) {
-    if (!settings_)
-        return;
-    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
+int XMSigMTM::rowsShown() const {
     int rows = 0;
     const int first = currentJob_ >= 0 ? currentJob_ : 0;
     const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
     for (int n = first; n <= last; ++n)
         rows += filter_.empty() ? static_cast<int>(job(n)->rows().size()) : 1;
+    return std::min(rows, mostRows);
+}
+
+void XMSigMTM::rebuild(bool refresh) {
+    if (!settings_)
+        return;
+    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
     if (window_)
         window_->setTitleBase(caption());
-    createMatrix(std::min(rows, mostRows), currentJob_ >= 0 ? Model : Model + 1);
+    createMatrix(rowsShown(), currentJob_ >= 0 ? Model : Model + 1);
     if (!refresh) {
         // By the object's name, and within it by the last time.
         sortIndex_ = nameColumn;
@@ -117,7 +121,7 @@ void XMSigMTM::fill() {
     const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
     const Cell signalTime = timeCell(settings_->signalTime());
     FrameHost& frame = appContext().frame();
-    const int total = std::max(matrix_->ordinaryRowCount(), 1);
+    const int total = std::max(rowsShown(), 1);
     int written = 0;
     for (int n = first; n <= last && written < mostRows; ++n) {
         const XMSigPresentation& shown = *job(n);
@@ -134,7 +138,7 @@ void XMSigMTM::fill() {
         for (int index = from; index < to && written < mostRows; ++index) {
             const SignalRow& signal = signals[static_cast<std::size_t>(index)];
             if (++written % progressEvery == 0)
-                frame.setProgress(written * 100 / total);
+                frame.setProgress(static_cast<float>(written) / static_cast<float>(total));
             const int row = matrix_->appendRow(getObjectNameOrCode(signal.code).substr(0, 31), signal.code);
             const float reference = signal.referencePrice;
             const float trigger = signal.triggerPrice;

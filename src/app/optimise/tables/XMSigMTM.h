@@ -51,6 +51,8 @@ public:
 
 private:
     void rebuild(bool refresh);
+    /// The rows of the shown jobs and object, at most `mostRows`.
+    [[nodiscard]] int rowsShown() const;
     [[nodiscard]] int jobCount() const;
     [[nodiscard]] XMSigPresentation* job(int index) const;
     /// The shown job, or the one that the row's "Modell" cell names.

@@ -168,7 +168,7 @@ void XParOptMTM::fill() {
         const OptResultList& list = *source.list;
         const OptResultRow& result = list.rows[static_cast<std::size_t>(rank)];
         if (++written % progressEvery == 0)
-            frame.setProgress(written * 100 / total);
+            frame.setProgress(static_cast<float>(written) / static_cast<float>(total));
         const int row = matrix_->appendRow(source.name->shown, mean_ ? std::string_view() : list.code);
         matrix_->setCell(row, Rank, floatCell(static_cast<float>(rank + 1)));
         matrix_->setCell(row, YearlyReturn, floatCell(result.yearlyReturn));
