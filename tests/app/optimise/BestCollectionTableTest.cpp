@@ -80,6 +80,15 @@ TEST_F(BestCollectionTable, ShowsTheColumnsThatAllTheBestModelsShare) {
     EXPECT_EQ(table.getCellText(2, buy), "");
 }
 
+TEST_F(BestCollectionTable, ReportsEachObjectOfAModelOnTheStatusLine) {
+    storeBest("CCC", first, 1);
+    world.app.frame.progress.clear();
+    const XBestCollMTM table(world, &list, 0, nullptr);
+    using testing::FloatEq;
+    EXPECT_THAT(world.app.frame.progress,
+                testing::IsSupersetOf({FloatEq(1.0F / 3), FloatEq(2.0F / 3), FloatEq(1.0F)}));
+}
+
 TEST_F(BestCollectionTable, ARowOpensItsModelWithItsBestParameterType) {
     XBestCollMTM table(world, &list, 0, nullptr);
     table.rowActivated(1);

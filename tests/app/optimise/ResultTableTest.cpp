@@ -105,6 +105,14 @@ TEST_F(ResultTable, NeverHoldsMoreThanItsLimit) {
     EXPECT_EQ(table()->rowCount(), XParOptMTM::mostRows);
 }
 
+TEST_F(ResultTable, ReportsItsFillAsAShareOfTheRows) {
+    settings->numberInTable = 100;
+    addResults(job(), "BBB", 60);
+    world.app.frame.progress.clear();
+    static_cast<void>(table());
+    EXPECT_THAT(world.app.frame.progress, ElementsAre(0.5F, 1.0F, 0.0F));
+}
+
 TEST_F(ResultTable, AllModelsShowTheirNamesAndOneCanBeChosen) {
     settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
     ASSERT_EQ(settings->countChosen(), 2);
@@ -119,6 +127,33 @@ TEST_F(ResultTable, AllModelsShowTheirNamesAndOneCanBeChosen) {
     EXPECT_EQ(model->currentJob(), 1);
     EXPECT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->columnCount(), Column::FirstParameter + job(1).parameterCount());
+}
+
+TEST_F(ResultTable, AnotherModelsParameterColumnsAreMeasuredAnew) {
+    const auto widths = [](const XParOptMTM& model) {
+        std::vector<int> measured;
+        for (int position = Column::FirstParameter; position < model.columnCount(); ++position)
+            measured.push_back(model.columnWidth(position));
+        return measured;
+    };
+    settings->clearChosen();
+    settings->runAutopilotCommand("ADDMODELS,Kursband"_1252);
+    addResults(job(), "BBB", 1);
+    const std::vector<int> alone = widths(*table());
+
+    settings = std::make_unique<XParOpt>(world.app.context, world);
+    held = settings.get();
+    settings->clearChosen();
+    settings->runAutopilotCommand("ADDMODELS,Korsande medelvärden,Kursband"_1252);
+    ASSERT_EQ(settings->countChosen(), 2);
+    addResults(job(0), "BBB", 1);
+    addResults(job(1), "BBB", 1);
+    auto model = table();
+    const std::vector<int> allModels = widths(*model);
+    model->showJob(1);
+    EXPECT_EQ(widths(*model), alone) << "not the widths of the \"Modell\" column";
+    model->showAllModels();
+    EXPECT_LT(widths(*model).front(), allModels.front()) << "measured, without the first widening";
 }
 
 TEST_F(ResultTable, RowsOfAllModelsStayInNameAndRankOrderAndAUsersSortSurvivesARefill) {

@@ -79,6 +79,14 @@ TEST_F(SignalTable, ShowsATriggerAboveTheLastPriceAsABuyLevelAndOthersAsSellLeve
     EXPECT_EQ(model->getCellText(1, Column::Comment), "Sälj - Kursband - "_1252);
 }
 
+TEST_F(SignalTable, ReportsItsFillAsAShareOfTheRows) {
+    for (int i = 0; i < 60; ++i)
+        addSignal(job(), "AAA", 100, 103);
+    world.app.frame.progress.clear();
+    static_cast<void>(table());
+    EXPECT_THAT(world.app.frame.progress, ElementsAre(0.5F, 1.0F, 0.0F));
+}
+
 TEST_F(SignalTable, SavingTheSameRowTwiceAddsOneAlarmLevel) {
     addSignal(job(), "AAA", 100, 103);
     const auto model = table();

@@ -193,6 +193,8 @@ protected:
     [[nodiscard]] bool hasColumnWidths() const { return !columnWidths_.empty(); }
     /// Every column of the kind gets a share of its measured width and some pixels more.
     void shrinkColumns(int kind, int divisor, int extra);
+    /// The widths of the columns from that storage index on are measured anew by the next `measureColumns`.
+    void forgetColumnWidths(int fromStorage);
 
     std::unique_ptr<Matrix> matrix_;
     int currentColumn_ = noColumn;

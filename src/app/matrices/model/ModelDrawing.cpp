@@ -100,6 +100,12 @@ void MatrixTableModel::shrinkColumns(int kind, int divisor, int extra) {
             setColumnWidth(position, columnWidth(position) / divisor + extra);
 }
 
+void MatrixTableModel::forgetColumnWidths(int fromStorage) {
+    for (std::size_t index = static_cast<std::size_t>(std::max(fromStorage, 0)); index < columnWidths_.size();
+         ++index)
+        columnWidths_[index] = -1;
+}
+
 void MatrixTableModel::measureRows() {
     const VFont font = cellFont();
     int width = font.textExtent(text(Text::Object)).width + 20;

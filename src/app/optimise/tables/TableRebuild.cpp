@@ -1,5 +1,9 @@
 #include "app/optimise/tables/TableRebuild.h"
 
+#include <algorithm>
+
+#include "app/host/AppContext.h"
+
 namespace morvalen {
 
 void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials) {
@@ -13,6 +17,20 @@ void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials)
     // The new view takes its header sizes from the measures just made.
     if (window)
         window->createTableView();
+}
+
+FillProgress::FillProgress(int total, int every)
+    : status_(appContext().frame()),
+      total_(static_cast<float>(std::max(total, 1))),
+      every_(std::max(every, 1)) {}
+
+FillProgress::~FillProgress() {
+    status_.setProgress(0);
+}
+
+void FillProgress::step() {
+    if (++done_ % every_ == 0)
+        status_.setProgress(static_cast<float>(done_) / total_);
 }
 
 }  // namespace morvalen

@@ -1,16 +1,34 @@
-// What the result tables do alike around their matrices: showing one that was built anew, and opening the
-// window of one that could be built.
+// What the result tables do alike around their matrices: showing one that was built anew, telling the status
+// line how far a fill has come, and opening the window of one that could be built.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "app/host/FrameHost.h"
 #include "app/matrices/window/MatrixMdiView.h"
 
 namespace morvalen {
 
 /// After a new matrix: the special lines that the old matrix showed, the sizes, and a new view in the window.
 void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials);
+
+/// Moves the status line's progress every so many steps of a fill, and ends it with the fill.
+class FillProgress {
+public:
+    FillProgress(int total, int every);
+    FillProgress(const FillProgress&) = delete;
+    FillProgress& operator=(const FillProgress&) = delete;
+    ~FillProgress();
+
+    void step();
+
+private:
+    StatusHost& status_;
+    float total_ = 1;
+    int every_ = 1;
+    int done_ = 0;
+};
 
 /// The window of a table that `succeeded()`, with the placement and settings of a saved block; else null.
 template <class Table>

@@ -182,11 +182,11 @@ void XBestCollMTM::fill() {
     for (const Model& model : models_)
         modelled += model.codes.size();
     std::size_t done = 0;
-    for (std::size_t n = 0; n < models_.size() && !interrupted_; ++n) {
-        fillModel(n, models_[n]);
-        done += models_[n].codes.size();
-        frame.setProgress(modelled == 0 ? 0 : static_cast<float>(done) / static_cast<float>(modelled));
-    }
+    const auto objectDone = [&] {
+        frame.setProgress(static_cast<float>(++done) / static_cast<float>(modelled));
+    };
+    for (std::size_t n = 0; n < models_.size() && !interrupted_; ++n)
+        fillModel(n, models_[n], objectDone);
     if (!interrupted_) {
         for (const std::string& code : unmodelled_) {
             const int row = matrix_->appendRow(getObjectNameOrCode(code).substr(0, 31), code);
@@ -197,7 +197,7 @@ void XBestCollMTM::fill() {
     frame.setProgress(0);
 }
 
-void XBestCollMTM::fillModel(std::size_t index, const Model& model) {
+void XBestCollMTM::fillModel(std::size_t index, const Model& model, const std::function<void()>& objectDone) {
     FrameHost& frame = appContext().frame();
     const OptStore store = programOptStore();
     const int modelCell = static_cast<int>(index) + firstModel;
@@ -207,25 +207,19 @@ void XBestCollMTM::fillModel(std::size_t index, const Model& model) {
     const std::optional<FunctionUse> function =
         bound ? std::optional<FunctionUse>(std::in_place, handle) : std::nullopt;
     OperatorBag& operators = host_->operatorBag();
-    for (const std::string& code : model.codes) {
-        // Escape, or Ctrl with C, ends the computation between objects.
-        frame.processBackgroundEvents();
-        if (frame.userBreakRequested()) {
-            interrupted_ = true;
-            return;
-        }
+    const auto fillRow = [&](const std::string& code) {
         const int row = matrix_->appendRow(getObjectNameOrCode(code).substr(0, 31), code);
         matrix_->setCellAt(row, timeColumn() + 1, floatCell(static_cast<float>(modelCell)));
         for (int k = 0; k < timeColumn(); ++k)
             matrix_->setCellAt(row, k, emptyCell(columns_[static_cast<std::size_t>(k)].type));
         if (!bound)
-            continue;
+            return;
         ParameterBlock item = working;
         item.setTextByTag(specTag::itemCode, code);
         const auto best = optGetBestParam(store, code, periodOfScale(scale_));
         if (!best || optApplyStoredParams(store, code, scale_, best->parameterType, item, false).status !=
                          OptStatus::Applied)
-            continue;
+            return;
         const auto sheet = sheetColumnsOf(item);
         std::vector<OperatorRef> made;
         Time lastDate;
@@ -250,6 +244,16 @@ void XBestCollMTM::fillModel(std::size_t index, const Model& model) {
         }
         made.clear();
         operators.purge();
+    };
+    for (const std::string& code : model.codes) {
+        // Escape, or Ctrl with C, ends the computation between objects.
+        frame.processBackgroundEvents();
+        if (frame.userBreakRequested()) {
+            interrupted_ = true;
+            return;
+        }
+        fillRow(code);
+        objectDone();
     }
 }
 

@@ -3,6 +3,7 @@
 // the values and the model. It is computed once, when it is made.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ private:
     };
 
     void chooseColumns();
-    void fillModel(std::size_t index, const Model& model);
+    /// The rows of the model's objects; `objectDone` follows each.
+    void fillModel(std::size_t index, const Model& model, const std::function<void()>& objectDone);
     [[nodiscard]] std::string modelTitle(int index) const;
     [[nodiscard]] int presentationScale() const;
 

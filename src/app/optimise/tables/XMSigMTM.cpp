@@ -26,25 +26,23 @@ namespace {
 constexpr int progressEvery = 30;
 /// Fewer signals than these are shown with all models at once.
 constexpr int fewSignals = 50;
-/// The object chooser offers lists of at most so many signals; more go to the security chooser.
-constexpr int mostListedObjects = 1000;
 /// Row attribute 1 holds the row's place among its job's signals, so that its texts need no search.
 constexpr int signalAttribute = 1;
 
 }  // namespace
 
 XMSigMTM::XMSigMTM(std::unique_ptr<XMSig> settings, std::string_view title)
-    : MatrixTableModel(&appContext().defaultsBlock()), settings_(std::move(settings)), title_(title) {
+    : JobResultTable(std::move(settings), title, Model) {
     setLeftAlignText(true);
     int signals = 0;
     for (int n = 0; n < jobCount(); ++n)
-        signals += static_cast<int>(job(n)->rows().size());
-    if (jobCount() >= 2 && (signals < fewSignals || settings_->best)) {
+        signals += static_cast<int>(job(n).rows().size());
+    if (jobCount() >= 2 && (signals < fewSignals || this->settings().best)) {
         currentJob_ = -1;
     } else {
         currentJob_ = 0;
         for (int n = 0; n < jobCount(); ++n) {
-            if (!job(n)->rows().empty()) {
+            if (!job(n).rows().empty()) {
                 currentJob_ = n;
                 break;
             }
@@ -57,47 +55,40 @@ XMSigMTM::XMSigMTM() = default;
 
 XMSigMTM::~XMSigMTM() = default;
 
-int XMSigMTM::jobCount() const {
-    return settings_ ? settings_->countChosen() : 0;
+XMSig& XMSigMTM::settings() const {
+    return static_cast<XMSig&>(*settings_);
 }
 
-XMSigPresentation* XMSigMTM::job(int index) const {
-    return static_cast<XMSigPresentation*>(settings_->getChosen(index));
+XMSigPresentation& XMSigMTM::job(int index) const {
+    return static_cast<XMSigPresentation&>(jobAt(index));
+}
+
+XMSigPresentation* XMSigMTM::ownerOf(int row) const {
+    return static_cast<XMSigPresentation*>(jobOfRow(row));
 }
 
 bool XMSigMTM::isIntraday() const {
-    return settings_->timeUnit != 0;
+    return settings().timeUnit != 0;
 }
 
-std::string XMSigMTM::caption() const {
-    if (currentJob_ >= 0 && currentJob_ < jobCount()) {
-        const XPresentation& shown = job(currentJob_)->presentation();
-        return formatText("%s : %s - %s", title_, shown.name, shown.category);
-    }
-    return formatText("%s : %s", title_, text(settings_->best ? Text::AllBestModels : Text::AllModels));
+std::string XMSigMTM::allJobsText() const {
+    return text(settings().best ? Text::AllBestModels : Text::AllModels);
 }
 
-void XMSigMTM::rebuild(bool refresh) {
-    if (!settings_)
-        return;
-    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
-    int rows = 0;
-    const int first = currentJob_ >= 0 ? currentJob_ : 0;
-    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
-    for (int n = first; n <= last; ++n)
-        rows += filter_.empty() ? static_cast<int>(job(n)->rows().size()) : 1;
-    if (window_)
-        window_->setTitleBase(caption());
-    createMatrix(std::min(rows, mostRows), currentJob_ >= 0 ? Model : Model + 1);
-    if (!refresh) {
-        // By the object's name, and within it by the last time.
-        sortIndex_ = nameColumn;
-        secondSortIndex_ = LastTime;
-        sortByColumn(nameColumn, false);
-        return;
-    }
-    finishRebuild(*this, window_, specials);
-    sortByColumn(sortIndex_, sortOrder_ != 0);
+int XMSigMTM::rowsOf(int n) const {
+    return filter_.empty() ? static_cast<int>(job(n).rows().size()) : 1;
+}
+
+int XMSigMTM::objectCountOf(int n) const {
+    return static_cast<int>(job(n).rows().size());
+}
+
+std::vector<std::string> XMSigMTM::objectCodesOf(int n) const {
+    std::vector<std::string> codes;
+    for (const SignalRow& signal : job(n).rows())
+        if (signal.code != filter_)
+            codes.push_back(signal.code);
+    return codes;
 }
 
 void XMSigMTM::setupColumns() {
@@ -113,14 +104,11 @@ void XMSigMTM::setupColumns() {
 }
 
 void XMSigMTM::fill() {
-    const int first = currentJob_ >= 0 ? currentJob_ : 0;
-    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
-    const Cell signalTime = timeCell(settings_->signalTime());
-    FrameHost& frame = appContext().frame();
-    const int total = std::max(matrix_->ordinaryRowCount(), 1);
+    const Cell signalTime = timeCell(settings().signalTime());
+    FillProgress progress(rowsShown(), progressEvery);
     int written = 0;
-    for (int n = first; n <= last && written < mostRows; ++n) {
-        const XMSigPresentation& shown = *job(n);
+    for (int n = firstShown(); n <= lastShown() && written < mostRows; ++n) {
+        const XMSigPresentation& shown = job(n);
         const std::vector<SignalRow>& signals = shown.rows();
         int from = 0;
         int to = static_cast<int>(signals.size());
@@ -133,8 +121,8 @@ void XMSigMTM::fill() {
         // The names of a job's signals are looked up once each, as an object has one signal per job.
         for (int index = from; index < to && written < mostRows; ++index) {
             const SignalRow& signal = signals[static_cast<std::size_t>(index)];
-            if (++written % progressEvery == 0)
-                frame.setProgress(written * 100 / total);
+            ++written;
+            progress.step();
             const int row = matrix_->appendRow(getObjectNameOrCode(signal.code).substr(0, 31), signal.code);
             const float reference = signal.referencePrice;
             const float trigger = signal.triggerPrice;
@@ -149,7 +137,6 @@ void XMSigMTM::fill() {
             matrix_->setRowAttribute(row, signalAttribute, static_cast<Cell>(index));
         }
     }
-    frame.setProgress(0);
 }
 
 std::string XMSigMTM::getCellText(int row, int position) const {
@@ -161,105 +148,53 @@ std::string XMSigMTM::getCellText(int row, int position) const {
     const int index = static_cast<int>(cellFloat(matrix_->getValue(row, position)));
     if (index < 0 || index >= jobCount())
         return {};
-    const XMSigPresentation& owner = *job(index);
+    const XMSigPresentation& owner = job(index);
     if (matrix_->storageIndex(position) == Model)
         return owner.presentation().name;
     return owner.commentTextAt(static_cast<int>(matrix_->getRowAttribute(row, signalAttribute)));
 }
 
-XMSigPresentation* XMSigMTM::jobOfRow(int row) const {
-    if (currentJob_ >= 0)
-        return job(currentJob_);
-    const int index = static_cast<int>(cellFloat(matrix_->cellAt(row, Model)));
-    return index >= 0 && index < jobCount() ? job(index) : nullptr;
-}
-
-void XMSigMTM::showJob(int index) {
-    if (index < 0 || index >= jobCount() || index == currentJob_)
-        return;
-    currentJob_ = index;
-    rebuild(true);
-}
-
-void XMSigMTM::showAllModels() {
-    if (currentJob_ < 0)
-        return;
-    currentJob_ = -1;
-    rebuild(true);
-}
-
-void XMSigMTM::showObject(std::string_view code) {
-    filter_ = code;
-    rebuild(true);
-}
-
-void XMSigMTM::showAllObjects() {
-    if (filter_.empty())
-        return;
-    filter_.clear();
-    rebuild(true);
-}
-
 void XMSigMTM::saveSelectedAlarms() {
     const BusyScope busy;
     for (const int row : getSelectedRows()) {
-        XMSigPresentation* owner = jobOfRow(row);
+        XMSigPresentation* owner = ownerOf(row);
         if (!owner || !owner->addAlarm(getRowCode(row)))
             break;
     }
-    if (Guard* guard = settings_->host().guard())
+    if (Guard* guard = settings().host().guard())
         guard->saveLevels();
 }
 
 void XMSigMTM::saveAllAlarms() {
     const BusyScope busy;
     for (int n = 0; n < jobCount(); ++n)
-        job(n)->addAllAlarms();
+        job(n).addAllAlarms();
 }
 
 void XMSigMTM::rowActivated(int row) {
     if (!matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
         return;
-    XMSigPresentation* owner = jobOfRow(row);
+    XMSigPresentation* owner = ownerOf(row);
     if (!owner)
         return;
     const std::string code = getRowCode(row);
     XPresentation& presentation = owner->presentation();
     const OptStore store = programOptStore();
-    if (!settings_->best) {
+    if (!settings().best) {
         const int first = store.preferredTypes.front();
-        settings_->host().openChart(presentation, code, first >= 0 ? std::optional(first) : std::nullopt);
+        settings().host().openChart(presentation, code, first >= 0 ? std::optional(first) : std::nullopt);
         return;
     }
     if (const auto best = optGetBestParam(store, code, presentation.periodType))
-        settings_->host().openChart(presentation, code, best->parameterType, true);
+        settings().host().openChart(presentation, code, best->parameterType, true);
 }
 
 void XMSigMTM::buildContextMenu(VPopupMenu& menu) {
     if (!settings_ || !matrix_)
         return;
     menu.addSeparator();
-    addModelChoice(
-        menu, jobCount(), currentJob_, [this](int n) { return job(n)->displayName(); },
-        [this](int n) { showJob(n); });
-    menu.addItem(Text::AllModels, [this] { showAllModels(); }).enable(jobCount() >= 2 && currentJob_ >= 0);
-
-    // The signals of the shown job, or of the job with the most.
-    const XMSigPresentation* counted = currentJob_ >= 0 ? job(currentJob_) : nullptr;
-    for (int n = 0; currentJob_ < 0 && n < jobCount(); ++n) {
-        if (!counted || job(n)->rows().size() > counted->rows().size())
-            counted = job(n);
-    }
-    const int signals = counted ? static_cast<int>(counted->rows().size()) : 0;
-    std::vector<std::string> codes;
-    if (counted) {
-        for (const SignalRow& signal : counted->rows())
-            if (signal.code != filter_)
-                codes.push_back(signal.code);
-    }
-    addObjectChoice(menu, signals, std::move(codes), mostListedObjects,
-                    [this](const std::string& code) { showObject(code); });
-    menu.addItem(Text::AllObjects, [this] { showAllObjects(); }).enable(signals >= 2 && !filter_.empty());
+    addModelEntries(menu);
+    addObjectEntries(menu);
 
     menu.addSeparator();
     menu.addItem(Text::SaveChosen, [this] { saveSelectedAlarms(); }).enable(hasChosenRow(*this));

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/matrices/model/MatrixTableModel.h"
+#include "app/optimise/tables/JobResultTable.h"
 
 namespace morvalen {
 
@@ -15,11 +15,10 @@ class VMdiAppView;
 class XMSig;
 class XMSigPresentation;
 
-class XMSigMTM : public MatrixTableModel {
+class XMSigMTM : public JobResultTable {
 public:
-    V_CLASS(XMSigMTM, MatrixTableModel);
+    V_CLASS(XMSigMTM, JobResultTable);
 
-    static constexpr int mostRows = 16000;
     enum Column { LastTime, LastPrice, BuyLevel, SellLevel, Change, SignalTime, Comment, Model };
 
     /// Takes over the settings of the scan, with its jobs and their signals.
@@ -27,16 +26,7 @@ public:
     XMSigMTM();
     ~XMSigMTM() override;
 
-    void setWindow(MatrixMdiView* window) { window_ = window; }
-    [[nodiscard]] std::string caption() const;
-    [[nodiscard]] XMSig& settings() const { return *settings_; }
-    /// -1 while all chosen jobs are shown.
-    [[nodiscard]] int currentJob() const { return currentJob_; }
-
-    void showJob(int job);
-    void showAllModels();
-    void showObject(std::string_view code);
-    void showAllObjects();
+    [[nodiscard]] XMSig& settings() const;
 
     /// The chosen rows (marked, else the current, else all) as alarm levels, which are then saved.
     void saveSelectedAlarms();
@@ -50,18 +40,15 @@ public:
     void rowActivated(int row) override;
 
 private:
-    void rebuild(bool refresh);
-    [[nodiscard]] int jobCount() const;
-    [[nodiscard]] XMSigPresentation* job(int index) const;
-    /// The shown job, or the one that the row's "Modell" cell names.
-    [[nodiscard]] XMSigPresentation* jobOfRow(int row) const;
-    [[nodiscard]] bool isIntraday() const;
+    [[nodiscard]] int rowsOf(int job) const override;
+    [[nodiscard]] int objectCountOf(int job) const override;
+    [[nodiscard]] std::vector<std::string> objectCodesOf(int job) const override;
+    [[nodiscard]] std::string allJobsText() const override;
 
-    std::unique_ptr<XMSig> settings_;
-    MatrixMdiView* window_ = nullptr;
-    std::string title_;
-    std::string filter_;
-    int currentJob_ = -1;
+    [[nodiscard]] XMSigPresentation& job(int index) const;
+    /// The shown job, or the one that the row's "Modell" cell names.
+    [[nodiscard]] XMSigPresentation* ownerOf(int row) const;
+    [[nodiscard]] bool isIntraday() const;
 };
 
 /// The result window of a completed scan, which takes the settings over.

@@ -202,6 +202,7 @@ bool XParOptDBMTM::showModel(int index) {
     presentation_ = std::move(presentation);
     currentModel_ = index;
     tableDefaults(defaultsName).setText("OptName", model.optName);
+    forgetColumnWidths(FirstParameter);
     rebuild(true);
     return true;
 }

@@ -29,17 +29,13 @@ namespace morvalen {
 namespace {
 
 constexpr int progressEvery = 30;
-/// The job chooser offers lists of at most so many objects; more go to the security chooser.
-constexpr int mostListedObjects = 1000;
 
 }  // namespace
 
 XParOptMTM::XParOptMTM(std::unique_ptr<XParOpt> settings, std::string_view title)
-    : MatrixTableModel(&appContext().defaultsBlock()),
-      settings_(std::move(settings)),
-      title_(title),
-      perObject_(std::max(settings_->numberInTable, 1)),
-      mean_(settings_->mean) {
+    : JobResultTable(std::move(settings), title, FirstParameter),
+      perObject_(std::max(this->settings().numberInTable, 1)),
+      mean_(this->settings().mean) {
     rebuild(false);
 }
 
@@ -47,49 +43,39 @@ XParOptMTM::XParOptMTM() = default;
 
 XParOptMTM::~XParOptMTM() = default;
 
-int XParOptMTM::jobCount() const {
-    return settings_ ? settings_->countChosen() : 0;
+XParOpt& XParOptMTM::settings() const {
+    return static_cast<XParOpt&>(*settings_);
 }
 
-XOptPresentation* XParOptMTM::job(int index) const {
-    return static_cast<XOptPresentation*>(settings_->getChosen(index));
+XOptPresentation& XParOptMTM::job(int index) const {
+    return static_cast<XOptPresentation&>(jobAt(index));
 }
 
-std::string XParOptMTM::caption() const {
-    const std::string shown = currentJob_ >= 0 ? job(currentJob_)->displayName() : text(Text::AllModels);
-    return formatText("%s : %s", title_, shown);
+XOptPresentation* XParOptMTM::ownerOf(int row) const {
+    return static_cast<XOptPresentation*>(jobOfRow(row));
 }
 
-void XParOptMTM::rebuild(bool refresh) {
-    if (!settings_)
-        return;
-    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
-    if (currentJob_ < 0 && jobCount() == 1)
-        currentJob_ = 0;
-    int rows = 0;
-    const int first = currentJob_ >= 0 ? currentJob_ : 0;
-    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
-    for (int n = first; n <= last; ++n)
-        rows += filter_.empty() ? job(n)->totalRows(perObject_) : job(n)->rowCountOf(filter_, perObject_);
-    const int columns =
-        currentJob_ >= 0 ? FirstParameter + job(currentJob_)->parameterCount() : FirstParameter + 1;
-    if (window_)
-        window_->setTitleBase(caption());
-    // A refresh measures the rows once, with the special lines, when it has added them.
-    measureLater_ = refresh;
-    createMatrix(std::min(rows, mostRows), columns);
-    measureLater_ = false;
-    if (!refresh) {
-        // By the object's name, and within it by rank, which stays as the second key; the fill laid the
-        // rows out so.
-        sortIndex_ = nameColumn;
-        secondSortIndex_ = Rank;
-        sortOrder_ = secondSortOrder_ = 0;
-        return;
-    }
-    finishRebuild(*this, window_, specials);
-    if (!inFirstOrder())
-        sortByColumn(sortIndex_, sortOrder_ != 0);
+int XParOptMTM::rowsOf(int n) const {
+    return filter_.empty() ? job(n).totalRows(perObject_) : job(n).rowCountOf(filter_, perObject_);
+}
+
+int XParOptMTM::extraColumnsOf(int n) const {
+    return job(n).parameterCount();
+}
+
+int XParOptMTM::objectCountOf(int n) const {
+    return static_cast<int>(job(n).resultLists().size());
+}
+
+std::vector<std::string> XParOptMTM::objectCodesOf(int n) const {
+    std::vector<std::string> codes;
+    job(n).addObjectCodes(codes, filter_);
+    return codes;
+}
+
+void XParOptMTM::jobChanged() {
+    // Another job has other parameters, whose titles the columns are measured for anew.
+    forgetColumnWidths(FirstParameter);
 }
 
 void XParOptMTM::setupColumns() {
@@ -106,7 +92,7 @@ void XParOptMTM::setupColumns() {
         matrix_->setColumnTitle(position, text(Text::ModelTitle), TextColumn);
         return;
     }
-    const XOptPresentation& shown = *job(currentJob_);
+    const XOptPresentation& shown = job(currentJob_);
     const std::vector<OptimisableParameter> names = shown.presentation().getOptParams();
     for (int i = 0; i < shown.parameterCount(); ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
@@ -129,11 +115,6 @@ void XParOptMTM::measureColumns() {
     }
 }
 
-void XParOptMTM::measureRows() {
-    if (!measureLater_)
-        MatrixTableModel::measureRows();
-}
-
 void XParOptMTM::fill() {
     // The rows that fit, taken in the run's order, then laid out by object name and within a name by rank:
     // the table's first order, which then needs no sort.
@@ -144,11 +125,9 @@ void XParOptMTM::fill() {
         const ObjectName* name;
     };
     std::vector<Source> sources;
-    const int first = currentJob_ >= 0 ? currentJob_ : 0;
-    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
     int total = 0;
-    for (int n = first; n <= last && total < mostRows; ++n) {
-        for (const OptResultList& list : job(n)->resultLists()) {
+    for (int n = firstShown(); n <= lastShown() && total < mostRows; ++n) {
+        for (const OptResultList& list : job(n).resultLists()) {
             if (list.rows.empty() || (!filter_.empty() && list.code != filter_))
                 continue;
             const int rows = std::min({perObject_, static_cast<int>(list.rows.size()), mostRows - total});
@@ -162,13 +141,11 @@ void XParOptMTM::fill() {
     std::ranges::stable_sort(sources, {},
                              [](const Source& source) -> const std::string& { return source.name->folded; });
 
-    FrameHost& frame = appContext().frame();
-    int written = 0;
+    FillProgress progress(total, progressEvery);
     const auto append = [&](const Source& source, int rank) {
         const OptResultList& list = *source.list;
         const OptResultRow& result = list.rows[static_cast<std::size_t>(rank)];
-        if (++written % progressEvery == 0)
-            frame.setProgress(written * 100 / total);
+        progress.step();
         const int row = matrix_->appendRow(source.name->shown, mean_ ? std::string_view() : list.code);
         matrix_->setCell(row, Rank, floatCell(static_cast<float>(rank + 1)));
         matrix_->setCell(row, YearlyReturn, floatCell(result.yearlyReturn));
@@ -181,7 +158,7 @@ void XParOptMTM::fill() {
         matrix_->setCell(row, LongPosition, floatCell(list.buyAndHold));
         if (currentJob_ >= 0) {
             int position = FirstParameter;
-            for (const OptValue& value : job(source.job)->rowValues(list, result))
+            for (const OptValue& value : job(source.job).rowValues(list, result))
                 matrix_->setCell(row, position++, floatCell(static_cast<float>(value.value)));
         } else {
             matrix_->setCell(row, FirstParameter, floatCell(static_cast<float>(source.job)));
@@ -205,7 +182,6 @@ void XParOptMTM::fill() {
         }
         from = to;
     }
-    frame.setProgress(0);
 }
 
 const XParOptMTM::ObjectName& XParOptMTM::objectName(const std::string& code) {
@@ -222,10 +198,6 @@ const XParOptMTM::ObjectName& XParOptMTM::objectName(const std::string& code) {
     return found->second;
 }
 
-bool XParOptMTM::inFirstOrder() const {
-    return sortIndex_ == nameColumn && sortOrder_ == 0 && secondSortIndex_ == Rank && secondSortOrder_ == 0;
-}
-
 std::string XParOptMTM::getCellText(int row, int position) const {
     if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
         matrix_->getColumnKind(position) != TextColumn)
@@ -235,50 +207,17 @@ std::string XParOptMTM::getCellText(int row, int position) const {
     const Cell cell = matrix_->getValue(row, position);
     if (currentJob_ < 0 && matrix_->storageIndex(position) == FirstParameter) {
         const int index = static_cast<int>(cellFloat(cell));
-        return index >= 0 && index < jobCount() ? job(index)->presentation().name : std::string();
+        return index >= 0 && index < jobCount() ? job(index).presentation().name : std::string();
     }
     return formatText("%d / %d", static_cast<int>(cell & 0xFFFF), static_cast<int>(cell >> 16));
-}
-
-XOptPresentation* XParOptMTM::jobOfRow(int row) const {
-    if (currentJob_ >= 0)
-        return job(currentJob_);
-    const int index = static_cast<int>(cellFloat(matrix_->cellAt(row, FirstParameter)));
-    return index >= 0 && index < jobCount() ? job(index) : nullptr;
 }
 
 int XParOptMTM::rankOfRow(int row) const {
     return static_cast<int>(cellFloat(matrix_->cellAt(row, Rank)));
 }
 
-void XParOptMTM::showJob(int index) {
-    if (index < 0 || index >= jobCount() || index == currentJob_)
-        return;
-    currentJob_ = index;
-    rebuild(true);
-}
-
-void XParOptMTM::showAllModels() {
-    if (currentJob_ < 0)
-        return;
-    currentJob_ = -1;
-    rebuild(true);
-}
-
-void XParOptMTM::showObject(std::string_view code) {
-    filter_ = code;
-    rebuild(true);
-}
-
-void XParOptMTM::showAllObjects() {
-    if (filter_.empty())
-        return;
-    filter_.clear();
-    rebuild(true);
-}
-
 void XParOptMTM::setResultsPerObject(int count) {
-    perObject_ = std::clamp(count, 1, std::max(settings_->numberInTable, 1));
+    perObject_ = std::clamp(count, 1, std::max(settings().numberInTable, 1));
     rebuild(true);
 }
 
@@ -290,15 +229,13 @@ void XParOptMTM::tellIfFailed(bool written) {
 void XParOptMTM::saveSelected() {
     const BusyScope busy;
     for (const int row : getSelectedRows()) {
-        if (XOptPresentation* owner = jobOfRow(row))
+        if (XOptPresentation* owner = ownerOf(row))
             owner->markChosenRow(matrix_->getRowCode(row), rankOfRow(row) - 1);
     }
-    const int first = currentJob_ >= 0 ? currentJob_ : 0;
-    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
     bool written = true;
-    for (int n = first; n <= last; ++n) {
-        written &= job(n)->saveResultsToStore(false);
-        job(n)->clearChosenRows();
+    for (int n = firstShown(); n <= lastShown(); ++n) {
+        written &= job(n).saveResultsToStore(false);
+        job(n).clearChosenRows();
     }
     tellIfFailed(written);
 }
@@ -307,16 +244,14 @@ void XParOptMTM::saveBest() {
     const BusyScope busy;
     bool written = true;
     for (int n = 0; n < jobCount(); ++n)
-        written &= job(n)->saveResultsToStore(true);
+        written &= job(n).saveResultsToStore(true);
     tellIfFailed(written);
 }
 
 void XParOptMTM::deleteFailed() {
-    const int first = currentJob_ >= 0 ? currentJob_ : 0;
-    const int last = currentJob_ >= 0 ? currentJob_ : jobCount() - 1;
     bool written = true;
-    for (int n = first; n <= last; ++n)
-        written &= job(n)->deleteFailedFromStore();
+    for (int n = firstShown(); n <= lastShown(); ++n)
+        written &= job(n).deleteFailedFromStore();
     tellIfFailed(written);
 }
 
@@ -324,14 +259,14 @@ void XParOptMTM::openProfitReport() {
     const int row = currentRow();
     if (mean_ || !matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
         return;
-    if (XOptPresentation* owner = jobOfRow(row))
+    if (XOptPresentation* owner = ownerOf(row))
         owner->showProfitReport(matrix_->getRowCode(row), rankOfRow(row) - 1);
 }
 
 void XParOptMTM::rowActivated(int row) {
     if (mean_ || !matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
         return;
-    if (XOptPresentation* owner = jobOfRow(row))
+    if (XOptPresentation* owner = ownerOf(row))
         owner->applyResult(matrix_->getRowCode(row), rankOfRow(row) - 1);
 }
 
@@ -339,29 +274,11 @@ void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
     if (!settings_ || !matrix_)
         return;
     menu.addSeparator();
+    addModelEntries(menu);
+    if (!mean_)
+        addObjectEntries(menu);
 
-    addModelChoice(
-        menu, jobCount(), currentJob_, [this](int n) { return job(n)->displayName(); },
-        [this](int n) { showJob(n); });
-    menu.addItem(Text::AllModels, [this] { showAllModels(); }).enable(jobCount() >= 2 && currentJob_ >= 0);
-
-    if (!mean_) {
-        // The objects of the shown job, or of the job with the most.
-        const XOptPresentation* counted = currentJob_ >= 0 ? job(currentJob_) : nullptr;
-        for (int n = 0; currentJob_ < 0 && n < jobCount(); ++n) {
-            if (!counted || job(n)->resultLists().size() > counted->resultLists().size())
-                counted = job(n);
-        }
-        const int objects = counted ? static_cast<int>(counted->resultLists().size()) : 0;
-        std::vector<std::string> codes;
-        if (counted)
-            counted->addObjectCodes(codes, filter_);
-        addObjectChoice(menu, objects, std::move(codes), mostListedObjects,
-                        [this](const std::string& code) { showObject(code); });
-        menu.addItem(Text::AllObjects, [this] { showAllObjects(); }).enable(objects >= 2 && !filter_.empty());
-    }
-
-    const int most = std::max(settings_->numberInTable, 1);
+    const int most = std::max(settings().numberInTable, 1);
     if (fitsSubMenu(most)) {
         VPopupMenu& counts = menu.addSubMenu(text(Text::ResultsPerObject));
         for (int count = 1; count <= most; ++count) {
@@ -381,12 +298,12 @@ void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
     menu.addSeparator();
     menu.addItem(Text::SaveChosen, [this] { saveSelected(); }).enable(hasChosenRow(*this));
     menu.addItem(Text::SaveBest, [this] { saveBest(); });
-    if (!mean_ && settings_->remNotOptable)
+    if (!mean_ && settings().remNotOptable)
         menu.addItem(Text::DeleteFailed, [this] { deleteFailed(); })
-            .enable(settings_->countNoResultObjects() > 0);
+            .enable(settings().countNoResultObjects() > 0);
     if (!mean_)
         menu.addItem(Text::ProfitReport, [this] { openProfitReport(); })
-            .enable(settings_->typeOfProfit == ProfitMode::Normal && matrix_->isRow(currentRow()));
+            .enable(settings().typeOfProfit == ProfitMode::Normal && matrix_->isRow(currentRow()));
 }
 
 MatrixMdiView* openOptimisationTable(VMdiAppView& frame, std::unique_ptr<XParOpt> settings) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/matrices/model/MatrixTableModel.h"
+#include "app/optimise/tables/JobResultTable.h"
 
 namespace morvalen {
 
@@ -16,12 +16,10 @@ class VMdiAppView;
 class XOptPresentation;
 class XParOpt;
 
-class XParOptMTM : public MatrixTableModel {
+class XParOptMTM : public JobResultTable {
 public:
-    V_CLASS(XParOptMTM, MatrixTableModel);
+    V_CLASS(XParOptMTM, JobResultTable);
 
-    /// Never more rows than this, whatever the results hold.
-    static constexpr int mostRows = 16000;
     /// The fixed columns; one job shown adds its parameters after them, all jobs "Modell".
     enum Column {
         Rank,
@@ -39,19 +37,9 @@ public:
     XParOptMTM();
     ~XParOptMTM() override;
 
-    /// The window whose caption the table sets.
-    void setWindow(MatrixMdiView* window) { window_ = window; }
-    [[nodiscard]] std::string caption() const;
-    [[nodiscard]] XParOpt& settings() const { return *settings_; }
-    /// -1 while all chosen jobs are shown.
-    [[nodiscard]] int currentJob() const { return currentJob_; }
+    [[nodiscard]] XParOpt& settings() const;
     [[nodiscard]] int resultsPerObject() const { return perObject_; }
-    [[nodiscard]] const std::string& objectFilter() const { return filter_; }
 
-    void showJob(int job);
-    void showAllModels();
-    void showObject(std::string_view code);
-    void showAllObjects();
     void setResultsPerObject(int count);
 
     /// The chosen rows (marked, else the current, else all) as their objects' optimal parameters.
@@ -66,15 +54,19 @@ public:
     void setupColumns() override;
     void measureColumns() override;
     void fill() override;
-    void measureRows() override;
     void rowActivated(int row) override;
 
 private:
-    void rebuild(bool refresh);
-    [[nodiscard]] int jobCount() const;
-    [[nodiscard]] XOptPresentation* job(int index) const;
+    [[nodiscard]] int rowsOf(int job) const override;
+    [[nodiscard]] int extraColumnsOf(int job) const override;
+    [[nodiscard]] int objectCountOf(int job) const override;
+    [[nodiscard]] std::vector<std::string> objectCodesOf(int job) const override;
+    [[nodiscard]] bool fillsInNameOrder() const override { return true; }
+    void jobChanged() override;
+
+    [[nodiscard]] XOptPresentation& job(int index) const;
     /// The shown job, or the one that the row's "Modell" cell names.
-    [[nodiscard]] XOptPresentation* jobOfRow(int row) const;
+    [[nodiscard]] XOptPresentation* ownerOf(int row) const;
     [[nodiscard]] int rankOfRow(int row) const;
     /// A row name as shown, and folded as the name column sorts it.
     struct ObjectName {
@@ -83,20 +75,12 @@ private:
     };
     /// The row name of an object, looked up in the database once for the table's life; "Medel" in mean mode.
     const ObjectName& objectName(const std::string& code);
-    /// Whether the table is sorted by name and then rank, as a fill lays its rows out.
-    [[nodiscard]] bool inFirstOrder() const;
     /// Reports a store's failure.
     static void tellIfFailed(bool written);
 
-    std::unique_ptr<XParOpt> settings_;
-    MatrixMdiView* window_ = nullptr;
-    std::string title_;
-    std::string filter_;
     std::unordered_map<std::string, ObjectName> names_;
-    int currentJob_ = -1;
     int perObject_ = 1;
     bool mean_ = false;
-    bool measureLater_ = false;
 };
 
 /// The result window of a completed run, which takes the settings over.

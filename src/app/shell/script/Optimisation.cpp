@@ -72,12 +72,12 @@ void ShellOptimisation::resumeFeedTimer() {
 
 void ShellOptimisation::openChart(XPresentation& presentation, std::string_view code,
                                   std::optional<int> parameterType, bool bestModel) {
-    ParameterBlock spec = presentation.createModelSpec();
-    spec.setInt("NoSave", 1);
-    presBag().openModelChart(std::move(spec),
-                             {.item = std::string(code),
-                              .bestModelMark = bestModel,
-                              .storedParamType = parameterType.value_or(OptimisedParameters::ownValues)});
+    // A chart that a table opens is the user's like any other, and stays in the workspace.
+    runPresentation(presentation,
+                    {.item = std::string(code),
+                     .bestModelMark = bestModel,
+                     .storedParamType = parameterType.value_or(OptimisedParameters::ownValues)},
+                    false, true);
 }
 
 void ShellOptimisation::showProfitReport(std::string_view path, std::string_view title,

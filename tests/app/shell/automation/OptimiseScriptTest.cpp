@@ -65,6 +65,12 @@ TEST_F(OptimiseScript, AResultOpensAsAChartOfItsOwnValuesOrOfTheStoredOnes) {
     EXPECT_THAT(legend(), HasSubstr("medelvärde 17 + 9 %"_1252));
     frame.application().optimisation().openChart(*presentation, "TROLL", 0);
     EXPECT_THAT(legend(), testing::Not(HasSubstr("medelvärde 17 + 9 %"_1252)));
+
+    // Both stay in the workspace.
+    ASSERT_TRUE(presBag().saveWorkspace("Both.QXW"));
+    ParameterBlock saved;
+    ASSERT_TRUE(saved.readFile(frame.application().context().folders().workspace + "Both.QXW"));
+    EXPECT_TRUE(saved.contains("MultiChart2"));
 }
 
 TEST_F(OptimiseScript, EachScriptStartsFromTheSavedSettings) {
