@@ -113,6 +113,51 @@ TEST_F(PriceForms, TheValueBoxRefusesClosedOnAnOpenDayAndTheDateBoxABadDate) {
     });
 }
 
+TEST_F(PriceForms, EveryKeyThatMovesCommitsAndARowThatCannotBeLeftWarnsOnce) {
+    days("ALFA", {{3, 10}, {4, 11}, {5, 12}, {6, 13}});
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        const PriceRows& rows = editor.editor().rows();
+        const struct {
+            int row;
+            Qt::Key key;
+            int to;
+        } moves[] = {
+            {3, Qt::Key_PageUp, 1}, {2, Qt::Key_End, 4}, {4, Qt::Key_Home, 1}, {1, Qt::Key_PageDown, 4}};
+        for (const auto& [row, key, to] : moves) {
+            editor.SelectCell(row, VolumeColumn);
+            editor.EditDataBox->setText(QString::number(row * 1000));
+            QTest::keyClick(editor.EditDataBox, key);
+            EXPECT_EQ(rows.text(row, VolumeColumn), std::to_string(row * 1000)) << key;
+            EXPECT_EQ(editor.currentRow(), to) << key;
+        }
+        EXPECT_FALSE(editor.editor().saved());
+        // An open day without a close keeps the selection, after one warning.
+        editor.SelectCell(2, CloseColumn);
+        editor.EditDataBox->setText(QStringLiteral("*"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Down);
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>{"Sista måste ha ett värde om börsdagen skall vara öppen !"_1252});
+        EXPECT_EQ(editor.currentRow(), 2);
+        EXPECT_EQ(editor.currentColumn(), CloseColumn);
+        editor.EditDataBox->setText(QStringLiteral("11"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Down);
+        EXPECT_EQ(editor.currentRow(), 3);
+        // Closing asks about the changes; No leaves them unsaved.
+        world.answer(Answer::No);
+        editor.BtnClose->click();
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>{"Vill du spara ändringarna permanent ?"_1252});
+    });
+    EXPECT_EQ(world.load("ALFA").volume, (std::vector<float>{100, 100, 100, 100}));
+}
+
 TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
     days("ALFA", {{3, 10}, {10, 11}});
     ASSERT_TRUE(db->SetObjData("ALFA", "ALFA INDUSTRI", 1, 46, 1, 1));

@@ -404,7 +404,8 @@ void TFrmEditData::valueKey(int key) {
         EditDataBox->selectAll();
         return;
     }
-    if (arrow) {
+    // Every key that moves commits what was typed, as a click into the grid does.
+    if (EditDataBox->isEnabled() && !EditDataBox->text().isEmpty()) {
         EditDataBox->setText(shown(StripLeadingBlanks(typed(EditDataBox->text()))));
         if (!CommitValue())
             return;
@@ -436,13 +437,8 @@ void TFrmEditData::valueKey(int key) {
     case Qt::Key_End: toRow = rows.lastRow(); break;
     default: return;
     }
-    if (toRow != row && !editor_.checkRow(row).has_value()) {
+    if (toRow == row || LeaveRow(true))
         SelectCell(toRow, toColumn);
-    } else if (toRow == row) {
-        SelectCell(toRow, toColumn);
-    } else {
-        LeaveRow(true);
-    }
 }
 
 bool TFrmEditData::eventFilter(QObject* object, QEvent* event) {
