@@ -8,6 +8,7 @@
 #include "dbmanager/prices/TFrmNewData.h"
 #include "dbmanager/splits/SplitForms.h"
 #include "foundation/core/Undefined.h"
+#include "platform/File.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -156,6 +157,51 @@ TEST_F(PriceForms, EveryKeyThatMovesCommitsAndARowThatCannotBeLeftWarnsOnce) {
                   std::vector<std::string>{"Vill du spara ändringarna permanent ?"_1252});
     });
     EXPECT_EQ(world.load("ALFA").volume, (std::vector<float>{100, 100, 100, 100}));
+}
+
+TEST_F(PriceForms, ChangesThatCannotBeSavedBeforeTheSplitsReloadStayInTheGrid) {
+    days("ALFA", {{3, 10}, {4, 11}});
+    ASSERT_TRUE(db->SetObjData("ALFA", "ALFA INDUSTRI", 1, 46, 1, 1));
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        editor.SelectCell(1, VolumeColumn);
+        editor.EditDataBox->setText(QStringLiteral("5000"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Right);
+        TFrmShowSplits& list = *editor.FrmShowSplits;
+        QTimer::singleShot(0, &list, [&] {
+            TFrmSplitInfo& split = *list.FrmSplitInfo;
+            QTimer::singleShot(0, &split, [&] {
+                split.DateEdit->setText(QStringLiteral("2024-06-03"));
+                QTest::keyClicks(split.NewCondEdit, "2");
+                QTest::keyClicks(split.OldCondEdit, "1");
+                split.BtnOK->click();
+            });
+            list.BtnNew->click();
+            EXPECT_TRUE(list.SplitsChanged());
+            // The price file turns read-only before the editor saves.
+            EXPECT_TRUE(files::setReadOnly(world.priceFile("ALFA"), true));
+            list.BtnClose->click();
+        });
+        world.answer(Answer::Yes);
+        editor.BtnSplit->click();
+        EXPECT_EQ(world.takeMessages(),
+                  (std::vector<std::string>{
+                      "Kursdata måste laddas in igen ! Vill du spara gamla ändringar först ?"_1252,
+                      "Kursdata för ALFA INDUSTRI kunde inte sparas ! Ändringarna finns kvar."_1252}));
+        EXPECT_EQ(editor.editor().rows().text(1, VolumeColumn), "5000");
+        EXPECT_FALSE(editor.editor().saved());
+        EXPECT_TRUE(files::setReadOnly(world.priceFile("ALFA"), false));
+        world.answer(Answer::Yes);
+        editor.BtnClose->click();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    // Saved at last, the typed volume is not converted by the split that the grid was loaded without.
+    EXPECT_EQ(world.load("ALFA", QXKindDay, true).volume.at(0), 5000);
 }
 
 TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {

@@ -627,8 +627,11 @@ void TFrmEditData::splits() {
     FrmShowSplits->exec();
     if (empty_ || !FrmShowSplits->SplitsChanged())
         return;
-    if (!editor_.saved() || editor_.zeroToStar())
-        SaveChanges(Text::ReloadSaveFirst, YesNo);
+    // Changes that could not be saved stay in the grid; a save converts them by the splits they were
+    // loaded with.
+    if ((!editor_.saved() || editor_.zeroToStar()) &&
+        SaveChanges(Text::ReloadSaveFirst, YesNo) == SaveResult::Stay)
+        return;
     if (!browse_ && check_ && errors_) {
         const WaitCursor wait;
         check_->SetObjList(&one);
