@@ -266,5 +266,61 @@ TEST_F(PriceForms, TheSplitDialogRefusesWhatTheLibraryCannotStore) {
     EXPECT_EQ(db->LoadSplits("ALFA").front().day, 3);
 }
 
+TEST_F(PriceForms, AnEditedSplitMovesToItsNewDateAfterAskingAndTheLastOneCanBeDeleted) {
+    days("ALFA", {{3, 100}, {4, 100}, {5, 100}});
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 0}));
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 5, 1, 0, 0.5F, 2, 0, 1, 0}));
+    settings.EditFactors = true;  // "Redigera faktorer"
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmShowSplits list(nullptr, settings);
+    list.SetDBObj(db.get());
+    list.SetObjList(&one);
+    list.SetRawData(&raw);
+    TFrmSplitInfo& split = *list.FrmSplitInfo;
+    runModal(list, [&] {
+        ASSERT_EQ(list.InfoBox->count(), 2);
+        // OK without a change writes nothing.
+        list.InfoBox->setCurrentRow(0);
+        QTimer::singleShot(0, &split, [&] { split.BtnOK->click(); });
+        list.BtnEdit->click();
+        EXPECT_FALSE(list.SplitsChanged());
+
+        // Moved onto the date of the other split, with a typed price factor, it asks first.
+        list.InfoBox->setCurrentRow(0);
+        QTimer::singleShot(0, &split, [&] {
+            split.DateEdit->setText(QStringLiteral("2024-06-05"));
+            split.FactEdit->clear();
+            QTest::keyClicks(split.FactEdit, "0,25");
+            EXPECT_EQ(split.VolFactEdit->text().toStdString(), "4,000000");
+            world.answer(Answer::No);
+            split.BtnOK->click();
+            EXPECT_TRUE(split.isVisible());
+            world.answer(Answer::Yes);
+            split.BtnOK->click();
+            EXPECT_FALSE(split.isVisible());
+        });
+        list.BtnEdit->click();
+        EXPECT_TRUE(list.SplitsChanged());
+        const std::string replace = "Det finns redan en split med detta datum ! Vill du ersätta den ?"_1252;
+        EXPECT_EQ(world.takeMessages(), (std::vector<std::string>{replace, replace}));
+        const std::vector<SplitEntry> stored = db->LoadSplits("ALFA");
+        ASSERT_EQ(stored.size(), 1U);
+        EXPECT_EQ(stored[0].day, 5);
+        EXPECT_EQ(stored[0].priceRatio, 0.25F);
+        EXPECT_EQ(stored[0].quantityRatio, 4.0F);
+
+        // Deleting the only split leaves an empty list with nothing to edit.
+        list.InfoBox->setCurrentRow(0);
+        world.answer(Answer::Yes);
+        list.BtnDel->click();
+        EXPECT_EQ(world.takeMessages(), std::vector<std::string>{"Vill du ta bort split ?"});
+        EXPECT_EQ(list.InfoBox->count(), 0);
+        EXPECT_FALSE(list.BtnEdit->isEnabled());
+        EXPECT_FALSE(list.BtnDel->isEnabled());
+    });
+    EXPECT_TRUE(db->LoadSplits("ALFA").empty());
+}
+
 }  // namespace
 }  // namespace morvalen::kasdb
