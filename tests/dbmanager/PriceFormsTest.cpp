@@ -149,6 +149,17 @@ TEST_F(PriceForms, EveryKeyThatMovesCommitsAndARowThatCannotBeLeftWarnsOnce) {
         editor.EditDataBox->setText(QStringLiteral("11"));
         QTest::keyClick(editor.EditDataBox, Qt::Key_Down);
         EXPECT_EQ(editor.currentRow(), 3);
+        // A press on a date selects its day for the trading-day dialog, after what was typed.
+        editor.SelectCell(3, VolumeColumn);
+        editor.EditDataBox->setText(QStringLiteral("7000"));
+        QTimer::singleShot(0, editor.FrmNewData, [&] {
+            EXPECT_EQ(editor.FrmNewData->DateEdit->text().toStdString(), "2024-06-06");
+            static_cast<QDialog*>(editor.FrmNewData)->done(QDialog::Rejected);
+        });
+        const QRect date = editor.StringGrid->visualRect(editor.StringGrid->model()->index(3, DateColumn));
+        QTest::mousePress(editor.StringGrid->viewport(), Qt::LeftButton, {}, date.center());
+        EXPECT_EQ(rows.text(3, VolumeColumn), "7000");
+        EXPECT_EQ(editor.currentRow(), 4);
         // Closing asks about the changes; No leaves them unsaved.
         world.answer(Answer::No);
         editor.BtnClose->click();

@@ -541,8 +541,13 @@ void TFrmEditData::newDay() {
 }
 
 void TFrmEditData::editDay(int row) {
-    if (row != lastRow_ && !LeaveRow(true))
+    // The press selects the row as a click on any cell does: what was typed goes into its cell first.
+    const bool commit = !skipCommit_ && EditDataBox->isEnabled() && !EditDataBox->text().isEmpty() &&
+                        typed(EditDataBox->text()) != oldValue_;
+    skipCommit_ = false;
+    if ((commit && !CommitValue()) || (row != lastRow_ && !LeaveRow(true)))
         return;
+    SelectCell(row, lastColumn_);
     PriceRows& rows = editor_.rows();
     std::array<std::string, 6> values;
     for (int column = HighColumn; column <= EVolumeColumn; ++column)
