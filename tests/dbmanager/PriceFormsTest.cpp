@@ -170,6 +170,41 @@ TEST_F(PriceForms, EveryKeyThatMovesCommitsAndARowThatCannotBeLeftWarnsOnce) {
     EXPECT_EQ(world.load("ALFA").volume, (std::vector<float>{100, 100, 100, 100}));
 }
 
+TEST_F(PriceForms, NextAsksAboutTheChangesOfTheObjectItLeaves) {
+    days("ALFA", {{3, 10}, {4, 11}});
+    days("BETA", {{3, 20}});
+    tools::TMemObject both(*db, true);
+    both.Add("ALFA");
+    both.Add("BETA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&both);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.BtnNext->isEnabled());
+        EXPECT_FALSE(editor.BtnPrev->isEnabled());
+        editor.SelectCell(2, VolumeColumn);
+        editor.EditDataBox->setText(QStringLiteral("5000"));
+        // Cancel stays on the object with its change; No leaves it without saving.
+        world.answer(Answer::Cancel);
+        editor.BtnNext->click();
+        EXPECT_EQ(editor.editor().code(), "ALFA");
+        EXPECT_EQ(editor.editor().rows().text(2, VolumeColumn), "5000");
+        world.answer(Answer::No);
+        editor.BtnNext->click();
+        EXPECT_EQ(editor.editor().code(), "BETA");
+        EXPECT_FALSE(editor.BtnNext->isEnabled());
+        EXPECT_TRUE(editor.BtnPrev->isEnabled());
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>(2, "Vill du spara ändringarna permanent ?"_1252));
+        // Without changes, nothing is asked.
+        editor.BtnPrev->click();
+        EXPECT_EQ(editor.editor().code(), "ALFA");
+        EXPECT_EQ(editor.editor().rows().text(2, VolumeColumn), "100");
+        EXPECT_TRUE(world.takeMessages().empty());
+    });
+}
+
 TEST_F(PriceForms, ChangesThatCannotBeSavedBeforeTheSplitsReloadStayInTheGrid) {
     days("ALFA", {{3, 10}, {4, 11}});
     ASSERT_TRUE(db->SetObjData("ALFA", "ALFA INDUSTRI", 1, 46, 1, 1));
