@@ -128,6 +128,31 @@ protected:
                                    [&](Time event) { return event.toYyyymmdd() == date.toYyyymmdd(); });
     }
 
+    /// Whether one day of the main window's prices, near their right end, reaches far above the others: a
+    /// column of more than half their height, in the last tenth of their width.
+    [[nodiscard]] bool showsAPeakAtTheEnd() const {
+        const test::ScreenPixels pixels = screen.pixelsOf(screen.areaOf(mainWindow));
+        const test::ScreenArea& area = pixels.area;
+        int left = area.width, right = -1, top = area.height, bottom = -1;
+        int tallest = 0, tallestAt = 0;
+        for (int x = 0; x < area.width; ++x) {
+            for (int y = 0, run = 0; y < area.height; ++y) {
+                run = pixels.at(area.x + x, area.y + y) == priceBlue ? run + 1 : 0;
+                if (run > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+                if (run > tallest) {
+                    tallest = run;
+                    tallestAt = x;
+                }
+            }
+        }
+        return right - left > 100 && tallest > (bottom - top) / 2 && tallestAt > right - (right - left) / 10;
+    }
+
     test::World world{test::Defaults::All};
     const IniFile ini{directoryPath(DirectoryKind::Settings) + "morval40.ini"};
     test::Screen screen;
@@ -260,6 +285,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("Return");
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == troll; }));
     ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) > 1000; }));
+    EXPECT_FALSE(showsAPeakAtTheEnd());
     ASSERT_TRUE(activate(mainWindow));
     keys("alt+m d");
     ASSERT_TRUE(isActive(manager));
@@ -327,7 +353,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     EXPECT_EQ(mended.close, close + 0.5F);
     EXPECT_EQ(mended.volume, 5000);
 
-    // The main application's chart, moved to another company and back, takes the mended prices.
+    // The main application's chart, moved to another company and back, shows the day.
     for (const char* code : {"KUGGE", troll}) {
         ASSERT_TRUE(activate(mainWindow));
         keys("ctrl+o");
@@ -336,6 +362,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
         keys("Return");
         ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == code; }));
     }
+    EXPECT_TRUE(comesTrue([&] { return showsAPeakAtTheEnd(); }));
     ASSERT_TRUE(activate("Korrigera kursdata"));
     keys("Escape");
     ASSERT_TRUE(isActive("Kontrollera"));
