@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/indicators/kernels/Series.h"
+#include "builtins/Volatility.h"
 
 namespace morvalen::indicators {
 namespace {
@@ -45,6 +46,14 @@ std::uint64_t mix(std::uint64_t hash, SeriesIn values) {
 }
 
 using Window = WorkSeries (*)(SeriesIn, Span, int);
+
+/// The volatility that the option functions value with, in the same shape as the moving windows.
+WorkSeries volatility(SeriesIn input, Span valid, int length) {
+    WorkSeries output = allocSeries(valid);
+    builtins::closeToCloseVolatility(stretchOf(input, valid), length, 250,
+                                     stretchOf(SeriesOut(output), valid));
+    return output;
+}
 using Kernel = KernelStatus (*)(SeriesIn, Span&, int, SeriesOut);
 
 /// The moving windows see the gaps as they are; the other kernels are given series without any, as the
@@ -82,6 +91,8 @@ TEST(FrozenKernels, AreThoseOfTheDigests) {
         {"movingMean", movingMean, nullptr, 0x19654CDF053AC3D8, 0x828AB5C1A5D752A0, 0x8C6A18E9FF69A208},
         {"movingMin", movingMin, nullptr, 0xD4B65B090D327676, 0x622AF1388938925E, 0x05F48A0DE8605636},
         {"movingMax", movingMax, nullptr, 0x630AF40D19F1B865, 0x07B2258C1A2B4B68, 0x0C37A250103B9FAA},
+        {"closeToCloseVolatility", volatility, nullptr, 0x26B5B5C6AD546D13, 0xD3999B84A9B9F9EF,
+         0xA7282A8D31DF72B0},
         {"simpleMovingAverage", nullptr, simpleMovingAverage, 0x78D399CBD3763D45, 0xCDC67427832C5E79,
          0xA85CC9E081FA20B3},
         {"weightedMovingAverage", nullptr, weightedMovingAverage, 0x1F83266BDF24590C, 0x0BFC417FE417F52A,
