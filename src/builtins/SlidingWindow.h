@@ -95,6 +95,39 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
     }
 }
 
+/// The same, when the windows are better finished a round at a time: finish(windows, anchor) is given the
+/// sums of the windows that end at anchor, anchor + 1 ..., in order, and can then make their results in a
+/// loop that does several at once.
+template <class Term, class Finish>
+void slideFullRounds(Index size, Index length, Term term, Finish finish) {
+    using Summary = decltype(term(0, 0));
+    if (length > size)
+        return;
+
+    std::vector<Summary> storage(3 * length);
+    std::span before = std::span(storage).first(length);
+    std::span nextBefore = std::span(storage).subspan(length, length);
+    const std::span windows = std::span(storage).last(length);
+    for (Index j = length - 2; j >= 0; --j)
+        before[j] = term(j, length - 1) + before[j + 1];
+
+    for (Index anchor = length - 1; anchor < size; anchor += length) {
+        const Index nextAnchor = std::min(anchor + length, size - 1);
+        const Index steps = std::min(length, size - anchor);
+        Summary forward = term(anchor, anchor);
+        Summary backward{};
+        windows[0] = before[0] + forward;
+        for (Index k = 1; k < steps; ++k) {
+            forward = forward + term(anchor + k, anchor);
+            windows[k] = before[k] + forward;
+            backward = term(nextAnchor - k, nextAnchor) + backward;
+            nextBefore[length - 1 - k] = backward;
+        }
+        finish(std::span<const Summary>(windows.first(steps)), anchor);
+        std::swap(before, nextBefore);
+    }
+}
+
 /// The position of a series' first defined value when no value after it is missing, or else the size.
 inline Index gapFreeFrom(Reals x) {
     const Index lead = std::ranges::find_if(x, isDefined<float>) - x.begin();
