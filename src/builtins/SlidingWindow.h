@@ -64,10 +64,16 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
     }
 }
 
+/// A round that slideFullWindow has to sum.
+inline constexpr auto noShortcut = [](Index, Index) { return false; };
+
 /// The same when every element takes part. The anchors are then known beforehand, so the next round's
 /// backward sums are formed beside this round's forward ones, and neither waits for its own additions.
-template <class Value, class Term, class Result>
-void slideFullWindow(std::span<Value> out, Index length, Term term, Result result) {
+/// shortcut(anchor, steps) may set the results of the `steps` windows from `anchor` on itself, where it knows
+/// them without any sum, and then returns true.
+template <class Value, class Term, class Result, class Shortcut = decltype(noShortcut)>
+void slideFullWindow(std::span<Value> out, Index length, Term term, Result result,
+                     Shortcut shortcut = noShortcut) {
     using Summary = decltype(term(0, 0));
     const Index size = std::ssize(out);
     if (length > size)
@@ -76,12 +82,21 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
     std::vector<Summary> storage(2 * length);
     std::span before = std::span(storage).first(length);
     std::span nextBefore = std::span(storage).last(length);
-    for (Index j = length - 2; j >= 0; --j)
-        before[j] = term(j, length - 1) + before[j + 1];
-
+    // The last element of each stands for no elements, and is never written.
+    const auto sumBefore = [&](Index anchor) {
+        for (Index j = length - 2; j >= 0; --j)
+            before[j] = term(anchor - length + 1 + j, anchor) + before[j + 1];
+    };
+    bool summed = false;
     for (Index anchor = length - 1; anchor < size; anchor += length) {
         const Index nextAnchor = std::min(anchor + length, size - 1);
         const Index steps = std::min(length, size - anchor);
+        if (shortcut(anchor, steps)) {
+            summed = false;
+            continue;
+        }
+        if (!summed)
+            sumBefore(anchor);
         Summary forward = term(anchor, anchor);
         Summary backward{};
         out[anchor] = result(before[0] + forward, anchor, anchor);
@@ -92,6 +107,7 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
             nextBefore[length - 1 - k] = backward;
         }
         std::swap(before, nextBefore);
+        summed = true;
     }
 }
 

@@ -2,6 +2,7 @@
 // window is summed that moves a single result by one unit in the last place fails here, even where the
 // accuracy test would let it pass.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -161,6 +162,31 @@ TEST(FrozenOutputs, AreThoseOfTheDigests) {
         EXPECT_EQ(digest(name, arguments, Shape::Walk), walk) << "on a random walk";
         EXPECT_EQ(digest(name, arguments, Shape::Falling), falling) << "on falling prices";
         EXPECT_EQ(digest(name, arguments, Shape::Gaps), gaps) << "with gaps";
+    }
+}
+
+/// Windows that only rise or only fall take their extreme without comparing; it must be the one a comparison
+/// finds, also in the rounds where the direction turns.
+TEST(FrozenOutputs, SteadyStretchesHaveTheirExtremesAtTheEnds) {
+    Series rising(60);
+    Series falling(60);
+    Series turning(60);
+    for (int i = 0; i < 60; ++i) {
+        rising[i] = 3 + i * 0.5;
+        falling[i] = 90 - i * 1.25;
+        turning[i] = i < 23 ? 50 - i : 27 + (i - 23) * 2;
+    }
+    for (const Series& x : {rising, falling, turning}) {
+        for (const int period : {2, 4, 7}) {
+            Series highest(x.size(), K);
+            Series lowest(x.size(), K);
+            for (int i = period - 1; i < std::ssize(x); ++i) {
+                highest[i] = *std::max_element(x.begin() + i - period + 1, x.begin() + i + 1);
+                lowest[i] = *std::min_element(x.begin() + i - period + 1, x.begin() + i + 1);
+            }
+            EXPECT_EQ(call("Max", {x, period}).out, highest) << period;
+            EXPECT_EQ(call("Min", {x, period}).out, lowest) << period;
+        }
     }
 }
 
