@@ -47,8 +47,8 @@ std::string referenceOf(const std::string& name) {
     return name + " (reference)";
 }
 
-void enrol(const std::string& name, Body body, Clock clock) {
-    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(repetitions);
+void enrol(const std::string& name, Body body, Clock clock, int times = repetitions) {
+    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(times);
     if (clock == Clock::ReportedOnce)
         benchmark->Iterations(1)->UseManualTime();
     else
@@ -117,11 +117,13 @@ Ratio::Ratio(const std::string& name, double target, Body subject, Body referenc
 
 AheadOf::AheadOf(const std::string& name, double target, Body subject, std::vector<Rival> rivals) {
     Target& entry = targets().emplace_back(Target{name, target, {}});
-    enrol(name, std::move(subject), Clock::Wall);
+    // Against another program, the best of more runs, since a busy machine slows either by chance.
+    constexpr int races = 8;
+    enrol(name, std::move(subject), Clock::Wall, races);
     for (Rival& rival : rivals) {
         const Reference& reference =
             entry.references.emplace_back(name + " (" + rival.name + ")", rival.name);
-        enrol(reference.benchmark, std::move(rival.body), Clock::Wall);
+        enrol(reference.benchmark, std::move(rival.body), Clock::Wall, races);
     }
 }
 

@@ -91,6 +91,52 @@ struct Lowest {
     friend Lowest operator+(Lowest a, Lowest b) { return {std::min(a.value, b.value)}; }
 };
 
+/// Two doubles that are added and divided side by side, each exactly as it would be alone.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair pairOf(float first, float second) {
+    return Pair{static_cast<double>(first), static_cast<double>(second)};
+}
+
+/// The means of windows without gaps, with the sums of slideFullWindow. Each division would wait for the one
+/// before it, so the rounds of the second half of the series are summed and divided beside those of the
+/// first, in the other lane of each pair. The rounds that are left over then follow alone.
+void fullWindowMeans(Reals x, Index length, RealsOut out) {
+    const Index size = std::ssize(x);
+    const auto meanOf = [length](double sum, Index, Index) { return static_cast<float>(sum / length); };
+    const Index lane = (size - length + 1) / length / 2 * length;
+    if (lane > 0) {
+        const Pair divisor = {static_cast<double>(length), static_cast<double>(length)};
+        const auto store = [&](Index i, Pair means) {
+            out[i] = static_cast<float>(means[0]);
+            out[i + lane] = static_cast<float>(means[1]);
+        };
+        std::vector<Pair> storage(2 * length);
+        std::span before = std::span(storage).first(length);
+        std::span nextBefore = std::span(storage).last(length);
+        for (Index j = length - 2; j >= 0; --j)
+            before[j] = pairOf(x[j], x[lane + j]) + before[j + 1];
+        for (Index anchor = length - 1; anchor < length - 1 + lane; anchor += length) {
+            const Index next = anchor + length;
+            const Index nextInSecond = std::min(next + lane, size - 1);
+            Pair forward = pairOf(x[anchor], x[anchor + lane]);
+            Pair backward{};
+            store(anchor, (before[0] + forward) / divisor);
+            for (Index k = 1; k < length; ++k) {
+                forward = forward + pairOf(x[anchor + k], x[anchor + lane + k]);
+                store(anchor + k, (before[k] + forward) / divisor);
+                backward = pairOf(x[next - k], x[nextInSecond - k]) + backward;
+                nextBefore[length - 1 - k] = backward;
+            }
+            std::swap(before, nextBefore);
+        }
+    }
+    const Index done = 2 * lane;
+    slideFullWindow(
+        out, length, [x](Index j, Index) { return double{x[j]}; }, meanOf,
+        [done](Index anchor, Index) { return anchor < done; });
+}
+
 }  // namespace
 
 void windowSum(Reals input, int length, RealsOut output) {
@@ -106,12 +152,8 @@ void windowMean(Reals input, int length, RealsOut output) {
             },
             [](CountedSum window, Index, Index) { return static_cast<float>(window.sum / window.count); });
     };
-    const auto full = [length](Reals x, RealsOut out) {
-        slideFullWindow(
-            out, length, [x](Index j, Index) { return double{x[j]}; },
-            [length](double sum, Index, Index) { return static_cast<float>(sum / length); });
-    };
-    runKernel(input, length, output, gapped, full);
+    runKernel(input, length, output, gapped,
+              [length](Reals x, RealsOut out) { fullWindowMeans(x, length, out); });
 }
 
 void windowMax(Reals input, int length, RealsOut output) {
