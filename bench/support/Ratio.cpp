@@ -12,9 +12,16 @@ namespace {
 constexpr int repetitions = 3;
 constexpr double secondsPerRepetition = 0.1;
 
+/// A benchmark that a target is measured against; a rival has a name of its own.
+struct Reference {
+    std::string benchmark;
+    std::string rival;
+};
+
 struct Target {
     std::string name;
     double ratio = 0;
+    std::vector<Reference> references;
 };
 
 std::vector<Target>& targets() {
@@ -40,8 +47,8 @@ std::string referenceOf(const std::string& name) {
     return name + " (reference)";
 }
 
-void enrol(const std::string& name, Body body, Clock clock) {
-    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(repetitions);
+void enrol(const std::string& name, Body body, Clock clock, int times = repetitions) {
+    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(times);
     if (clock == Clock::ReportedOnce)
         benchmark->Iterations(1)->UseManualTime();
     else
@@ -66,11 +73,25 @@ public:
     }
 
     void Finalize() override {
-        for (const auto& [name, target] : targets()) {
-            if (!best_.contains(name) || !best_.contains(referenceOf(name)))
+        for (const auto& [name, target, references] : targets()) {
+            if (!best_.contains(name))
                 continue;
-            const double ratio = best_[name] / best_[referenceOf(name)];
-            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", name.c_str(), ratio, target,
+            // Against the fastest reference that ran.
+            double fastest = 0;
+            for (const auto& [benchmark, rival] : references) {
+                if (!best_.contains(benchmark))
+                    continue;
+                const double seconds = best_[benchmark];
+                if (!rival.empty())
+                    std::printf("%-64s %7.2f  %28s %11.4f ms\n", (name + " against " + rival).c_str(),
+                                best_[name] / seconds, "", seconds * 1000);
+                fastest = fastest > 0 ? std::min(fastest, seconds) : seconds;
+            }
+            if (fastest <= 0)
+                continue;
+            const double ratio = best_[name] / fastest;
+            const std::string label = references.front().rival.empty() ? name : name + " against the fastest";
+            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", label.c_str(), ratio, target,
                         ratio <= target ? "ok" : "MISSED", best_[name] * 1000);
         }
         for (const auto& measure : measures()) {
@@ -89,9 +110,21 @@ private:
 }  // namespace
 
 Ratio::Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock) {
-    targets().push_back({name, target});
+    targets().push_back({name, target, {{referenceOf(name), {}}}});
     enrol(name, std::move(subject), clock);
     enrol(referenceOf(name), std::move(reference), clock);
+}
+
+AheadOf::AheadOf(const std::string& name, double target, Body subject, std::vector<Rival> rivals) {
+    Target& entry = targets().emplace_back(Target{name, target, {}});
+    // Against another program, the best of more runs, since a busy machine slows either by chance.
+    constexpr int races = 8;
+    enrol(name, std::move(subject), Clock::Wall, races);
+    for (Rival& rival : rivals) {
+        const Reference& reference =
+            entry.references.emplace_back(name + " (" + rival.name + ")", rival.name);
+        enrol(reference.benchmark, std::move(rival.body), Clock::Wall, races);
+    }
 }
 
 Limit::Limit(const std::string& name, double limit, const std::string& unit,

@@ -64,10 +64,16 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
     }
 }
 
+/// A round that slideFullWindow has to sum.
+inline constexpr auto noShortcut = [](Index, Index) { return false; };
+
 /// The same when every element takes part. The anchors are then known beforehand, so the next round's
 /// backward sums are formed beside this round's forward ones, and neither waits for its own additions.
-template <class Value, class Term, class Result>
-void slideFullWindow(std::span<Value> out, Index length, Term term, Result result) {
+/// shortcut(anchor, steps) may set the results of the `steps` windows from `anchor` on itself, where it knows
+/// them without any sum, and then returns true.
+template <class Value, class Term, class Result, class Shortcut = decltype(noShortcut)>
+void slideFullWindow(std::span<Value> out, Index length, Term term, Result result,
+                     Shortcut shortcut = noShortcut) {
     using Summary = decltype(term(0, 0));
     const Index size = std::ssize(out);
     if (length > size)
@@ -76,12 +82,21 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
     std::vector<Summary> storage(2 * length);
     std::span before = std::span(storage).first(length);
     std::span nextBefore = std::span(storage).last(length);
-    for (Index j = length - 2; j >= 0; --j)
-        before[j] = term(j, length - 1) + before[j + 1];
-
+    // The last element of each stands for no elements, and is never written.
+    const auto sumBefore = [&](Index anchor) {
+        for (Index j = length - 2; j >= 0; --j)
+            before[j] = term(anchor - length + 1 + j, anchor) + before[j + 1];
+    };
+    bool summed = false;
     for (Index anchor = length - 1; anchor < size; anchor += length) {
         const Index nextAnchor = std::min(anchor + length, size - 1);
         const Index steps = std::min(length, size - anchor);
+        if (shortcut(anchor, steps)) {
+            summed = false;
+            continue;
+        }
+        if (!summed)
+            sumBefore(anchor);
         Summary forward = term(anchor, anchor);
         Summary backward{};
         out[anchor] = result(before[0] + forward, anchor, anchor);
@@ -91,6 +106,40 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
             backward = term(nextAnchor - k, nextAnchor) + backward;
             nextBefore[length - 1 - k] = backward;
         }
+        std::swap(before, nextBefore);
+        summed = true;
+    }
+}
+
+/// The same, when the windows are better finished a round at a time: finish(windows, anchor) is given the
+/// sums of the windows that end at anchor, anchor + 1 ..., in order, and can then make their results in a
+/// loop that does several at once.
+template <class Term, class Finish>
+void slideFullRounds(Index size, Index length, Term term, Finish finish) {
+    using Summary = decltype(term(0, 0));
+    if (length > size)
+        return;
+
+    std::vector<Summary> storage(3 * length);
+    std::span before = std::span(storage).first(length);
+    std::span nextBefore = std::span(storage).subspan(length, length);
+    const std::span windows = std::span(storage).last(length);
+    for (Index j = length - 2; j >= 0; --j)
+        before[j] = term(j, length - 1) + before[j + 1];
+
+    for (Index anchor = length - 1; anchor < size; anchor += length) {
+        const Index nextAnchor = std::min(anchor + length, size - 1);
+        const Index steps = std::min(length, size - anchor);
+        Summary forward = term(anchor, anchor);
+        Summary backward{};
+        windows[0] = before[0] + forward;
+        for (Index k = 1; k < steps; ++k) {
+            forward = forward + term(anchor + k, anchor);
+            windows[k] = before[k] + forward;
+            backward = term(nextAnchor - k, nextAnchor) + backward;
+            nextBefore[length - 1 - k] = backward;
+        }
+        finish(std::span<const Summary>(windows.first(steps)), anchor);
         std::swap(before, nextBefore);
     }
 }

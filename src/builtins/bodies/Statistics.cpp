@@ -147,23 +147,23 @@ void windowDeviation(Reals series, int period, RealsOut results) {
                 return moments.count < 2 ? undefinedFloat : deviationOf(moments.variance());
             });
     };
-    // Every window holds `period` values. They are summed first and finished afterwards, by a loop that does
-    // several at once.
+    // Every window holds `period` values. A round of them is summed first and finished afterwards, by a loop
+    // that does several at once.
     const auto full = [=](Reals x, RealsOut out) {
-        std::vector<Spread> windows(x.size());
-        slideFullWindow(
-            std::span(windows), period,
+        const double count = period;
+        slideFullRounds(
+            std::ssize(x), period,
             [x](Index j, Index anchor) {
                 const double distance = double{x[j]} - x[anchor];
                 return Spread{distance, distance * distance};
             },
-            [](Spread window, Index, Index) { return window; });
-        const double count = period;
-        for (Index i = period - 1; i < std::ssize(x); ++i) {
-            const double sum = windows[i].sum;
-            const double squares = windows[i].squares;
-            out[i] = deviationOf((count * squares - sum * sum) / (count * (count - 1)));
-        }
+            [=](std::span<const Spread> windows, Index anchor) {
+                for (Index k = 0; k < std::ssize(windows); ++k) {
+                    const double sum = windows[k].sum;
+                    const double squares = windows[k].squares;
+                    out[anchor + k] = deviationOf((count * squares - sum * sum) / (count * (count - 1)));
+                }
+            });
     };
     if (period < 2)
         gapped(series, results);
