@@ -39,6 +39,11 @@ protected:
         return specOf(prices);
     }
 
+    /// The column at the left edge of the graph, which may be cut.
+    static int leftmostColumn(MultiChartPF& chart) {
+        return chart.graph().view().lastColumn - chart.graph().visibleColumns() + 1;
+    }
+
     /// In the middle of a box's upper edge when `edge`, else in its centre.
     Colour colourAt(MultiChartPF& chart, int columnsFromRight, int level, bool edge = false) {
         const VRectangle& area = chart.graph().bounds();
@@ -122,6 +127,30 @@ TEST_F(PointAndFigureTest, EachWindowScrollsByItselfToEveryEdge) {
     EXPECT_EQ(graph.settings().boxSize, 20);
     user.press(Key::PadMultiply);
     EXPECT_FALSE(chart.hasCaption());
+}
+
+TEST_F(PointAndFigureTest, ABoxSizeKeepsTheLeftmostColumn) {
+    MultiChartPF& chart = open(largeSpec());
+    for (int presses = 0; presses < 30; ++presses)
+        user.press(Key::Left);
+    const int leftmost = leftmostColumn(chart);
+    const int top = chart.graph().view().highestLevel;
+    for (const KeyCode key : {Key::PadPlus, Key::PadPlus, Key::PadMinus, Key::PadMinus, Key::PadMinus}) {
+        user.press(key);
+        EXPECT_EQ(leftmostColumn(chart), leftmost) << chart.graph().settings().boxSize;
+        EXPECT_EQ(chart.hScrollBar()->getPosition(), leftmost);
+        EXPECT_EQ(chart.graph().view().highestLevel, top);
+    }
+
+    // Eleven columns of ten pixels fit, and boxes of twenty do not: the new bar starts at the oldest columns.
+    MultiChartPF& small = open(specOf({100, 102, 105, 101, 105, 102, 107, 108, 99, 98}));
+    small.setSize(small.getBounds().width() - small.getSize().width + 150, small.getBounds().height());
+    ASSERT_TRUE(small.hScrollBar()->isHidden());
+    while (small.graph().settings().boxSize < PafSettings::largestBox)
+        user.press(Key::PadPlus);
+    ASSERT_FALSE(small.hScrollBar()->isHidden());
+    EXPECT_EQ(leftmostColumn(small), 1);
+    EXPECT_EQ(small.hScrollBar()->getPosition(), 1);
 }
 
 TEST_F(PointAndFigureTest, TheAxisSettingsAreSaved) {
