@@ -73,7 +73,7 @@ int PafGraph::visibleColumns() const {
 }
 
 int PafGraph::visibleRows() const {
-    return std::max(bounds().height() / settings_.boxSize, 1);
+    return std::max((bounds().height() + settings_.boxSize - 1) / settings_.boxSize, 1);
 }
 
 PafView PafGraph::view() const {

@@ -43,7 +43,7 @@ public:
     /// For a page, which may need larger boxes than a screen.
     void setDrawnBoxSize(int pixels) { settings_.boxSize = std::max(pixels, 1); }
 
-    /// Within the bounds. A column at the left edge may be cut; a row counts only when it is whole.
+    /// Within the bounds; a column at the left edge and a row at the bottom may be cut.
     [[nodiscard]] int visibleColumns() const;
     [[nodiscard]] int visibleRows() const;
     /// What was asked for, as far as it fills the bounds. A page always gets `newestView`.

@@ -44,6 +44,12 @@ protected:
         return chart.graph().view().lastColumn - chart.graph().visibleColumns() + 1;
     }
 
+    /// Gives the graph that height in the window's client area.
+    static void setGraphHeight(MultiChartPF& chart, int height) {
+        const VRectangle outer = chart.getBounds();
+        chart.setSize(outer.width(), outer.height() - chart.getSize().height + height);
+    }
+
     /// In the middle of a box's upper edge when `edge`, else in its centre.
     Colour colourAt(MultiChartPF& chart, int columnsFromRight, int level, bool edge = false) {
         const VRectangle& area = chart.graph().bounds();
@@ -151,6 +157,21 @@ TEST_F(PointAndFigureTest, ABoxSizeKeepsTheLeftmostColumn) {
     ASSERT_FALSE(small.hScrollBar()->isHidden());
     EXPECT_EQ(leftmostColumn(small), 1);
     EXPECT_EQ(small.hScrollBar()->getPosition(), 1);
+}
+
+TEST_F(PointAndFigureTest, ARowThatIsPartlyShownCounts) {
+    // Eleven levels of ten pixels.
+    MultiChartPF& chart = open(specOf({100, 102, 105, 101, 105, 102, 107, 108, 99, 98}));
+    const struct {
+        int height;
+        bool allLevels;
+    } cases[] = {{110, true}, {101, true}, {100, false}};
+    for (const auto& [height, allLevels] : cases) {
+        setGraphHeight(chart, height);
+        EXPECT_EQ(chart.vScrollBar()->isHidden(), allLevels) << height;
+        EXPECT_EQ(chart.graph().visibleRows(), allLevels ? 11 : 10) << height;
+        EXPECT_EQ(user.pixel(chart, {5, 0}) == colours::DarkGrey, allLevels) << "framed at " << height;
+    }
 }
 
 TEST_F(PointAndFigureTest, TheAxisSettingsAreSaved) {
