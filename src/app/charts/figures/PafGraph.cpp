@@ -94,12 +94,9 @@ std::string PafGraph::levelLabel(int level) const {
 }
 
 void PafGraph::measureLabels(VPort& port) {
-    constexpr int gap = 4;
     const VPort::Saved saved(port);
     port.useFont(font());
     labelWidth_ = port.textExtent("0000000").width;
-    for (const int level : {figure_.lowestLevel, figure_.highestLevel})
-        labelWidth_ = std::max(labelWidth_, gap + port.textExtent(levelLabel(level)).width);
 }
 
 std::string PafGraph::statusText(int x) const {

@@ -51,7 +51,7 @@ public:
     void setView(PafView view) { view_ = view; }
     [[nodiscard]] PafView newestView() const { return {columnCount(), figure_.highestLevel}; }
 
-    /// The room that the scale needs to the right of the bounds, on that device.
+    /// The room for the scale to the right of the bounds, on that device: seven digits, whatever the prices.
     void measureLabels(VPort& port);
     [[nodiscard]] int labelWidth() const { return labelWidth_; }
     [[nodiscard]] std::string levelLabel(int level) const;

@@ -174,6 +174,16 @@ TEST_F(PointAndFigureTest, ARowThatIsPartlyShownCounts) {
     }
 }
 
+TEST_F(PointAndFigureTest, TheScaleHasRoomForSevenDigits) {
+    MultiChartPF& chart = open(specOf({100000, 100002, 100005, 100001}));
+    VBitMap gauge(1, 1);
+    VPort port;
+    ASSERT_TRUE(port.attach(gauge));
+    port.useFont(chart.graph().font());
+    EXPECT_EQ(chart.graph().labelWidth(), port.textExtent("0000000").width);
+    EXPECT_EQ(chart.graph().bounds().width(), chart.getSize().width - chart.graph().labelWidth());
+}
+
 TEST_F(PointAndFigureTest, TheAxisSettingsAreSaved) {
     using Id = PropPScale::Id;
     MultiChartPF& chart = open(largeSpec());
