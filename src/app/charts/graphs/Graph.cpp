@@ -71,8 +71,11 @@ std::string_view Graph::itemName() const {
     return mainOperator() ? mainOperator()->itemName() : std::string_view();
 }
 
+// Only the positions of a model's two signals, "Buy*Sell", follow new bars; the colours of any other output
+// stay as they were first aligned.
 void Graph::refresh() {
-    signals_.refresh(timeAxis_.dates());
+    if (signals_.name().find('*') != std::string::npos)
+        signals_.refresh(timeAxis_.dates());
 }
 
 bool Graph::showsSignals() const {
