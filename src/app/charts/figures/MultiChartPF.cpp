@@ -39,6 +39,7 @@ int MultiChartPF::build(const ParameterBlock* user) {
         bar->setCallback([this] { scrolled(); });
         bar->setNotifyOnSet(true);
     }
+    toolModeChanged();
     return 0;
 }
 

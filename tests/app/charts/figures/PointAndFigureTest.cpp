@@ -3,6 +3,7 @@
 
 #include "app/charts/dialogs/PropPScale.h"
 #include "app/charts/figures/MultiChartPF.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/ChartSpec.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "support/chartwindows/ChartDesk.h"
@@ -182,6 +183,33 @@ TEST_F(PointAndFigureTest, TheScaleHasRoomForSevenDigits) {
     port.useFont(chart.graph().font());
     EXPECT_EQ(chart.graph().labelWidth(), port.textExtent("0000000").width);
     EXPECT_EQ(chart.graph().bounds().width(), chart.getSize().width - chart.graph().labelWidth());
+}
+
+TEST_F(PointAndFigureTest, TheBoxSizeToolOfThePaletteZoomsWithAClick) {
+    ChartTools palette(desk.window, {0, 80});
+    palette.show();
+    MultiChartPF& chart = open(largeSpec());
+    user.click(palette, {20, 284});
+    ASSERT_EQ(palette.tool(), ToolId::BoxSize);
+    EXPECT_THAT(desk.frame.statusTexts,
+                testing::Contains("Större rutor i punkt- och figurdiagram, mindre med Skift"_1252));
+
+    const VLocation column{chart.graph().bounds().right - 5, 50};
+    const struct {
+        int boxSize;
+        KeyCode modifiers;
+        int after;
+    } cases[] = {{10, 0, 11}, {11, Key::Shift, 10}, {20, 0, 20}, {1, Key::Shift, 1}};
+    for (const auto& [boxSize, modifiers, after] : cases) {
+        chart.setBoxSize(boxSize);
+        user.click(chart, column, test::Button::Left, modifiers);
+        EXPECT_EQ(chart.graph().settings().boxSize, after) << boxSize << " " << modifiers;
+    }
+
+    user.press(Key::Escape);
+    EXPECT_EQ(palette.tool(), ToolId::Select);
+    user.click(chart, column);
+    EXPECT_EQ(chart.graph().settings().boxSize, 1);
 }
 
 TEST_F(PointAndFigureTest, TheAxisSettingsAreSaved) {
