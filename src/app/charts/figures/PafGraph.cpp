@@ -41,11 +41,11 @@ void drawPafO(VPort& port, int x, int y, int size, int penWidth) {
 
 }  // namespace
 
-PafGraph::PafGraph(ChartGeneral& pane, const ParameterBlock& spec)
+PafGraph::PafGraph(ChartGeneral& pane, ParameterBlock& spec)
     : DrawObject(pane),
       operator_(pane.owner().operatorBag(), operatorSpecOf(spec)),
       useColour_(spec.intOr("UseColour") != 0) {
-    setColourValue(colourFromName(spec.textOr("colour")));
+    setColourValue(readColourName(spec));
     const auto* source = dynamic_cast<const OprPAF*>(operator_.get());
     std::optional<PafColumns> figure = source ? buildColumns(*source) : std::nullopt;
     setFailed(!figure);

@@ -32,7 +32,7 @@ struct PafView {
 class PafGraph : public DrawObject {
 public:
     /// `spec` is the "graphPB" block.
-    PafGraph(ChartGeneral& pane, const ParameterBlock& spec);
+    PafGraph(ChartGeneral& pane, ParameterBlock& spec);
 
     [[nodiscard]] const PafColumns& figure() const { return figure_; }
     [[nodiscard]] int columnCount() const;

@@ -5,7 +5,6 @@
 
 #include "app/charts/axes/XScale.h"
 #include "app/charts/axes/YScale.h"
-#include "app/charts/graphs/GraphTexts.h"
 #include "app/charts/panes/ChartGeneral.h"
 #include "app/dialogs/styles/LineType.h"
 #include "platform/Numbers.h"
@@ -57,9 +56,7 @@ void Graph::readColour(ParameterBlock& spec) {
         setColourValue(static_cast<Colour>(leadingInt(*number->asText())));
     } else if (const auto* name = findTextNode(spec, "colour")) {
         colourNode_ = {name->tag, true};
-        setColourValue(colourFromName(*name->asText()));
-        if (name->asText()->empty())
-            spec.setText("colour", text(Text::DefaultColourName));
+        setColourValue(readColourName(spec));
     }
 }
 

@@ -102,7 +102,14 @@ TEST_F(PointAndFigureTest, AFaultySpecificationGivesNoWindow) {
 
     ParameterBlock noBox = specOf(prices);
     chartBlockOf(noBox)->setInt("deltaX", 0);
-    EXPECT_EQ(open(noBox).graph().settings().boxSize, 1);
+    const auto graphBlockOf = [](ParameterBlock& spec) {
+        return chartBlockOf(spec)->block("ChartPB #1")->block("GraphSpec #1")->block("graphPB");
+    };
+    graphBlockOf(noBox)->setText("colour", "");
+    MultiChartPF& chart = open(noBox);
+    EXPECT_EQ(chart.graph().settings().boxSize, 1);
+    ParameterBlock stored = chart.getSpec();
+    EXPECT_EQ(graphBlockOf(stored)->textOr("colour"), "Black");
 }
 
 TEST_F(PointAndFigureTest, EachWindowScrollsByItselfToEveryEdge) {
