@@ -157,6 +157,13 @@ TEST_F(Graphs, ColumnsStandOnZeroInTheirOwnColour) {
     EXPECT_EQ(pixel(picture, chart.pointOf(0, -5), -6), colours::Red);
     EXPECT_EQ(chart.graph().hitTest(chart.pointOf(0, -5).x, chart.pointOf(0, -5).y), 1);
     EXPECT_EQ(chart.graph().hitTest(chart.pointOf(0, 5).x, chart.pointOf(0, 5).y), 0);
+
+    // Without a high and a low the bar runs from the first to the last, still in the graph's own colour.
+    const ParameterBlock missing = engine.series({none, none});
+    BareChart closes = chartOf(graphSpec(
+        "Stapel", {engine.series({20, 20}), missing, engine.series({10, 10})}, {{"colour", "Röd"_1252}}));
+    const VBitMap bars = closes.draw();
+    EXPECT_EQ(pixel(bars, closes.pointOf(1, 15), -6), colours::Red);
 }
 
 TEST_F(Graphs, CandlesAreHollowWhenTheyRise) {
