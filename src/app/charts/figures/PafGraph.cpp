@@ -41,11 +41,11 @@ void drawPafO(VPort& port, int x, int y, int size, int penWidth) {
 
 }  // namespace
 
-PafGraph::PafGraph(ChartGeneral& pane, const ParameterBlock& spec)
+PafGraph::PafGraph(ChartGeneral& pane, ParameterBlock& spec)
     : DrawObject(pane),
       operator_(pane.owner().operatorBag(), operatorSpecOf(spec)),
       useColour_(spec.intOr("UseColour") != 0) {
-    setColourValue(colourFromName(spec.textOr("colour")));
+    setColourValue(readColourName(spec));
     const auto* source = dynamic_cast<const OprPAF*>(operator_.get());
     std::optional<PafColumns> figure = source ? buildColumns(*source) : std::nullopt;
     setFailed(!figure);
@@ -73,7 +73,7 @@ int PafGraph::visibleColumns() const {
 }
 
 int PafGraph::visibleRows() const {
-    return std::max(bounds().height() / settings_.boxSize, 1);
+    return std::max((bounds().height() + settings_.boxSize - 1) / settings_.boxSize, 1);
 }
 
 PafView PafGraph::view() const {
@@ -94,12 +94,9 @@ std::string PafGraph::levelLabel(int level) const {
 }
 
 void PafGraph::measureLabels(VPort& port) {
-    constexpr int gap = 4;
     const VPort::Saved saved(port);
     port.useFont(font());
     labelWidth_ = port.textExtent("0000000").width;
-    for (const int level : {figure_.lowestLevel, figure_.highestLevel})
-        labelWidth_ = std::max(labelWidth_, gap + port.textExtent(levelLabel(level)).width);
 }
 
 std::string PafGraph::statusText(int x) const {
