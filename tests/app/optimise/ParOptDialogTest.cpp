@@ -60,7 +60,8 @@ TEST_F(ParOptDialog, RemovingNamesakesKeepsTheRightCodesAndSelectsTheNextEntry) 
                   EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <2>");
                   auto& self = static_cast<XParOptDialog&>(dialog);
                   left = self.settings()->entries();
-                  EXPECT_TRUE(user.isEnabled(dialog, Common::RemoveObjects)) << "the last entry is selected";
+                  EXPECT_EQ(user.selectedItemOf(dialog, Common::Objects), "Tvilling")
+                      << "the entry after the removed ones, now the last";
                   user.click(dialog, cancelId);
               }),
               0);
@@ -99,6 +100,7 @@ TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
                   user.click(dialog, okId);
               }),
               1);
+    EXPECT_EQ(world.app.frame.progress.back(), 0) << "the status line's bar is reset after the run";
     XParOpt saved(world.app.context, world);
     EXPECT_EQ(saved.start, Time::date(2001, 1, 1));
     EXPECT_EQ(saved.stop, Time::date(2004, 12, 31));

@@ -133,6 +133,8 @@ XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTab
     refreshLists();
 
     VDialog::runModal();
+    // A completed run leaves the status line's bar full.
+    appContext().frame().setProgress(0);
     result = runFinished_ ? 1 : 0;
     if (result != 1)
         return;
