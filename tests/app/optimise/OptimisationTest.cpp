@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "OptimiseWorld.h"
 #include "app/optimise/jobs/XMSigPresentation.h"
@@ -258,6 +258,36 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     const auto one = rows(1);
     EXPECT_FALSE(one.empty());
     EXPECT_EQ(rows(8), one);
+}
+
+/// The note line of each object: what it was emptied to, then what its search found.
+class NoteReader : public RunProgress {
+public:
+    void showModel(std::string_view, int, int) override {}
+    void showObject(std::string_view code, int, int) override { notes.push_back(std::string(code) + ":"); }
+    void showNote(std::string_view note) override { notes.push_back(std::string(note)); }
+    void showCounts(double, double, double, double) override {}
+    void pump() override {}
+    void finish() override {}
+
+    std::vector<std::string> notes;
+};
+
+TEST(SignalScan, ItsNoteLineShowsEachFoundPriceAfterTheLineWasEmptied) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.absStep = false;
+    settings.buyInterval = settings.sellInterval = 30;
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    const auto& rows = static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_THAT(reader.notes, testing::ElementsAre("TROLL:", "", formatText("%7.3f", rows[0].triggerPrice)));
 }
 
 TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {

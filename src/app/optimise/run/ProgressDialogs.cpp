@@ -20,7 +20,15 @@
 namespace morvalen {
 namespace {
 
-enum class Id { Model = 100, Object = 101, Combinations = 102, Total = 103, Start = 104, Remaining = 105 };
+enum class Id {
+    Model = 100,
+    Object = 101,
+    Combinations = 102,
+    Total = 103,
+    Note = 103,  ///< of the signal scan, which has no total line
+    Start = 104,
+    Remaining = 105,
+};
 
 using Clock = std::chrono::steady_clock;
 /// The windows are let work at most 20 times a second.
@@ -40,6 +48,7 @@ DialogTemplate signalsTemplate() {
     return {Text::GeneratingSignals,
             Column{Form{{Text::ModelLabel, textBox(Id::Model).literal().chars(44)},
                         {Text::ObjectLabel, textBox(Id::Object).literal()},
+                        {"", textBox(Id::Note).literal()},
                         {Text::CombinationsLabel, textBox(Id::Combinations).literal()}},
                    Group{Text::TimeGroup,
                          {Form{{Text::StartLabel, textBox(Id::Start).literal()},
@@ -165,6 +174,7 @@ public:
     void showObject(std::string_view code, int number, int count) override {
         setLine(Id::Object, formatText("%s   %d (%d)", nameOf(code), number, count));
     }
+    void showNote(std::string_view note) override { setLine(Id::Note, note); }
     void showCounts(double steps, double, double, double total) override {
         setLine(Id::Combinations, formatText("%s  (%s)", formatShortest(steps), formatShortest(total)));
         if (steps > 0)

@@ -8,6 +8,7 @@
 #include "app/optimise/run/Runs.h"
 #include "app/optimise/run/WorkerPool.h"
 #include "app/optimise/settings/XMSig.h"
+#include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -35,6 +36,7 @@ void scan(XMSig& settings, const SignalJob& work, WorkerPool& pool, RunProgress&
         std::vector<std::optional<SignalUnit>> units;
         for (int i = first; i < std::min(count, first + batch) && !settings.cancel; ++i) {
             progress.showObject(work.objects[static_cast<std::size_t>(i)], i + 1, count);
+            progress.showNote("");
             progress.pump();
             units.push_back(job.prepareObject(work.objects[static_cast<std::size_t>(i)],
                                               work.types[static_cast<std::size_t>(i)]));
@@ -49,8 +51,11 @@ void scan(XMSig& settings, const SignalJob& work, WorkerPool& pool, RunProgress&
             },
             [&] { progress.pump(); });
         for (auto& row : rows) {
-            if (row)
-                job.addRow(std::move(*row));
+            if (!row)
+                continue;
+            // The searches ran on the workers; the line shows what the last of them found.
+            progress.showNote(formatText("%7.3f", row->triggerPrice));
+            job.addRow(std::move(*row));
         }
         steps += static_cast<double>(units.size());
         progress.showCounts(steps, total, steps, total);
