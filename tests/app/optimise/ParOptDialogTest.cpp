@@ -121,6 +121,20 @@ TEST_F(ParOptDialog, CountsShowInTheirLabelsAndReplaceEachOther) {
         EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(model));
         EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <1>");
         EXPECT_NE(user.textOf(dialog, Id::Combinations), "0") << "the added model is selected";
+
+        // A model added later takes its place in the order of the names, and only it is selected.
+        std::vector<std::string> offered;
+        user.whenDialog([&](VDialog& prompt) {
+            offered = user.itemsOf(prompt, XGetValueDialog::valueId);
+            user.choose(prompt, XGetValueDialog::valueId, "Korsande medelvärden - Handelsmodeller"_1252);
+            user.click(prompt, okId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_THAT(offered, testing::Contains("Korsande medelvärden - Handelsmodeller"_1252));
+        EXPECT_THAT(user.itemsOf(dialog, Common::Models),
+                    ElementsAre("Korsande medelvärden - Handelsmodeller"_1252, model));
+        EXPECT_EQ(user.selectedItemOf(dialog, Common::Models), "Korsande medelvärden - Handelsmodeller"_1252);
+        EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <2>");
         user.click(dialog, cancelId);
     });
 }

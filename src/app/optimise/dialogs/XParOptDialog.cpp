@@ -56,7 +56,7 @@ DialogTemplate parOptTemplate() {
                 Column{checkBox(Common::ObjectKind, " &Objekt / Listor").chars(28),
                        multiListBox(Common::Objects).chars(28).lines(7).grow(), objectButtons,
                        textBox(Common::ModelsLabel, "Modeller:").literal(),
-                       multiListBox(Common::Models).chars(28).lines(7).grow(), modelButtons}
+                       multiListBox(Common::Models).sorted().chars(28).lines(7).grow(), modelButtons}
                     .grow()},
             buttonRow({pushButton(okId, "&Kör"_1252).asDefault(), pushButton(cancelId, "Avbryt"),
                        pushButton(helpId, "&Hjälp"_1252)})}};
