@@ -157,6 +157,29 @@ TEST_F(ParOptDialog, CancelLeavesTheSettingsAsTheyWere) {
     EXPECT_EQ(world.app.context.ini().getString("OPT", "TimeUnit", "none"), before);
 }
 
+TEST_F(ParOptDialog, OffersTheParameterTypesOnlyWithOptsuAndTheTableSizeOnlyForATable) {
+    chooseBefore({"AAA"});
+    for (const bool types : {false, true}) {
+        ASSERT_TRUE(world.app.context.ini().setInt("OPT", "OPTSU", types ? 1 : 0));
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(user.isShown(dialog, Id::ParameterType), types);
+            EXPECT_EQ(user.isShown(dialog, Id::TypeLabel), types);
+            if (types) {
+                EXPECT_THAT(user.itemsOf(dialog, Id::ParameterType),
+                            ElementsAre("Egna", "DUV Short", "DUV Long"));
+                user.choose(dialog, Id::ParameterType, "DUV Long");
+                EXPECT_EQ(static_cast<XParOpt&>(*static_cast<XParOptDialog&>(dialog).settings()).type, 2);
+            }
+            user.click(dialog, Id::SaveOnly);
+            EXPECT_FALSE(user.isEnabled(dialog, Id::NumberInTable));
+            user.click(dialog, Id::ToTable);
+            EXPECT_TRUE(user.isEnabled(dialog, Id::NumberInTable));
+            user.click(dialog, cancelId);
+        });
+        runParOptDialog(nullptr, world, [](std::unique_ptr<XParOpt>) {});
+    }
+}
+
 TEST(ParOptCount, ShowsAsPrintfG) {
     EXPECT_EQ(XParOptDialog::formatCount(150), "150");
     EXPECT_EQ(XParOptDialog::formatCount(1'200'000), "1.2E+06");
