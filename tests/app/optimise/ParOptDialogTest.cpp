@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
+
 #include "OptimiseWorld.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/optimise/dialogs/XParOptDialog.h"
@@ -183,6 +185,10 @@ TEST_F(ParOptDialog, OffersTheParameterTypesOnlyWithOptsuAndTheTableSizeOnlyForA
 TEST(ParOptCount, ShowsAsPrintfG) {
     EXPECT_EQ(XParOptDialog::formatCount(150), "150");
     EXPECT_EQ(XParOptDialog::formatCount(1'200'000), "1.2E+06");
+    if (std::setlocale(LC_ALL, "sv_SE.UTF-8")) {
+        EXPECT_EQ(XParOptDialog::formatCount(1'200'000), "1.2E+06") << "whatever the user's locale";
+        std::setlocale(LC_ALL, "C");
+    }
     EXPECT_EQ(XParOptBaseDialog::withCount(" &Objekt / Listor", 12), " &Objekt / Listor <12>");
     EXPECT_EQ(XParOptBaseDialog::withCount(" &Objekt / Listor <12>", 5), " &Objekt / Listor <5>");
 }

@@ -1,8 +1,6 @@
 #include "app/optimise/dialogs/XParOptDialog.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
@@ -14,6 +12,7 @@
 #include "app/optimise/settings/XParOpt.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -71,9 +70,7 @@ int runParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTableOpener&
 }
 
 std::string XParOptDialog::formatCount(double count) {
-    std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%G", count);
-    return buffer.data();
+    return formatText("%G", count);
 }
 
 XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTableOpener& openTable,
