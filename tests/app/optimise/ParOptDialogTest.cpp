@@ -74,6 +74,29 @@ TEST_F(ParOptDialog, RemovingNamesakesKeepsTheRightCodesAndSelectsTheNextEntry) 
     EXPECT_EQ(left[1], "TVA") << "the namesake that was not selected";
 }
 
+TEST_F(ParOptDialog, ListsShowByFileNameAndGiveWayToTheObjectsOfTheFirstList) {
+    const std::string two = world.app.addList("TVA.qxs", {"TVA", "DDD"});
+    const std::string three = world.app.addList("TRE.qxs", {"AAA", "TVB", "DDD"});
+    {
+        XParOpt settings(world.app.context, world);
+        settings.setUseSet(true);
+        settings.clearObjects();
+        ASSERT_TRUE(settings.addObject(two));
+        ASSERT_TRUE(settings.addObject(three));
+        ASSERT_TRUE(settings.save());
+    }
+    run([&](VDialog& dialog) {
+        EXPECT_FALSE(user.isChecked(dialog, Common::ObjectKind));
+        EXPECT_THAT(user.itemsOf(dialog, Common::Objects), ElementsAre("TRE.qxs", "TVA.qxs"));
+        EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <5>") << "the objects of both";
+        user.click(dialog, Common::ObjectKind);
+        EXPECT_THAT(user.itemsOf(dialog, Common::Objects), ElementsAre("Delta", "Tvilling"))
+            << "none was selected: the first list's";
+        EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <2>");
+        user.click(dialog, cancelId);
+    });
+}
+
 TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
     chooseBefore({"AAA", "DDD", "TVA"});
     double perObject = 0;
