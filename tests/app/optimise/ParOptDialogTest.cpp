@@ -131,6 +131,41 @@ TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
     EXPECT_EQ(saved.stop, Time::date(2004, 12, 31));
 }
 
+TEST_F(ParOptDialog, TheSelectedModelsAddTheirCombinationsForEachObject) {
+    const std::string other = "Korsande medelvärden - Handelsmodeller"_1252;
+    {
+        XParOpt settings(world.app.context, world);
+        settings.clearObjects();
+        for (const char* code : {"AAA", "DDD", "TVA"})
+            settings.addObject(code);
+        settings.clearChosen();
+        // The first parameter walks 20 values in the one model and 30 in the other.
+        for (const auto& [name, values] : {std::pair{std::string(model), 20}, {other, 30}}) {
+            ASSERT_TRUE(settings.chooseJob(name));
+            auto& job = static_cast<XOptPresentation&>(*settings.findChosenJob(name));
+            std::vector<StdParameter> ranges = job.getRanges();
+            for (StdParameter& range : ranges)
+                range.optimise = false;
+            ranges.front() = {.start = 1, .lower = 1, .upper = double(values), .step = 1, .optimise = true};
+            job.setRanges(ranges);
+            ASSERT_TRUE(job.saveRanges());
+        }
+        ASSERT_TRUE(settings.save());
+    }
+    run([&](VDialog& dialog) {
+        EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(other, model));
+        user.choose(dialog, Common::Models, other);
+        user.choose(dialog, Common::Models, model, Key::Ctrl);
+        EXPECT_EQ(user.textOf(dialog, Id::Combinations), "150");
+        EXPECT_TRUE(user.isEnabled(dialog, okId));
+        user.choose(dialog, Common::Models, other, Key::Ctrl);
+        user.choose(dialog, Common::Models, model, Key::Ctrl);
+        EXPECT_EQ(user.textOf(dialog, Id::Combinations), "0");
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.click(dialog, cancelId);
+    });
+}
+
 TEST_F(ParOptDialog, CountsShowInTheirLabelsAndReplaceEachOther) {
     chooseBefore({"AAA"});
     run([&](VDialog& dialog) {
