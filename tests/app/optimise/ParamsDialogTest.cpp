@@ -111,6 +111,13 @@ TEST_F(ParamsDialog, PagingKeysScrollTheRows) {
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
         user.press(Key::End);
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3");
+        user.press(Key::Up);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(2, Column::Start)), "6") << "Up steps the field";
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3") << "and leaves the rows";
+        // From a check box, too.
+        user.click(dialog, XParamsDialog::idOf(1, Column::Optimise));
+        user.press(Key::PageUp);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
         user.click(dialog, cancelId);
     });
     runParamsDialog(nullptr, *job);
