@@ -166,6 +166,32 @@ TEST_F(ParOptDialog, TheSelectedModelsAddTheirCombinationsForEachObject) {
     });
 }
 
+TEST_F(ParOptDialog, OffersOnlyModelsThatItsListDoesNotShow) {
+    chooseBefore({"AAA"});
+    run([&](VDialog& dialog) {
+        ASSERT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(model)) << "listed, not selected";
+        std::vector<std::string> offered;
+        user.whenDialog([&](VDialog& prompt) {
+            offered = user.itemsOf(prompt, XGetValueDialog::valueId);
+            user.click(prompt, cancelId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_THAT(offered, testing::Not(testing::Contains(model)));
+        EXPECT_FALSE(offered.empty());
+
+        // With every model listed there is nothing to add.
+        user.whenDialog([&](VDialog& prompt) {
+            for (const std::string& name : offered)
+                user.choose(prompt, XGetValueDialog::valueId, name, Key::Ctrl);
+            user.click(prompt, okId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_EQ(user.itemsOf(dialog, Common::Models).size(), offered.size() + 1);
+        EXPECT_FALSE(user.isEnabled(dialog, Common::AddModels)) << "though the first is not selected";
+        user.click(dialog, cancelId);
+    });
+}
+
 TEST_F(ParOptDialog, CountsShowInTheirLabelsAndReplaceEachOther) {
     chooseBefore({"AAA"});
     run([&](VDialog& dialog) {
