@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "OptimiseWorld.h"
 #include "app/optimise/jobs/XMSigPresentation.h"

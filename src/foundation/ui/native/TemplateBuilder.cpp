@@ -211,7 +211,13 @@ private:
         }
         case Kind::EditBox: return makeEditBox(&parent, item.style | Style::Border | Style::HScroll);
         case Kind::PushButton: return makePushButton(&parent, item.style);
-        case Kind::CheckBox: return new QCheckBox(&parent);
+        case Kind::CheckBox: {
+            auto* box = new QCheckBox(&parent);
+            // Its text on the left, and the box beside what follows it in the row.
+            if ((item.style & Style::AlignLeft) == Style::AlignRight)
+                box->setLayoutDirection(Qt::RightToLeft);
+            return box;
+        }
         case Kind::RadioButton: return new QRadioButton(&parent);
         case Kind::ListBox:
         case Kind::MultiListBox:
