@@ -92,6 +92,29 @@ TEST_F(ParamsDialog, CancelLeavesTheJobAndIntegersShowRounded) {
     EXPECT_EQ(job->getRanges(), before);
 }
 
+TEST_F(ParamsDialog, RowsBeyondTheParametersTakeNoRoom) {
+    const auto heightWith = [&](std::size_t parameters) {
+        std::vector<StdParameter> ranges = job->getRanges();
+        ranges.resize(parameters, {.start = 1, .lower = 1, .upper = 1, .step = 1});
+        job->setRanges(ranges);
+        int height = 0;
+        user.whenDialog([&](VDialog& dialog) {
+            height = dialog.getSize().height;
+            if (parameters > 6) {
+                EXPECT_TRUE(user.isShown(dialog, Id::ScrollBar));
+            }
+            user.click(dialog, cancelId);
+        });
+        runParamsDialog(nullptr, *job);
+        return height;
+    };
+    const int two = heightWith(2);
+    const int six = heightWith(6);
+    const int nine = heightWith(9);
+    EXPECT_LT(two + 3 * 20, six) << "four rows of at least 20 pixels";
+    EXPECT_EQ(nine, six) << "six rows and a scroll bar";
+}
+
 TEST_F(ParamsDialog, PagingKeysScrollTheRows) {
     std::vector<StdParameter> ranges = job->getRanges();
     ranges.resize(9, {.start = 1, .lower = 1, .upper = 1, .step = 1});
