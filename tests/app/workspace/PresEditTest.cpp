@@ -10,8 +10,8 @@
 #include "app/models/library/XPresentationFile.h"
 #include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/presedit/PresEditors.h"
-#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "foundation/core/ParameterBlock.h"
@@ -430,16 +430,44 @@ TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     save(editor, "Egna", distance);
     ASSERT_TRUE(user.isEnabled(editor, Id::HelpFile));
     user.click(editor, Id::HelpFile);
-    PresHelpEditor* help = PresHelpEditor::of(*editor.presentation());
+    XModLangEditor* help = XModLangEditor::helpEditorOf(*editor.presentation());
     ASSERT_TRUE(help);
     EXPECT_EQ(help->getTitle(), "Hjälpredigerare:  Avstånd - Egna [Hjälpfil]"_1252);
     EXPECT_FALSE(user.isEnabled(editor, Id::HelpFile));  // one is open
-    help->textBox().setText("Visar hur långt kursen står från sitt medelvärde."_1252);
+    // It is no function's editor, and no workspace keeps it.
+    EXPECT_THAT(XModLangEditor::editorsOf(distance, "Egna"), IsEmpty());
+    EXPECT_FALSE(XModLangEditor::storage().save(*help));
+    // Its menu has the commands of a text, and none of a function's.
+    std::vector<std::string> entries;
+    user.whenContextMenu([&] {
+        for (const test::MenuLine& line : user.readMenu())
+            entries.push_back(line.label);
+        user.closeMenus();
+    });
+    user.click(help->helpBox(), {40, 40}, test::Button::Right);
+    EXPECT_THAT(entries, ElementsAre("Ångra"_1252, "", "Klipp ut", "Kopiera", "Klistra in", "Ta bort", "",
+                                     "Sök..."_1252, "Sök igen"_1252, "", "Spara", "", "Font..."));
+    help->helpBox().setText("Visar hur långt kursen står från sitt medelvärde."_1252);
     user.press(Key::Ctrl | 'S');
     picture(*help, "3-help-editor");
     EXPECT_THAT(XPresentationFile::instance().loadHelpText("Egna", distance).text,
                 HasSubstr("långt kursen"_1252));
     EXPECT_EQ(editor.presentation()->helpCode, -1);
+
+    // A code of the program's help opens as its number, and a changed text asks at closing.
+    help->helpBox().setText("12");
+    user.press(Key::Ctrl | 'S');
+    EXPECT_EQ(editor.presentation()->helpCode, 12);
+    user.close(*help);
+    user.click(editor, Id::HelpFile);
+    help = XModLangEditor::helpEditorOf(*editor.presentation());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->helpBox().getText(), "12");
+    help->helpBox().replaceSelection("3");
+    world.answer(Answer::No);
+    user.close(*help);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+    EXPECT_FALSE(XModLangEditor::helpEditorOf(*editor.presentation()));
 }
 
 TEST(PresHelp, APositiveNumberAtTheStartIsAHelpCode) {

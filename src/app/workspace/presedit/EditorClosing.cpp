@@ -5,9 +5,9 @@
 #include "app/host/Messages.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/modellang/XPresentationDialog.h"
 #include "app/workspace/presedit/PresEditTexts.h"
-#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "platform/TextCase.h"
@@ -90,7 +90,7 @@ void XPresEditDialog::loadPresentation() {
     }
     std::string library = presentation_->category;
     std::string name = presentation_->name;
-    const WindowPointer<PresHelpEditor> help(PresHelpEditor::of(*presentation_));
+    const WindowPointer<XModLangEditor> help(XModLangEditor::helpEditorOf(*presentation_));
     XSavePresDialog dialog(this, presentation_, false, library, name);
     if (!dialog.runModal())
         return;

@@ -508,7 +508,7 @@ bool XPresEditDialog::saveState(ParameterBlock& block) const {
         return false;
     for (const WindowPointer<DocumentWindow>& window : documentFrame().documents()) {
         const auto* editor = dynamic_cast<const XModLangEditor*>(window.get());
-        if (editor && editor->presentation() == presentation_.get())
+        if (editor && editor->isFunctionEditor() && editor->presentation() == presentation_.get())
             return false;
     }
     const VRectangle place = getBounds();
