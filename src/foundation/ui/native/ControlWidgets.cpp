@@ -1,6 +1,7 @@
 #include "foundation/ui/native/ControlWidgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -135,6 +136,17 @@ QPushButton* makePushButton(QWidget* parent, StyleWord style) {
     if (style & Style::DefaultButton)
         chooseDefaultButton(*button, true);
     return button;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, StyleWord style) {
+    auto* box = new QCheckBox(parent);
+    // The text before the box; the control keeps to its text, so that the text lines up with the labels
+    // beside.
+    if (style & Style::TextLeft) {
+        box->setLayoutDirection(Qt::RightToLeft);
+        box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
+    }
+    return box;
 }
 
 QComboBox* makeComboBox(QWidget* parent, StyleWord style) {
