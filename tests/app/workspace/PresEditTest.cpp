@@ -423,6 +423,27 @@ TEST_F(PresEditSaving, LoadingReplacesThePresentationOnTheSamePage) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
+TEST_F(PresEditSaving, LoadingTakesThePresentationFromItsFunctionEditor) {
+    distanceEditor().cancel(false);
+    auto* function = new XModLangEditor(distance, indicators);
+    function->showPresentation();
+    ASSERT_TRUE(function->presentation());
+    XPresEditDialog* editor = findPresEditorOf(*function->presentation());
+    ASSERT_TRUE(editor);
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, XSavePresDialog::LoadLibrary, "Oscillatorer");
+        user.choose(dialog, XSavePresDialog::LoadName, "RSI");
+        user.click(dialog, okId);
+    });
+    user.click(*editor, Id::Load);
+    EXPECT_EQ(editor->presentation()->name, "RSI");
+    // Its Run and Presentation build the function's own presentation again, with an editor of its own.
+    EXPECT_FALSE(function->presentation());
+    function->showPresentation();
+    ASSERT_TRUE(function->presentation());
+    EXPECT_NE(findPresEditorOf(*function->presentation()), editor);
+}
+
 TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::SettingsTab);

@@ -335,13 +335,25 @@ std::vector<XModLangEditor*> XModLangEditor::editorsOf(std::string_view function
     return editors;
 }
 
-XModLangEditor* XModLangEditor::helpEditorOf(const XPresentation& presentation) {
+namespace {
+
+XModLangEditor* editorOf(const XPresentation& presentation, bool functionEditor) {
     for (const auto& window : documentFrame().documents()) {
         auto* editor = dynamic_cast<XModLangEditor*>(window.get());
-        if (editor && !editor->isFunctionEditor() && editor->presentation_.get() == &presentation)
+        if (editor && editor->isFunctionEditor() == functionEditor && editor->presentation() == &presentation)
             return editor;
     }
     return nullptr;
+}
+
+}  // namespace
+
+XModLangEditor* XModLangEditor::helpEditorOf(const XPresentation& presentation) {
+    return editorOf(presentation, false);
+}
+
+XModLangEditor* XModLangEditor::functionEditorOf(const XPresentation& presentation) {
+    return editorOf(presentation, true);
 }
 
 }  // namespace morvalen

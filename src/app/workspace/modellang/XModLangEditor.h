@@ -39,6 +39,8 @@ public:
                                                                 std::string_view library);
     /// The open help editor of that presentation, or null.
     [[nodiscard]] static XModLangEditor* helpEditorOf(const XPresentation& presentation);
+    /// The function editor whose Run opens that presentation, or null.
+    [[nodiscard]] static XModLangEditor* functionEditorOf(const XPresentation& presentation);
 
     /// False for a presentation's help editor, which has no function, source, buttons or workspace state.
     [[nodiscard]] bool isFunctionEditor() const { return !presentationHelp_; }
@@ -82,6 +84,8 @@ public:
     /// The presentation that Run opens, built on the first run; in a help editor, the one whose help it
     /// edits.
     [[nodiscard]] XPresentation* presentation() const { return presentation_.get(); }
+    /// The next Run builds the function's default presentation again.
+    void forgetPresentation() { presentation_.reset(); }
 
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;

@@ -91,13 +91,15 @@ void XPresEditDialog::loadPresentation() {
     std::string library = presentation_->category;
     std::string name = presentation_->name;
     const WindowPointer<XModLangEditor> help(XModLangEditor::helpEditorOf(*presentation_));
+    const WindowPointer<XModLangEditor> function(XModLangEditor::functionEditorOf(*presentation_));
     XSavePresDialog dialog(this, presentation_, false, library, name);
     if (!dialog.runModal())
         return;
-    // The old presentation's help text goes with it.
+    // The old presentation's help text goes with it, and its function's Run builds one afresh.
     if (help)
         VView::closeView(help);
-    // A function editor that shared the old presentation keeps it for itself.
+    if (function)
+        function->forgetPresentation();
     candidates_ = std::make_unique<XColumnList>(*presentation_);
     takeSnapshot();
     fillObjectVariables();

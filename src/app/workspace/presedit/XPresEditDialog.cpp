@@ -506,13 +506,9 @@ void XPresEditDialog::moveDown() {
 // State
 
 bool XPresEditDialog::saveState(ParameterBlock& block) const {
-    if (modal_ || !presentation_)
+    // A function editor's block opens the editor of its presentation again.
+    if (modal_ || !presentation_ || XModLangEditor::functionEditorOf(*presentation_))
         return false;
-    for (const WindowPointer<DocumentWindow>& window : documentFrame().documents()) {
-        const auto* editor = dynamic_cast<const XModLangEditor*>(window.get());
-        if (editor && editor->isFunctionEditor() && editor->presentation() == presentation_.get())
-            return false;
-    }
     const VRectangle place = getBounds();
     block.setInt("x", place.left);
     block.setInt("y", place.top);
