@@ -18,6 +18,7 @@
 #include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
+#include "platform/Path.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
 
@@ -166,6 +167,31 @@ TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {
     user.click(editor, Id::RemoveObject);
     EXPECT_EQ(editor.presentation()->variables.count(), variables);
     EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));  // the main object stays
+}
+
+TEST_F(PresEdit, TwoOutputSetsMayNotWriteOneFile) {
+    const std::string lists = "Listor";
+    ASSERT_TRUE(createModelFunction(indicators, lists, true, Feedback::Silent));
+    const std::string source =
+        "par(c : realvector; var a, b : set) : realvector;\r\nbegin\r\n  return c;\r\nend;\r\n";
+    const FunctionUse use(indicators, lists);
+    ASSERT_TRUE(saveFunctionText(use.handle(), source, FunctionTextKind::Source, Feedback::Silent));
+    ASSERT_TRUE(compileModelFunction(use.handle(), source, ErrorListing::Leave, Feedback::Silent));
+    XPresEditDialog& editor = *openPresEditor(createDefaultPresentation(lists, indicators, Feedback::Silent));
+    const std::string file = path::join(context.folders().sets, "Fynd.qxs");
+    const auto chooseFile = [&](int line) {
+        user.choose(editor, Id::Parameters, user.itemsOf(editor, Id::Parameters)[line]);
+        user.answerFile(file);
+        user.click(editor, Id::Change);
+        return user.itemsOf(editor, Id::Parameters)[line].substr(24, 18);
+    };
+    EXPECT_EQ(chooseFile(2), "Fynd.qxs          ");
+    EXPECT_THAT(world.messages(), IsEmpty());
+    // The second output keeps the current list, and the message names the file.
+    EXPECT_EQ(chooseFile(3), "<Aktuell>         ");
+    ASSERT_EQ(world.messages().size(), 1U);
+    EXPECT_EQ(world.messages()[0].text, "Objektlistan används redan som utparameter."_1252);
+    EXPECT_EQ(world.messages()[0].caption, "Fynd.qxs");
 }
 
 TEST_F(PresEdit, AGraphMovedIntoANewPaneTakesItsLegendLine) {
