@@ -261,6 +261,15 @@ TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
     }
     user.click(editor, Id::Remove);
     EXPECT_TRUE(offered());
+    // Removing all panes gives it back too, at the end of the list.
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.choose(editor, Id::Available, label);
+    user.click(editor, Id::Add);
+    EXPECT_FALSE(offered());
+    world.answer(Answer::Yes);
+    user.click(editor, Id::RemoveAll);
+    EXPECT_EQ(user.itemsOf(editor, Id::Available).back(), label);
+    EXPECT_THAT(user.itemsOf(editor, Id::Chosen), IsEmpty());
 }
 
 TEST_F(PresEdit, AFixedLevelLineIsNoVariable) {

@@ -462,7 +462,7 @@ void XPresEditDialog::removeAll() {
             presentation_->panes.deletePane(presentation_->panes.count() - 1);
         chartRows_.clear();
         if (hadProfitTest)
-            fillAvailableChart();
+            available_.addText(profitTestLabel());
     } else if (page_ == TablePage) {
         while (!presentation_->columns.isEmpty())
             removeColumn(presentation_->columns.count() - 1);
