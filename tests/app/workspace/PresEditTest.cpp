@@ -342,6 +342,25 @@ TEST_F(PresEdit, TheTableNamesEachColumnsSourceAndRefusesTakenHeaders) {
     EXPECT_FALSE(editor.presentation()->columns.removeUndefinedRows);
 }
 
+TEST_F(PresEdit, TestOpensAWindowThatWorkspacesLeaveOut) {
+    XPresEditDialog& editor = distanceEditor();
+    user.enter(editor, Id::Forward, "4");
+    user.click(editor, Id::Test);
+    ASSERT_EQ(charts().size(), 1U);
+    EXPECT_FALSE(bag.windowKinds[WindowKind::Chart].save(*charts()[0]));
+    EXPECT_EQ(editor.presentation()->period.forward, 4);  // the page was read first
+    // The table page runs a table, which this desk cannot show, and a chart once its table is empty.
+    user.click(editor, Id::TableTab);
+    user.click(editor, Id::Test);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Den här versionen kan inte visa tabeller."_1252));
+    EXPECT_EQ(charts().size(), 1U);
+    world.answer(Answer::Yes);
+    user.click(editor, Id::RemoveAll);
+    user.click(editor, Id::Test);
+    EXPECT_EQ(charts().size(), 2U);
+    EXPECT_TRUE(findPresEditorOf(*editor.presentation()));  // the editor stays open
+}
+
 TEST_F(PresEdit, TheParameterFormKeepsSubLinesAndOffersBandsForLines) {
     XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::SettingsTab);
