@@ -76,6 +76,23 @@ private:
     bool hasDistance_ = false;
 };
 
+TEST_F(PresEdit, NoShippedPresentationAsksWhenClosedUnchanged) {
+    XPresentationFile& library = XPresentationFile::instance();
+    int opened = 0;
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            XPresEditDialog* editor = openPresEditor(library.loadPresentation(category, name));
+            ASSERT_TRUE(editor) << name;
+            ++opened;
+            for (const Id tab : {Id::ChartTab, Id::TableTab, Id::SettingsTab, Id::CallTab})
+                user.click(*editor, tab);
+            EXPECT_FALSE(editor->hasChanges()) << category << " " << name;
+            editor->cancel(false);
+        }
+    }
+    EXPECT_GT(opened, 10);
+}
+
 TEST_F(PresEdit, TheCallPageShowsEachParameterInItsColumns) {
     XPresEditDialog& editor = distanceEditor();
     EXPECT_EQ(editor.getTitle(), "Presentationsredigerare:  -  [Avstånd - Indikatorer]"_1252);
