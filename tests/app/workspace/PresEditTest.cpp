@@ -560,6 +560,20 @@ TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     user.close(*help);
     EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
     EXPECT_FALSE(XModLangEditor::helpEditorOf(*editor.presentation()));
+
+    // Ladda takes the old presentation's help editor with it.
+    user.click(editor, Id::HelpFile);
+    const WindowPointer<XModLangEditor> open(XModLangEditor::helpEditorOf(*editor.presentation()));
+    ASSERT_TRUE(open);
+    world.answer(Answer::No);  // the new help code is not stored
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, XSavePresDialog::LoadLibrary, "Oscillatorer");
+        user.choose(dialog, XSavePresDialog::LoadName, "RSI");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::Load);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(user.isEnabled(editor, Id::HelpFile));
 }
 
 TEST(PresHelp, APositiveNumberAtTheStartIsAHelpCode) {
