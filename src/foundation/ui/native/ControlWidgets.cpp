@@ -140,12 +140,9 @@ QPushButton* makePushButton(QWidget* parent, StyleWord style) {
 
 QCheckBox* makeCheckBox(QWidget* parent, StyleWord style) {
     auto* box = new QCheckBox(parent);
-    // The text before the box; the control keeps to its text, so that the text lines up with the labels
-    // beside.
-    if (style & Style::TextLeft) {
+    // The text before the box, which then keeps to the control's right end.
+    if (style & Style::TextLeft)
         box->setLayoutDirection(Qt::RightToLeft);
-        box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
-    }
     return box;
 }
 
