@@ -46,7 +46,6 @@ struct Item {
     [[nodiscard]] Item withId(ControlId newId) const;
     [[nodiscard]] Item tip(const Label& tipText) const;
 
-    /// A check box so aligned has its text on the left.
     [[nodiscard]] Item right() const { return with(Style::AlignRight); }
     [[nodiscard]] Item centred() const { return with(Style::AlignCentre); }
     /// Breaks the lines of a label, at the width that `chars` gives, or of an edit box.

@@ -211,13 +211,7 @@ private:
         }
         case Kind::EditBox: return makeEditBox(&parent, item.style | Style::Border | Style::HScroll);
         case Kind::PushButton: return makePushButton(&parent, item.style);
-        case Kind::CheckBox: {
-            auto* box = new QCheckBox(&parent);
-            // Its text on the left, and the box beside what follows it in the row.
-            if ((item.style & Style::AlignLeft) == Style::AlignRight)
-                box->setLayoutDirection(Qt::RightToLeft);
-            return box;
-        }
+        case Kind::CheckBox: return makeCheckBox(&parent, item.style);
         case Kind::RadioButton: return new QRadioButton(&parent);
         case Kind::ListBox:
         case Kind::MultiListBox:
