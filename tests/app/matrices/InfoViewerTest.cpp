@@ -4,6 +4,7 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfo.h"
 #include "app/matrices/info/ObjectInfoLines.h"
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/controls/VSash.h"
@@ -196,6 +197,31 @@ TEST_F(InfoViewerTest, AWorkspaceBringsBackKindLockAndObject) {
 }
 
 // The popup
+
+std::string lastPrice(const ObjectInfo& popup) {
+    for (const ObjectInfoLine& line : popup.lines())
+        if (line.label == "Sista:")
+            return line.value;
+    return {};
+}
+
+TEST_F(InfoViewerTest, ThePopupReadsItsItemAgainOnF5AndLeavesItsPlaceInTheSettings) {
+    app.addCloses("ERIC", {100, 110}, Time::date(2024, 6, 13));
+    auto popup = std::make_unique<ObjectInfo>(frame, "ERIC", nullptr);
+    EXPECT_EQ(lastPrice(*popup), "110.00");
+
+    app.addCloses("ERIC", {120}, Time::date(2024, 6, 14));
+    popup->setItem("ERIC");
+    EXPECT_EQ(lastPrice(*popup), "110.00");  // the same item is not read again
+    popup->takeFocus();
+    user.press(Key::F5);
+    EXPECT_EQ(lastPrice(*popup), "120.00");
+
+    popup->setBounds({300, 200, 180, 290});
+    popup.reset();
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "x"), 300);
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "y"), 200);
+}
 
 QXRec close(float value, Time date = Time::date(2024, 6, 14)) {
     QXRec record{};
