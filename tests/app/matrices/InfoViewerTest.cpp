@@ -8,6 +8,7 @@
 #include "app/matrices/info/ObjectInfoLines.h"
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/controls/VSash.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -217,10 +218,20 @@ TEST_F(InfoViewerTest, ThePopupReadsItsItemAgainOnF5AndLeavesItsPlaceInTheSettin
     user.press(Key::F5);
     EXPECT_EQ(lastPrice(*popup), "120.00");
 
-    popup->setBounds({300, 200, 180, 290});
+    popup->setBounds({{300, 200}, VSize{180, 290}});
     popup.reset();
     EXPECT_EQ(app.context.ini().getInt("ObjInfo", "x"), 300);
     EXPECT_EQ(app.context.ini().getInt("ObjInfo", "y"), 200);
+
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "w"), 180);
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "h"), 290);
+    // A place beyond the screen comes back onto it.
+    app.context.ini().setInt("ObjInfo", "x", 99999);
+    app.context.ini().setInt("ObjInfo", "y", 99999);
+    popup = std::make_unique<ObjectInfo>(frame, "", nullptr);
+    const VRectangle bounds = popup->getBounds();
+    EXPECT_EQ(bounds.left, screenSize().width - 180);
+    EXPECT_EQ(bounds.top, screenSize().height - 290);
 }
 
 QXRec close(float value, Time date = Time::date(2024, 6, 14)) {
