@@ -120,6 +120,13 @@ TEST_F(InfoBrowserTest, ListsTheMembersOfTheObjectListAndTheServicesThatAreShown
     setBrowser("3,1,1,1,1,1");
     EXPECT_THAT(rows(open()), ElementsAre("Sandvik|Utanför|240304"_1252, "Volvo|Nyhet|240203",
                                           "Ericsson|Anteckning|240102", "Ericsson|Bolagsbeskrivningar|"));
+
+    // Another object list, which comes with a new current item, is listed anew.
+    setBrowser("2,0,1");
+    InfoBrowser& members = open();
+    app.context.frame().objectList().setItems({"SAND"});
+    members.change(ChangeKind::CurrentItem, noChangeArgument);
+    EXPECT_THAT(rows(members), ElementsAre("Sandvik|Utanför|240304"_1252));
 }
 
 TEST_F(InfoBrowserTest, TheNotesBrowserOfTheCurrentObjectListsEveryShownService) {

@@ -306,7 +306,7 @@ void InfoBrowser::reload() {
 bool InfoBrowser::change(ChangeKind kind, std::intptr_t /*argument*/) {
     if (isReportBrowser())
         return false;
-    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->listKind() == 1))
+    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->isOutOfDate()))
         reload();
     return false;
 }
