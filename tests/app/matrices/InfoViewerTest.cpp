@@ -176,6 +176,13 @@ TEST_F(InfoViewerTest, ADoubleClickedAddressGoesToTheDesktop) {
     viewer.textEditor().setSelection(25, 25);
     EXPECT_FALSE(viewer.textEditor().openLinkAtCaret());
     EXPECT_THAT(opened, ElementsAre("http://www.exempel.se"));
+
+    // As the mouse does it: in the address, and then in the word of the line below.
+    user.doubleClick(viewer.textEditor(), {60, 8});
+    EXPECT_THAT(opened, ElementsAre("http://www.exempel.se", "http://www.exempel.se"));
+    user.doubleClick(viewer.textEditor(), {15, 22});
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(viewer.textEditor().lineFromPosition(viewer.textEditor().selection().start), 1);
     TxInfoEditor::setLinkOpener(nullptr);
 }
 
