@@ -9,6 +9,7 @@
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/controls/VSash.h"
 #include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -184,6 +185,48 @@ TEST_F(InfoViewerTest, ADoubleClickedAddressGoesToTheDesktop) {
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(viewer.textEditor().lineFromPosition(viewer.textEditor().selection().start), 1);
     TxInfoEditor::setLinkOpener(nullptr);
+}
+
+/// The labels of a menu, separators as "-".
+std::vector<std::string> labelsOf(const VMenu& menu) {
+    std::vector<std::string> labels;
+    for (const auto& node : menu.entries()) {
+        const auto* item = dynamic_cast<const VMenuItem*>(node.get());
+        labels.push_back(!item || item->isSeparator() ? "-" : item->getText());
+    }
+    return labels;
+}
+
+TEST_F(InfoViewerTest, TheTextMenusOfferWhatTheirKindAllowsAndTheLockFollowsTheViewer) {
+    addItem(record("ERIC", "2024-01-02", "Eric"), "e");
+    addItem(record("VOLV", "2024-01-02", "Volvo"), "v");
+    InfoViewer& own = open(Kind::OwnText, "ERIC");
+    InfoViewer& news = open(Kind::News, "ERIC");
+    VPopupMenu editable;
+    own.textEditor().buildContextMenu(editable);
+    EXPECT_THAT(labelsOf(editable), ElementsAre("Lås"_1252, "-", "Kopiera", "Markera allt", "Klistra in",
+                                                "Klipp ut", "Ta bort", "-", "&Font..."));
+    VPopupMenu readOnly;
+    news.headerEditor().buildContextMenu(readOnly);
+    EXPECT_THAT(labelsOf(readOnly), ElementsAre("Lås"_1252, "-", "Kopiera", "Markera allt", "-", "&Font..."));
+
+    // "Lås" keeps the object; "Lås upp" takes the current one at once.
+    auto* lock = dynamic_cast<VMenuItem*>(readOnly.entries().front().get());
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->invoke());
+    EXPECT_TRUE(news.isLocked());
+    app.frame.setCurrentItem("VOLV");
+    frame.tellDocuments(ChangeKind::CurrentItem);
+    EXPECT_EQ(news.itemCode(), "ERIC");
+    VPopupMenu locked;
+    news.textEditor().buildContextMenu(locked);
+    EXPECT_EQ(labelsOf(locked).front(), "Lås upp"_1252);
+    auto* unlock = dynamic_cast<VMenuItem*>(locked.entries().front().get());
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->invoke());
+    EXPECT_FALSE(news.isLocked());
+    EXPECT_EQ(news.itemCode(), "VOLV");
+    EXPECT_EQ(news.textEditor().getText(), "v");
 }
 
 TEST_F(InfoViewerTest, AWorkspaceBringsBackKindLockAndObject) {
