@@ -7,6 +7,7 @@
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoBrowser.h"
 #include "database/api/InfoCalls.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -241,6 +242,31 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
     EXPECT_EQ(unreadable->table().rowCount(), 0);
     EXPECT_EQ(unreadable->textPane().getText(), "");
+}
+
+TEST_F(InfoBrowserTest, TheTableMenuOffersTheDocumentAndTheSettingsAndNoSumsOrMarks) {
+    add("ERIC", "2024-01-02", "Notering", 30);
+    InfoBrowser& browser = open();
+    VPopupMenu menu;
+    browser.view()->buildContextMenu(menu);
+    std::vector<std::string> labels;
+    VMenuItem* document = nullptr;
+    for (const auto& node : menu.entries()) {
+        auto* item = dynamic_cast<VMenuItem*>(node.get());
+        if (!item || item->isSeparator())
+            continue;
+        labels.push_back(item->getText());
+        if (item->getText() == "Visa dokument")
+            document = item;
+    }
+    EXPECT_THAT(labels, ElementsAre("Font...", "Sortera kolumner...", "Visa/Göm kolumn..."_1252,
+                                    "Visa dokument", "Inställningar..."_1252));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->isEnabled());
+    EXPECT_TRUE(document->invoke());
+    ASSERT_EQ(app.frame.news.size(), 1u);
+    EXPECT_EQ(app.frame.news[0].first, "ERIC");
+    EXPECT_EQ(app.frame.news[0].second.title, "Notering");
 }
 
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {
