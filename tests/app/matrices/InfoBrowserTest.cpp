@@ -6,6 +6,7 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoBrowser.h"
+#include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
@@ -267,6 +268,27 @@ TEST_F(InfoBrowserTest, TheTableMenuOffersTheDocumentAndTheSettingsAndNoSumsOrMa
     ASSERT_EQ(app.frame.news.size(), 1u);
     EXPECT_EQ(app.frame.news[0].first, "ERIC");
     EXPECT_EQ(app.frame.news[0].second.title, "Notering");
+}
+
+TEST_F(InfoBrowserTest, AnObjectsNameOpensItsChartOrWithCtrlMakesItCurrent) {
+    struct Charts : TableHost {
+        std::vector<std::pair<std::string, bool>> opened;
+        void openChart(std::string_view code, bool maximised) override {
+            opened.emplace_back(code, maximised);
+        }
+        void openChartForItem(std::string_view, std::string_view, bool, bool) override {}
+    } charts;
+    setTableHost(&charts);
+    add("VOLV", "2024-01-02", "Notering", 30);
+    InfoBrowser& browser = open();
+    browser.openObject(0);
+    EXPECT_THAT(charts.opened, ElementsAre(std::pair<std::string, bool>{"VOLV", false}));
+    user.holdKey(Key::Ctrl);
+    browser.openObject(0);
+    user.holdKey(Key::Ctrl, false);
+    EXPECT_EQ(charts.opened.size(), 1u);
+    EXPECT_EQ(app.frame.getCurrentItem(), "VOLV");
+    setTableHost(nullptr);
 }
 
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {
