@@ -6,7 +6,9 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoBrowser.h"
+#include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -120,6 +122,13 @@ TEST_F(InfoBrowserTest, ListsTheMembersOfTheObjectListAndTheServicesThatAreShown
     setBrowser("3,1,1,1,1,1");
     EXPECT_THAT(rows(open()), ElementsAre("Sandvik|Utanför|240304"_1252, "Volvo|Nyhet|240203",
                                           "Ericsson|Anteckning|240102", "Ericsson|Bolagsbeskrivningar|"));
+
+    // Another object list, which comes with a new current item, is listed anew.
+    setBrowser("2,0,1");
+    InfoBrowser& members = open();
+    app.context.frame().objectList().setItems({"SAND"});
+    members.change(ChangeKind::CurrentItem, noChangeArgument);
+    EXPECT_THAT(rows(members), ElementsAre("Sandvik|Utanför|240304"_1252));
 }
 
 TEST_F(InfoBrowserTest, TheNotesBrowserOfTheCurrentObjectListsEveryShownService) {
@@ -234,6 +243,52 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
     EXPECT_EQ(unreadable->table().rowCount(), 0);
     EXPECT_EQ(unreadable->textPane().getText(), "");
+}
+
+TEST_F(InfoBrowserTest, TheTableMenuOffersTheDocumentAndTheSettingsAndNoSumsOrMarks) {
+    add("ERIC", "2024-01-02", "Notering", 30);
+    InfoBrowser& browser = open();
+    VPopupMenu menu;
+    browser.view()->buildContextMenu(menu);
+    std::vector<std::string> labels;
+    VMenuItem* document = nullptr;
+    for (const auto& node : menu.entries()) {
+        auto* item = dynamic_cast<VMenuItem*>(node.get());
+        if (!item || item->isSeparator())
+            continue;
+        labels.push_back(item->getText());
+        if (item->getText() == "Visa dokument")
+            document = item;
+    }
+    EXPECT_THAT(labels, ElementsAre("Font...", "Sortera kolumner...", "Visa/Göm kolumn..."_1252,
+                                    "Visa dokument", "Inställningar..."_1252));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->isEnabled());
+    EXPECT_TRUE(document->invoke());
+    ASSERT_EQ(app.frame.news.size(), 1u);
+    EXPECT_EQ(app.frame.news[0].first, "ERIC");
+    EXPECT_EQ(app.frame.news[0].second.title, "Notering");
+}
+
+TEST_F(InfoBrowserTest, AnObjectsNameOpensItsChartOrWithCtrlMakesItCurrent) {
+    struct Charts : TableHost {
+        std::vector<std::pair<std::string, bool>> opened;
+        void openChart(std::string_view code, bool maximised) override {
+            opened.emplace_back(code, maximised);
+        }
+        void openChartForItem(std::string_view, std::string_view, bool, bool) override {}
+    } charts;
+    setTableHost(&charts);
+    add("VOLV", "2024-01-02", "Notering", 30);
+    InfoBrowser& browser = open();
+    browser.openObject(0);
+    EXPECT_THAT(charts.opened, ElementsAre(std::pair<std::string, bool>{"VOLV", false}));
+    user.holdKey(Key::Ctrl);
+    browser.openObject(0);
+    user.holdKey(Key::Ctrl, false);
+    EXPECT_EQ(charts.opened.size(), 1u);
+    EXPECT_EQ(app.frame.getCurrentItem(), "VOLV");
+    setTableHost(nullptr);
 }
 
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {

@@ -1,5 +1,7 @@
 #include "app/matrices/info/InfoBrowser.h"
 
+#include <algorithm>
+
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/documents/InfoProperties.h"
 #include "app/dialogs/print/ProgramPrinter.h"
@@ -304,7 +306,7 @@ void InfoBrowser::reload() {
 bool InfoBrowser::change(ChangeKind kind, std::intptr_t /*argument*/) {
     if (isReportBrowser())
         return false;
-    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->listKind() == 1))
+    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->isOutOfDate()))
         reload();
     return false;
 }
@@ -324,7 +326,8 @@ void InfoBrowser::edit(EditCommand command) {
         table_->copyToClipboard(view_->cornerTitle());
 }
 
-/// The current row's item is printed: in a news viewer, which is closed again after.
+/// The current row's item is printed: in a news viewer, which is closed again after, unless the user had it
+/// open before.
 void InfoBrowser::print() {
     if (isReportBrowser()) {
         const IniFile& ini = appContext().ini();
@@ -336,14 +339,16 @@ void InfoBrowser::print() {
             table_->print(*view_, getTitle(), true, false);
         return;
     }
-    const DocumentWindow* before = documentFrame().activeDocument();
+    const std::vector<WindowPointer<DocumentWindow>> before = documentFrame().documents();
     showDocument();
     auto* viewer = dynamic_cast<InfoViewer*>(documentFrame().activeDocument());
-    if (!viewer || viewer == before)
+    if (!viewer)
         return;
     const WindowPointer alive(viewer);
     viewer->print();
-    if (alive)
+    const bool opened =
+        std::ranges::none_of(before, [viewer](const auto& window) { return window.get() == viewer; });
+    if (alive && opened)
         VView::closeView(viewer);
 }
 

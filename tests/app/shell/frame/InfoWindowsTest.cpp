@@ -197,6 +197,14 @@ TEST_F(InfoWindows, ABrowserPrintsTheCurrentItemInAViewerThatClosesAfter) {
     EXPECT_EQ(world.printedPages(1), 1);
     EXPECT_THAT(world.printedText(1), testing::HasSubstr("Min anteckning"));
     EXPECT_EQ(frame().documents().size(), 1u);
+
+    // A news viewer that was open already takes the item, and stays.
+    auto* news = new InfoViewer(frame(), Kind::News);
+    notes->bringToTop();
+    notes->print();
+    EXPECT_EQ(world.printedPages(2), 1);
+    ASSERT_EQ(frame().documents().size(), 2u);
+    EXPECT_EQ(news->itemCode(), "ALFA");
 }
 
 /// Whether some node of the block, or of a block in it, holds the text under that name.
