@@ -48,6 +48,17 @@ protected:
     }
 
     void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
+
+    /// Presses keys in the window of the first title until one of the second is active: a check that still
+    /// runs keeps its buttons grey and lets their keys pass.
+    [[nodiscard]] bool keysUntil(const std::string& words, const std::string& in,
+                                 const std::string& title) const {
+        return comesTrue([&] {
+            if (screen.activeTitle() == in)
+                keys(words);
+            return comesTrue([&] { return screen.activeTitle() == title; }, 3s);
+        });
+    }
     void type(const std::string& text) const { screen.xdotool("type --delay 60 '" + text + "'"); }
 
     [[nodiscard]] bool startMainApplication() {
@@ -299,8 +310,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("alt+h alt+d alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
     // Every object misses the holiday; all of them go into a list.
-    keys("alt+m alt+s");
-    ASSERT_TRUE(isActive("Spara som"));
+    ASSERT_TRUE(keysUntil("alt+m alt+s", "Kontrollera", "Spara som"));
     type("saknas");  // the dialog adds the extension
     keys("Return");
     const std::string missing = directoryPath(DirectoryKind::Sets) + "saknas.qxs";
@@ -329,8 +339,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     ASSERT_TRUE(isActive("Kontrollera kursdata"));
     keys("alt+a alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
-    keys("alt+m alt+k");
-    ASSERT_TRUE(isActive("Korrigera kursdata"));
+    ASSERT_TRUE(keysUntil("alt+m alt+k", "Kontrollera", "Korrigera kursdata"));
     const int close = static_cast<int>(std::lround(stored.days.rbegin()[3].close));
     const int high = 3 * close;
     type(std::to_string(high));
@@ -424,8 +433,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     ASSERT_TRUE(isActive("Kontrollera objekt"));
     keys("alt+a alt+d alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
-    keys("alt+m alt+s");
-    ASSERT_TRUE(isActive("Spara som"));
+    ASSERT_TRUE(keysUntil("alt+m alt+s", "Kontrollera", "Spara som"));
     type("utan.qxs");
     keys("Return");
     const std::string stray = directoryPath(DirectoryKind::Sets) + "utan.qxs";
