@@ -131,13 +131,16 @@ void PafGraph::paintScale(VPort& port, int highestLevel) const {
     for (int y = area.top + box; settings_.grid && y < area.bottom; y += step * box)
         port.line(area.left, y, area.right, y);
 
-    // A price stands on the lower edge of its box, and a level's number above that edge.
+    // A price stands on the lower edge of its box, and a level's number above that edge. Labels end at the
+    // column's right edge, but one that is wider than the column begins beside the line instead of over the
+    // newest boxes; its trailing blanks give it the room.
+    constexpr int gap = 2;
     port.usePen(VPen(colours::Black));
     const int lift = settings_.levelNumbers ? textHeight : textHeight / 2;
     for (int row = step; (row + 1) * box < area.height() - textHeight / 2; row += step) {
         const std::string label = levelLabel(highestLevel - row);
-        port.textOut(label, area.right + labelWidth_ - port.textExtent(label).width,
-                     area.top + (row + 1) * box - lift);
+        const int x = std::max(area.right + labelWidth_ - port.textExtent(label).width, area.right + gap);
+        port.textOut(label, x, area.top + (row + 1) * box - lift);
     }
     port.line(area.right, area.top, area.right, area.bottom);
 }

@@ -183,13 +183,25 @@ TEST_F(PointAndFigureTest, ARowThatIsPartlyShownCounts) {
 }
 
 TEST_F(PointAndFigureTest, TheScaleHasRoomForSevenDigits) {
-    MultiChartPF& chart = open(specOf({100000, 100002, 100005, 100001}));
+    // Within one month, so that no marker draws black boxes.
+    MultiChartPF& chart = open(specOf({100000, 100002, 100005, 100001, 100006}));
     VBitMap gauge(1, 1);
     VPort port;
     ASSERT_TRUE(port.attach(gauge));
     port.useFont(chart.graph().font());
-    EXPECT_EQ(chart.graph().labelWidth(), port.textExtent("0000000").width);
-    EXPECT_EQ(chart.graph().bounds().width(), chart.getSize().width - chart.graph().labelWidth());
+    const int labelWidth = port.textExtent("0000000").width;
+    EXPECT_EQ(chart.graph().labelWidth(), labelWidth);
+    const VRectangle& area = chart.graph().bounds();
+    EXPECT_EQ(area.width(), chart.getSize().width - labelWidth);
+
+    // The prices are wider than the column, and still stay off the boxes, where nothing is as dark as text.
+    ASSERT_GT(port.textExtent(chart.graph().levelLabel(0)).width, labelWidth);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.right - 10; x < area.right; ++x) {
+            const Colour shown = user.pixel(chart, {x, y});
+            ASSERT_GT(std::max({redOf(shown), greenOf(shown), blueOf(shown)}), 0x60) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(PointAndFigureTest, TheBoxSizeToolOfThePaletteZoomsWithAClick) {
