@@ -183,13 +183,30 @@ TEST_F(PointAndFigureTest, ARowThatIsPartlyShownCounts) {
 }
 
 TEST_F(PointAndFigureTest, TheScaleHasRoomForSevenDigits) {
-    MultiChartPF& chart = open(specOf({100000, 100002, 100005, 100001}));
     VBitMap gauge(1, 1);
     VPort port;
     ASSERT_TRUE(port.attach(gauge));
-    port.useFont(chart.graph().font());
-    EXPECT_EQ(chart.graph().labelWidth(), port.textExtent("0000000").width);
-    EXPECT_EQ(chart.graph().bounds().width(), chart.getSize().width - chart.graph().labelWidth());
+    const auto widthOf = [&](std::string_view text) { return port.textExtent(text).width; };
+    // Within one month, so that no marker draws black boxes. Both have labels longer than seven digits, but
+    // only the second has more than seven characters besides the trailing blanks.
+    for (const float price : {1000.0F, 100000.0F}) {
+        MultiChartPF& chart = open(specOf({price, price + 2, price + 5, price + 1, price + 6}));
+        port.useFont(chart.graph().font());
+        const std::string widest = chart.graph().levelLabel(chart.graph().figure().highestLevel);
+        const int digits = widthOf(widest.substr(0, widest.find(' ')));
+        ASSERT_GT(widthOf(widest), widthOf("0000000")) << price;
+        EXPECT_EQ(chart.graph().labelWidth(), std::max(widthOf("0000000"), digits + 2)) << price;
+        const VRectangle& area = chart.graph().bounds();
+        EXPECT_EQ(area.width(), chart.getSize().width - chart.graph().labelWidth()) << price;
+
+        // The prices stay off the boxes, where nothing is as dark as text.
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.right - 10; x < area.right; ++x) {
+                const Colour shown = user.pixel(chart, {x, y});
+                ASSERT_GT(std::max({redOf(shown), greenOf(shown), blueOf(shown)}), 0x60) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(PointAndFigureTest, TheBoxSizeToolOfThePaletteZoomsWithAClick) {
