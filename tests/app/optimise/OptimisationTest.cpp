@@ -318,12 +318,15 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     EXPECT_EQ(rows(8), one);
 }
 
-/// Keeps the note lines that a scan shows.
+/// Keeps the note lines and the steps that a scan shows.
 class NoteReader : public RunProgress {
 public:
     void showModel(std::string_view, int, int) override {}
     void showObject(std::string_view, int, int) override {}
-    void showCounts(double, double, double, double) override {}
+    void showCounts(double shown, double, double, double) override {
+        if (steps.empty() || steps.back() != shown)
+            steps.push_back(shown);
+    }
     void showNote(std::string_view text) override {
         if (notes.empty() || notes.back() != text)
             notes.emplace_back(text);
@@ -332,6 +335,7 @@ public:
     void finish() override {}
 
     std::vector<std::string> notes;
+    std::vector<double> steps;
 };
 
 TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
@@ -355,6 +359,20 @@ TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
     const SignalRow& row = rows.front();
     const float away = row.triggerPrice > row.referencePrice ? 0.001f : -0.001f;
     EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
+}
+
+TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    for (const char* code : {"TROLL", "DRAKE", "100136"})
+        settings.addObject(code);
+    settings.start = Time::date(2024, 6, 17);
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    EXPECT_EQ(reader.steps, (std::vector<double>{1, 2, 3}));
 }
 
 TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
