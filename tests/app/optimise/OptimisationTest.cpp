@@ -65,6 +65,22 @@ TEST_F(Optimisation, GivesTheSameBitsOnOneWorkerAndOnEight) {
     EXPECT_EQ(resultsWith(8), meanOne);
 }
 
+TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
+    // (upper - start) / step + 1e-5 truncates to 2, but the walk reaches 4 within its tolerance.
+    job().setRanges(
+        {{.start = 1, .lower = 1, .upper = 3.99995, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 40, .lower = 40, .upper = 40, .step = 1, .optimise = true, .isInteger = true}});
+    EXPECT_EQ(job().GetCombinations(), 4);
+    settings.mean = true;
+    settings.numberInTable = 4;
+    ASSERT_TRUE(runOptimisation(settings));
+    std::vector<double> values;
+    for (const OptResultRow& row : job().resultLists().front().rows)
+        values.push_back(row.values[0]);
+    std::ranges::sort(values);
+    EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 4}));
+}
+
 /// Cancels at the first chance that the run gives.
 class Canceller : public RunProgress {
 public:
