@@ -95,6 +95,33 @@ private:
     XParOptBase& settings_;
 };
 
+/// Keeps the run's totals as the dialog would show them.
+class TotalsReader : public RunProgress {
+public:
+    void showModel(std::string_view, int, int) override {}
+    void showObject(std::string_view, int, int) override {}
+    void showCounts(double, double, double done, double total) override { totals.emplace_back(done, total); }
+    void pump() override {}
+    void finish() override {}
+
+    std::vector<std::pair<double, double>> totals;
+};
+
+TEST_F(Optimisation, AMeanRunCountsEachPassByItsOwnCombinations) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 161, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 20, .lower = 20, .upper = 120, .step = 1, .optimise = true, .isInteger = true}});
+    ASSERT_EQ(job().GetCombinations(), 16160);  // a pass of 16,000 and one of 160
+    settings.mean = true;
+    TotalsReader reader;
+    ASSERT_TRUE(runOptimisation(settings, reader));
+    for (const auto& [done, total] : reader.totals)
+        EXPECT_LE(done, total);
+    EXPECT_EQ(reader.totals.back(), std::pair(16160.0, 16160.0));
+}
+
 TEST_F(Optimisation, ACancelledRunSavesNothing) {
     settings.toTable = false;
     Canceller canceller(settings);
