@@ -418,6 +418,35 @@ TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {
     EXPECT_EQ(reader.steps, (std::vector<double>{1, 2, 3}));
 }
 
+TEST(SignalScan, AnIntradaySignalBarComesOnTheNextIntervalAfterTheLastBar) {
+    const struct {
+        int minutes;
+        int nowMinute;  ///< past 10:00
+        int signalMinute;
+    } cases[] = {
+        {5, 4, 5},  // the clock rounded up
+        {3, 2, 6},  // the last bar's own interval, and one more
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        test::OptimiseWorld world({.defaults = test::Defaults::All, .sampleMarket = true, .feed = true});
+        test::addTicks("TROLL", Time::dateTime(2024, 6, 14, 9, 0), 64);  // the last at 10:03
+        world.app.world.setTime({2024, 6, 14, 10, c.nowMinute, 0});
+        XMSig settings(world.app.context, world);
+        settings.clearChosen();
+        settings.runAutopilotCommand("ADDMODELS,Kursband");
+        settings.clearObjects();
+        settings.addObject("TROLL");
+        settings.timeUnit = 3;
+        settings.minutes = c.minutes;
+        settings.startIntraday = Time::dateTime(2024, 6, 14, 9, 30);  // before the last bar
+        ASSERT_TRUE(runSignals(settings));
+        const auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+        EXPECT_EQ(job.noResultObjects, std::vector<std::string>{});
+        EXPECT_EQ(settings.startIntraday.format(), Time::dateTime(2024, 6, 14, 10, c.signalMinute).format());
+    }
+}
+
 TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
