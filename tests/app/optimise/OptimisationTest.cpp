@@ -65,6 +65,22 @@ TEST_F(Optimisation, GivesTheSameBitsOnOneWorkerAndOnEight) {
     EXPECT_EQ(resultsWith(8), meanOne);
 }
 
+TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
+    // (upper - start) / step + 1e-5 truncates to 2, but the walk reaches 4 within its tolerance.
+    job().setRanges(
+        {{.start = 1, .lower = 1, .upper = 3.99995, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 40, .lower = 40, .upper = 40, .step = 1, .optimise = true, .isInteger = true}});
+    EXPECT_EQ(job().GetCombinations(), 4);
+    settings.mean = true;
+    settings.numberInTable = 4;
+    ASSERT_TRUE(runOptimisation(settings));
+    std::vector<double> values;
+    for (const OptResultRow& row : job().resultLists().front().rows)
+        values.push_back(row.values[0]);
+    std::ranges::sort(values);
+    EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 4}));
+}
+
 /// Cancels at the first chance that the run gives.
 class Canceller : public RunProgress {
 public:
@@ -78,6 +94,33 @@ public:
 private:
     XParOptBase& settings_;
 };
+
+/// Keeps the run's totals as the dialog would show them.
+class TotalsReader : public RunProgress {
+public:
+    void showModel(std::string_view, int, int) override {}
+    void showObject(std::string_view, int, int) override {}
+    void showCounts(double, double, double done, double total) override { totals.emplace_back(done, total); }
+    void pump() override {}
+    void finish() override {}
+
+    std::vector<std::pair<double, double>> totals;
+};
+
+TEST_F(Optimisation, AMeanRunCountsEachPassByItsOwnCombinations) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 161, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 20, .lower = 20, .upper = 120, .step = 1, .optimise = true, .isInteger = true}});
+    ASSERT_EQ(job().GetCombinations(), 16160);  // a pass of 16,000 and one of 160
+    settings.mean = true;
+    TotalsReader reader;
+    ASSERT_TRUE(runOptimisation(settings, reader));
+    for (const auto& [done, total] : reader.totals)
+        EXPECT_LE(done, total);
+    EXPECT_EQ(reader.totals.back(), std::pair(16160.0, 16160.0));
+}
 
 TEST_F(Optimisation, ACancelledRunSavesNothing) {
     settings.toTable = false;
@@ -318,12 +361,15 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     EXPECT_EQ(rows(8), one);
 }
 
-/// Keeps the note lines that a scan shows.
+/// Keeps the note lines and the steps that a scan shows.
 class NoteReader : public RunProgress {
 public:
     void showModel(std::string_view, int, int) override {}
     void showObject(std::string_view, int, int) override {}
-    void showCounts(double, double, double, double) override {}
+    void showCounts(double shown, double, double, double) override {
+        if (steps.empty() || steps.back() != shown)
+            steps.push_back(shown);
+    }
     void showNote(std::string_view text) override {
         if (notes.empty() || notes.back() != text)
             notes.emplace_back(text);
@@ -332,6 +378,7 @@ public:
     void finish() override {}
 
     std::vector<std::string> notes;
+    std::vector<double> steps;
 };
 
 TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
@@ -355,6 +402,49 @@ TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
     const SignalRow& row = rows.front();
     const float away = row.triggerPrice > row.referencePrice ? 0.001f : -0.001f;
     EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
+}
+
+TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    for (const char* code : {"TROLL", "DRAKE", "100136"})
+        settings.addObject(code);
+    settings.start = Time::date(2024, 6, 17);
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    EXPECT_EQ(reader.steps, (std::vector<double>{1, 2, 3}));
+}
+
+TEST(SignalScan, AnIntradaySignalBarComesOnTheNextIntervalAfterTheLastBar) {
+    const struct {
+        int minutes;
+        int nowMinute;  ///< past 10:00
+        int signalMinute;
+    } cases[] = {
+        {5, 4, 5},  // the clock rounded up
+        {3, 2, 6},  // the last bar's own interval, and one more
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        test::OptimiseWorld world({.defaults = test::Defaults::All, .sampleMarket = true, .feed = true});
+        test::addTicks("TROLL", Time::dateTime(2024, 6, 14, 9, 0), 64);  // the last at 10:03
+        world.app.world.setTime({2024, 6, 14, 10, c.nowMinute, 0});
+        XMSig settings(world.app.context, world);
+        settings.clearChosen();
+        settings.runAutopilotCommand("ADDMODELS,Kursband");
+        settings.clearObjects();
+        settings.addObject("TROLL");
+        settings.timeUnit = 3;
+        settings.minutes = c.minutes;
+        settings.startIntraday = Time::dateTime(2024, 6, 14, 9, 30);  // before the last bar
+        ASSERT_TRUE(runSignals(settings));
+        const auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+        EXPECT_EQ(job.noResultObjects, std::vector<std::string>{});
+        EXPECT_EQ(settings.startIntraday.format(), Time::dateTime(2024, 6, 14, 10, c.signalMinute).format());
+    }
 }
 
 TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {

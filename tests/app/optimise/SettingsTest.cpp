@@ -72,6 +72,34 @@ TEST_F(Settings, OptimisationWordsChangeTheSettingsOrSayWhyNot) {
     EXPECT_EQ(settings.runAutopilotCommand("end"), CommandResult::End);
 }
 
+TEST_F(Settings, ARunWithoutModelsOrObjectsSaysWhichUnderItsKindsCaption) {
+    XParOpt optimisation(world.app.context, world);
+    XMSig signals(world.app.context, world);
+    const struct {
+        XParOptBase& settings;
+        bool withModel;
+        bool best;
+        std::string text;
+        std::string caption;
+    } cases[] = {
+        {optimisation, false, false, "Inga modeller har valts.", "Optimering"},
+        {optimisation, true, false, "Inga objekt har valts.", "Optimering"},
+        {signals, false, false, "Inga modeller har valts.", "Morgondagens signaler"},
+        {signals, false, true, "Inga objekt har valts.", "Morgondagens signaler"},  // the best models
+    };
+    for (const auto& c : cases) {
+        c.settings.clearChosen();
+        if (c.withModel)
+            c.settings.runAutopilotCommand("ADDMODELS,Kursband");
+        signals.best = c.best;
+        c.settings.clearObjects();
+        EXPECT_EQ(c.settings.runAutopilotCommand(""), CommandResult::Done);
+        ASSERT_FALSE(world.app.world.messages().empty());
+        EXPECT_EQ(world.app.world.messages().back().text, c.text);
+        EXPECT_EQ(world.app.world.messages().back().caption, c.caption);
+    }
+}
+
 TEST_F(Settings, AModelNamedTwiceIsChosenOnce) {
     XParOpt settings(world.app.context, world);
     settings.clearChosen();

@@ -45,6 +45,9 @@ void scan(XMSig& settings, const SignalJob& work, WorkerPool& pool, RunProgress&
         std::vector<std::optional<SignalUnit>> units;
         for (int i = first; i < std::min(count, first + batch) && !settings.cancel; ++i) {
             progress.showObject(work.objects[static_cast<std::size_t>(i)], i + 1, count);
+            // An object counts as a step once it is taken up.
+            const double taken = steps + (i - first + 1);
+            progress.showCounts(taken, total, taken, total);
             note = noNote;
             showNote();
             progress.pump();
