@@ -4,8 +4,13 @@
 
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/host/AppContext.h"
+#include "app/host/Messages.h"
+#include "app/matrices/store/Cells.h"
+#include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "foundation/core/VPathString.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
 
@@ -91,6 +96,84 @@ std::string objectListPath(const Portfolio& list) {
 
 std::string objectListSuffix(const Portfolio& list) {
     return " " + text(Text::ObjectListLabel) + objectListPath(list);
+}
+
+StoreTable::StoreTable() = default;
+
+StoreTable::StoreTable(OptimiseHost& host, std::string_view defaultsName)
+    : MatrixTableModel(&appContext().defaultsBlock()), host_(&host), defaultsName_(defaultsName) {}
+
+StoreTable::~StoreTable() = default;
+
+bool StoreTable::listStoredModels() {
+    models_ = optListStoredModels(programOptStore(), XPresentationFile::instance());
+    static_cast<void>(lastChoices());
+    if (models_.empty())
+        showMessage(Text::NoStoredModels);
+    return !models_.empty();
+}
+
+ParameterBlock& StoreTable::lastChoices() const {
+    return tableDefaults(defaultsName_);
+}
+
+void StoreTable::setScales(int mask) {
+    scales_ = mask;
+    lastChoices().setInt("Scales", mask);
+    rebuild(true);
+}
+
+int StoreTable::codeOf(int row, int position, const TextId& first) const {
+    return static_cast<int>(cellFloat(matrix_->cellAt(row, position))) - first.id;
+}
+
+std::string StoreTable::getCellText(int row, int position) const {
+    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
+        matrix_->getColumnKind(position) != TextColumn)
+        return MatrixTableModel::getCellText(row, position);
+    const Cell cell = matrix_->getValue(row, position);
+    if (specialLineFlag(row) != 0 || cell == undefinedCell)
+        return {};
+    return textOf(static_cast<int>(cellFloat(cell)));
+}
+
+std::string StoreTable::textOf(int number) const {
+    const char* found = findText(number);
+    return found ? std::string(found).substr(0, 255) : std::string();
+}
+
+void StoreTable::saveListAndScales(ParameterBlock& block) const {
+    block.setText(text(Text::PortfolioKeyName), portfolio() ? objectListPath(*portfolio()) : std::string());
+    block.setInt("Scales", scales_);
+}
+
+void StoreTable::deleteChosenRows(const std::function<bool(const OptStore& store, int row)>& remove,
+                                  const std::function<void(int row)>& empty) {
+    const BusyScope busy;
+    const OptStore store = programOptStore();
+    std::vector<int> deleted;
+    QXOptLock(store.handle);
+    for (const int row : getSelectedRows()) {
+        if (remove(store, row))
+            deleted.push_back(row);
+    }
+    // The deletions reach the disk together, or not at all.
+    if (QXOptUnlock(store.handle) != 0) {
+        for (const int row : deleted)
+            empty(row);
+    }
+    structureChanged(false, false);
+}
+
+void StoreTable::addScalesEntry(VPopupMenu& menu) {
+    menu.addItem(text(Text::ScalesItem) + "...", [this] {
+        if (const auto mask = askScales(scales_))
+            setScales(*mask);
+    });
+}
+
+void StoreTable::addDeleteEntry(VPopupMenu& menu, std::function<void()> remove) {
+    menu.addItem(Text::DeleteItem, std::move(remove)).enable(hasChosenRow(*this));
 }
 
 }  // namespace morvalen

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/host/AppContext.h"
+#include "app/matrices/view/MatrixTableView.h"
+#include "app/optimise/tables/OptTableTexts.h"
 
 namespace morvalen {
 
@@ -17,6 +19,15 @@ void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials)
     // The new view takes its header sizes from the measures just made.
     if (window)
         window->createTableView();
+}
+
+TableKind resultTableKind(int number) {
+    return {
+        .number = number,
+        .cornerTitle = text(Text::ObjectItem),
+        .followsSelection = false,
+        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
+    };
 }
 
 FillProgress::FillProgress(int total, int every)

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/host/FrameHost.h"
+#include "app/matrices/view/TableKind.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
 
@@ -29,6 +31,16 @@ private:
     int every_ = 1;
     int done_ = 0;
 };
+
+/// A kind of result table, whose rows name objects and open their charts on a double click.
+[[nodiscard]] TableKind resultTableKind(int number);
+
+/// A table whose construction reads the store or computes, under the wait cursor.
+template <class Table, class... Arguments>
+std::shared_ptr<Table> makeBusy(Arguments&&... arguments) {
+    const BusyScope busy;
+    return std::make_shared<Table>(std::forward<Arguments>(arguments)...);
+}
 
 /// The window of a table that `succeeded()`, with the placement and settings of a saved block; else null.
 template <class Table>

@@ -299,11 +299,7 @@ void XBestCollMTM::rowActivated(int row) {
 MatrixMdiView* openBestCollectionTable(VMdiAppView& frame, OptimiseHost& host, std::string_view title,
                                        const Portfolio* list, int scale, const ParameterBlock* saved,
                                        bool maximized) {
-    std::shared_ptr<XBestCollMTM> model;
-    {
-        const BusyScope busy;
-        model = std::make_shared<XBestCollMTM>(host, list, scale, saved);
-    }
+    const auto model = makeBusy<XBestCollMTM>(host, list, scale, saved);
     const std::string caption =
         saved && !model->savedTitle().empty() ? model->savedTitle() : std::string(title);
     return openTableWindow(frame, BestCollectionTable, model,
@@ -311,17 +307,13 @@ MatrixMdiView* openBestCollectionTable(VMdiAppView& frame, OptimiseHost& host, s
 }
 
 void registerBestCollectionTableKind(OptimiseHost& host) {
-    registerTableKind({
-        .number = BestCollectionTable,
-        .cornerTitle = text(Text::ObjectItem),
-        .specialLines = SumRow | AverageRow,
-        .followsSelection = false,
-        .workspaceStem = "BestCollMatrix",
-        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
-        .restore = [&host](const ParameterBlock& block) -> MatrixMdiView* {
-            return openBestCollectionTable(documentFrame(), host, "", nullptr, 0, &block);
-        },
-    });
+    TableKind kind = resultTableKind(BestCollectionTable);
+    kind.specialLines = SumRow | AverageRow;
+    kind.workspaceStem = "BestCollMatrix";
+    kind.restore = [&host](const ParameterBlock& block) {
+        return openBestCollectionTable(documentFrame(), host, "", nullptr, 0, &block);
+    };
+    registerTableKind(std::move(kind));
 }
 
 }  // namespace morvalen

@@ -31,14 +31,10 @@ constexpr int storeTypes = 3;
 XBestMTM::XBestMTM() = default;
 
 XBestMTM::XBestMTM(OptimiseHost& host, const Portfolio* list, const ParameterBlock* saved)
-    : MatrixTableModel(&appContext().defaultsBlock()), host_(&host) {
-    models_ = optListStoredModels(programOptStore(), XPresentationFile::instance());
-    const ParameterBlock& defaults = tableDefaults(defaultsName);
-    if (models_.empty()) {
-        showMessage(Text::NoStoredModels);
+    : StoreTable(host, defaultsName) {
+    if (!listStoredModels())
         return;
-    }
-    scales_ = readMask(saved ? *saved : defaults, "Scales", 1);
+    scales_ = readMask(saved ? *saved : lastChoices(), "Scales", 1);
     if (saved) {
         savedTitle_ = saved->textOr("Title");
         const auto savedList = savedObjectList(*saved);
@@ -51,11 +47,15 @@ XBestMTM::XBestMTM(OptimiseHost& host, const Portfolio* list, const ParameterBlo
         return;
     }
     succeeded_ = true;
-    createMatrix(rowCountWanted(), Model + 1);
+    rebuild(false);
 }
 
-int XBestMTM::rowCountWanted() const {
-    return static_cast<int>(listedEntries(scales_).size()) * (portfolio() ? portfolio()->count() : 0);
+void XBestMTM::rebuild(bool refresh) {
+    const int specials = refresh && matrix_ ? matrix_->specials() : 0;
+    createMatrix(static_cast<int>(listedEntries(scales_).size()) * (portfolio() ? portfolio()->count() : 0),
+                 Model + 1);
+    if (refresh)
+        finishRebuild(*this, window_, specials);
 }
 
 std::string XBestMTM::modelTitle(int index) const {
@@ -88,10 +88,9 @@ void XBestMTM::fill() {
     const std::vector<int> scales = listedEntries(scales_);
     const std::vector<std::string>& codes = portfolio()->items();
     const OptStore store = programOptStore();
-    FrameHost& frame = appContext().frame();
+    FillProgress progress(static_cast<int>(codes.size()), progressEvery);
     for (std::size_t object = 0; object < codes.size(); ++object) {
-        if (object % progressEvery == 0)
-            frame.setProgress(static_cast<float>(object) / static_cast<float>(codes.size()));
+        progress.step();
         const std::string& code = codes[object];
         const std::string name = getObjectNameOrCode(code);
         for (const int scale : scales) {
@@ -109,70 +108,39 @@ void XBestMTM::fill() {
                 matrix_->setCell(row, Model, floatCell(static_cast<float>(found - models_.begin())));
         }
     }
-    frame.setProgress(0);
 }
 
-std::string XBestMTM::getCellText(int row, int position) const {
-    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
-        matrix_->getColumnKind(position) != TextColumn)
-        return MatrixTableModel::getCellText(row, position);
-    const Cell cell = matrix_->getValue(row, position);
-    if (specialLineFlag(row) != 0 || cell == undefinedCell)
-        return {};
-    const int value = static_cast<int>(cellFloat(cell));
-    if (value < firstTextId)
-        return modelTitle(value);
-    const char* found = findText(value);
-    return found ? std::string(found).substr(0, 255) : std::string();
-}
-
-void XBestMTM::setScales(int mask) {
-    scales_ = mask;
-    tableDefaults(defaultsName).setInt("Scales", mask);
-    const int specials = matrix_ ? matrix_->specials() : 0;
-    createMatrix(rowCountWanted(), Model + 1);
-    finishRebuild(*this, window_, specials);
+std::string XBestMTM::textOf(int number) const {
+    return number < firstTextId ? modelTitle(number) : StoreTable::textOf(number);
 }
 
 void XBestMTM::deleteBestRows() {
-    const BusyScope busy;
-    const OptStore store = programOptStore();
-    std::vector<int> deleted;
-    QXOptLock(store.handle);
-    for (const int row : getSelectedRows()) {
-        const int scale = static_cast<int>(cellFloat(matrix_->cellAt(row, Scale))) - Text::ScaleDay.id;
-        const std::string code = getRowCode(row);
-        bool any = false;
-        for (int type = 0; type < storeTypes; ++type)
-            any |= QXOptDelBestParamOfParamType(store.handle, code.c_str(), storeTimeScale(scale), type) != 0;
-        if (any)
-            deleted.push_back(row);
-    }
-    // The deletions reach the disk together, or not at all.
-    if (QXOptUnlock(store.handle) != 0) {
-        for (const int row : deleted) {
+    deleteChosenRows(
+        [this](const OptStore& store, int row) {
+            const int scale = storeTimeScale(codeOf(row, Scale, Text::ScaleDay));
+            const std::string code = getRowCode(row);
+            bool any = false;
+            for (int type = 0; type < storeTypes; ++type)
+                any |= QXOptDelBestParamOfParamType(store.handle, code.c_str(), scale, type) != 0;
+            return any;
+        },
+        [this](int row) {
             for (const int column : {Type, YearlyReturn, Model})
                 matrix_->setCellAt(row, column, undefinedCell);
-        }
-    }
-    structureChanged(false, false);
+        });
 }
 
 void XBestMTM::buildContextMenu(VPopupMenu& menu) {
     if (!matrix_)
         return;
     menu.addSeparator();
-    menu.addItem(text(Text::ScalesItem) + "...", [this] {
-        if (const auto mask = askScales(scales_))
-            setScales(*mask);
-    });
-    menu.addItem(Text::DeleteItem, [this] { deleteBestRows(); }).enable(hasChosenRow(*this));
+    addScalesEntry(menu);
+    addDeleteEntry(menu, [this] { deleteBestRows(); });
 }
 
 void XBestMTM::saveSettings(ParameterBlock& block) const {
     MatrixTableModel::saveSettings(block);
-    block.setText(text(Text::PortfolioKeyName), portfolio() ? objectListPath(*portfolio()) : std::string());
-    block.setInt("Scales", scales_);
+    saveListAndScales(block);
     block.setText("Title", window_ ? window_->getTitle() : savedTitle_);
 }
 
@@ -186,35 +154,27 @@ void XBestMTM::rowActivated(int row) {
     auto presentation = loadStoredModel(models_[static_cast<std::size_t>(index)]);
     if (!presentation)
         return;
-    const int scale = static_cast<int>(cellFloat(matrix_->cellAt(row, Scale))) - Text::ScaleDay.id;
-    const int type = static_cast<int>(cellFloat(matrix_->cellAt(row, Type))) - Text::TypeOwn.id;
+    const int scale = codeOf(row, Scale, Text::ScaleDay);
+    const int type = codeOf(row, Type, Text::TypeOwn);
     presentation->periodType = static_cast<ChartPeriod>(std::clamp(scale, 0, 3));
     host_->openChart(*presentation, getRowCode(row), type, true);
 }
 
 MatrixMdiView* openBestModelTable(VMdiAppView& frame, OptimiseHost& host, std::string_view title,
                                   const Portfolio* list, const ParameterBlock* saved, bool maximized) {
-    std::shared_ptr<XBestMTM> model;
-    {
-        const BusyScope busy;
-        model = std::make_shared<XBestMTM>(host, list, saved);
-    }
+    const auto model = makeBusy<XBestMTM>(host, list, saved);
     const std::string caption =
         saved && !model->savedTitle().empty() ? model->savedTitle() : std::string(title);
     return openTableWindow(frame, BestParameterTable, model, caption, saved, maximized);
 }
 
 void registerBestModelTableKind(OptimiseHost& host) {
-    registerTableKind({
-        .number = BestParameterTable,
-        .cornerTitle = text(Text::ObjectItem),
-        .followsSelection = false,
-        .workspaceStem = "BestMatrix",
-        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
-        .restore = [&host](const ParameterBlock& block) -> MatrixMdiView* {
-            return openBestModelTable(documentFrame(), host, "", nullptr, &block);
-        },
-    });
+    TableKind kind = resultTableKind(BestParameterTable);
+    kind.workspaceStem = "BestMatrix";
+    kind.restore = [&host](const ParameterBlock& block) {
+        return openBestModelTable(documentFrame(), host, "", nullptr, &block);
+    };
+    registerTableKind(std::move(kind));
 }
 
 }  // namespace morvalen

@@ -5,18 +5,15 @@
 
 #include <vector>
 
-#include "app/matrices/model/MatrixTableModel.h"
-#include "app/models/store/StoredModels.h"
+#include "app/optimise/tables/StoreTables.h"
 
 namespace morvalen {
 
-class MatrixMdiView;
-class OptimiseHost;
 class VMdiAppView;
 
-class XBestMTM : public MatrixTableModel {
+class XBestMTM : public StoreTable {
 public:
-    V_CLASS(XBestMTM, MatrixTableModel);
+    V_CLASS(XBestMTM, StoreTable);
 
     enum Column { Type, Scale, YearlyReturn, Model };
 
@@ -24,18 +21,13 @@ public:
     XBestMTM(OptimiseHost& host, const Portfolio* list, const ParameterBlock* saved);
     XBestMTM();
 
-    [[nodiscard]] bool succeeded() const { return succeeded_; }
-    void setWindow(MatrixMdiView* window) { window_ = window; }
-    [[nodiscard]] int scales() const { return scales_; }
     /// The caption that a saved table had; empty for a new one.
     [[nodiscard]] const std::string& savedTitle() const { return savedTitle_; }
 
-    void setScales(int mask);
     /// The chosen rows' best-model entries at their time scales; the rows stay, emptied.
     void deleteBestRows();
 
     void buildContextMenu(VPopupMenu& menu) override;
-    [[nodiscard]] std::string getCellText(int row, int position) const override;
     void setupColumns() override;
     void measureColumns() override;
     void fill() override;
@@ -43,15 +35,11 @@ public:
     void rowActivated(int row) override;
 
 private:
-    [[nodiscard]] int rowCountWanted() const;
+    void rebuild(bool refresh) override;
+    [[nodiscard]] std::string textOf(int number) const override;
     [[nodiscard]] std::string modelTitle(int index) const;
 
-    OptimiseHost* host_ = nullptr;
-    MatrixMdiView* window_ = nullptr;
-    std::vector<StoredModel> models_;
     std::string savedTitle_;
-    int scales_ = 1;
-    bool succeeded_ = false;
 };
 
 /// Null when the table cannot be shown.

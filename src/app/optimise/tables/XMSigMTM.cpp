@@ -209,12 +209,7 @@ MatrixMdiView* openSignalTable(VMdiAppView& frame, std::unique_ptr<XMSig> settin
 }
 
 void registerSignalTableKind() {
-    registerTableKind({
-        .number = SignalScanTable,
-        .cornerTitle = text(Text::ObjectItem),
-        .followsSelection = false,
-        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
-    });
+    registerTableKind(resultTableKind(SignalScanTable));
 }
 
 }  // namespace morvalen

@@ -45,13 +45,10 @@ XParOptDBMTM::~XParOptDBMTM() = default;
 
 XParOptDBMTM::XParOptDBMTM(OptimiseHost& host, std::string_view title, const Portfolio* list,
                            const ParameterBlock* saved)
-    : MatrixTableModel(&appContext().defaultsBlock()), host_(&host), title_(title) {
-    models_ = optListStoredModels(programOptStore(), XPresentationFile::instance());
-    ParameterBlock& defaults = tableDefaults(defaultsName);
-    if (models_.empty()) {
-        showMessage(Text::NoStoredModels);
+    : StoreTable(host, defaultsName), title_(title) {
+    if (!listStoredModels())
         return;
-    }
+    ParameterBlock& defaults = lastChoices();
     const ParameterBlock& source = saved ? *saved : defaults;
     scales_ = readMask(source, "Scales", allEntries);
     types_ = readMask(source, "Types", allEntries);
@@ -141,10 +138,10 @@ void XParOptDBMTM::fill() {
     const OptStore store = programOptStore();
     const std::optional<int> model = optModelNumber(store, presentation_->getOptName());
     FrameHost& frame = appContext().frame();
+    FillProgress progress(static_cast<int>(codes.size()), progressEvery);
     const auto count = static_cast<int>(integers_.size());
     for (std::size_t object = 0; object < codes.size(); ++object) {
-        if (object % progressEvery == 0)
-            frame.setProgress(static_cast<float>(object) / static_cast<float>(codes.size()));
+        progress.step();
         frame.processBackgroundEvents();
         const std::string& code = codes[object];
         const std::string name = getObjectNameOrCode(code).substr(0, 31);
@@ -178,18 +175,6 @@ void XParOptDBMTM::fill() {
         if (matrix_->ordinaryRowCount() > mostRows || frame.userBreakRequested())
             break;
     }
-    frame.setProgress(0);
-}
-
-std::string XParOptDBMTM::getCellText(int row, int position) const {
-    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
-        matrix_->getColumnKind(position) != TextColumn)
-        return MatrixTableModel::getCellText(row, position);
-    const Cell cell = matrix_->getValue(row, position);
-    if (specialLineFlag(row) != 0 || cell == undefinedCell)
-        return {};
-    const char* found = findText(static_cast<int>(cellFloat(cell)));
-    return found ? std::string(found).substr(0, 255) : std::string();
 }
 
 bool XParOptDBMTM::showModel(int index) {
@@ -201,21 +186,15 @@ bool XParOptDBMTM::showModel(int index) {
         return false;
     presentation_ = std::move(presentation);
     currentModel_ = index;
-    tableDefaults(defaultsName).setText("OptName", model.optName);
+    lastChoices().setText("OptName", model.optName);
     forgetColumnWidths(FirstParameter);
     rebuild(true);
     return true;
 }
 
-void XParOptDBMTM::setScales(int mask) {
-    scales_ = mask;
-    tableDefaults(defaultsName).setInt("Scales", mask);
-    rebuild(true);
-}
-
 void XParOptDBMTM::setTypes(int mask) {
     types_ = mask;
-    tableDefaults(defaultsName).setInt("Types", mask);
+    lastChoices().setInt("Types", mask);
     rebuild(true);
 }
 
@@ -228,28 +207,19 @@ void XParOptDBMTM::emptyRow(int row) {
 }
 
 void XParOptDBMTM::deleteStoredRows() {
-    const BusyScope busy;
-    const OptStore store = programOptStore();
     const std::optional<int> model =
-        presentation_ ? optModelNumber(store, presentation_->getOptName()) : std::nullopt;
+        presentation_ ? optModelNumber(programOptStore(), presentation_->getOptName()) : std::nullopt;
     if (!model)
         return;
-    std::vector<int> deleted;
-    QXOptLock(store.handle);
-    for (const int row : getSelectedRows()) {
-        const int type = static_cast<int>(cellFloat(matrix_->cellAt(row, Type))) - Text::TypeNone.id;
-        const int scale = static_cast<int>(cellFloat(matrix_->cellAt(row, Scale))) - Text::ScaleDay.id;
-        if (type <= noneType)
-            continue;
-        if (deleteOptimalParameters(store, {getRowCode(row), *model, storeTimeScale(scale), type - 1}))
-            deleted.push_back(row);
-    }
-    // The deletions reach the disk together, or not at all.
-    if (QXOptUnlock(store.handle) != 0) {
-        for (const int row : deleted)
-            emptyRow(row);
-    }
-    structureChanged(false, false);
+    deleteChosenRows(
+        [&](const OptStore& store, int row) {
+            const int type = codeOf(row, Type, Text::TypeNone);
+            return type > noneType &&
+                   deleteOptimalParameters(
+                       store, {getRowCode(row), *model, storeTimeScale(codeOf(row, Scale, Text::ScaleDay)),
+                               type - 1});
+        },
+        [this](int row) { emptyRow(row); });
 }
 
 void XParOptDBMTM::buildContextMenu(VPopupMenu& menu) {
@@ -260,21 +230,17 @@ void XParOptDBMTM::buildContextMenu(VPopupMenu& menu) {
         menu, static_cast<int>(models_.size()), currentModel_,
         [this](int n) { return storedModelTitle(models_[static_cast<std::size_t>(n)]); },
         [this](int n) { showModel(n); });
-    menu.addItem(text(Text::ScalesItem) + "...", [this] {
-        if (const auto mask = askScales(scales_))
-            setScales(*mask);
-    });
+    addScalesEntry(menu);
     menu.addItem(text(Text::TypesItem) + "...", [this] {
         if (const auto mask = askTypes(types_))
             setTypes(*mask);
     });
-    menu.addItem(Text::DeleteItem, [this] { deleteStoredRows(); }).enable(hasChosenRow(*this));
+    addDeleteEntry(menu, [this] { deleteStoredRows(); });
 }
 
 void XParOptDBMTM::saveSettings(ParameterBlock& block) const {
     MatrixTableModel::saveSettings(block);
-    block.setText(text(Text::PortfolioKeyName), portfolio() ? objectListPath(*portfolio()) : std::string());
-    block.setInt("Scales", scales_);
+    saveListAndScales(block);
     block.setInt("Types", types_);
     if (presentation_)
         block.setText("OptName", presentation_->getOptName());
@@ -284,8 +250,8 @@ void XParOptDBMTM::saveSettings(ParameterBlock& block) const {
 void XParOptDBMTM::rowActivated(int row) {
     if (!presentation_ || !host_ || !matrix_ || !matrix_->isRow(row) || specialLineFlag(row) != 0)
         return;
-    const int type = static_cast<int>(cellFloat(matrix_->cellAt(row, Type))) - Text::TypeNone.id;
-    const int scale = static_cast<int>(cellFloat(matrix_->cellAt(row, Scale))) - Text::ScaleDay.id;
+    const int type = codeOf(row, Type, Text::TypeNone);
+    const int scale = codeOf(row, Scale, Text::ScaleDay);
     presentation_->periodType = static_cast<ChartPeriod>(std::clamp(scale, 0, 3));
     // "Inga" applies no stored parameters.
     host_->openChart(*presentation_, getRowCode(row),
@@ -294,25 +260,17 @@ void XParOptDBMTM::rowActivated(int row) {
 
 MatrixMdiView* openOptimalParameterTable(VMdiAppView& frame, OptimiseHost& host, std::string_view title,
                                          const Portfolio* list, const ParameterBlock* saved, bool maximized) {
-    std::shared_ptr<XParOptDBMTM> model;
-    {
-        const BusyScope busy;
-        model = std::make_shared<XParOptDBMTM>(host, title, list, saved);
-    }
+    const auto model = makeBusy<XParOptDBMTM>(host, title, list, saved);
     return openTableWindow(frame, OptimalParameterTable, model, model->caption(), saved, maximized);
 }
 
 void registerOptimalParameterTableKind(OptimiseHost& host) {
-    registerTableKind({
-        .number = OptimalParameterTable,
-        .cornerTitle = text(Text::ObjectItem),
-        .followsSelection = false,
-        .workspaceStem = "POptDBMatrix",
-        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
-        .restore = [&host](const ParameterBlock& block) -> MatrixMdiView* {
-            return openOptimalParameterTable(documentFrame(), host, "", nullptr, &block);
-        },
-    });
+    TableKind kind = resultTableKind(OptimalParameterTable);
+    kind.workspaceStem = "POptDBMatrix";
+    kind.restore = [&host](const ParameterBlock& block) {
+        return openOptimalParameterTable(documentFrame(), host, "", nullptr, &block);
+    };
+    registerTableKind(std::move(kind));
 }
 
 }  // namespace morvalen

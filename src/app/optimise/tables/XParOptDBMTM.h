@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/matrices/model/MatrixTableModel.h"
-#include "app/models/store/StoredModels.h"
+#include "app/optimise/tables/StoreTables.h"
 
 namespace morvalen {
 
-class MatrixMdiView;
-class OptimiseHost;
 class VMdiAppView;
 class XPresentation;
 
-class XParOptDBMTM : public MatrixTableModel {
+class XParOptDBMTM : public StoreTable {
 public:
-    V_CLASS(XParOptDBMTM, MatrixTableModel);
+    V_CLASS(XParOptDBMTM, StoreTable);
 
     /// Filling stops after the object that takes it past this many rows.
     static constexpr int mostRows = 16000;
@@ -32,23 +29,17 @@ public:
     XParOptDBMTM();
     ~XParOptDBMTM() override;
 
-    [[nodiscard]] bool succeeded() const { return succeeded_; }
-    void setWindow(MatrixMdiView* window) { window_ = window; }
     [[nodiscard]] std::string caption() const;
-    [[nodiscard]] int scales() const { return scales_; }
     [[nodiscard]] int types() const { return types_; }
-    [[nodiscard]] const std::vector<StoredModel>& models() const { return models_; }
     [[nodiscard]] int currentModel() const { return currentModel_; }
 
     /// False, with nothing changed, when the model's presentation cannot be read.
     bool showModel(int index);
-    void setScales(int mask);
     void setTypes(int mask);
     /// The chosen rows' stored parameters, of every type but "Inga"; the rows stay, emptied.
     void deleteStoredRows();
 
     void buildContextMenu(VPopupMenu& menu) override;
-    [[nodiscard]] std::string getCellText(int row, int position) const override;
     void setupColumns() override;
     void measureColumns() override;
     void fill() override;
@@ -56,20 +47,15 @@ public:
     void rowActivated(int row) override;
 
 private:
-    void rebuild(bool refresh);
+    void rebuild(bool refresh) override;
     void emptyRow(int row);
 
-    OptimiseHost* host_ = nullptr;
-    MatrixMdiView* window_ = nullptr;
-    std::vector<StoredModel> models_;
     int currentModel_ = -1;
     std::unique_ptr<XPresentation> presentation_;
     std::string title_;
-    int scales_ = 15;
     int types_ = 15;
     std::vector<bool> integers_;
     std::vector<double> currentValues_;
-    bool succeeded_ = false;
 };
 
 /// A new table of the list's stored parameters, or one that a saved block describes; null when it cannot be

@@ -314,18 +314,13 @@ MatrixMdiView* openOptimisationTable(VMdiAppView& frame, std::unique_ptr<XParOpt
 }
 
 void registerOptimisationTableKind() {
-    registerTableKind({
-        .number = OptimisationTable,
-        .cornerTitle = text(Text::ObjectItem),
-        .specialLines = SumRow | AverageRow,
-        .followsSelection = false,
-        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
-        .confirmClose =
-            [] {
-                return appContext().ini().getInt("Opt", "ConfirmClose", 0) == 0 ||
-                       askYesNo(Text::AreYouSure) == Answer::Yes;
-            },
-    });
+    TableKind kind = resultTableKind(OptimisationTable);
+    kind.specialLines = SumRow | AverageRow;
+    kind.confirmClose = [] {
+        return appContext().ini().getInt("Opt", "ConfirmClose", 0) == 0 ||
+               askYesNo(Text::AreYouSure) == Answer::Yes;
+    };
+    registerTableKind(std::move(kind));
 }
 
 }  // namespace morvalen

@@ -3,6 +3,7 @@
 #include "app/charts/alarms/Guard.h"
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/window/MultiChart.h"
+#include "app/dialogs/XGetValueDialog.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/OptStore.h"
@@ -10,6 +11,7 @@
 #include "app/shell/script/AutoPilot.h"
 #include "app/shell/script/Optimisation.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/panel/OpenModelDlg.h"
 #include "platform/CodePage.h"
 #include "support/shell/RunningShell.h"
 
@@ -140,11 +142,19 @@ TEST_F(OptimiseScript, TheTablesOfTheStoreOpenOverTheObjectList) {
         int kind;
         const char* title;
     } cases[] = {
+        {"PAROPTTABLE", OptimalParameterTable,
+         "Optimala parametrar Objektlista: TRE.qxs [Kursband - Handelsmodeller]"},
         {"BESTTABLE", BestParameterTable, "Bästa modeller Objektlista: TRE.qxs"},
         {"BESTCOLLECTW", BestCollectionTable, "Bästa samlingstabell Objektlista: TRE.qxs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
+        // The stored parameters are those of a model that the user picks.
+        if (c.kind == OptimalParameterTable)
+            shell.user.whenDialog([&](VDialog& dialog) {
+                shell.user.choose(dialog, XGetValueDialog::valueId, "Kursband - Handelsmodeller");
+                shell.user.click(dialog, okId);
+            });
         EXPECT_THAT(run(std::string("TableSet ") + c.table), IsEmpty());
         auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
         ASSERT_NE(table, nullptr);
@@ -153,14 +163,29 @@ TEST_F(OptimiseScript, TheTablesOfTheStoreOpenOverTheObjectList) {
         EXPECT_GT(table->model()->rowCount(), 0);
     }
 
-    // A workspace keeps both, with their lists.
+    // The analyst panel's "Samlingstabell" on an object list opens the same table.
+    OpenModelDlg& panel = frame.analystPanel();
+    panel.show();
+    panel.kindList().selectIndex(panel.kindList().findExact("Objektlistor"));
+    panel.fillList();
+    panel.itemList().selectAll(false);
+    panel.itemList().setSelected(0, true);
+    panel.command(OpenModelDlg::Command::CollectionTable);
+    const auto* collection = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->kind(), BestCollectionTable);
+    EXPECT_THAT(collection->getTitle(), HasSubstr("Bästa samlingstabell Objektlista: "_1252));
+    panel.show(false);
+
+    // A workspace keeps them all, with their lists.
     ASSERT_TRUE(presBag().saveWorkspace("bast.qxw"));
     EXPECT_THAT(run("CloseWindows\nLoadWorkspace bast.qxw"), IsEmpty());
     std::vector<int> kinds;
     for (const WindowPointer<DocumentWindow>& window : documentFrame().documents())
         if (auto* table = dynamic_cast<MatrixMdiView*>(window.get()); table && table->model()->rowCount() > 0)
             kinds.push_back(table->kind());
-    EXPECT_THAT(kinds, testing::UnorderedElementsAre(BestParameterTable, BestCollectionTable));
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(OptimalParameterTable, BestParameterTable,
+                                                     BestCollectionTable, BestCollectionTable));
 }
 
 }  // namespace
