@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -71,46 +72,42 @@ using FloatDeviation = int(int start, int end, const float* input, int period, d
                            int* count, double* output);
 using Indicator = int(int size, const double* const* inputs, const double* options, double* const* outputs);
 
-Body ours(const char* name, int period, Prices x) {
-    return [=](benchmark::State& state) mutable {
-        const builtins::Function& function = *builtins::findFunction(name);
+using Call = std::function<void()>;
+
+Call ours(const char* name, int period, Prices x) {
+    const builtins::Function& function = *builtins::findFunction(name);
+    auto out = std::make_shared<std::vector<float>>(size);
+    return [=, &function]() mutable {
         void* args[] = {const_cast<float*>(x->data()), &period};
-        std::vector<float> out(size);
-        for (auto _ : state) {
-            int start = 0;
-            if (function.run(start, size - 1, args, out.data()) != builtins::Status::Ok)
-                std::abort();
-            benchmark::DoNotOptimize(out.data());
-        }
+        int start = 0;
+        if (function.run(start, size - 1, args, out->data()) != builtins::Status::Ok)
+            std::abort();
+        benchmark::DoNotOptimize(out->data());
     };
 }
 
 template <class Signature, class... Extra>
-Body floatCall(Signature* call, int period, Prices x, Extra... extra) {
-    return [=](benchmark::State& state) {
-        std::vector<double> out(size);
-        for (auto _ : state) {
-            int first = 0;
-            int count = 0;
-            if (call(0, size - 1, x->data(), period, extra..., &first, &count, out.data()) != 0)
-                std::abort();
-            benchmark::DoNotOptimize(out.data());
-        }
+Call floatCall(Signature* call, int period, Prices x, Extra... extra) {
+    auto out = std::make_shared<std::vector<double>>(size);
+    return [=] {
+        int first = 0;
+        int count = 0;
+        if (call(0, size - 1, x->data(), period, extra..., &first, &count, out->data()) != 0)
+            std::abort();
+        benchmark::DoNotOptimize(out->data());
     };
 }
 
-Body doubleCall(Indicator* call, int period, Prices x) {
-    return [=](benchmark::State& state) {
-        const std::vector<double> input(x->begin(), x->end());
-        const double* inputs[] = {input.data()};
+Call doubleCall(Indicator* call, int period, Prices x) {
+    auto input = std::make_shared<const std::vector<double>>(x->begin(), x->end());
+    auto out = std::make_shared<std::vector<double>>(size);
+    return [=] {
+        const double* inputs[] = {input->data()};
         const double options[] = {static_cast<double>(period)};
-        std::vector<double> out(size);
-        double* outputs[] = {out.data()};
-        for (auto _ : state) {
-            if (call(size, inputs, options, outputs) != 0)
-                std::abort();
-            benchmark::DoNotOptimize(out.data());
-        }
+        double* outputs[] = {out->data()};
+        if (call(size, inputs, options, outputs) != 0)
+            std::abort();
+        benchmark::DoNotOptimize(out->data());
     };
 }
 

@@ -1,7 +1,10 @@
 #include "support/Ratio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,16 +15,9 @@ namespace {
 constexpr int repetitions = 3;
 constexpr double secondsPerRepetition = 0.1;
 
-/// A benchmark that a target is measured against; a rival has a name of its own.
-struct Reference {
-    std::string benchmark;
-    std::string rival;
-};
-
 struct Target {
     std::string name;
     double ratio = 0;
-    std::vector<Reference> references;
 };
 
 std::vector<Target>& targets() {
@@ -43,12 +39,50 @@ std::vector<std::unique_ptr<Measure>>& measures() {
     return all;
 }
 
+/// The subject first, then its rivals, with each one's best time in seconds once the race has run.
+struct Race {
+    std::string name;
+    double target = 0;
+    std::vector<Rival> runners;
+    std::vector<double> best;
+};
+
+std::vector<std::unique_ptr<Race>>& races() {
+    static std::vector<std::unique_ptr<Race>> all;
+    return all;
+}
+
+void run(Race& race) {
+    constexpr int callsInARow = 4;
+    constexpr int leastRounds = 10;
+    constexpr int mostRounds = 250;
+    constexpr double seconds = 1.0;
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    race.best.assign(race.runners.size(), std::numeric_limits<double>::infinity());
+    for (const Rival& runner : race.runners)
+        runner.call();
+    const Clock::time_point start = Clock::now();
+    for (int round = 0; round < mostRounds && (round < leastRounds || since(start) < seconds); ++round) {
+        // A few calls in a row, as the other benchmarks make them, with what they use in the caches.
+        for (std::size_t i = 0; i < race.runners.size(); ++i) {
+            for (int call = 0; call < callsInARow; ++call) {
+                const Clock::time_point before = Clock::now();
+                race.runners[i].call();
+                race.best[i] = std::min(race.best[i], since(before));
+            }
+        }
+    }
+}
+
 std::string referenceOf(const std::string& name) {
     return name + " (reference)";
 }
 
-void enrol(const std::string& name, Body body, Clock clock, int times = repetitions) {
-    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(times);
+void enrol(const std::string& name, Body body, Clock clock) {
+    auto* benchmark = benchmark::RegisterBenchmark(name.c_str(), std::move(body))->Repetitions(repetitions);
     if (clock == Clock::ReportedOnce)
         benchmark->Iterations(1)->UseManualTime();
     else
@@ -73,26 +107,26 @@ public:
     }
 
     void Finalize() override {
-        for (const auto& [name, target, references] : targets()) {
-            if (!best_.contains(name))
+        for (const auto& [name, target] : targets()) {
+            if (!best_.contains(name) || !best_.contains(referenceOf(name)))
                 continue;
-            // Against the fastest reference that ran.
-            double fastest = 0;
-            for (const auto& [benchmark, rival] : references) {
-                if (!best_.contains(benchmark))
-                    continue;
-                const double seconds = best_[benchmark];
-                if (!rival.empty())
-                    std::printf("%-64s %7.2f  %28s %11.4f ms\n", (name + " against " + rival).c_str(),
-                                best_[name] / seconds, "", seconds * 1000);
-                fastest = fastest > 0 ? std::min(fastest, seconds) : seconds;
-            }
-            if (fastest <= 0)
-                continue;
-            const double ratio = best_[name] / fastest;
-            const std::string label = references.front().rival.empty() ? name : name + " against the fastest";
-            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", label.c_str(), ratio, target,
+            const double ratio = best_[name] / best_[referenceOf(name)];
+            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", name.c_str(), ratio, target,
                         ratio <= target ? "ok" : "MISSED", best_[name] * 1000);
+        }
+        for (const auto& race : races()) {
+            if (race->best.empty())
+                continue;
+            const double ours = race->best.front();
+            const double fastest = *std::min_element(race->best.begin() + 1, race->best.end());
+            for (std::size_t i = 1; i < race->runners.size(); ++i)
+                std::printf("%-64s %7.2f  %28s %11.4f ms\n",
+                            (race->name + " against " + race->runners[i].name).c_str(), ours / race->best[i],
+                            "", race->best[i] * 1000);
+            const double ratio = ours / fastest;
+            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n",
+                        (race->name + " against the fastest").c_str(), ratio, race->target,
+                        ratio <= race->target ? "ok" : "MISSED", ours * 1000);
         }
         for (const auto& measure : measures()) {
             if (!measure->measured)
@@ -110,21 +144,25 @@ private:
 }  // namespace
 
 Ratio::Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock) {
-    targets().push_back({name, target, {{referenceOf(name), {}}}});
+    targets().push_back({name, target});
     enrol(name, std::move(subject), clock);
     enrol(referenceOf(name), std::move(reference), clock);
 }
 
-AheadOf::AheadOf(const std::string& name, double target, Body subject, std::vector<Rival> rivals) {
-    Target& entry = targets().emplace_back(Target{name, target, {}});
-    // Against another program, the best of more runs, since a busy machine slows either by chance.
-    constexpr int races = 8;
-    enrol(name, std::move(subject), Clock::Wall, races);
-    for (Rival& rival : rivals) {
-        const Reference& reference =
-            entry.references.emplace_back(name + " (" + rival.name + ")", rival.name);
-        enrol(reference.benchmark, std::move(rival.body), Clock::Wall, races);
-    }
+AheadOf::AheadOf(const std::string& name, double target, std::function<void()> subject,
+                 std::vector<Rival> rivals) {
+    if (rivals.empty())
+        return;
+    Race* race = races().emplace_back(std::make_unique<Race>(Race{name, target, {}, {}})).get();
+    race->runners.push_back({"ours", std::move(subject)});
+    std::ranges::move(rivals, std::back_inserter(race->runners));
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [race](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         run(*race);
+                                 })
+        ->Iterations(1)
+        ->Repetitions(1);
 }
 
 Limit::Limit(const std::string& name, double limit, const std::string& unit,

@@ -24,16 +24,17 @@ struct Ratio {
     Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock = Clock::Wall);
 };
 
-/// Another maker's program for the same job, timed in the same run.
+/// Another maker's program for the same job: one call of it.
 struct Rival {
     std::string name;
-    Body body;
+    std::function<void()> call;
 };
 
-/// One iteration of `subject` should take at most `target` times one of the fastest of `rivals`. The ratio to
-/// each rival is shown as well.
+/// One call of `subject` should take at most `target` times one of the fastest of `rivals`. The programs are
+/// called in turn, round after round, and each one's best time counts, so that a machine that is busy now
+/// and then slows none of them more than the others. The ratio to each rival is shown as well.
 struct AheadOf {
-    AheadOf(const std::string& name, double target, Body subject, std::vector<Rival> rivals);
+    AheadOf(const std::string& name, double target, std::function<void()> subject, std::vector<Rival> rivals);
 };
 
 /// What `measure` returns should be at most `limit`, in `unit`. It runs once, as a benchmark of its own.

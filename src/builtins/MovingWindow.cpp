@@ -73,10 +73,6 @@ auto steadyStretches(Reals x, Index length, RealsOut out) {
     };
 }
 
-auto withoutShortcut(Reals, Index, RealsOut) {
-    return noShortcut;
-}
-
 struct Highest {
     float value = -std::numeric_limits<float>::infinity();
 
@@ -91,11 +87,27 @@ struct Lowest {
     friend Lowest operator+(Lowest a, Lowest b) { return {std::min(a.value, b.value)}; }
 };
 
-/// Two doubles that are added and divided side by side, each exactly as it would be alone.
-using Pair = double __attribute__((vector_size(16)));
-
 Pair pairOf(float first, float second) {
     return Pair{static_cast<double>(first), static_cast<double>(second)};
+}
+
+/// The sums of windows without gaps, with those of two halves of the series side by side.
+void fullWindowSums(Reals x, Index length, RealsOut out) {
+    const Index left = slidePairedRounds(
+        std::ssize(x), length, [x](Index j, Index, Index lane) { return pairOf(x[j], x[j + lane]); },
+        [&](std::span<const Pair> windows, Index anchor, Index lane) {
+            for (Index k = 0; k < std::ssize(windows); ++k)
+                out[anchor + k] = static_cast<float>(windows[k][0]);
+            for (Index k = 0; k < std::ssize(windows); ++k)
+                out[anchor + lane + k] = static_cast<float>(windows[k][1]);
+        });
+    slideFullRounds(
+        std::ssize(x), length, [x](Index j, Index) { return double{x[j]}; },
+        [&](std::span<const double> windows, Index anchor) {
+            for (Index k = 0; k < std::ssize(windows); ++k)
+                out[anchor + k] = static_cast<float>(windows[k]);
+        },
+        left);
 }
 
 /// The means of windows without gaps, with the sums of slideFullWindow. Each division would wait for the one
@@ -140,7 +152,13 @@ void fullWindowMeans(Reals x, Index length, RealsOut out) {
 }  // namespace
 
 void windowSum(Reals input, int length, RealsOut output) {
-    windowFold<double>(input, length, output, withoutShortcut);
+    const auto gapped = [length](Reals x, RealsOut out) {
+        slideWindow(
+            out, length, definedIn(x), [x](Index j, Index) { return double{x[j]}; },
+            [](double sum, Index, Index) { return static_cast<float>(sum); });
+    };
+    runKernel(input, length, output, gapped,
+              [length](Reals x, RealsOut out) { fullWindowSums(x, length, out); });
 }
 
 void windowMean(Reals input, int length, RealsOut output) {

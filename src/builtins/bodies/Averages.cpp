@@ -35,9 +35,6 @@ struct RampSums {
     }
 };
 
-/// Two doubles that are added and divided side by side, each exactly as it would be alone.
-using Pair = double __attribute__((vector_size(16)));
-
 /// The weighted sums of windows without gaps, as slideFullWindow forms sums. Each round of windows holds one
 /// anchor. A window's part before the anchor is weighed from the window's own start, and is the sum of the
 /// suffix sums that a backward pass forms. Its part from the anchor on weighs the newest element `period`,

@@ -20,7 +20,18 @@ struct Moves {
 
 /// Sets out[i], for each element i from `period` on, to strength(moves, i) of the window of `period` steps
 /// that ends at i, or to the undefined value when that window has no step.
-template <class Strength>
+/// The same for two windows side by side.
+struct PairedMoves {
+    Pair up{};
+    Pair down{};
+
+    friend PairedMoves operator+(PairedMoves a, PairedMoves b) { return {a.up + b.up, a.down + b.down}; }
+};
+
+/// Sets out[i], for each element i from `period` on, to strength(moves, i) of the window of `period` steps
+/// that ends at i, or to the undefined value when that window has no step. Unless the strengths must be
+/// made `inOrder`, the rounds of two halves of a series without gaps are summed side by side.
+template <bool inOrder, class Strength>
 void windowMoves(Reals x, int period, RealsOut out, Strength strength) {
     // Rises and falls come in no order that a branch could foresee.
     const auto moveAt = [x](Index j) {
@@ -39,14 +50,36 @@ void windowMoves(Reals x, int period, RealsOut out, Strength strength) {
         [&](Moves window, Index j, Index) { return strength(window, j + 1); });
     if (gapFree >= std::ssize(steps))
         return;
+
     // A round of windows is summed first and finished afterwards, by a loop that does several at once.
     const RealsOut full = out.subspan(1 + gapFree);
+    const auto finish = [&](std::span<const Moves> windows, Index anchor) {
+        for (Index k = 0; k < std::ssize(windows); ++k)
+            full[anchor + k] = strength({windows[k].up, windows[k].down}, 1 + gapFree + anchor + k);
+    };
+    Index left = 0;
+    if constexpr (!inOrder) {
+        const Reals y = x.subspan(gapFree);
+        std::vector<Moves> lanes(2 * period);
+        left = slidePairedRounds(
+            std::ssize(full), period,
+            [=](Index j, Index, Index lane) {
+                const Pair change =
+                    Pair{double{y[j + 1]}, double{y[j + 1 + lane]}} - Pair{double{y[j]}, double{y[j + lane]}};
+                const Pair rise = change > Pair{} ? change : Pair{};
+                return PairedMoves{rise, rise - change};
+            },
+            [&](std::span<const PairedMoves> windows, Index anchor, Index lane) {
+                for (Index k = 0; k < period; ++k) {
+                    lanes[k] = {windows[k].up[0], windows[k].down[0]};
+                    lanes[period + k] = {windows[k].up[1], windows[k].down[1]};
+                }
+                finish(std::span(lanes).first(period), anchor);
+                finish(std::span(lanes).last(period), anchor + lane);
+            });
+    }
     slideFullRounds(
-        std::ssize(full), period, [=](Index j, Index) { return moveAt(gapFree + j); },
-        [&](std::span<const Moves> windows, Index anchor) {
-            for (Index k = 0; k < std::ssize(windows); ++k)
-                full[anchor + k] = strength({windows[k].up, windows[k].down}, 1 + gapFree + anchor + k);
-        });
+        std::ssize(full), period, [=](Index j, Index) { return moveAt(gapFree + j); }, finish, left);
 }
 
 // These three are without a branch, so that a loop over them does several elements at once.
@@ -72,11 +105,12 @@ float preciseStrengthOf(Moves window) {
 
 template <float (*strength)(Moves)>
 void windowStrength(Reals x, int period, RealsOut out) {
-    windowMoves(x, period, out, [](Moves window, Index) { return strength(window); });
+    windowMoves<false>(x, period, out, [](Moves window, Index) { return strength(window); });
 }
 
 void windowStrengthRatio(Reals x, int period, RealsOut out) {
-    windowMoves(x, period, out, [&](Moves window, Index i) {
+    // Each strength may be the one before it.
+    windowMoves<true>(x, period, out, [&](Moves window, Index i) {
         if (window.down > 0)
             return static_cast<float>(window.up / window.down);
         return i > period ? out[i - 1] : 100.0f;
