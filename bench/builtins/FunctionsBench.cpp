@@ -1,6 +1,8 @@
 // The standard functions against a plain running sum, and long windows against short ones.
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -31,22 +33,29 @@ std::vector<float> prices(unsigned seed, Walk walk = {}) {
     return series;
 }
 
-/// Every integer parameter of the function gets the period.
-Body calling(const char* name, int period, Walk walk = {}) {
-    return [=](benchmark::State& state) mutable {
-        const builtins::Function& function = *builtins::findFunction(name);
-        std::vector<std::vector<float>> vectors;
+/// One call of the function, with the period for each integer parameter.
+std::function<void()> calling(const char* name, int period, Walk walk = {}) {
+    const builtins::Function& function = *builtins::findFunction(name);
+    auto vectors = std::make_shared<std::vector<std::vector<float>>>();
+    for (int i = 0; i < function.header.numPars; ++i)
+        vectors->push_back(prices(i, walk));
+    auto out = std::make_shared<std::vector<float>>(bars);
+    return [=, &function]() mutable {
         std::vector<void*> args;
-        for (int i = 0; i < function.header.numPars; ++i) {
-            void* vector = vectors.emplace_back(prices(i, walk)).data();
-            args.push_back(function.header.parTypes[i] == PT_INTEGER ? &period : vector);
-        }
-        std::vector<float> out(bars);
-        for (auto _ : state) {
-            int start = 0;
-            if (function.run(start, bars - 1, args.data(), out.data()) != builtins::Status::Ok)
-                std::abort();
-        }
+        for (int i = 0; i < function.header.numPars; ++i)
+            args.push_back(function.header.parTypes[i] == PT_INTEGER ? static_cast<void*>(&period)
+                                                                     : (*vectors)[i].data());
+        int start = 0;
+        if (function.run(start, bars - 1, args.data(), out->data()) != builtins::Status::Ok)
+            std::abort();
+        benchmark::DoNotOptimize(out->data());
+    };
+}
+
+Body repeatedly(std::function<void()> call) {
+    return [call = std::move(call)](benchmark::State& state) {
+        for (auto _ : state)
+            call();
     };
 }
 
@@ -84,19 +93,22 @@ const bool registered = [] {
                                                       {"Alt", vectorised},
                                                       {"Truncate", vectorised}};
     for (const auto& [name, target] : targets)
-        Ratio(std::string(name) + " against a running sum", target, calling(name, 20), runningMean(20));
+        Ratio(std::string(name) + " against a running sum", target, repeatedly(calling(name, 20)),
+              runningMean(20));
 
     // Falling prices are the worst case of the usual queue of candidates for the highest value, and leave the
     // strength indices without a rise.
     for (const char* name :
          {"MAVN",    "MAVW", "MAVC",     "Sum",  "WSum", "StDev", "Correl", "Beta", "RegC", "Regr",
           "Predict", "RKV",  "StdErrXY", "RSI1", "RSI2", "RSI3",  "Max",    "Min",  "MaxD", "MinD"}) {
-        Ratio(std::string(name) + " over 200 bars against 20", 1.3, calling(name, 200), calling(name, 20));
-        Ratio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, {-1}),
-              calling(name, 20, {-1}));
+        // Called in turn, so that a busy machine slows neither more than the other.
+        CallRatio(std::string(name) + " over 200 bars against 20", 1.3, calling(name, 200),
+                  calling(name, 20));
+        CallRatio(std::string(name) + " over 200 falling bars against 20", 1.3, calling(name, 200, {-1}),
+                  calling(name, 20, {-1}));
         // One missing value in a series takes the slower path of windows that count their values.
-        Ratio(std::string(name) + " over 200 bars with gaps against 20", 1.3, calling(name, 200, {0, 7}),
-              calling(name, 20, {0, 7}));
+        CallRatio(std::string(name) + " over 200 bars with gaps against 20", 1.3, calling(name, 200, {0, 7}),
+                  calling(name, 20, {0, 7}));
     }
     return true;
 }();

@@ -119,13 +119,14 @@ public:
                 continue;
             const double ours = race->best.front();
             const double fastest = *std::min_element(race->best.begin() + 1, race->best.end());
-            for (std::size_t i = 1; i < race->runners.size(); ++i)
+            const bool rivals = !race->runners.back().name.empty();
+            for (std::size_t i = 1; rivals && i < race->runners.size(); ++i)
                 std::printf("%-64s %7.2f  %28s %11.4f ms\n",
                             (race->name + " against " + race->runners[i].name).c_str(), ours / race->best[i],
                             "", race->best[i] * 1000);
             const double ratio = ours / fastest;
-            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n",
-                        (race->name + " against the fastest").c_str(), ratio, race->target,
+            const std::string label = rivals ? race->name + " against the fastest" : race->name;
+            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", label.c_str(), ratio, race->target,
                         ratio <= race->target ? "ok" : "MISSED", ours * 1000);
         }
         for (const auto& measure : measures()) {
@@ -149,13 +150,11 @@ Ratio::Ratio(const std::string& name, double target, Body subject, Body referenc
     enrol(referenceOf(name), std::move(reference), clock);
 }
 
-AheadOf::AheadOf(const std::string& name, double target, std::function<void()> subject,
-                 std::vector<Rival> rivals) {
-    if (rivals.empty())
-        return;
-    Race* race = races().emplace_back(std::make_unique<Race>(Race{name, target, {}, {}})).get();
-    race->runners.push_back({"ours", std::move(subject)});
-    std::ranges::move(rivals, std::back_inserter(race->runners));
+namespace {
+
+void enrolRace(const std::string& name, double target, std::vector<Rival> runners) {
+    Race* race =
+        races().emplace_back(std::make_unique<Race>(Race{name, target, std::move(runners), {}})).get();
     benchmark::RegisterBenchmark(name.c_str(),
                                  [race](benchmark::State& state) {
                                      for (auto _ : state)
@@ -163,6 +162,21 @@ AheadOf::AheadOf(const std::string& name, double target, std::function<void()> s
                                  })
         ->Iterations(1)
         ->Repetitions(1);
+}
+
+}  // namespace
+
+AheadOf::AheadOf(const std::string& name, double target, std::function<void()> subject,
+                 std::vector<Rival> rivals) {
+    if (rivals.empty())
+        return;
+    rivals.insert(rivals.begin(), {"ours", std::move(subject)});
+    enrolRace(name, target, std::move(rivals));
+}
+
+CallRatio::CallRatio(const std::string& name, double target, std::function<void()> subject,
+                     std::function<void()> reference) {
+    enrolRace(name, target, {{"", std::move(subject)}, {"", std::move(reference)}});
 }
 
 Limit::Limit(const std::string& name, double limit, const std::string& unit,

@@ -37,6 +37,13 @@ struct AheadOf {
     AheadOf(const std::string& name, double target, std::function<void()> subject, std::vector<Rival> rivals);
 };
 
+/// One call of `subject` should take at most `target` times one call of `reference`, the two called in turn
+/// as AheadOf calls its rivals.
+struct CallRatio {
+    CallRatio(const std::string& name, double target, std::function<void()> subject,
+              std::function<void()> reference);
+};
+
 /// What `measure` returns should be at most `limit`, in `unit`. It runs once, as a benchmark of its own.
 struct Limit {
     Limit(const std::string& name, double limit, const std::string& unit, std::function<double()> measure);

@@ -158,17 +158,21 @@ using Pair = double __attribute__((vector_size(16)));
 /// lane) is the summary of elements j and j + lane, as measured from the anchors `anchor` and anchor + lane;
 /// finish(windows, anchor, lane) takes the windows of both rounds. Returns the anchor of the first round
 /// that is left, for slideFullRounds to finish alone.
-template <class Term, class Finish>
+///
+/// When `byElement`, a term does not depend on its anchor: the forward sums of a round and the backward ones
+/// for the next round then take the same elements, whose terms are made once, in a loop of their own.
+template <bool byElement = false, class Term, class Finish>
 Index slidePairedRounds(Index size, Index length, Term term, Finish finish) {
     using Summary = decltype(term(0, 0, 0));
     const Index lane = length <= size ? (size - length + 1) / length / 2 * length : 0;
     if (lane == 0)
         return 0;
 
-    std::vector<Summary> storage(3 * length);
+    std::vector<Summary> storage((byElement ? 4 : 3) * length);
     std::span before = std::span(storage).first(length);
     std::span nextBefore = std::span(storage).subspan(length, length);
-    const std::span windows = std::span(storage).last(length);
+    const std::span windows = std::span(storage).subspan(2 * length, length);
+    const std::span terms = std::span(storage).last(length);
     for (Index j = length - 2; j >= 0; --j)
         before[j] = term(j, length - 1, lane) + before[j + 1];
 
@@ -177,14 +181,23 @@ Index slidePairedRounds(Index size, Index length, Term term, Finish finish) {
         const Index nextAnchor = anchor + length;
         // The last pair of rounds has none after it to sum for.
         const bool last = nextAnchor >= end;
-        Summary forward = term(anchor, anchor, lane);
+        if constexpr (byElement)
+            for (Index k = 0; k < length; ++k)
+                terms[k] = term(anchor + k, anchor, lane);
+        const auto termAt = [&](Index k, Index from) {
+            if constexpr (byElement)
+                return terms[k];
+            else
+                return term(anchor + k, from, lane);
+        };
+        Summary forward = termAt(0, anchor);
         Summary backward{};
         windows[0] = before[0] + forward;
         for (Index k = 1; k < length; ++k) {
-            forward = forward + term(anchor + k, anchor, lane);
+            forward = forward + termAt(k, anchor);
             windows[k] = before[k] + forward;
             if (!last) {
-                backward = term(nextAnchor - k, nextAnchor, lane) + backward;
+                backward = termAt(length - k, nextAnchor) + backward;
                 nextBefore[length - 1 - k] = backward;
             }
         }

@@ -165,6 +165,31 @@ TEST(FrozenOutputs, AreThoseOfTheDigests) {
     }
 }
 
+/// Short series, whose windows end in every position of the rounds in which they are summed.
+TEST(FrozenOutputs, OfShortSeriesAreThoseOfTheDigests) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"MAVN", 0x47C426B5DA9ED86E}, {"MAVW", 0x7997E6848D31C8D8},  {"Sum", 0x39F35480C67C0981},
+        {"WSum", 0x4EBFE6CAABD213CB}, {"StDev", 0x4321BDC8E049861B}, {"RSI1", 0x7FB41759EA3B9D7C},
+        {"RSI2", 0x63295B2E918014DA}, {"RSI3", 0xB22F86224291C657},  {"Max", 0x7363C9878B841292},
+        {"Min", 0x786698F50E35D711},
+    };
+    for (const auto& [name, expected] : cases) {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (const Shape shape : {Shape::Walk, Shape::Falling, Shape::Gaps}) {
+            const Series prices = pricesOf(shape, 3);
+            for (int size = 1; size <= 700; size += size < 64 ? 1 : 29) {
+                const Series x(prices.begin(), prices.begin() + size);
+                for (const int period : {1, 2, 3, 5, 14, 20, 50, 99, 200}) {
+                    const Outcome outcome = call(name, {x, period});
+                    hash = mix(hash, static_cast<std::uint32_t>(outcome.start));
+                    hash = mix(hash, outcome.out);
+                }
+            }
+        }
+        EXPECT_EQ(hash, expected) << name;
+    }
+}
+
 /// Windows that only rise or only fall take their extreme without comparing; it must be the one a comparison
 /// finds, also in the rounds where the direction turns.
 TEST(FrozenOutputs, SteadyStretchesHaveTheirExtremesAtTheEnds) {

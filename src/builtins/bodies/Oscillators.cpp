@@ -61,7 +61,7 @@ void windowMoves(Reals x, int period, RealsOut out, Strength strength) {
     if constexpr (!inOrder) {
         const Reals y = x.subspan(gapFree);
         std::vector<Moves> lanes(2 * period);
-        left = slidePairedRounds(
+        left = slidePairedRounds<true>(
             std::ssize(full), period,
             [=](Index j, Index, Index lane) {
                 const Pair change =
