@@ -1,7 +1,10 @@
 #include "support/Ratio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,6 +37,44 @@ struct Measure {
 std::vector<std::unique_ptr<Measure>>& measures() {
     static std::vector<std::unique_ptr<Measure>> all;
     return all;
+}
+
+/// The subject first, then its rivals, with each one's best time in seconds once the race has run.
+struct Race {
+    std::string name;
+    double target = 0;
+    std::vector<Rival> runners;
+    std::vector<double> best;
+};
+
+std::vector<std::unique_ptr<Race>>& races() {
+    static std::vector<std::unique_ptr<Race>> all;
+    return all;
+}
+
+void run(Race& race) {
+    constexpr int callsInARow = 4;
+    constexpr int leastRounds = 10;
+    constexpr int mostRounds = 250;
+    constexpr double seconds = 1.0;
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    race.best.assign(race.runners.size(), std::numeric_limits<double>::infinity());
+    for (const Rival& runner : race.runners)
+        runner.call();
+    const Clock::time_point start = Clock::now();
+    for (int round = 0; round < mostRounds && (round < leastRounds || since(start) < seconds); ++round) {
+        // A few calls in a row, as the other benchmarks make them, with what they use in the caches.
+        for (std::size_t i = 0; i < race.runners.size(); ++i) {
+            for (int call = 0; call < callsInARow; ++call) {
+                const Clock::time_point before = Clock::now();
+                race.runners[i].call();
+                race.best[i] = std::min(race.best[i], since(before));
+            }
+        }
+    }
 }
 
 std::string referenceOf(const std::string& name) {
@@ -73,6 +114,20 @@ public:
             std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n", name.c_str(), ratio, target,
                         ratio <= target ? "ok" : "MISSED", best_[name] * 1000);
         }
+        for (const auto& race : races()) {
+            if (race->best.empty())
+                continue;
+            const double ours = race->best.front();
+            const double fastest = *std::min_element(race->best.begin() + 1, race->best.end());
+            for (std::size_t i = 1; i < race->runners.size(); ++i)
+                std::printf("%-64s %7.2f  %28s %11.4f ms\n",
+                            (race->name + " against " + race->runners[i].name).c_str(), ours / race->best[i],
+                            "", race->best[i] * 1000);
+            const double ratio = ours / fastest;
+            std::printf("%-64s %7.2f  target %5.2f  %-6s %11.4f ms\n",
+                        (race->name + " against the fastest").c_str(), ratio, race->target,
+                        ratio <= race->target ? "ok" : "MISSED", ours * 1000);
+        }
         for (const auto& measure : measures()) {
             if (!measure->measured)
                 continue;
@@ -92,6 +147,22 @@ Ratio::Ratio(const std::string& name, double target, Body subject, Body referenc
     targets().push_back({name, target});
     enrol(name, std::move(subject), clock);
     enrol(referenceOf(name), std::move(reference), clock);
+}
+
+AheadOf::AheadOf(const std::string& name, double target, std::function<void()> subject,
+                 std::vector<Rival> rivals) {
+    if (rivals.empty())
+        return;
+    Race* race = races().emplace_back(std::make_unique<Race>(Race{name, target, {}, {}})).get();
+    race->runners.push_back({"ours", std::move(subject)});
+    std::ranges::move(rivals, std::back_inserter(race->runners));
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [race](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         run(*race);
+                                 })
+        ->Iterations(1)
+        ->Repetitions(1);
 }
 
 Limit::Limit(const std::string& name, double limit, const std::string& unit,

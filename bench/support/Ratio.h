@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace morvalen::bench {
 
@@ -21,6 +22,19 @@ enum class Clock { Wall, ReportedOnce };
 /// One iteration of `subject` should take at most `target` times one of `reference`.
 struct Ratio {
     Ratio(const std::string& name, double target, Body subject, Body reference, Clock clock = Clock::Wall);
+};
+
+/// Another maker's program for the same job: one call of it.
+struct Rival {
+    std::string name;
+    std::function<void()> call;
+};
+
+/// One call of `subject` should take at most `target` times one of the fastest of `rivals`. The programs are
+/// called in turn, round after round, and each one's best time counts, so that a machine that is busy now
+/// and then slows none of them more than the others. The ratio to each rival is shown as well.
+struct AheadOf {
+    AheadOf(const std::string& name, double target, std::function<void()> subject, std::vector<Rival> rivals);
 };
 
 /// What `measure` returns should be at most `limit`, in `unit`. It runs once, as a benchmark of its own.

@@ -64,10 +64,16 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
     }
 }
 
+/// A round that slideFullWindow has to sum.
+inline constexpr auto noShortcut = [](Index, Index) { return false; };
+
 /// The same when every element takes part. The anchors are then known beforehand, so the next round's
 /// backward sums are formed beside this round's forward ones, and neither waits for its own additions.
-template <class Value, class Term, class Result>
-void slideFullWindow(std::span<Value> out, Index length, Term term, Result result) {
+/// shortcut(anchor, steps) may set the results of the `steps` windows from `anchor` on itself, where it knows
+/// them without any sum, and then returns true.
+template <class Value, class Term, class Result, class Shortcut = decltype(noShortcut)>
+void slideFullWindow(std::span<Value> out, Index length, Term term, Result result,
+                     Shortcut shortcut = noShortcut) {
     using Summary = decltype(term(0, 0));
     const Index size = std::ssize(out);
     if (length > size)
@@ -76,12 +82,21 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
     std::vector<Summary> storage(2 * length);
     std::span before = std::span(storage).first(length);
     std::span nextBefore = std::span(storage).last(length);
-    for (Index j = length - 2; j >= 0; --j)
-        before[j] = term(j, length - 1) + before[j + 1];
-
+    // The last element of each stands for no elements, and is never written.
+    const auto sumBefore = [&](Index anchor) {
+        for (Index j = length - 2; j >= 0; --j)
+            before[j] = term(anchor - length + 1 + j, anchor) + before[j + 1];
+    };
+    bool summed = false;
     for (Index anchor = length - 1; anchor < size; anchor += length) {
         const Index nextAnchor = std::min(anchor + length, size - 1);
         const Index steps = std::min(length, size - anchor);
+        if (shortcut(anchor, steps)) {
+            summed = false;
+            continue;
+        }
+        if (!summed)
+            sumBefore(anchor);
         Summary forward = term(anchor, anchor);
         Summary backward{};
         out[anchor] = result(before[0] + forward, anchor, anchor);
@@ -92,7 +107,91 @@ void slideFullWindow(std::span<Value> out, Index length, Term term, Result resul
             nextBefore[length - 1 - k] = backward;
         }
         std::swap(before, nextBefore);
+        summed = true;
     }
+}
+
+/// The same, when the windows are better finished a round at a time: finish(windows, anchor) is given the
+/// sums of the windows that end at anchor, anchor + 1 ..., in order, and can then make their results in a
+/// loop that does several at once. It begins with the round whose anchor is `from` or the first after it.
+template <class Term, class Finish>
+void slideFullRounds(Index size, Index length, Term term, Finish finish, Index from = 0) {
+    using Summary = decltype(term(0, 0));
+    if (length > size)
+        return;
+
+    std::vector<Summary> storage(3 * length);
+    std::span before = std::span(storage).first(length);
+    std::span nextBefore = std::span(storage).subspan(length, length);
+    const std::span windows = std::span(storage).last(length);
+    Index anchor = length - 1;
+    if (from > anchor)
+        anchor += (from - anchor + length - 1) / length * length;
+    if (anchor >= size)
+        return;
+    // The last element of each part before an anchor stands for no elements, and is never written.
+    for (Index j = length - 2; j >= 0; --j)
+        before[j] = term(anchor - length + 1 + j, anchor) + before[j + 1];
+
+    for (; anchor < size; anchor += length) {
+        const Index nextAnchor = std::min(anchor + length, size - 1);
+        const Index steps = std::min(length, size - anchor);
+        Summary forward = term(anchor, anchor);
+        Summary backward{};
+        windows[0] = before[0] + forward;
+        for (Index k = 1; k < steps; ++k) {
+            forward = forward + term(anchor + k, anchor);
+            windows[k] = before[k] + forward;
+            backward = term(nextAnchor - k, nextAnchor) + backward;
+            nextBefore[length - 1 - k] = backward;
+        }
+        finish(std::span<const Summary>(windows.first(steps)), anchor);
+        std::swap(before, nextBefore);
+    }
+}
+
+/// Two doubles that are added, multiplied and divided side by side, each exactly as it would be alone.
+using Pair = double __attribute__((vector_size(16)));
+
+/// slideFullRounds over the rounds of the first half of a series and those of the second half side by side,
+/// in the two lanes of pairs, so that no addition or division waits for the one before it. term(j, anchor,
+/// lane) is the summary of elements j and j + lane, as measured from the anchors `anchor` and anchor + lane;
+/// finish(windows, anchor, lane) takes the windows of both rounds. Returns the anchor of the first round
+/// that is left, for slideFullRounds to finish alone.
+template <class Term, class Finish>
+Index slidePairedRounds(Index size, Index length, Term term, Finish finish) {
+    using Summary = decltype(term(0, 0, 0));
+    const Index lane = length <= size ? (size - length + 1) / length / 2 * length : 0;
+    if (lane == 0)
+        return 0;
+
+    std::vector<Summary> storage(3 * length);
+    std::span before = std::span(storage).first(length);
+    std::span nextBefore = std::span(storage).subspan(length, length);
+    const std::span windows = std::span(storage).last(length);
+    for (Index j = length - 2; j >= 0; --j)
+        before[j] = term(j, length - 1, lane) + before[j + 1];
+
+    const Index end = length - 1 + lane;
+    for (Index anchor = length - 1; anchor < end; anchor += length) {
+        const Index nextAnchor = anchor + length;
+        // The last pair of rounds has none after it to sum for.
+        const bool last = nextAnchor >= end;
+        Summary forward = term(anchor, anchor, lane);
+        Summary backward{};
+        windows[0] = before[0] + forward;
+        for (Index k = 1; k < length; ++k) {
+            forward = forward + term(anchor + k, anchor, lane);
+            windows[k] = before[k] + forward;
+            if (!last) {
+                backward = term(nextAnchor - k, nextAnchor, lane) + backward;
+                nextBefore[length - 1 - k] = backward;
+            }
+        }
+        finish(std::span<const Summary>(windows), anchor, lane);
+        std::swap(before, nextBefore);
+    }
+    return end + lane;
 }
 
 /// The position of a series' first defined value when no value after it is missing, or else the size.

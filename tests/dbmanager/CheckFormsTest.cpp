@@ -110,6 +110,29 @@ TEST_F(CheckForms, RunsAPriceCheckAndActsOnItsLines) {
     EXPECT_EQ(check.ObjListBox->count(), 0);
 }
 
+TEST_F(CheckForms, SelectedLinesAreSavedInTheOrderOfTheList) {
+    add("X1", "XA", {100, 120});
+    add("X2", "XB", {100, 120});
+    add("X3", "XC", {100, 120});
+    TCheckData data(settings);
+    data.SetDBObj(db.get());
+    data.SetRawData(&raw);
+    data.SetOptions(true, false, true, false, "15", true);
+    check.SetCheckData(&data);
+    check.SetObjMode(false);
+    const std::string file = tools::GetDirPath(DirectoryKind::Sets) + "ordning.qxs";
+    runModal(check, [&] {
+        finishRun();
+        ASSERT_EQ(check.lines(), (std::vector<std::string>{"1: XA", "1: XB", "1: XC"}));
+        // Picked from the bottom up.
+        check.ObjListBox->item(2)->setSelected(true);
+        check.ObjListBox->item(0)->setSelected(true);
+        answers = {file};
+        check.BtnSave->click();
+    });
+    EXPECT_EQ(files::read(file).value_or(""), "+X1\r\n+X3\r\n");
+}
+
 TEST_F(CheckForms, CancelKeepsTheLinesFoundSoFar) {
     for (int number = 0; number < 30; ++number)
         add("C" + std::to_string(number + 10), "C" + std::to_string(number + 10), {100, 200});

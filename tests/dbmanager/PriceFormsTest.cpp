@@ -8,6 +8,7 @@
 #include "dbmanager/prices/TFrmNewData.h"
 #include "dbmanager/splits/SplitForms.h"
 #include "foundation/core/Undefined.h"
+#include "platform/File.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -113,6 +114,142 @@ TEST_F(PriceForms, TheValueBoxRefusesClosedOnAnOpenDayAndTheDateBoxABadDate) {
     });
 }
 
+TEST_F(PriceForms, EveryKeyThatMovesCommitsAndARowThatCannotBeLeftWarnsOnce) {
+    days("ALFA", {{3, 10}, {4, 11}, {5, 12}, {6, 13}});
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        const PriceRows& rows = editor.editor().rows();
+        const struct {
+            int row;
+            Qt::Key key;
+            int to;
+        } moves[] = {
+            {3, Qt::Key_PageUp, 1}, {2, Qt::Key_End, 4}, {4, Qt::Key_Home, 1}, {1, Qt::Key_PageDown, 4}};
+        for (const auto& [row, key, to] : moves) {
+            editor.SelectCell(row, VolumeColumn);
+            editor.EditDataBox->setText(QString::number(row * 1000));
+            QTest::keyClick(editor.EditDataBox, key);
+            EXPECT_EQ(rows.text(row, VolumeColumn), std::to_string(row * 1000)) << key;
+            EXPECT_EQ(editor.currentRow(), to) << key;
+        }
+        EXPECT_FALSE(editor.editor().saved());
+        // An open day without a close keeps the selection, after one warning.
+        editor.SelectCell(2, CloseColumn);
+        editor.EditDataBox->setText(QStringLiteral("*"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Down);
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>{"Sista måste ha ett värde om börsdagen skall vara öppen !"_1252});
+        EXPECT_EQ(editor.currentRow(), 2);
+        EXPECT_EQ(editor.currentColumn(), CloseColumn);
+        editor.EditDataBox->setText(QStringLiteral("11"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Down);
+        EXPECT_EQ(editor.currentRow(), 3);
+        // A press on a date selects its day for the trading-day dialog, after what was typed.
+        editor.SelectCell(3, VolumeColumn);
+        editor.EditDataBox->setText(QStringLiteral("7000"));
+        QTimer::singleShot(0, editor.FrmNewData, [&] {
+            EXPECT_EQ(editor.FrmNewData->DateEdit->text().toStdString(), "2024-06-06");
+            static_cast<QDialog*>(editor.FrmNewData)->done(QDialog::Rejected);
+        });
+        const QRect date = editor.StringGrid->visualRect(editor.StringGrid->model()->index(3, DateColumn));
+        QTest::mousePress(editor.StringGrid->viewport(), Qt::LeftButton, {}, date.center());
+        EXPECT_EQ(rows.text(3, VolumeColumn), "7000");
+        EXPECT_EQ(editor.currentRow(), 4);
+        // Closing asks about the changes; No leaves them unsaved.
+        world.answer(Answer::No);
+        editor.BtnClose->click();
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>{"Vill du spara ändringarna permanent ?"_1252});
+    });
+    EXPECT_EQ(world.load("ALFA").volume, (std::vector<float>{100, 100, 100, 100}));
+}
+
+TEST_F(PriceForms, NextAsksAboutTheChangesOfTheObjectItLeaves) {
+    days("ALFA", {{3, 10}, {4, 11}});
+    days("BETA", {{3, 20}});
+    tools::TMemObject both(*db, true);
+    both.Add("ALFA");
+    both.Add("BETA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&both);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        EXPECT_TRUE(editor.BtnNext->isEnabled());
+        EXPECT_FALSE(editor.BtnPrev->isEnabled());
+        editor.SelectCell(2, VolumeColumn);
+        editor.EditDataBox->setText(QStringLiteral("5000"));
+        // Cancel stays on the object with its change; No leaves it without saving.
+        world.answer(Answer::Cancel);
+        editor.BtnNext->click();
+        EXPECT_EQ(editor.editor().code(), "ALFA");
+        EXPECT_EQ(editor.editor().rows().text(2, VolumeColumn), "5000");
+        world.answer(Answer::No);
+        editor.BtnNext->click();
+        EXPECT_EQ(editor.editor().code(), "BETA");
+        EXPECT_FALSE(editor.BtnNext->isEnabled());
+        EXPECT_TRUE(editor.BtnPrev->isEnabled());
+        EXPECT_EQ(world.takeMessages(),
+                  std::vector<std::string>(2, "Vill du spara ändringarna permanent ?"_1252));
+        // Without changes, nothing is asked.
+        editor.BtnPrev->click();
+        EXPECT_EQ(editor.editor().code(), "ALFA");
+        EXPECT_EQ(editor.editor().rows().text(2, VolumeColumn), "100");
+        EXPECT_TRUE(world.takeMessages().empty());
+    });
+}
+
+TEST_F(PriceForms, ChangesThatCannotBeSavedBeforeTheSplitsReloadStayInTheGrid) {
+    days("ALFA", {{3, 10}, {4, 11}});
+    ASSERT_TRUE(db->SetObjData("ALFA", "ALFA INDUSTRI", 1, 46, 1, 1));
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        editor.SelectCell(1, VolumeColumn);
+        editor.EditDataBox->setText(QStringLiteral("5000"));
+        QTest::keyClick(editor.EditDataBox, Qt::Key_Right);
+        TFrmShowSplits& list = *editor.FrmShowSplits;
+        QTimer::singleShot(0, &list, [&] {
+            TFrmSplitInfo& split = *list.FrmSplitInfo;
+            QTimer::singleShot(0, &split, [&] {
+                split.DateEdit->setText(QStringLiteral("2024-06-03"));
+                QTest::keyClicks(split.NewCondEdit, "2");
+                QTest::keyClicks(split.OldCondEdit, "1");
+                split.BtnOK->click();
+            });
+            list.BtnNew->click();
+            EXPECT_TRUE(list.SplitsChanged());
+            // The price file turns read-only before the editor saves.
+            EXPECT_TRUE(files::setReadOnly(world.priceFile("ALFA"), true));
+            list.BtnClose->click();
+        });
+        world.answer(Answer::Yes);
+        editor.BtnSplit->click();
+        EXPECT_EQ(world.takeMessages(),
+                  (std::vector<std::string>{
+                      "Kursdata måste laddas in igen ! Vill du spara gamla ändringar först ?"_1252,
+                      "Kursdata för ALFA INDUSTRI kunde inte sparas ! Ändringarna finns kvar."_1252}));
+        EXPECT_EQ(editor.editor().rows().text(1, VolumeColumn), "5000");
+        EXPECT_FALSE(editor.editor().saved());
+        EXPECT_TRUE(files::setReadOnly(world.priceFile("ALFA"), false));
+        world.answer(Answer::Yes);
+        editor.BtnClose->click();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    // Saved at last, the typed volume is not converted by the split that the grid was loaded without.
+    EXPECT_EQ(world.load("ALFA", QXKindDay, true).volume.at(0), 5000);
+}
+
 TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
     days("ALFA", {{3, 10}, {10, 11}});
     ASSERT_TRUE(db->SetObjData("ALFA", "ALFA INDUSTRI", 1, 46, 1, 1));
@@ -173,6 +310,62 @@ TEST_F(PriceForms, TheSplitDialogRefusesWhatTheLibraryCannotStore) {
     });
     ASSERT_EQ(db->LoadSplits("ALFA").size(), 1U);
     EXPECT_EQ(db->LoadSplits("ALFA").front().day, 3);
+}
+
+TEST_F(PriceForms, AnEditedSplitMovesToItsNewDateAfterAskingAndTheLastOneCanBeDeleted) {
+    days("ALFA", {{3, 100}, {4, 100}, {5, 100}});
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 0}));
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 5, 1, 0, 0.5F, 2, 0, 1, 0}));
+    settings.EditFactors = true;  // "Redigera faktorer"
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmShowSplits list(nullptr, settings);
+    list.SetDBObj(db.get());
+    list.SetObjList(&one);
+    list.SetRawData(&raw);
+    TFrmSplitInfo& split = *list.FrmSplitInfo;
+    runModal(list, [&] {
+        ASSERT_EQ(list.InfoBox->count(), 2);
+        // OK without a change writes nothing.
+        list.InfoBox->setCurrentRow(0);
+        QTimer::singleShot(0, &split, [&] { split.BtnOK->click(); });
+        list.BtnEdit->click();
+        EXPECT_FALSE(list.SplitsChanged());
+
+        // Moved onto the date of the other split, with a typed price factor, it asks first.
+        list.InfoBox->setCurrentRow(0);
+        QTimer::singleShot(0, &split, [&] {
+            split.DateEdit->setText(QStringLiteral("2024-06-05"));
+            split.FactEdit->clear();
+            QTest::keyClicks(split.FactEdit, "0,25");
+            EXPECT_EQ(split.VolFactEdit->text().toStdString(), "4,000000");
+            world.answer(Answer::No);
+            split.BtnOK->click();
+            EXPECT_TRUE(split.isVisible());
+            world.answer(Answer::Yes);
+            split.BtnOK->click();
+            EXPECT_FALSE(split.isVisible());
+        });
+        list.BtnEdit->click();
+        EXPECT_TRUE(list.SplitsChanged());
+        const std::string replace = "Det finns redan en split med detta datum ! Vill du ersätta den ?"_1252;
+        EXPECT_EQ(world.takeMessages(), (std::vector<std::string>{replace, replace}));
+        const std::vector<SplitEntry> stored = db->LoadSplits("ALFA");
+        ASSERT_EQ(stored.size(), 1U);
+        EXPECT_EQ(stored[0].day, 5);
+        EXPECT_EQ(stored[0].priceRatio, 0.25F);
+        EXPECT_EQ(stored[0].quantityRatio, 4.0F);
+
+        // Deleting the only split leaves an empty list with nothing to edit.
+        list.InfoBox->setCurrentRow(0);
+        world.answer(Answer::Yes);
+        list.BtnDel->click();
+        EXPECT_EQ(world.takeMessages(), std::vector<std::string>{"Vill du ta bort split ?"});
+        EXPECT_EQ(list.InfoBox->count(), 0);
+        EXPECT_FALSE(list.BtnEdit->isEnabled());
+        EXPECT_FALSE(list.BtnDel->isEnabled());
+    });
+    EXPECT_TRUE(db->LoadSplits("ALFA").empty());
 }
 
 }  // namespace

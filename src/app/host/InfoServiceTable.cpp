@@ -90,7 +90,8 @@ std::vector<int> InfoServiceTable::browsableServices() const {
     std::vector<int> numbers;
     for (std::size_t number = firstListedService; number < services_.size(); ++number) {
         const int service = static_cast<int>(number);
-        if (!services_[number].name.empty() && isBrowsable(service))
+        const bool builtIn = service == infoService::notes || service == infoService::companyDescriptions;
+        if (!builtIn && !services_[number].name.empty() && isBrowsable(service))
             numbers.push_back(service);
     }
     return numbers;

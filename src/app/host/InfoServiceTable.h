@@ -43,7 +43,8 @@ public:
     [[nodiscard]] std::string browserSetting() const;
     /// What the browser lists: 1 the current object, 2 the members of the object list, 3 all objects.
     [[nodiscard]] int listKind() const;
-    /// The services from 2 up that the file names and lets the browser show, in the order of their numbers.
+    /// The services from 2 up that the file names and lets the browser show, in the order of their numbers;
+    /// the notes and the company descriptions, which are always offered first, are not among them.
     [[nodiscard]] std::vector<int> browsableServices() const;
     /// The setting by the rule that `load` reads it: the list kind, the company descriptions, the notes and
     /// a field for every service from 2 up that has a name. A service without a choice keeps its flag.

@@ -39,38 +39,68 @@ struct RampSums {
 /// anchor. A window's part before the anchor is weighed from the window's own start, and is the sum of the
 /// suffix sums that a backward pass forms. Its part from the anchor on weighs the newest element `period`,
 /// and is `period` times the plain sum less the sum of the earlier plain sums. No weight is multiplied in.
-template <class Finish>
-void fullRampSums(Reals x, Index period, Finish finish) {
-    const Index size = std::ssize(x);
-    std::vector<double> storage(2 * period);
+///
+/// This sums the rounds from the one at `anchor` up to the one before `end`, and a round of `size` elements
+/// ends at the last of them. value(j) is element j as a Number, and finish(i, total) takes the sums.
+template <class Number, class Value, class Finish>
+void rampRounds(Index period, Index anchor, Index end, Index size, Value value, Finish finish) {
+    std::vector<Number> storage(2 * period);
     std::span before = std::span(storage).first(period);
     std::span nextBefore = std::span(storage).last(period);
-    double suffix = 0;
-    double weighted = 0;
+    Number suffix{};
+    Number weighted{};
     for (Index j = period - 2; j >= 0; --j)
-        before[j] = weighted += suffix += x[j];
+        before[j] = weighted += suffix += value(anchor - period + 1 + j);
 
-    for (Index anchor = period - 1; anchor < size; anchor += period) {
-        const Index nextAnchor = std::min(anchor + period, size - 1);
+    for (; anchor < end; anchor += period) {
+        const Index nextAnchor = anchor + period;
+        // The part before the next anchor is summed only if this call sums that round.
+        const bool last = nextAnchor >= end;
         const Index steps = std::min(period, size - anchor);
-        double plain = 0;
-        double earlier = 0;
-        suffix = 0;
-        weighted = 0;
+        Number plain{};
+        Number earlier{};
+        suffix = Number{};
+        weighted = Number{};
         for (Index k = 0; k < steps; ++k) {
             earlier += plain;
-            plain += x[anchor + k];
+            plain += value(anchor + k);
             finish(anchor + k, before[k] + (static_cast<double>(period) * plain - earlier));
-            if (k > 0)
-                nextBefore[period - 1 - k] = weighted += suffix += x[nextAnchor - k];
+            if (k > 0 && !last)
+                nextBefore[period - 1 - k] = weighted += suffix += value(nextAnchor - k);
         }
         std::swap(before, nextBefore);
     }
 }
 
-/// Weighs the defined values of each window 1 to `period`, the newest most.
-template <class Result>
-void slideRamp(Reals series, int period, RealsOut results, Result result) {
+/// finish(i, total) for each window, with total(sums, allWeights) made of its weighted sums. The rounds of
+/// the second half of the series are summed beside those of the first, in the other lane of each pair, so
+/// that no addition or division waits for the one before it; the rounds that are left over follow alone.
+template <class Total, class Finish>
+void fullRampSums(Reals x, Index period, Total total, Finish finish) {
+    const Index size = std::ssize(x);
+    const double allWeights = static_cast<double>(period) * (period + 1.0) / 2;
+    const Index lane = (size - period + 1) / period / 2 * period;
+    if (lane > 0) {
+        rampRounds<Pair>(
+            period, period - 1, period - 1 + lane, size,
+            [=](Index j) {
+                return Pair{static_cast<double>(x[j]), static_cast<double>(x[j + lane])};
+            },
+            [&](Index i, Pair sums) {
+                const Pair results = total(sums, allWeights);
+                finish(i, results[0]);
+                finish(i + lane, results[1]);
+            });
+    }
+    rampRounds<double>(
+        period, period - 1 + 2 * lane, size, size, [=](Index j) { return double{x[j]}; },
+        [&](Index i, double sums) { finish(i, total(sums, allWeights)); });
+}
+
+/// Weighs the defined values of each window 1 to `period`, the newest most. result(weighted) is a window's
+/// result, and fullResult(sum, allWeights) the same for a window without gaps, on doubles or on pairs.
+template <class Result, class FullResult>
+void slideRamp(Reals series, int period, RealsOut results, Result result, FullResult fullResult) {
     const auto gapped = [=](Reals x, RealsOut out) {
         slideWindow(
             out, period, definedIn(x),
@@ -82,20 +112,21 @@ void slideRamp(Reals series, int period, RealsOut results, Result result) {
             });
     };
     const auto full = [=](Reals x, RealsOut out) {
-        const double allWeights = period * (period + 1.0) / 2;
-        fullRampSums(x, period, [=](Index i, double total) {
-            out[i] = static_cast<float>(result({allWeights, total}));
-        });
+        fullRampSums(x, period, fullResult,
+                     [=](Index i, double value) { out[i] = static_cast<float>(value); });
     };
     splitAtGaps(series, period, results, gapped, full);
 }
 
 void windowWeightedMean(Reals x, int period, RealsOut out) {
-    slideRamp(x, period, out, [](Weighted window) { return window.sum / window.weight; });
+    slideRamp(
+        x, period, out, [](Weighted window) { return window.sum / window.weight; },
+        [](auto sum, double allWeights) { return sum / allWeights; });
 }
 
 void windowWeightedSum(Reals x, int period, RealsOut out) {
-    slideRamp(x, period, out, [](Weighted window) { return window.sum; });
+    slideRamp(
+        x, period, out, [](Weighted window) { return window.sum; }, [](auto sum, double) { return sum; });
 }
 
 std::vector<float> meansOf(Reals x, int period) {

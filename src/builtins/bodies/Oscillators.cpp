@@ -18,34 +18,68 @@ struct Moves {
     friend Moves operator+(Moves a, Moves b) { return {a.up + b.up, a.down + b.down}; }
 };
 
-/// NaN in both stands for a window without any step.
-constexpr Moves noMoves{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+/// Sets out[i], for each element i from `period` on, to strength(moves, i) of the window of `period` steps
+/// that ends at i, or to the undefined value when that window has no step.
+/// The same for two windows side by side.
+struct PairedMoves {
+    Pair up{};
+    Pair down{};
 
-/// The moves of the window of `period` steps that ends at each element from `period` on. The elements
-/// before are `noMoves`.
-std::vector<Moves> windowMoves(Reals x, int period) {
+    friend PairedMoves operator+(PairedMoves a, PairedMoves b) { return {a.up + b.up, a.down + b.down}; }
+};
+
+/// Sets out[i], for each element i from `period` on, to strength(moves, i) of the window of `period` steps
+/// that ends at i, or to the undefined value when that window has no step. Unless the strengths must be
+/// made `inOrder`, the rounds of two halves of a series without gaps are summed side by side.
+template <bool inOrder, class Strength>
+void windowMoves(Reals x, int period, RealsOut out, Strength strength) {
     // Rises and falls come in no order that a branch could foresee.
     const auto moveAt = [x](Index j) {
         const double change = double{x[j + 1]} - x[j];
         const double rise = change > 0 ? change : 0.0;
         return Moves{rise, rise - change};
     };
-    const auto same = [](Moves window, Index, Index) { return window; };
 
     // Step j leads to element j + 1.
-    std::vector<Moves> windows(x.size());
-    std::fill_n(windows.begin(), std::min<Index>(period + 1, std::ssize(windows)), noMoves);
-    const std::span<Moves> steps = std::span(windows).subspan(1);
+    const RealsOut steps = out.subspan(1);
     const Index lead = gapFreeFrom(x);
     const Index gapFree = lead + period <= std::ssize(steps) ? lead : std::ssize(steps);
     slideWindow(
         steps.first(std::min(gapFree + period - 1, std::ssize(steps))), period,
-        [x](Index j) { return bothDefined(x[j], x[j + 1]); }, [=](Index j, Index) { return moveAt(j); }, same,
-        noMoves);
-    if (gapFree < std::ssize(steps))
-        slideFullWindow(
-            steps.subspan(gapFree), period, [=](Index j, Index) { return moveAt(gapFree + j); }, same);
-    return windows;
+        [x](Index j) { return bothDefined(x[j], x[j + 1]); }, [=](Index j, Index) { return moveAt(j); },
+        [&](Moves window, Index j, Index) { return strength(window, j + 1); });
+    if (gapFree >= std::ssize(steps))
+        return;
+
+    // A round of windows is summed first and finished afterwards, by a loop that does several at once.
+    const RealsOut full = out.subspan(1 + gapFree);
+    const auto finish = [&](std::span<const Moves> windows, Index anchor) {
+        for (Index k = 0; k < std::ssize(windows); ++k)
+            full[anchor + k] = strength({windows[k].up, windows[k].down}, 1 + gapFree + anchor + k);
+    };
+    Index left = 0;
+    if constexpr (!inOrder) {
+        const Reals y = x.subspan(gapFree);
+        std::vector<Moves> lanes(2 * period);
+        left = slidePairedRounds(
+            std::ssize(full), period,
+            [=](Index j, Index, Index lane) {
+                const Pair change =
+                    Pair{double{y[j + 1]}, double{y[j + 1 + lane]}} - Pair{double{y[j]}, double{y[j + lane]}};
+                const Pair rise = change > Pair{} ? change : Pair{};
+                return PairedMoves{rise, rise - change};
+            },
+            [&](std::span<const PairedMoves> windows, Index anchor, Index lane) {
+                for (Index k = 0; k < period; ++k) {
+                    lanes[k] = {windows[k].up[0], windows[k].down[0]};
+                    lanes[period + k] = {windows[k].up[1], windows[k].down[1]};
+                }
+                finish(std::span(lanes).first(period), anchor);
+                finish(std::span(lanes).last(period), anchor + lane);
+            });
+    }
+    slideFullRounds(
+        std::ssize(full), period, [=](Index j, Index) { return moveAt(gapFree + j); }, finish, left);
 }
 
 // These three are without a branch, so that a loop over them does several elements at once.
@@ -59,38 +93,28 @@ float oneSidedStrength(Real up, Real down) {
 float strengthOf(Moves window) {
     const auto up = static_cast<float>(window.up);
     const auto down = static_cast<float>(window.down);
-    const float strength = up <= 0 || down <= 0 ? oneSidedStrength(up, down) : 100 - 200 / (up / down + 1);
-    return std::isnan(up) ? undefinedFloat : strength;
+    return up <= 0 || down <= 0 ? oneSidedStrength(up, down) : 100 - 200 / (up / down + 1);
 }
 
 float preciseStrengthOf(Moves window) {
     const double up = window.up;
     const double down = window.down;
     const auto mixed = static_cast<float>(100 - 200 * down / (up + down));
-    const float strength = up <= 0 || down <= 0 ? oneSidedStrength(up, down) : mixed;
-    return std::isnan(up) ? undefinedFloat : strength;
+    return up <= 0 || down <= 0 ? oneSidedStrength(up, down) : mixed;
 }
 
 template <float (*strength)(Moves)>
 void windowStrength(Reals x, int period, RealsOut out) {
-    const std::vector<Moves> windows = windowMoves(x, period);
-    for (Index i = period; i < std::ssize(x); ++i) {
-        // Read field by field, which the vectoriser asks.
-        out[i] = strength({windows[i].up, windows[i].down});
-    }
+    windowMoves<false>(x, period, out, [](Moves window, Index) { return strength(window); });
 }
 
 void windowStrengthRatio(Reals x, int period, RealsOut out) {
-    const std::vector<Moves> windows = windowMoves(x, period);
-    for (Index i = period; i < std::ssize(x); ++i) {
-        const Moves window = windows[i];
-        if (std::isnan(window.up))
-            out[i] = undefinedFloat;
-        else if (window.down > 0)
-            out[i] = static_cast<float>(window.up / window.down);
-        else
-            out[i] = i > period ? out[i - 1] : 100.0f;
-    }
+    // Each strength may be the one before it.
+    windowMoves<true>(x, period, out, [&](Moves window, Index i) {
+        if (window.down > 0)
+            return static_cast<float>(window.up / window.down);
+        return i > period ? out[i - 1] : 100.0f;
+    });
 }
 
 template <class Kernel>

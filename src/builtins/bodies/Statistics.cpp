@@ -131,6 +131,16 @@ struct Spread {
     friend Spread operator+(Spread a, Spread b) { return {a.sum + b.sum, a.squares + b.squares}; }
 };
 
+/// The same for two windows side by side.
+struct PairedSpread {
+    Pair sum{};
+    Pair squares{};
+
+    friend PairedSpread operator+(PairedSpread a, PairedSpread b) {
+        return {a.sum + b.sum, a.squares + b.squares};
+    }
+};
+
 /// Without a branch, so that a loop over it vectorises.
 float deviationOf(double variance) {
     const float root = std::sqrt(static_cast<float>(variance));
@@ -147,23 +157,49 @@ void windowDeviation(Reals series, int period, RealsOut results) {
                 return moments.count < 2 ? undefinedFloat : deviationOf(moments.variance());
             });
     };
-    // Every window holds `period` values. They are summed first and finished afterwards, by a loop that does
-    // several at once.
+    // Every window holds `period` values. A round of them is summed first and finished afterwards, by a loop
+    // that does several at once; the rounds of two halves of the series side by side, and any left alone.
     const auto full = [=](Reals x, RealsOut out) {
-        std::vector<Spread> windows(x.size());
-        slideFullWindow(
-            std::span(windows), period,
-            [x](Index j, Index anchor) {
-                const double distance = double{x[j]} - x[anchor];
-                return Spread{distance, distance * distance};
-            },
-            [](Spread window, Index, Index) { return window; });
         const double count = period;
-        for (Index i = period - 1; i < std::ssize(x); ++i) {
-            const double sum = windows[i].sum;
-            const double squares = windows[i].squares;
-            out[i] = deviationOf((count * squares - sum * sum) / (count * (count - 1)));
-        }
+        // The variances of both lanes' rounds, which deviationOf then takes several at a time.
+        std::vector<double> variances(2 * period);
+        const auto distance = [x](Index j, Index anchor) { return double{x[j]} - x[anchor]; };
+        const auto pairedDistance = [x](Index j, Index anchor, Index lane) {
+            return Pair{double{x[j]}, double{x[j + lane]}} -
+                   Pair{double{x[anchor]}, double{x[anchor + lane]}};
+        };
+        const Index left = slidePairedRounds(
+            std::ssize(x), period,
+            [=](Index j, Index anchor, Index lane) {
+                const Pair d = pairedDistance(j, anchor, lane);
+                return PairedSpread{d, d * d};
+            },
+            [&](std::span<const PairedSpread> windows, Index anchor, Index lane) {
+                for (Index k = 0; k < std::ssize(windows); ++k) {
+                    const Pair sum = windows[k].sum;
+                    const Pair variance = (count * windows[k].squares - sum * sum) / (count * (count - 1));
+                    variances[k] = variance[0];
+                    variances[period + k] = variance[1];
+                }
+                for (Index k = 0; k < std::ssize(windows); ++k)
+                    out[anchor + k] = deviationOf(variances[k]);
+                for (Index k = 0; k < std::ssize(windows); ++k)
+                    out[anchor + lane + k] = deviationOf(variances[period + k]);
+            });
+        slideFullRounds(
+            std::ssize(x), period,
+            [=](Index j, Index anchor) {
+                const double d = distance(j, anchor);
+                return Spread{d, d * d};
+            },
+            [=](std::span<const Spread> windows, Index anchor) {
+                for (Index k = 0; k < std::ssize(windows); ++k) {
+                    const double sum = windows[k].sum;
+                    const double squares = windows[k].squares;
+                    out[anchor + k] = deviationOf((count * squares - sum * sum) / (count * (count - 1)));
+                }
+            },
+            left);
     };
     if (period < 2)
         gapped(series, results);

@@ -464,9 +464,11 @@ void TFrmCheck::saveSelected() {
             }
         }
         const WaitCursor wait;
+        // In the order of the list, not of the clicks that selected them.
         tools::TFileObject list(*db_, true);
-        for (const QListWidgetItem* item : ObjListBox->selectedItems())
-            list.Add(codeOf(*item));
+        for (int row = 0; row < ObjListBox->count(); ++row)
+            if (const QListWidgetItem* item = ObjListBox->item(row); item->isSelected())
+                list.Add(codeOf(*item));
         if (!list.SaveToFile(*chosen)) {
             ShowMsg(formatText(GetDbText(Text::ListNotSaved), *chosen), GetDbText(Text::SaveCaption),
                     WarningOk);

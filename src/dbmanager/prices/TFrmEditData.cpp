@@ -404,7 +404,8 @@ void TFrmEditData::valueKey(int key) {
         EditDataBox->selectAll();
         return;
     }
-    if (arrow) {
+    // Every key that moves commits what was typed, as a click into the grid does.
+    if (EditDataBox->isEnabled() && !EditDataBox->text().isEmpty()) {
         EditDataBox->setText(shown(StripLeadingBlanks(typed(EditDataBox->text()))));
         if (!CommitValue())
             return;
@@ -436,13 +437,8 @@ void TFrmEditData::valueKey(int key) {
     case Qt::Key_End: toRow = rows.lastRow(); break;
     default: return;
     }
-    if (toRow != row && !editor_.checkRow(row).has_value()) {
+    if (toRow == row || LeaveRow(true))
         SelectCell(toRow, toColumn);
-    } else if (toRow == row) {
-        SelectCell(toRow, toColumn);
-    } else {
-        LeaveRow(true);
-    }
 }
 
 bool TFrmEditData::eventFilter(QObject* object, QEvent* event) {
@@ -545,8 +541,13 @@ void TFrmEditData::newDay() {
 }
 
 void TFrmEditData::editDay(int row) {
-    if (row != lastRow_ && !LeaveRow(true))
+    // The press selects the row as a click on any cell does: what was typed goes into its cell first.
+    const bool commit = !skipCommit_ && EditDataBox->isEnabled() && !EditDataBox->text().isEmpty() &&
+                        typed(EditDataBox->text()) != oldValue_;
+    skipCommit_ = false;
+    if ((commit && !CommitValue()) || (row != lastRow_ && !LeaveRow(true)))
         return;
+    SelectCell(row, lastColumn_);
     PriceRows& rows = editor_.rows();
     std::array<std::string, 6> values;
     for (int column = HighColumn; column <= EVolumeColumn; ++column)
@@ -631,8 +632,11 @@ void TFrmEditData::splits() {
     FrmShowSplits->exec();
     if (empty_ || !FrmShowSplits->SplitsChanged())
         return;
-    if (!editor_.saved() || editor_.zeroToStar())
-        SaveChanges(Text::ReloadSaveFirst, YesNo);
+    // Changes that could not be saved stay in the grid; a save converts them by the splits they were
+    // loaded with.
+    if ((!editor_.saved() || editor_.zeroToStar()) &&
+        SaveChanges(Text::ReloadSaveFirst, YesNo) == SaveResult::Stay)
+        return;
     if (!browse_ && check_ && errors_) {
         const WaitCursor wait;
         check_->SetObjList(&one);

@@ -6,7 +6,9 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoBrowser.h"
+#include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -95,6 +97,18 @@ TEST_F(InfoBrowserTest, TheSettingIsWrittenByTheRuleThatReadsIt) {
     EXPECT_EQ(services.listKind(), 3);
 }
 
+TEST_F(InfoBrowserTest, NotesAndDescriptionsThatTheFileNamesAreOfferedOnceAndKeepTheirField) {
+    ASSERT_TRUE(files::save(path::join(app.context.folders().qxdata, "ilist.qxi"),
+                            std::string(serviceFile) + "Egna\\x\\30\\0\\1\\1\\1\\E\r\n"));
+    InfoServiceTable services(app.context);
+    EXPECT_THAT(services.browsableServices(), ElementsAre(5, 7));
+    // The reader gives the named notes a field after 7 as well, which follows the notes' own choice.
+    services.saveBrowserSetting(3, {{30, false}});
+    EXPECT_EQ(services.browserSetting(), "3,1,0,1,1,1,0");
+    services.load();
+    EXPECT_FALSE(services.isShown(30));
+}
+
 TEST_F(InfoBrowserTest, ListsTheMembersOfTheObjectListAndTheServicesThatAreShown) {
     add("ERIC", "2024-01-02", "Anteckning", 30);
     add("ERIC", "1980-01-01", "COMPDESCR", 32);
@@ -108,6 +122,13 @@ TEST_F(InfoBrowserTest, ListsTheMembersOfTheObjectListAndTheServicesThatAreShown
     setBrowser("3,1,1,1,1,1");
     EXPECT_THAT(rows(open()), ElementsAre("Sandvik|Utanför|240304"_1252, "Volvo|Nyhet|240203",
                                           "Ericsson|Anteckning|240102", "Ericsson|Bolagsbeskrivningar|"));
+
+    // Another object list, which comes with a new current item, is listed anew.
+    setBrowser("2,0,1");
+    InfoBrowser& members = open();
+    app.context.frame().objectList().setItems({"SAND"});
+    members.change(ChangeKind::CurrentItem, noChangeArgument);
+    EXPECT_THAT(rows(members), ElementsAre("Sandvik|Utanför|240304"_1252));
 }
 
 TEST_F(InfoBrowserTest, TheNotesBrowserOfTheCurrentObjectListsEveryShownService) {
@@ -155,6 +176,7 @@ TEST_F(InfoBrowserTest, DeletingMarkedRowsAsksOnceAndNoChangesNothing) {
     EXPECT_THAT(app.world.takeMessages(), ElementsAre("Vill du verkligen ta bort raden/raderna?"));
     EXPECT_EQ(browser.model().rowCount(), 2);
     EXPECT_EQ(notesOf("ERIC"), 2);
+    EXPECT_TRUE(app.frame.changes.empty());  // nor do the charts rebuild
 
     app.world.answer(Answer::Yes);
     browser.view()->markAllRows();
@@ -162,6 +184,8 @@ TEST_F(InfoBrowserTest, DeletingMarkedRowsAsksOnceAndNoChangesNothing) {
     EXPECT_EQ(app.world.takeMessages().size(), 1u);
     EXPECT_EQ(browser.model().rowCount(), 0);
     EXPECT_EQ(notesOf("ERIC"), 0);
+    ASSERT_EQ(app.frame.changes.size(), 1u);
+    EXPECT_EQ(app.frame.changes[0].kind, ChangeKind::Rebuild);
 }
 
 TEST_F(InfoBrowserTest, EditingTakesTheClickedNoteAndANewTitleLeavesOneNote) {
@@ -208,7 +232,9 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     EXPECT_TRUE(browser->isReportBrowser());
     EXPECT_EQ(browser->getTitle(), "Vinstrapport - Ericsson");
     EXPECT_EQ(browser->table().rowCount(), 2);
-    EXPECT_EQ(browser->table().matrix()->getRowName(1), "2024-01-03");
+    EXPECT_EQ(browser->table().matrix()->getRowName(0), "2024-01-03");  // the latest first
+    EXPECT_EQ(browser->table().matrix()->getRowName(1), "2024-01-01");
+    EXPECT_EQ(browser->view()->cornerTitle(), "Tid");
     const std::string text = browser->textPane().getText();
     EXPECT_NE(text.find("Vinstrapport för Ericsson"_1252), std::string::npos);
     EXPECT_NE(text.find("Antal affärer: 1"_1252), std::string::npos);
@@ -217,6 +243,52 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
     EXPECT_EQ(unreadable->table().rowCount(), 0);
     EXPECT_EQ(unreadable->textPane().getText(), "");
+}
+
+TEST_F(InfoBrowserTest, TheTableMenuOffersTheDocumentAndTheSettingsAndNoSumsOrMarks) {
+    add("ERIC", "2024-01-02", "Notering", 30);
+    InfoBrowser& browser = open();
+    VPopupMenu menu;
+    browser.view()->buildContextMenu(menu);
+    std::vector<std::string> labels;
+    VMenuItem* document = nullptr;
+    for (const auto& node : menu.entries()) {
+        auto* item = dynamic_cast<VMenuItem*>(node.get());
+        if (!item || item->isSeparator())
+            continue;
+        labels.push_back(item->getText());
+        if (item->getText() == "Visa dokument")
+            document = item;
+    }
+    EXPECT_THAT(labels, ElementsAre("Font...", "Sortera kolumner...", "Visa/Göm kolumn..."_1252,
+                                    "Visa dokument", "Inställningar..."_1252));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->isEnabled());
+    EXPECT_TRUE(document->invoke());
+    ASSERT_EQ(app.frame.news.size(), 1u);
+    EXPECT_EQ(app.frame.news[0].first, "ERIC");
+    EXPECT_EQ(app.frame.news[0].second.title, "Notering");
+}
+
+TEST_F(InfoBrowserTest, AnObjectsNameOpensItsChartOrWithCtrlMakesItCurrent) {
+    struct Charts : TableHost {
+        std::vector<std::pair<std::string, bool>> opened;
+        void openChart(std::string_view code, bool maximised) override {
+            opened.emplace_back(code, maximised);
+        }
+        void openChartForItem(std::string_view, std::string_view, bool, bool) override {}
+    } charts;
+    setTableHost(&charts);
+    add("VOLV", "2024-01-02", "Notering", 30);
+    InfoBrowser& browser = open();
+    browser.openObject(0);
+    EXPECT_THAT(charts.opened, ElementsAre(std::pair<std::string, bool>{"VOLV", false}));
+    user.holdKey(Key::Ctrl);
+    browser.openObject(0);
+    user.holdKey(Key::Ctrl, false);
+    EXPECT_EQ(charts.opened.size(), 1u);
+    EXPECT_EQ(app.frame.getCurrentItem(), "VOLV");
+    setTableHost(nullptr);
 }
 
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {

@@ -4,9 +4,12 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoViewer.h"
+#include "app/matrices/info/ObjectInfo.h"
 #include "app/matrices/info/ObjectInfoLines.h"
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/controls/VSash.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -174,7 +177,56 @@ TEST_F(InfoViewerTest, ADoubleClickedAddressGoesToTheDesktop) {
     viewer.textEditor().setSelection(25, 25);
     EXPECT_FALSE(viewer.textEditor().openLinkAtCaret());
     EXPECT_THAT(opened, ElementsAre("http://www.exempel.se"));
+
+    // As the mouse does it: in the address, and then in the word of the line below.
+    user.doubleClick(viewer.textEditor(), {60, 8});
+    EXPECT_THAT(opened, ElementsAre("http://www.exempel.se", "http://www.exempel.se"));
+    user.doubleClick(viewer.textEditor(), {15, 22});
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(viewer.textEditor().lineFromPosition(viewer.textEditor().selection().start), 1);
     TxInfoEditor::setLinkOpener(nullptr);
+}
+
+/// The labels of a menu, separators as "-".
+std::vector<std::string> labelsOf(const VMenu& menu) {
+    std::vector<std::string> labels;
+    for (const auto& node : menu.entries()) {
+        const auto* item = dynamic_cast<const VMenuItem*>(node.get());
+        labels.push_back(!item || item->isSeparator() ? "-" : item->getText());
+    }
+    return labels;
+}
+
+TEST_F(InfoViewerTest, TheTextMenusOfferWhatTheirKindAllowsAndTheLockFollowsTheViewer) {
+    addItem(record("ERIC", "2024-01-02", "Eric"), "e");
+    addItem(record("VOLV", "2024-01-02", "Volvo"), "v");
+    InfoViewer& own = open(Kind::OwnText, "ERIC");
+    InfoViewer& news = open(Kind::News, "ERIC");
+    VPopupMenu editable;
+    own.textEditor().buildContextMenu(editable);
+    EXPECT_THAT(labelsOf(editable), ElementsAre("Lås"_1252, "-", "Kopiera", "Markera allt", "Klistra in",
+                                                "Klipp ut", "Ta bort", "-", "&Font..."));
+    VPopupMenu readOnly;
+    news.headerEditor().buildContextMenu(readOnly);
+    EXPECT_THAT(labelsOf(readOnly), ElementsAre("Lås"_1252, "-", "Kopiera", "Markera allt", "-", "&Font..."));
+
+    // "Lås" keeps the object; "Lås upp" takes the current one at once.
+    auto* lock = dynamic_cast<VMenuItem*>(readOnly.entries().front().get());
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->invoke());
+    EXPECT_TRUE(news.isLocked());
+    app.frame.setCurrentItem("VOLV");
+    frame.tellDocuments(ChangeKind::CurrentItem);
+    EXPECT_EQ(news.itemCode(), "ERIC");
+    VPopupMenu locked;
+    news.textEditor().buildContextMenu(locked);
+    EXPECT_EQ(labelsOf(locked).front(), "Lås upp"_1252);
+    auto* unlock = dynamic_cast<VMenuItem*>(locked.entries().front().get());
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->invoke());
+    EXPECT_FALSE(news.isLocked());
+    EXPECT_EQ(news.itemCode(), "VOLV");
+    EXPECT_EQ(news.textEditor().getText(), "v");
 }
 
 TEST_F(InfoViewerTest, AWorkspaceBringsBackKindLockAndObject) {
@@ -196,6 +248,41 @@ TEST_F(InfoViewerTest, AWorkspaceBringsBackKindLockAndObject) {
 }
 
 // The popup
+
+std::string lastPrice(const ObjectInfo& popup) {
+    for (const ObjectInfoLine& line : popup.lines())
+        if (line.label == "Sista:")
+            return line.value;
+    return {};
+}
+
+TEST_F(InfoViewerTest, ThePopupReadsItsItemAgainOnF5AndLeavesItsPlaceInTheSettings) {
+    app.addCloses("ERIC", {100, 110}, Time::date(2024, 6, 13));
+    auto popup = std::make_unique<ObjectInfo>(frame, "ERIC", nullptr);
+    EXPECT_EQ(lastPrice(*popup), "110.00");
+
+    app.addCloses("ERIC", {120}, Time::date(2024, 6, 14));
+    popup->setItem("ERIC");
+    EXPECT_EQ(lastPrice(*popup), "110.00");  // the same item is not read again
+    popup->takeFocus();
+    user.press(Key::F5);
+    EXPECT_EQ(lastPrice(*popup), "120.00");
+
+    popup->setBounds({{300, 200}, VSize{180, 290}});
+    popup.reset();
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "x"), 300);
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "y"), 200);
+
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "w"), 180);
+    EXPECT_EQ(app.context.ini().getInt("ObjInfo", "h"), 290);
+    // A place beyond the screen comes back onto it.
+    app.context.ini().setInt("ObjInfo", "x", 99999);
+    app.context.ini().setInt("ObjInfo", "y", 99999);
+    popup = std::make_unique<ObjectInfo>(frame, "", nullptr);
+    const VRectangle bounds = popup->getBounds();
+    EXPECT_EQ(bounds.left, screenSize().width - 180);
+    EXPECT_EQ(bounds.top, screenSize().height - 290);
+}
 
 QXRec close(float value, Time date = Time::date(2024, 6, 14)) {
     QXRec record{};
@@ -254,6 +341,21 @@ TEST(ObjectInfoLines, AnUndefinedOrUnknownValueLeavesItsLineOut) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().isTitle);
     EXPECT_EQ(lines.front().value, "OKÄND"_1252);
+    // Attributes that were never read show no "Typ:" of all types either.
+    EXPECT_TRUE(
+        std::all_of(lines.begin() + 1, lines.end(), [](const auto& line) { return line.value.empty(); }));
+
+    test::App app;
+    FakeReports reports;
+    const ObjectInfoFigures unknown = readObjectInfo("OKÄND"_1252, nullptr, reports);
+    EXPECT_EQ(unknown.name, "OKÄND"_1252);
+    EXPECT_EQ(objectInfoLines(unknown, nullptr).size(), lines.size());
+
+    app.addInstrument("ERIC", "Ericsson");
+    const std::vector<ObjectInfoLine> known =
+        objectInfoLines(readObjectInfo("ERIC", nullptr, reports), nullptr);
+    EXPECT_TRUE(std::any_of(known.begin(), known.end(),
+                            [](const auto& line) { return line.value.starts_with("Typ: "); }));
 }
 
 TEST(ObjectInfoLines, PricesShowUnderTheDateOfTheLastRecord) {
@@ -267,6 +369,23 @@ TEST(ObjectInfoLines, PricesShowUnderTheDateOfTheLastRecord) {
     EXPECT_THAT(shown(objectInfoLines(figures, &options)),
                 ElementsAre(Line{"Kurs", "(2024-06-14)"}, Line{"Sista:", "50.00"},
                             Line{"Högsta:"_1252, "52.00"}, Line{"P/E tal:", "12.00"}));
+}
+
+TEST(ObjectInfoLines, AReferenceDateInThePastEndsThePeriodButTheLatestPricesStay) {
+    test::App app;
+    app.addCloses("ERIC", {100, 110, 120, 130, 140}, Time::date(2024, 6, 14));
+    const ObjectInfoOptions options{.startDate = Time::date(2024, 6, 10),
+                                    .endDate = Time::date(2024, 6, 12),
+                                    .colour = true,
+                                    .showPeriod = true,
+                                    .latestPercent = true,
+                                    .latestValue = true,
+                                    .last = true};
+    FakeReports reports;
+    EXPECT_THAT(
+        shown(objectInfoLines(readObjectInfo("ERIC", &options, reports), &options)),
+        ElementsAre(Line{"+/- period", "+20.00 %"}, Line{"+/- senast", "+7.69 %"},
+                    Line{"+/- senast", "+10.00"}, Line{"Kurs", "(2024-06-14)"}, Line{"Sista:", "140.00"}));
 }
 
 TEST(ObjectInfoLines, ThePriceEarningsRatioComesFromTheReportOfTheYearOfTheLastPrice) {

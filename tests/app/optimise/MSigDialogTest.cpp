@@ -59,6 +59,22 @@ TEST_F(MSigDialog, ItsBoxesSwitchTheirFieldsAndTheRun) {
     EXPECT_TRUE(XMSig(world.app.context, world).buy) << "nothing is saved on cancel";
 }
 
+TEST_F(MSigDialog, ASignalTimeThatIsNoTimeRunsWithTheOneShown) {
+    saveBefore([](XMSig& settings) {
+        settings.clearObjects();
+        settings.addObject("AAA");
+        settings.start = Time::date(2024, 6, 17);
+    });
+    EXPECT_EQ(run([&](VDialog& dialog) {
+                  EXPECT_EQ(user.textOf(dialog, Id::SignalTime), "2024-06-17");
+                  user.enter(dialog, Id::SignalTime, "i morgon");
+                  user.click(dialog, okId);
+              }),
+              1);
+    EXPECT_THAT(world.app.world.takeMessages(), testing::IsEmpty());
+    EXPECT_EQ(XMSig(world.app.context, world).start, Time::date(2024, 6, 17));
+}
+
 TEST_F(MSigDialog, TheTimeUnitChoosesTheStoredTimeAndLength) {
     saveBefore([](XMSig& settings) {
         settings.length = 0;

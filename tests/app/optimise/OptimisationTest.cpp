@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "OptimiseWorld.h"
 #include "app/optimise/jobs/XMSigPresentation.h"
@@ -65,6 +65,22 @@ TEST_F(Optimisation, GivesTheSameBitsOnOneWorkerAndOnEight) {
     EXPECT_EQ(resultsWith(8), meanOne);
 }
 
+TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
+    // (upper - start) / step + 1e-5 truncates to 2, but the walk reaches 4 within its tolerance.
+    job().setRanges(
+        {{.start = 1, .lower = 1, .upper = 3.99995, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 40, .lower = 40, .upper = 40, .step = 1, .optimise = true, .isInteger = true}});
+    EXPECT_EQ(job().GetCombinations(), 4);
+    settings.mean = true;
+    settings.numberInTable = 4;
+    ASSERT_TRUE(runOptimisation(settings));
+    std::vector<double> values;
+    for (const OptResultRow& row : job().resultLists().front().rows)
+        values.push_back(row.values[0]);
+    std::ranges::sort(values);
+    EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 4}));
+}
+
 /// Cancels at the first chance that the run gives.
 class Canceller : public RunProgress {
 public:
@@ -79,6 +95,33 @@ private:
     XParOptBase& settings_;
 };
 
+/// Keeps the run's totals as the dialog would show them.
+class TotalsReader : public RunProgress {
+public:
+    void showModel(std::string_view, int, int) override {}
+    void showObject(std::string_view, int, int) override {}
+    void showCounts(double, double, double done, double total) override { totals.emplace_back(done, total); }
+    void pump() override {}
+    void finish() override {}
+
+    std::vector<std::pair<double, double>> totals;
+};
+
+TEST_F(Optimisation, AMeanRunCountsEachPassByItsOwnCombinations) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 161, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 20, .lower = 20, .upper = 120, .step = 1, .optimise = true, .isInteger = true}});
+    ASSERT_EQ(job().GetCombinations(), 16160);  // a pass of 16,000 and one of 160
+    settings.mean = true;
+    TotalsReader reader;
+    ASSERT_TRUE(runOptimisation(settings, reader));
+    for (const auto& [done, total] : reader.totals)
+        EXPECT_LE(done, total);
+    EXPECT_EQ(reader.totals.back(), std::pair(16160.0, 16160.0));
+}
+
 TEST_F(Optimisation, ACancelledRunSavesNothing) {
     settings.toTable = false;
     Canceller canceller(settings);
@@ -92,6 +135,20 @@ TEST_F(Optimisation, ACancelledRunSavesNothing) {
     EXPECT_TRUE(runOptimisation(settings));
     EXPECT_TRUE(settings.runFinished);
     EXPECT_TRUE(optGetStoredParams(store, {"TROLL", *model, 0, 0}, 2, false));
+}
+
+TEST_F(Optimisation, TheStatusLineMovesWhileAnObjectRunsItsCombinations) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.workers = 1;
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 41, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 20, .lower = 20, .upper = 119, .step = 1, .optimise = true, .isInteger = true}});
+    world.app.frame.progress.clear();
+    ASSERT_TRUE(runOptimisation(settings));
+    EXPECT_TRUE(
+        std::ranges::any_of(world.app.frame.progress, [](float part) { return part > 0 && part < 1; }));
+    EXPECT_EQ(world.app.frame.progress.back(), 1);
 }
 
 TEST_F(Optimisation, AFailedSaveIsReportedOnceAndTheRunIsNotDone) {
@@ -139,6 +196,32 @@ TEST_F(Optimisation, ARowOpensAsAChartAndAsAProfitReport) {
     EXPECT_NE(world.reports[1], "");
     ASSERT_EQ(world.reportAxes.size(), 1u);
     EXPECT_GT(world.reportAxes[0], 0);  // the trade table names its rows by this axis
+}
+
+TEST_F(Optimisation, AProfitReportRunsAKeptParameterWithTheObjectsStoredValue) {
+    settings.toTable = false;
+    ASSERT_TRUE(runOptimisation(settings));
+    const OptStore store{world.app.context.optStore()};
+    const int model = *optModelNumber(store, job().presentation().getOptName());
+    const std::vector<double> stored = optGetStoredParams(store, {"DRAKE", model, 0, 0}, 2, false)->values;
+
+    auto ranges = job().getRanges();
+    ranges[1].keep = true;
+    ranges[1].start = stored[1] + 7;
+    job().setRanges(ranges);
+    settings.toTable = true;
+    ASSERT_TRUE(runOptimisation(settings));
+    const double iterated = job().findResultList("DRAKE")->rows[0].values[0];
+    job().showProfitReport("DRAKE", 0);
+
+    // The same combination, with nothing kept.
+    ranges[0] = {.start = iterated, .lower = iterated, .upper = iterated, .step = 1, .isInteger = true};
+    ranges[1] = {.start = stored[1], .lower = stored[1], .upper = stored[1], .step = 1, .isInteger = true};
+    job().setRanges(ranges);
+    ASSERT_TRUE(runOptimisation(settings));
+    job().showProfitReport("DRAKE", 0);
+    ASSERT_EQ(world.reports.size(), 4u);
+    EXPECT_EQ(world.reports[1], world.reports[3]);
 }
 
 TEST_F(Optimisation, SettingsAndChoicesLastToTheNextTime) {
@@ -229,6 +312,24 @@ TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     EXPECT_EQ(job().rowValues(*list, list->rows[0])[1].value, stored->values[1]);
 }
 
+TEST(OptimisationRanges, AStoredStepTooSmallToEndAWalkGivesTheDefaultRanges) {
+    test::OptimiseWorld world;
+    const OptStore store = optStoreOf(world.app.context);
+    const std::string model = defaultOptName("Korsande medelvärden"_1252, "Handelsmodeller");
+    const StdParameter tiny[] = {
+        {.start = 10, .lower = 5, .upper = 15, .step = 0.00001, .optimise = true},
+        {.start = 40, .lower = 30, .upper = 50, .step = 5, .optimise = true},
+    };
+    ASSERT_TRUE(optSetStdParams(store, model, tiny));
+    XParOpt settings(world.app.context, world);
+    const auto job = std::ranges::find(settings.jobs(), model,
+                                       [](const auto& job) { return job->presentation().getOptName(); });
+    ASSERT_NE(job, settings.jobs().end());
+    const std::vector<StdParameter> made{defaultRange(10, true), defaultRange(40, true)};
+    EXPECT_EQ(static_cast<const XOptPresentation&>(**job).getRanges(), made);
+    EXPECT_EQ(optGetStdParams(store, model, 2)->front().step, 1) << "and stored";
+}
+
 TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
@@ -260,6 +361,92 @@ TEST(SignalScan, GivesTheSameRowsOnOneWorkerAndOnEight) {
     EXPECT_EQ(rows(8), one);
 }
 
+/// Keeps the note lines and the steps that a scan shows.
+class NoteReader : public RunProgress {
+public:
+    void showModel(std::string_view, int, int) override {}
+    void showObject(std::string_view, int, int) override {}
+    void showCounts(double shown, double, double, double) override {
+        if (steps.empty() || steps.back() != shown)
+            steps.push_back(shown);
+    }
+    void showNote(std::string_view text) override {
+        if (notes.empty() || notes.back() != text)
+            notes.emplace_back(text);
+    }
+    void pump() override {}
+    void finish() override {}
+
+    std::vector<std::string> notes;
+    std::vector<double> steps;
+};
+
+TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.absStep = false;
+    settings.buyInterval = settings.sellInterval = 30;
+    settings.workers = 1;
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    const auto& rows = static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows();
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_GE(reader.notes.size(), 2u);
+    EXPECT_EQ(reader.notes.front(), "") << "emptied before the object";
+    // The trigger stops just short of the price of the step that fired.
+    const SignalRow& row = rows.front();
+    const float away = row.triggerPrice > row.referencePrice ? 0.001f : -0.001f;
+    EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
+}
+
+TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    for (const char* code : {"TROLL", "DRAKE", "100136"})
+        settings.addObject(code);
+    settings.start = Time::date(2024, 6, 17);
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    EXPECT_EQ(reader.steps, (std::vector<double>{1, 2, 3}));
+}
+
+TEST(SignalScan, AnIntradaySignalBarComesOnTheNextIntervalAfterTheLastBar) {
+    const struct {
+        int minutes;
+        int nowMinute;  ///< past 10:00
+        int signalMinute;
+    } cases[] = {
+        {5, 4, 5},  // the clock rounded up
+        {3, 2, 6},  // the last bar's own interval, and one more
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        test::OptimiseWorld world({.defaults = test::Defaults::All, .sampleMarket = true, .feed = true});
+        test::addTicks("TROLL", Time::dateTime(2024, 6, 14, 9, 0), 64);  // the last at 10:03
+        world.app.world.setTime({2024, 6, 14, 10, c.nowMinute, 0});
+        XMSig settings(world.app.context, world);
+        settings.clearChosen();
+        settings.runAutopilotCommand("ADDMODELS,Kursband");
+        settings.clearObjects();
+        settings.addObject("TROLL");
+        settings.timeUnit = 3;
+        settings.minutes = c.minutes;
+        settings.startIntraday = Time::dateTime(2024, 6, 14, 9, 30);  // before the last bar
+        ASSERT_TRUE(runSignals(settings));
+        const auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+        EXPECT_EQ(job.noResultObjects, std::vector<std::string>{});
+        EXPECT_EQ(settings.startIntraday.format(), Time::dateTime(2024, 6, 14, 10, c.signalMinute).format());
+    }
+}
+
 TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
@@ -272,6 +459,31 @@ TEST(SignalScan, ASignalDayMoreThanFiveDaysAheadSkipsTheObject) {
     const auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
     EXPECT_EQ(job.noResultObjects, std::vector<std::string>{"TROLL"});
     EXPECT_TRUE(job.rows().empty());
+}
+
+TEST(SignalScan, WithTheExactScaleOnlyAnObjectWithoutStoredValuesOfAKnownModelIsSkipped) {
+    test::OptimiseWorld world;
+    world.app.context.economicSettings().failOnNoData = true;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.absStep = false;
+    settings.buyInterval = settings.sellInterval = 30;
+    auto& job = static_cast<const XMSigPresentation&>(*settings.getChosen(0));
+    const OptStore store = optStoreOf(world.app.context);
+    optDeleteModel(store, job.presentation().getOptName());
+
+    ASSERT_TRUE(runSignals(settings));
+    EXPECT_EQ(job.rows().size(), 1u) << "an unknown model runs with the presentation's values";
+
+    const StdParameter ranges[2]{};
+    ASSERT_TRUE(optSetStdParams(store, job.presentation().getOptName(), ranges));
+    ASSERT_TRUE(runSignals(settings));
+    EXPECT_TRUE(job.rows().empty());
+    EXPECT_EQ(job.noResultObjects, std::vector<std::string>{"TROLL"});
 }
 
 TEST(SignalScan, WithBestModelsRunsTheModelsStoredAsEachObjectsBest) {

@@ -8,7 +8,7 @@
 
 namespace morvalen::test {
 
-OptimiseWorld::OptimiseWorld() {
+OptimiseWorld::OptimiseWorld(const AppSetup& setup) : app(setup) {
     FXLogin("tester", directoryPath(DirectoryKind::NewModel).c_str(), "", FX_LANGUAGE_SWEDISH,
             modelDataCallback, nullptr);
 }

@@ -12,7 +12,7 @@ namespace morvalen::test {
 class OptimiseWorld : public OptimiseHost {
 public:
     /// Logs on to the model language.
-    OptimiseWorld();
+    explicit OptimiseWorld(const AppSetup& setup = {.defaults = Defaults::All, .sampleMarket = true});
     ~OptimiseWorld() override;
 
     OperatorBag& operatorBag() override { return bag; }
@@ -29,7 +29,7 @@ public:
     }
     void showProfitReport(std::string_view path, std::string_view title, std::span<const Time> axis) override;
 
-    App app{{.defaults = Defaults::All, .sampleMarket = true}};
+    App app;
     OperatorBag bag{app.context};
     std::vector<std::string> charts;
     std::vector<std::optional<int>> chartTypes;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
+
 #include "OptimiseWorld.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/optimise/dialogs/XParOptDialog.h"
@@ -60,7 +62,8 @@ TEST_F(ParOptDialog, RemovingNamesakesKeepsTheRightCodesAndSelectsTheNextEntry) 
                   EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <2>");
                   auto& self = static_cast<XParOptDialog&>(dialog);
                   left = self.settings()->entries();
-                  EXPECT_TRUE(user.isEnabled(dialog, Common::RemoveObjects)) << "the last entry is selected";
+                  EXPECT_EQ(user.selectedItemOf(dialog, Common::Objects), "Tvilling")
+                      << "the entry after the removed ones, now the last";
                   user.click(dialog, cancelId);
               }),
               0);
@@ -69,6 +72,29 @@ TEST_F(ParOptDialog, RemovingNamesakesKeepsTheRightCodesAndSelectsTheNextEntry) 
     ASSERT_EQ(left.size(), 2U);
     EXPECT_EQ(left[0], "AAA");
     EXPECT_EQ(left[1], "TVA") << "the namesake that was not selected";
+}
+
+TEST_F(ParOptDialog, ListsShowByFileNameAndGiveWayToTheObjectsOfTheFirstList) {
+    const std::string two = world.app.addList("TVA.qxs", {"TVA", "DDD"});
+    const std::string three = world.app.addList("TRE.qxs", {"AAA", "TVB", "DDD"});
+    {
+        XParOpt settings(world.app.context, world);
+        settings.setUseSet(true);
+        settings.clearObjects();
+        ASSERT_TRUE(settings.addObject(two));
+        ASSERT_TRUE(settings.addObject(three));
+        ASSERT_TRUE(settings.save());
+    }
+    run([&](VDialog& dialog) {
+        EXPECT_FALSE(user.isChecked(dialog, Common::ObjectKind));
+        EXPECT_THAT(user.itemsOf(dialog, Common::Objects), ElementsAre("TRE.qxs", "TVA.qxs"));
+        EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <5>") << "the objects of both";
+        user.click(dialog, Common::ObjectKind);
+        EXPECT_THAT(user.itemsOf(dialog, Common::Objects), ElementsAre("Delta", "Tvilling"))
+            << "none was selected: the first list's";
+        EXPECT_EQ(user.textOf(dialog, Common::ObjectKind), " &Objekt / Listor <2>");
+        user.click(dialog, cancelId);
+    });
 }
 
 TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
@@ -99,9 +125,71 @@ TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
                   user.click(dialog, okId);
               }),
               1);
+    EXPECT_EQ(world.app.frame.progress.back(), 0) << "the status line's bar is reset after the run";
     XParOpt saved(world.app.context, world);
     EXPECT_EQ(saved.start, Time::date(2001, 1, 1));
     EXPECT_EQ(saved.stop, Time::date(2004, 12, 31));
+}
+
+TEST_F(ParOptDialog, TheSelectedModelsAddTheirCombinationsForEachObject) {
+    const std::string other = "Korsande medelvärden - Handelsmodeller"_1252;
+    {
+        XParOpt settings(world.app.context, world);
+        settings.clearObjects();
+        for (const char* code : {"AAA", "DDD", "TVA"})
+            settings.addObject(code);
+        settings.clearChosen();
+        // The first parameter walks 20 values in the one model and 30 in the other.
+        for (const auto& [name, values] : {std::pair{std::string(model), 20}, {other, 30}}) {
+            ASSERT_TRUE(settings.chooseJob(name));
+            auto& job = static_cast<XOptPresentation&>(*settings.findChosenJob(name));
+            std::vector<StdParameter> ranges = job.getRanges();
+            for (StdParameter& range : ranges)
+                range.optimise = false;
+            ranges.front() = {.start = 1, .lower = 1, .upper = double(values), .step = 1, .optimise = true};
+            job.setRanges(ranges);
+            ASSERT_TRUE(job.saveRanges());
+        }
+        ASSERT_TRUE(settings.save());
+    }
+    run([&](VDialog& dialog) {
+        EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(other, model));
+        user.choose(dialog, Common::Models, other);
+        user.choose(dialog, Common::Models, model, Key::Ctrl);
+        EXPECT_EQ(user.textOf(dialog, Id::Combinations), "150");
+        EXPECT_TRUE(user.isEnabled(dialog, okId));
+        user.choose(dialog, Common::Models, other, Key::Ctrl);
+        user.choose(dialog, Common::Models, model, Key::Ctrl);
+        EXPECT_EQ(user.textOf(dialog, Id::Combinations), "0");
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.click(dialog, cancelId);
+    });
+}
+
+TEST_F(ParOptDialog, OffersOnlyModelsThatItsListDoesNotShow) {
+    chooseBefore({"AAA"});
+    run([&](VDialog& dialog) {
+        ASSERT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(model)) << "listed, not selected";
+        std::vector<std::string> offered;
+        user.whenDialog([&](VDialog& prompt) {
+            offered = user.itemsOf(prompt, XGetValueDialog::valueId);
+            user.click(prompt, cancelId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_THAT(offered, testing::Not(testing::Contains(model)));
+        EXPECT_FALSE(offered.empty());
+
+        // With every model listed there is nothing to add.
+        user.whenDialog([&](VDialog& prompt) {
+            for (const std::string& name : offered)
+                user.choose(prompt, XGetValueDialog::valueId, name, Key::Ctrl);
+            user.click(prompt, okId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_EQ(user.itemsOf(dialog, Common::Models).size(), offered.size() + 1);
+        EXPECT_FALSE(user.isEnabled(dialog, Common::AddModels)) << "though the first is not selected";
+        user.click(dialog, cancelId);
+    });
 }
 
 TEST_F(ParOptDialog, CountsShowInTheirLabelsAndReplaceEachOther) {
@@ -119,6 +207,20 @@ TEST_F(ParOptDialog, CountsShowInTheirLabelsAndReplaceEachOther) {
         EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(model));
         EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <1>");
         EXPECT_NE(user.textOf(dialog, Id::Combinations), "0") << "the added model is selected";
+
+        // A model added later takes its place in the order of the names, and only it is selected.
+        std::vector<std::string> offered;
+        user.whenDialog([&](VDialog& prompt) {
+            offered = user.itemsOf(prompt, XGetValueDialog::valueId);
+            user.choose(prompt, XGetValueDialog::valueId, "Korsande medelvärden - Handelsmodeller"_1252);
+            user.click(prompt, okId);
+        });
+        user.click(dialog, Common::AddModels);
+        EXPECT_THAT(offered, testing::Contains("Korsande medelvärden - Handelsmodeller"_1252));
+        EXPECT_THAT(user.itemsOf(dialog, Common::Models),
+                    ElementsAre("Korsande medelvärden - Handelsmodeller"_1252, model));
+        EXPECT_EQ(user.selectedItemOf(dialog, Common::Models), "Korsande medelvärden - Handelsmodeller"_1252);
+        EXPECT_EQ(user.textOf(dialog, Common::ModelsLabel), "Modeller: <2>");
         user.click(dialog, cancelId);
     });
 }
@@ -141,9 +243,36 @@ TEST_F(ParOptDialog, CancelLeavesTheSettingsAsTheyWere) {
     EXPECT_EQ(world.app.context.ini().getString("OPT", "TimeUnit", "none"), before);
 }
 
+TEST_F(ParOptDialog, OffersTheParameterTypesOnlyWithOptsuAndTheTableSizeOnlyForATable) {
+    chooseBefore({"AAA"});
+    for (const bool types : {false, true}) {
+        ASSERT_TRUE(world.app.context.ini().setInt("OPT", "OPTSU", types ? 1 : 0));
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(user.isShown(dialog, Id::ParameterType), types);
+            EXPECT_EQ(user.isShown(dialog, Id::TypeLabel), types);
+            if (types) {
+                EXPECT_THAT(user.itemsOf(dialog, Id::ParameterType),
+                            ElementsAre("Egna", "DUV Short", "DUV Long"));
+                user.choose(dialog, Id::ParameterType, "DUV Long");
+                EXPECT_EQ(static_cast<XParOpt&>(*static_cast<XParOptDialog&>(dialog).settings()).type, 2);
+            }
+            user.click(dialog, Id::SaveOnly);
+            EXPECT_FALSE(user.isEnabled(dialog, Id::NumberInTable));
+            user.click(dialog, Id::ToTable);
+            EXPECT_TRUE(user.isEnabled(dialog, Id::NumberInTable));
+            user.click(dialog, cancelId);
+        });
+        runParOptDialog(nullptr, world, [](std::unique_ptr<XParOpt>) {});
+    }
+}
+
 TEST(ParOptCount, ShowsAsPrintfG) {
     EXPECT_EQ(XParOptDialog::formatCount(150), "150");
     EXPECT_EQ(XParOptDialog::formatCount(1'200'000), "1.2E+06");
+    if (std::setlocale(LC_ALL, "sv_SE.UTF-8")) {
+        EXPECT_EQ(XParOptDialog::formatCount(1'200'000), "1.2E+06") << "whatever the user's locale";
+        std::setlocale(LC_ALL, "C");
+    }
     EXPECT_EQ(XParOptBaseDialog::withCount(" &Objekt / Listor", 12), " &Objekt / Listor <12>");
     EXPECT_EQ(XParOptBaseDialog::withCount(" &Objekt / Listor <12>", 5), " &Objekt / Listor <5>");
 }

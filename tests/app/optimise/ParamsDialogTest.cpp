@@ -59,6 +59,24 @@ TEST_F(ParamsDialog, CountsTheValuesAndRefusesARangeThatHoldsNoStart) {
     EXPECT_TRUE(job->getRanges().front().keep);
 }
 
+TEST_F(ParamsDialog, AStepTooSmallToWalkCountsNothingAndRefusesOk) {
+    firstOnly({});
+    std::vector<StdParameter> ranges = job->getRanges();
+    ranges.front() = {.start = 1, .lower = 0.5, .upper = 2, .step = 0.00005, .optimise = true};
+    job->setRanges(ranges);
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Step)), "0.000") << "three decimals";
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Count)), "");
+        EXPECT_EQ(user.textOf(dialog, Id::Total), "");
+        EXPECT_FALSE(user.isEnabled(dialog, okId));
+        user.enter(dialog, XParamsDialog::idOf(0, Column::Step), "0.5");
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Count)), "4");
+        EXPECT_TRUE(user.isEnabled(dialog, okId));
+        user.click(dialog, cancelId);
+    });
+    runParamsDialog(nullptr, *job);
+}
+
 TEST_F(ParamsDialog, CancelLeavesTheJobAndIntegersShowRounded) {
     firstOnly({.start = 2.5, .lower = -2.5, .upper = 9, .step = 1, .optimise = true});
     const std::vector<StdParameter> before = job->getRanges();
@@ -72,6 +90,29 @@ TEST_F(ParamsDialog, CancelLeavesTheJobAndIntegersShowRounded) {
     });
     EXPECT_EQ(runParamsDialog(nullptr, *job), 0);
     EXPECT_EQ(job->getRanges(), before);
+}
+
+TEST_F(ParamsDialog, RowsBeyondTheParametersTakeNoRoom) {
+    const auto heightWith = [&](std::size_t parameters) {
+        std::vector<StdParameter> ranges = job->getRanges();
+        ranges.resize(parameters, {.start = 1, .lower = 1, .upper = 1, .step = 1});
+        job->setRanges(ranges);
+        int height = 0;
+        user.whenDialog([&](VDialog& dialog) {
+            height = dialog.getSize().height;
+            if (parameters > 6) {
+                EXPECT_TRUE(user.isShown(dialog, Id::ScrollBar));
+            }
+            user.click(dialog, cancelId);
+        });
+        runParamsDialog(nullptr, *job);
+        return height;
+    };
+    const int two = heightWith(2);
+    const int six = heightWith(6);
+    const int nine = heightWith(9);
+    EXPECT_LT(two + 3 * 20, six) << "four rows of at least 20 pixels";
+    EXPECT_EQ(nine, six) << "six rows and a scroll bar";
 }
 
 TEST_F(ParamsDialog, PagingKeysScrollTheRows) {
@@ -93,6 +134,13 @@ TEST_F(ParamsDialog, PagingKeysScrollTheRows) {
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
         user.press(Key::End);
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3");
+        user.press(Key::Up);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(2, Column::Start)), "6") << "Up steps the field";
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3") << "and leaves the rows";
+        // From a check box, too.
+        user.click(dialog, XParamsDialog::idOf(1, Column::Optimise));
+        user.press(Key::PageUp);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
         user.click(dialog, cancelId);
     });
     runParamsDialog(nullptr, *job);

@@ -109,6 +109,22 @@ TEST_F(OptProfitTestDialog, InTheYieldModeChangesOnlyTheConditions) {
     EXPECT_EQ(world.app.context.ini().getString("OPT", "StopLevel"), "") << "the parameters are not written";
 }
 
+TEST_F(OptProfitTestDialog, InTheYieldModeTheHiddenParametersTakeNoRoom) {
+    const auto sizeIn = [&](ProfitMode mode) {
+        ProfitTestSettings settings(mode);
+        VSize size;
+        run(settings, [&](VDialog& dialog) {
+            size = dialog.getSize();
+            user.click(dialog, cancelId);
+        });
+        return size;
+    };
+    const VSize normal = sizeIn(ProfitMode::Normal);
+    const VSize yield = sizeIn(ProfitMode::Yield);
+    EXPECT_LT(yield.width, normal.width * 2 / 3);
+    EXPECT_LT(yield.height, normal.height);
+}
+
 TEST_F(OptProfitTestDialog, CancelChangesNothing) {
     ProfitTestSettings settings;
     EXPECT_EQ(run(settings,

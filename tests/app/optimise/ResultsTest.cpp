@@ -63,6 +63,18 @@ TEST(OptResults, AMeanRowHoldsTheMeansOverTheObjectsThatGaveOne) {
     EXPECT_TRUE(sums.empty());
 }
 
+TEST(OptResults, EachMeanPassIsScoredAgainstItsOwnMaxima) {
+    OptResultList pooled{.capacity = 5};
+    for (const int deals : {20, 14}) {
+        std::vector<MeanAccumulator> sums(1);
+        sums[0].add({.yearlyReturn = 5, .deals = deals, .profitableDeals = 7, .value = 5});
+        rankMeanPass(sums, {{static_cast<double>(deals)}}, pooled);
+    }
+    ASSERT_EQ(pooled.rows.size(), 2u);
+    for (const OptResultRow& row : pooled.rows)
+        EXPECT_EQ(row.score, scoreOf(row.deals, 7, 5, row.deals)) << row.deals << " deals";
+}
+
 TEST(OptResults, AMeanRunGoesInPassesOf16000) {
     EXPECT_EQ(meanPassSizes(40000), (std::vector<double>{16000, 16000, 8000}));
     EXPECT_EQ(meanPassSizes(32000), (std::vector<double>{16000, 16000}));

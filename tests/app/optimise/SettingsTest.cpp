@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "OptimiseWorld.h"
+#include "app/host/lists/Portfolio.h"
 #include "app/optimise/settings/XMSig.h"
 #include "app/optimise/settings/XParOpt.h"
 #include "platform/File.h"
@@ -71,6 +72,34 @@ TEST_F(Settings, OptimisationWordsChangeTheSettingsOrSayWhyNot) {
     EXPECT_EQ(settings.runAutopilotCommand("end"), CommandResult::End);
 }
 
+TEST_F(Settings, ARunWithoutModelsOrObjectsSaysWhichUnderItsKindsCaption) {
+    XParOpt optimisation(world.app.context, world);
+    XMSig signals(world.app.context, world);
+    const struct {
+        XParOptBase& settings;
+        bool withModel;
+        bool best;
+        std::string text;
+        std::string caption;
+    } cases[] = {
+        {optimisation, false, false, "Inga modeller har valts.", "Optimering"},
+        {optimisation, true, false, "Inga objekt har valts.", "Optimering"},
+        {signals, false, false, "Inga modeller har valts.", "Morgondagens signaler"},
+        {signals, false, true, "Inga objekt har valts.", "Morgondagens signaler"},  // the best models
+    };
+    for (const auto& c : cases) {
+        c.settings.clearChosen();
+        if (c.withModel)
+            c.settings.runAutopilotCommand("ADDMODELS,Kursband");
+        signals.best = c.best;
+        c.settings.clearObjects();
+        EXPECT_EQ(c.settings.runAutopilotCommand(""), CommandResult::Done);
+        ASSERT_FALSE(world.app.world.messages().empty());
+        EXPECT_EQ(world.app.world.messages().back().text, c.text);
+        EXPECT_EQ(world.app.world.messages().back().caption, c.caption);
+    }
+}
+
 TEST_F(Settings, AModelNamedTwiceIsChosenOnce) {
     XParOpt settings(world.app.context, world);
     settings.clearChosen();
@@ -117,6 +146,19 @@ TEST_F(Settings, TheObjectsFileDecidesBetweenCodesAndLists) {
     XParOpt settings(world.app.context, world);
     EXPECT_FALSE(settings.useSet);
     EXPECT_EQ(settings.entries(), (std::vector<std::string>{"TROLL", list}));
+}
+
+TEST_F(Settings, WithoutAnObjectsFileTheFramesListIsChosenWhereverItLies) {
+    ASSERT_TRUE(ini().setInt("OPT", "UseSet", 1));
+    const std::string folder = world.app.world.path("annan");
+    ASSERT_TRUE(files::createFolders(folder));
+    Portfolio& current = world.app.context.frame().objectList();
+    current.setItems({"TROLL", "DRAKE"});
+    ASSERT_TRUE(current.save(path::join(folder, "LISTA.qxs")));
+    const XParOpt settings(world.app.context, world);
+    EXPECT_TRUE(settings.useSet);
+    EXPECT_EQ(settings.objectCount(), 2);
+    EXPECT_EQ(settings.getObjectSet(), (std::vector<std::string>{"TROLL", "DRAKE"}));
 }
 
 TEST_F(Settings, TheObjectSetFollowsEveryChangeOfTheChosenLists) {

@@ -10,14 +10,15 @@
 #include "app/models/library/XPresentationFile.h"
 #include "app/optimise/dialogs/XProfitTestDialog.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/presedit/PresEditors.h"
-#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
+#include "platform/Path.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
 
@@ -74,6 +75,23 @@ protected:
 private:
     bool hasDistance_ = false;
 };
+
+TEST_F(PresEdit, NoShippedPresentationAsksWhenClosedUnchanged) {
+    XPresentationFile& library = XPresentationFile::instance();
+    int opened = 0;
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            XPresEditDialog* editor = openPresEditor(library.loadPresentation(category, name));
+            ASSERT_TRUE(editor) << name;
+            ++opened;
+            for (const Id tab : {Id::ChartTab, Id::TableTab, Id::SettingsTab, Id::CallTab})
+                user.click(*editor, tab);
+            EXPECT_FALSE(editor->hasChanges()) << category << " " << name;
+            editor->cancel(false);
+        }
+    }
+    EXPECT_GT(opened, 10);
+}
 
 TEST_F(PresEdit, TheCallPageShowsEachParameterInItsColumns) {
     XPresEditDialog& editor = distanceEditor();
@@ -168,6 +186,31 @@ TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {
     EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));  // the main object stays
 }
 
+TEST_F(PresEdit, TwoOutputSetsMayNotWriteOneFile) {
+    const std::string lists = "Listor";
+    ASSERT_TRUE(createModelFunction(indicators, lists, true, Feedback::Silent));
+    const std::string source =
+        "par(c : realvector; var a, b : set) : realvector;\r\nbegin\r\n  return c;\r\nend;\r\n";
+    const FunctionUse use(indicators, lists);
+    ASSERT_TRUE(saveFunctionText(use.handle(), source, FunctionTextKind::Source, Feedback::Silent));
+    ASSERT_TRUE(compileModelFunction(use.handle(), source, ErrorListing::Leave, Feedback::Silent));
+    XPresEditDialog& editor = *openPresEditor(createDefaultPresentation(lists, indicators, Feedback::Silent));
+    const std::string file = path::join(context.folders().sets, "Fynd.qxs");
+    const auto chooseFile = [&](int line) {
+        user.choose(editor, Id::Parameters, user.itemsOf(editor, Id::Parameters)[line]);
+        user.answerFile(file);
+        user.click(editor, Id::Change);
+        return user.itemsOf(editor, Id::Parameters)[line].substr(24, 18);
+    };
+    EXPECT_EQ(chooseFile(2), "Fynd.qxs          ");
+    EXPECT_THAT(world.messages(), IsEmpty());
+    // The second output keeps the current list, and the message names the file.
+    EXPECT_EQ(chooseFile(3), "<Aktuell>         ");
+    ASSERT_EQ(world.messages().size(), 1U);
+    EXPECT_EQ(world.messages()[0].text, "Objektlistan används redan som utparameter."_1252);
+    EXPECT_EQ(world.messages()[0].caption, "Fynd.qxs");
+}
+
 TEST_F(PresEdit, AGraphMovedIntoANewPaneTakesItsLegendLine) {
     XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::ChartTab);
@@ -235,6 +278,15 @@ TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
     }
     user.click(editor, Id::Remove);
     EXPECT_TRUE(offered());
+    // Removing all panes gives it back too, at the end of the list.
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.choose(editor, Id::Available, label);
+    user.click(editor, Id::Add);
+    EXPECT_FALSE(offered());
+    world.answer(Answer::Yes);
+    user.click(editor, Id::RemoveAll);
+    EXPECT_EQ(user.itemsOf(editor, Id::Available).back(), label);
+    EXPECT_THAT(user.itemsOf(editor, Id::Chosen), IsEmpty());
 }
 
 TEST_F(PresEdit, AFixedLevelLineIsNoVariable) {
@@ -305,6 +357,25 @@ TEST_F(PresEdit, TheTableNamesEachColumnsSourceAndRefusesTakenHeaders) {
     EXPECT_FALSE(user.isEnabled(editor, Id::MakeObjectList));
     EXPECT_TRUE(editor.presentation()->columns.createObjectList);
     EXPECT_FALSE(editor.presentation()->columns.removeUndefinedRows);
+}
+
+TEST_F(PresEdit, TestOpensAWindowThatWorkspacesLeaveOut) {
+    XPresEditDialog& editor = distanceEditor();
+    user.enter(editor, Id::Forward, "4");
+    user.click(editor, Id::Test);
+    ASSERT_EQ(charts().size(), 1U);
+    EXPECT_FALSE(bag.windowKinds[WindowKind::Chart].save(*charts()[0]));
+    EXPECT_EQ(editor.presentation()->period.forward, 4);  // the page was read first
+    // The table page runs a table, which this desk cannot show, and a chart once its table is empty.
+    user.click(editor, Id::TableTab);
+    user.click(editor, Id::Test);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Den här versionen kan inte visa tabeller."_1252));
+    EXPECT_EQ(charts().size(), 1U);
+    world.answer(Answer::Yes);
+    user.click(editor, Id::RemoveAll);
+    user.click(editor, Id::Test);
+    EXPECT_EQ(charts().size(), 2U);
+    EXPECT_TRUE(findPresEditorOf(*editor.presentation()));  // the editor stays open
 }
 
 TEST_F(PresEdit, TheParameterFormKeepsSubLinesAndOffersBandsForLines) {
@@ -423,6 +494,27 @@ TEST_F(PresEditSaving, LoadingReplacesThePresentationOnTheSamePage) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
+TEST_F(PresEditSaving, LoadingTakesThePresentationFromItsFunctionEditor) {
+    distanceEditor().cancel(false);
+    auto* function = new XModLangEditor(distance, indicators);
+    function->showPresentation();
+    ASSERT_TRUE(function->presentation());
+    XPresEditDialog* editor = findPresEditorOf(*function->presentation());
+    ASSERT_TRUE(editor);
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, XSavePresDialog::LoadLibrary, "Oscillatorer");
+        user.choose(dialog, XSavePresDialog::LoadName, "RSI");
+        user.click(dialog, okId);
+    });
+    user.click(*editor, Id::Load);
+    EXPECT_EQ(editor->presentation()->name, "RSI");
+    // Its Run and Presentation build the function's own presentation again, with an editor of its own.
+    EXPECT_FALSE(function->presentation());
+    function->showPresentation();
+    ASSERT_TRUE(function->presentation());
+    EXPECT_NE(findPresEditorOf(*function->presentation()), editor);
+}
+
 TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::SettingsTab);
@@ -430,16 +522,58 @@ TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     save(editor, "Egna", distance);
     ASSERT_TRUE(user.isEnabled(editor, Id::HelpFile));
     user.click(editor, Id::HelpFile);
-    PresHelpEditor* help = PresHelpEditor::of(*editor.presentation());
+    XModLangEditor* help = XModLangEditor::helpEditorOf(*editor.presentation());
     ASSERT_TRUE(help);
     EXPECT_EQ(help->getTitle(), "Hjälpredigerare:  Avstånd - Egna [Hjälpfil]"_1252);
     EXPECT_FALSE(user.isEnabled(editor, Id::HelpFile));  // one is open
-    help->textBox().setText("Visar hur långt kursen står från sitt medelvärde."_1252);
+    // It is no function's editor, and no workspace keeps it.
+    EXPECT_THAT(XModLangEditor::editorsOf(distance, "Egna"), IsEmpty());
+    EXPECT_FALSE(XModLangEditor::storage().save(*help));
+    // Its menu has the commands of a text, and none of a function's.
+    std::vector<std::string> entries;
+    user.whenContextMenu([&] {
+        for (const test::MenuLine& line : user.readMenu())
+            entries.push_back(line.label);
+        user.closeMenus();
+    });
+    user.click(help->helpBox(), {40, 40}, test::Button::Right);
+    EXPECT_THAT(entries, ElementsAre("Ångra"_1252, "", "Klipp ut", "Kopiera", "Klistra in", "Ta bort", "",
+                                     "Sök..."_1252, "Sök igen"_1252, "", "Spara", "", "Font..."));
+    help->helpBox().setText("Visar hur långt kursen står från sitt medelvärde."_1252);
     user.press(Key::Ctrl | 'S');
     picture(*help, "3-help-editor");
     EXPECT_THAT(XPresentationFile::instance().loadHelpText("Egna", distance).text,
                 HasSubstr("långt kursen"_1252));
     EXPECT_EQ(editor.presentation()->helpCode, -1);
+
+    // A code of the program's help opens as its number, and a changed text asks at closing.
+    help->helpBox().setText("12");
+    user.press(Key::Ctrl | 'S');
+    EXPECT_EQ(editor.presentation()->helpCode, 12);
+    user.close(*help);
+    user.click(editor, Id::HelpFile);
+    help = XModLangEditor::helpEditorOf(*editor.presentation());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->helpBox().getText(), "12");
+    help->helpBox().replaceSelection("3");
+    world.answer(Answer::No);
+    user.close(*help);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+    EXPECT_FALSE(XModLangEditor::helpEditorOf(*editor.presentation()));
+
+    // Ladda takes the old presentation's help editor with it.
+    user.click(editor, Id::HelpFile);
+    const WindowPointer<XModLangEditor> open(XModLangEditor::helpEditorOf(*editor.presentation()));
+    ASSERT_TRUE(open);
+    world.answer(Answer::No);  // the new help code is not stored
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, XSavePresDialog::LoadLibrary, "Oscillatorer");
+        user.choose(dialog, XSavePresDialog::LoadName, "RSI");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::Load);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(user.isEnabled(editor, Id::HelpFile));
 }
 
 TEST(PresHelp, APositiveNumberAtTheStartIsAHelpCode) {

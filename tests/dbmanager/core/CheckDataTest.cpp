@@ -18,9 +18,13 @@ struct RecordingHost : CheckHost {
     std::vector<std::string> codes;
     std::vector<int> gauge;
     int cancelAfter = -1;
+    /// How many lines the list takes.
+    std::size_t room = 1000;
 
     void showName(std::string_view name) override { names.emplace_back(name); }
     bool addLine(const std::string& line, const std::string& code) override {
+        if (lines.size() >= room)
+            return false;
         lines.push_back(line);
         codes.push_back(code);
         return true;
@@ -239,6 +243,17 @@ TEST_F(CheckWorld, KeepsEachLinesCodeAndStopsWhenCancelled) {
     EXPECT_NE(check.FindErrListByCode("A1"), check.FindErrListByCode("A2"));
     // Nine objects: 11.1, 22.2, ... rounded; halves go to even.
     EXPECT_EQ(host.gauge, (std::vector<int>{11, 22, 33, 44, 56, 67, 78, 89, 100}));
+
+    // A list that takes no more lines says so for every further object, which gets no list of its own.
+    RecordingHost full;
+    full.room = 6;
+    TCheckData crowded = checker(false);
+    crowded.SetHost(&full);
+    world.takeMessages();
+    EXPECT_EQ(crowded.Run(), 8);
+    EXPECT_EQ(full.codes, (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "A6"}));
+    EXPECT_EQ(world.takeMessages(), std::vector<std::string>(2, "Fler fel kan ej visas !"));
+    EXPECT_EQ(crowded.FindErrListByCode("A7"), nullptr);
 
     RecordingHost cancelling;
     cancelling.cancelAfter = 3;

@@ -194,10 +194,10 @@ TEST_F(FirstHour, ANewScriptOpensBesideThePanelAndShowsWhatIsTyped) {
     // the panel lies over them.
     const test::ScreenArea everything{0, 0, 1400, 800};
     std::this_thread::sleep_for(2s);
-    const std::vector<std::uint32_t> before = screen.pixelsOf(everything);
+    const std::vector<std::uint32_t> before = screen.pixelsOf(everything).colours;
     screen.xdotool("type 'Rem hej'");
     const auto changed = [&] {
-        const std::vector<std::uint32_t> now = screen.pixelsOf(everything);
+        const std::vector<std::uint32_t> now = screen.pixelsOf(everything).colours;
         return std::inner_product(now.begin(), now.end(), before.begin(), 0, std::plus<>(),
                                   std::not_equal_to<>());
     };

@@ -104,10 +104,11 @@ protected:
     /// edge.
     [[nodiscard]] std::optional<int> tableTop() const {
         const test::ScreenArea area = screen.areaOf(frameTitle());
-        const std::vector<std::uint32_t> pixels = screen.pixelsOf(area);
+        const test::ScreenPixels pixels = screen.pixelsOf(area);
+        const int x = area.x + area.width - 30;
         bool inText = false;
-        for (int y = documentsTop; y < area.height; ++y) {
-            const std::uint32_t colour = pixels[static_cast<std::size_t>(y * area.width + area.width - 30)];
+        for (int y = documentsTop; pixels.contains(x, area.y + y); ++y) {
+            const std::uint32_t colour = pixels.at(x, area.y + y);
             const bool white = colour == 0xFFFFFF;
             const bool dark =
                 (colour >> 16) < 0x80 && ((colour >> 8) & 0xFF) < 0x80 && (colour & 0xFF) < 0x80;
@@ -122,16 +123,18 @@ protected:
     /// white box of the current item.
     [[nodiscard]] int informationButtonX() const {
         const test::ScreenArea area = screen.areaOf(frameTitle());
-        const std::vector<std::uint32_t> pixels = screen.pixelsOf(area);
-        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * area.width + x)]; };
+        const test::ScreenPixels pixels = screen.pixelsOf(area);
+        const auto at = [&](int x, int y) { return pixels.at(area.x + x, area.y + y); };
+        // Of the frame's width, what the screen shows.
+        const int shown = pixels.area.x + pixels.area.width - area.x;
         int boxEnd = 0;
-        for (int x = 0, run = 0, longest = 0; x < area.width; ++x) {
+        for (int x = 0, run = 0, longest = 0; x < shown; ++x) {
             run = at(x, informationButtonY) == 0xFFFFFF ? run + 1 : 0;
             if (run > longest)
                 longest = run, boxEnd = x;
         }
         int best = 0, most = 0;
-        for (int x = boxEnd + 1; x < area.width; ++x) {
+        for (int x = boxEnd + 1; x < shown; ++x) {
             int count = 0;
             for (int y = 0; y < documentsTop; ++y)
                 count += at(x, y) == accent;

@@ -48,6 +48,17 @@ protected:
     }
 
     void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
+
+    /// Presses keys in the window of the first title until one of the second is active: a check that still
+    /// runs keeps its buttons grey and lets their keys pass.
+    [[nodiscard]] bool keysUntil(const std::string& words, const std::string& in,
+                                 const std::string& title) const {
+        return comesTrue([&] {
+            if (screen.activeTitle() == in)
+                keys(words);
+            return comesTrue([&] { return screen.activeTitle() == title; }, 3s);
+        });
+    }
     void type(const std::string& text) const { screen.xdotool("type --delay 60 '" + text + "'"); }
 
     [[nodiscard]] bool startMainApplication() {
@@ -126,6 +137,31 @@ protected:
     [[nodiscard]] bool hasEvent(const char* code, Time date) const {
         return std::ranges::any_of(storedOf(code).closed,
                                    [&](Time event) { return event.toYyyymmdd() == date.toYyyymmdd(); });
+    }
+
+    /// Whether one day of the main window's prices, near their right end, reaches far above the others: a
+    /// column of more than half their height, in the last tenth of their width.
+    [[nodiscard]] bool showsAPeakAtTheEnd() const {
+        const test::ScreenPixels pixels = screen.pixelsOf(screen.areaOf(mainWindow));
+        const test::ScreenArea& area = pixels.area;
+        int left = area.width, right = -1, top = area.height, bottom = -1;
+        int tallest = 0, tallestAt = 0;
+        for (int x = 0; x < area.width; ++x) {
+            for (int y = 0, run = 0; y < area.height; ++y) {
+                run = pixels.at(area.x + x, area.y + y) == priceBlue ? run + 1 : 0;
+                if (run > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+                if (run > tallest) {
+                    tallest = run;
+                    tallestAt = x;
+                }
+            }
+        }
+        return right - left > 100 && tallest > (bottom - top) / 2 && tallestAt > right - (right - left) / 10;
     }
 
     test::World world{test::Defaults::All};
@@ -260,6 +296,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("Return");
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == troll; }));
     ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) > 1000; }));
+    EXPECT_FALSE(showsAPeakAtTheEnd());
     ASSERT_TRUE(activate(mainWindow));
     keys("alt+m d");
     ASSERT_TRUE(isActive(manager));
@@ -273,8 +310,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     keys("alt+h alt+d alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
     // Every object misses the holiday; all of them go into a list.
-    keys("alt+m alt+s");
-    ASSERT_TRUE(isActive("Spara som"));
+    ASSERT_TRUE(keysUntil("alt+m alt+s", "Kontrollera", "Spara som"));
     type("saknas");  // the dialog adds the extension
     keys("Return");
     const std::string missing = directoryPath(DirectoryKind::Sets) + "saknas.qxs";
@@ -303,8 +339,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     ASSERT_TRUE(isActive("Kontrollera kursdata"));
     keys("alt+a alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
-    keys("alt+m alt+k");
-    ASSERT_TRUE(isActive("Korrigera kursdata"));
+    ASSERT_TRUE(keysUntil("alt+m alt+k", "Kontrollera", "Korrigera kursdata"));
     const int close = static_cast<int>(std::lround(stored.days.rbegin()[3].close));
     const int high = 3 * close;
     type(std::to_string(high));
@@ -327,7 +362,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     EXPECT_EQ(mended.close, close + 0.5F);
     EXPECT_EQ(mended.volume, 5000);
 
-    // The main application's chart, moved to another company and back, takes the mended prices.
+    // The main application's chart, moved to another company and back, shows the day.
     for (const char* code : {"KUGGE", troll}) {
         ASSERT_TRUE(activate(mainWindow));
         keys("ctrl+o");
@@ -336,6 +371,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
         keys("Return");
         ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == code; }));
     }
+    EXPECT_TRUE(comesTrue([&] { return showsAPeakAtTheEnd(); }));
     ASSERT_TRUE(activate("Korrigera kursdata"));
     keys("Escape");
     ASSERT_TRUE(isActive("Kontrollera"));
@@ -397,8 +433,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     ASSERT_TRUE(isActive("Kontrollera objekt"));
     keys("alt+a alt+d alt+k");
     ASSERT_TRUE(isActive("Kontrollera"));
-    keys("alt+m alt+s");
-    ASSERT_TRUE(isActive("Spara som"));
+    ASSERT_TRUE(keysUntil("alt+m alt+s", "Kontrollera", "Spara som"));
     type("utan.qxs");
     keys("Return");
     const std::string stray = directoryPath(DirectoryKind::Sets) + "utan.qxs";

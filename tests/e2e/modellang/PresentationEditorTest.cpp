@@ -91,7 +91,9 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     key("alt+m");
     key("f");
     ASSERT_TRUE(isActive(functionDialog));
-    clickIn(functionDialog, 259, 26);
+    // The box stands after its text, at the dialog's right edge.
+    clickIn(functionDialog, screen.areaOf(functionDialog).width - 30, 26);
+    picture("p1-functions");
     clickIn(functionDialog, 203, 26);
     ASSERT_TRUE(shows(newEditor));
     ASSERT_TRUE(activate(newEditor));

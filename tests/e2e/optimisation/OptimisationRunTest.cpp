@@ -80,7 +80,7 @@ protected:
         return comesTrue([&] { return std::ranges::count(screen.titles(), title) > 0; }, patience);
     }
 
-    [[nodiscard]] std::vector<std::uint32_t> lookAt(const std::string& title) const {
+    [[nodiscard]] test::ScreenPixels lookAt(const std::string& title) const {
         return screen.pixelsOf(screen.areaOf(title));
     }
 
@@ -97,7 +97,7 @@ TEST_F(OptimisationRun, CancelClosesTheDialogAtOnceAndTheNextRunStoresItsRows) {
     ASSERT_TRUE(shows(progress));
 
     // Its counters move.
-    const std::vector<std::uint32_t> first = lookAt(progress);
+    const test::ScreenPixels first = lookAt(progress);
     EXPECT_TRUE(comesTrue([&] { return lookAt(progress) != first; }, 20s));
 
     // "Avbryt" is the button at the bottom right: its middle lies 54 and 45 pixels in from that corner.

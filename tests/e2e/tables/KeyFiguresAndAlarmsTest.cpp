@@ -59,10 +59,10 @@ protected:
 
     /// Clicks the heading of a column of the only table: the grey of its row names begins just below it.
     void clickHeading(int right) const {
-        const test::ScreenArea area = screen.areaOf(mainWindow);
-        const std::vector<std::uint32_t> pixels = screen.pixelsOf(area);
+        const test::ScreenPixels pixels = screen.pixelsOf(screen.areaOf(mainWindow));
+        const test::ScreenArea& area = pixels.area;
         for (int y = 0; y < area.height; ++y) {
-            const auto line = pixels.begin() + static_cast<std::ptrdiff_t>(y) * area.width;
+            const auto line = pixels.colours.begin() + static_cast<std::ptrdiff_t>(y) * area.width;
             const auto isRowName = [](std::uint32_t pixel) {
                 return pixel == headerGrey || pixel == currentGrey;
             };

@@ -161,13 +161,35 @@ int Screen::count(std::uint32_t colour) const {
         pixels_->all(), [colour](std::uint32_t pixel) { return (pixel & colourBits) == colour; }));
 }
 
-std::vector<std::uint32_t> Screen::pixelsOf(const ScreenArea& area) const {
+bool ScreenPixels::contains(int x, int y) const {
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+std::uint32_t ScreenPixels::at(int x, int y) const {
+    if (!contains(x, y))
+        throw std::out_of_range(formatText("the point %d, %d lies outside the pixels taken", x, y));
+    return colours[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
+                   static_cast<std::size_t>(x - area.x)];
+}
+
+ScreenPixels Screen::pixelsOf(const ScreenArea& area) const {
     const std::span<const std::uint32_t> all = pixels_->all();
     const auto width = static_cast<int>(all.size()) / height_;
-    std::vector<std::uint32_t> pixels;
-    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, height_); ++y) {
-        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, width); ++x)
-            pixels.push_back(all[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF);
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, width);
+    const int bottom = std::min(area.y + area.height, height_);
+    ScreenPixels pixels;
+    if (right <= left || bottom <= top)
+        return pixels;
+    pixels.area = {left, top, right - left, bottom - top};
+    pixels.colours.reserve(static_cast<std::size_t>(pixels.area.width) *
+                           static_cast<std::size_t>(pixels.area.height));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            pixels.colours.push_back(all[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                         static_cast<std::size_t>(x)] &
+                                     0xFFFFFF);
     }
     return pixels;
 }

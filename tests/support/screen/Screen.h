@@ -29,6 +29,21 @@ struct ScreenArea {
     bool operator==(const ScreenArea&) const = default;
 };
 
+/// The colours of the part of an area that lies on the screen.
+struct ScreenPixels {
+    /// That part, in screen coordinates: smaller than the area asked for where the area reaches past an
+    /// edge, and empty where it lies wholly off the screen.
+    ScreenArea area;
+    /// Its colours 0xRRGGBB, row by row.
+    std::vector<std::uint32_t> colours;
+
+    [[nodiscard]] bool contains(int x, int y) const;
+    /// At a point of the screen; one outside `area` throws.
+    [[nodiscard]] std::uint32_t at(int x, int y) const;
+
+    bool operator==(const ScreenPixels&) const = default;
+};
+
 /// Programs that are started while it lives open on it. A failure to start throws.
 class Screen {
 public:
@@ -49,8 +64,8 @@ public:
 
     /// How many pixels have exactly the colour 0xRRGGBB.
     [[nodiscard]] int count(std::uint32_t colour) const;
-    /// The colours 0xRRGGBB of an area, row by row.
-    [[nodiscard]] std::vector<std::uint32_t> pixelsOf(const ScreenArea& area) const;
+    /// What of an area lies on the screen.
+    [[nodiscard]] ScreenPixels pixelsOf(const ScreenArea& area) const;
 
 private:
     class Pixels;

@@ -7,8 +7,8 @@
 namespace morvalen {
 namespace {
 
-const ParameterBlock* pafBlockOf(const ParameterBlock& paneSpec) {
-    const ParameterBlock* graph = paneSpec.block("GraphSpec #1");
+ParameterBlock* pafBlockOf(ParameterBlock& paneSpec) {
+    ParameterBlock* graph = paneSpec.block("GraphSpec #1");
     const bool usable =
         graph && graph->intOr("active", 1) == 1 && equalNoCase(graph->textOr("graphType"), "paf");
     return usable ? graph->block("graphPB") : nullptr;
@@ -17,7 +17,7 @@ const ParameterBlock* pafBlockOf(const ParameterBlock& paneSpec) {
 }  // namespace
 
 ChartPF::ChartPF(ChartOwner& owner, ParameterBlock& spec) : ChartGeneral(owner, 1, spec) {
-    if (const ParameterBlock* block = pafBlockOf(spec); block && readHeightShare(spec))
+    if (ParameterBlock* block = pafBlockOf(spec); block && readHeightShare(spec))
         graph_.emplace(*this, *block);
     setStatus(graph_ && !graph_->failed() ? 0 : noGraph);
 }

@@ -33,11 +33,13 @@ int MultiChartPF::build(const ParameterBlock* user) {
     graph().setSettings({.boxSize = chartBlock->intOr("deltaX", PafSettings().boxSize)});
     if (user)
         load(*user);
+    graph().setView(graph().newestView());
     layoutForScreen();
     for (VScrollBar* bar : {hScrollBar(), vScrollBar()}) {
         bar->setCallback([this] { scrolled(); });
         bar->setNotifyOnSet(true);
     }
+    toolModeChanged();
     return 0;
 }
 
@@ -65,10 +67,16 @@ void MultiChartPF::save(ParameterBlock& block, bool forBestModel) {
     pane_->save(block);
 }
 
+// Another box size keeps the leftmost column in its place, so the user zooms into what he looks at; a column
+// bar that the change brings starts at the oldest columns.
 void MultiChartPF::applySettings(const PafSettings& settings) {
+    const PafView shown = graph().view();
+    const int leftmost = hScrollBar()->isHidden() ? 1 : shown.lastColumn - graph().visibleColumns() + 1;
     graph().setSettings(settings);
     storeBarWidth(graph().settings().boxSize);
-    layoutForScreen();
+    MultiChartGeneral::layoutForScreen();
+    graph().setView({leftmost + graph().visibleColumns() - 1, shown.highestLevel});
+    updateScrollBars();
     invalidate();
 }
 
@@ -101,6 +109,8 @@ void MultiChartPF::layoutForScreen() {
 bool MultiChartPF::resized(int width, int height) {
     layoutChildren(width, height);
     if (pane_) {
+        // What the bars show now, and not what they showed before every column or level fitted.
+        graph().setView(graph().view());
         pane_->layout(getSize());
         updateScrollBars();
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/charts/figures/ChartPF.h"
+#include "app/charts/tools/ToolId.h"
 #include "app/charts/window/MultiChartGeneral.h"
 
 namespace morvalen {
@@ -27,15 +28,19 @@ public:
 
     void axisSettings();
     void chartSettings();
+    /// The palette's, of which this chart uses only the box-size tool.
+    void toolModeChanged() override;
 
     void load(const ParameterBlock& block) override;
     void save(ParameterBlock& block, bool forBestModel = false) override;
 
     bool leftButtonDown(int x, int y) override;
+    bool leftButtonUp(int x, int y) override;
     bool leftDoubleClick(int x, int y) override;
     bool rightButtonDown(int x, int y) override;
     bool mouseMove(int x, int y, bool buttonDown) override;
     bool keyDown(KeyCode key, char character) override;
+    bool keyHook(KeyCode key) override;
     bool resized(int width, int height) override;
 
 protected:
@@ -52,6 +57,7 @@ private:
 
     std::optional<ChartPF> pane_;
     bool settingScrollBars_ = false;
+    ToolId tool_ = ToolId::Select;
 };
 
 }  // namespace morvalen

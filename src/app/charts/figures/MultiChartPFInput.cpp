@@ -3,14 +3,29 @@
 #include "app/charts/dialogs/PropPScale.h"
 #include "app/charts/figures/MultiChartPF.h"
 #include "app/charts/tools/ChartTools.h"
+#include "app/charts/tools/ToolPictures.h"
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/host/Messages.h"
 #include "foundation/ui/controls/VScrollBar.h"
+#include "foundation/ui/desktop/Desktop.h"
 
 namespace morvalen {
 
+void MultiChartPF::toolModeChanged() {
+    tool_ = ChartTools::running() ? ChartTools::running()->tool() : ToolId::Select;
+    setCursor(tool_ == ToolId::BoxSize ? boxSizeCursor(isKeyDown(Key::ShiftKey)) : VMouseCursor());
+}
+
+bool MultiChartPF::keyHook(KeyCode key) {
+    if (plainKey(key) == Key::ShiftKey && tool_ == ToolId::BoxSize)
+        toolModeChanged();
+    return false;
+}
+
 bool MultiChartPF::keyDown(KeyCode key, char /*character*/) {
     key = plainKey(key);
+    if (key == Key::ShiftKey)
+        keyHook(key);
     if (scrollByKey(key))
         return true;
     switch (key) {
@@ -65,6 +80,12 @@ bool MultiChartPF::leftButtonDown(int x, int /*y*/) {
     showStatusText(status);
     if (status.empty())
         beginCaptionDrag();
+    return true;
+}
+
+bool MultiChartPF::leftButtonUp(int /*x*/, int /*y*/) {
+    if (tool_ == ToolId::BoxSize)
+        setBoxSize(graph().settings().boxSize + (isKeyDown(Key::ShiftKey) ? -1 : 1));
     return true;
 }
 

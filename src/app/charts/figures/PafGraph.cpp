@@ -12,6 +12,8 @@ namespace {
 
 /// A smaller box has no room for a margin or a round O.
 constexpr int smallestFullSymbol = 4;
+/// Between the scale's line and a price that fills its column.
+constexpr int scaleGap = 2;
 
 const ParameterBlock* operatorSpecOf(const ParameterBlock& graphSpec) {
     const ParameterBlock* series = graphSpec.block("VecSpec #1");
@@ -41,11 +43,11 @@ void drawPafO(VPort& port, int x, int y, int size, int penWidth) {
 
 }  // namespace
 
-PafGraph::PafGraph(ChartGeneral& pane, const ParameterBlock& spec)
+PafGraph::PafGraph(ChartGeneral& pane, ParameterBlock& spec)
     : DrawObject(pane),
       operator_(pane.owner().operatorBag(), operatorSpecOf(spec)),
       useColour_(spec.intOr("UseColour") != 0) {
-    setColourValue(colourFromName(spec.textOr("colour")));
+    setColourValue(readColourName(spec));
     const auto* source = dynamic_cast<const OprPAF*>(operator_.get());
     std::optional<PafColumns> figure = source ? buildColumns(*source) : std::nullopt;
     setFailed(!figure);
@@ -73,7 +75,7 @@ int PafGraph::visibleColumns() const {
 }
 
 int PafGraph::visibleRows() const {
-    return std::max(bounds().height() / settings_.boxSize, 1);
+    return std::max((bounds().height() + settings_.boxSize - 1) / settings_.boxSize, 1);
 }
 
 PafView PafGraph::view() const {
@@ -93,13 +95,16 @@ std::string PafGraph::levelLabel(int level) const {
     return formatText("%3." + std::to_string(settings_.decimals) + "f   ", price);
 }
 
+// Prices whose digits alone are wider than seven digits widen the column, which would otherwise cut them.
 void PafGraph::measureLabels(VPort& port) {
-    constexpr int gap = 4;
     const VPort::Saved saved(port);
     port.useFont(font());
     labelWidth_ = port.textExtent("0000000").width;
-    for (const int level : {figure_.lowestLevel, figure_.highestLevel})
-        labelWidth_ = std::max(labelWidth_, gap + port.textExtent(levelLabel(level)).width);
+    for (const int level : {figure_.lowestLevel, figure_.highestLevel}) {
+        const std::string label = levelLabel(level);
+        const std::string_view digits = std::string_view(label).substr(0, label.find_last_not_of(' ') + 1);
+        labelWidth_ = std::max(labelWidth_, scaleGap + port.textExtent(digits).width);
+    }
 }
 
 std::string PafGraph::statusText(int x) const {
@@ -134,13 +139,16 @@ void PafGraph::paintScale(VPort& port, int highestLevel) const {
     for (int y = area.top + box; settings_.grid && y < area.bottom; y += step * box)
         port.line(area.left, y, area.right, y);
 
-    // A price stands on the lower edge of its box, and a level's number above that edge.
+    // A price stands on the lower edge of its box, and a level's number above that edge. Labels end at the
+    // column's right edge, but one that is wider than the column begins beside the line instead of over the
+    // newest boxes; its trailing blanks give it the room.
     port.usePen(VPen(colours::Black));
     const int lift = settings_.levelNumbers ? textHeight : textHeight / 2;
     for (int row = step; (row + 1) * box < area.height() - textHeight / 2; row += step) {
         const std::string label = levelLabel(highestLevel - row);
-        port.textOut(label, area.right + labelWidth_ - port.textExtent(label).width,
-                     area.top + (row + 1) * box - lift);
+        const int x =
+            std::max(area.right + labelWidth_ - port.textExtent(label).width, area.right + scaleGap);
+        port.textOut(label, x, area.top + (row + 1) * box - lift);
     }
     port.line(area.right, area.top, area.right, area.bottom);
 }

@@ -32,7 +32,7 @@ struct PafView {
 class PafGraph : public DrawObject {
 public:
     /// `spec` is the "graphPB" block.
-    PafGraph(ChartGeneral& pane, const ParameterBlock& spec);
+    PafGraph(ChartGeneral& pane, ParameterBlock& spec);
 
     [[nodiscard]] const PafColumns& figure() const { return figure_; }
     [[nodiscard]] int columnCount() const;
@@ -43,7 +43,7 @@ public:
     /// For a page, which may need larger boxes than a screen.
     void setDrawnBoxSize(int pixels) { settings_.boxSize = std::max(pixels, 1); }
 
-    /// Within the bounds. A column at the left edge may be cut; a row counts only when it is whole.
+    /// Within the bounds; a column at the left edge and a row at the bottom may be cut.
     [[nodiscard]] int visibleColumns() const;
     [[nodiscard]] int visibleRows() const;
     /// What was asked for, as far as it fills the bounds. A page always gets `newestView`.
@@ -51,7 +51,7 @@ public:
     void setView(PafView view) { view_ = view; }
     [[nodiscard]] PafView newestView() const { return {columnCount(), figure_.highestLevel}; }
 
-    /// The room that the scale needs to the right of the bounds, on that device.
+    /// The room for the scale to the right of the bounds, on that device: seven digits, whatever the prices.
     void measureLabels(VPort& port);
     [[nodiscard]] int labelWidth() const { return labelWidth_; }
     [[nodiscard]] std::string levelLabel(int level) const;

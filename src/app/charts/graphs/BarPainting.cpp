@@ -115,6 +115,8 @@ void BarGraph::drawBar(VPort& port, int index, Signal signal, Batches& batches) 
     const float last = lastAt(index);
     float high = highAt(index);
     float low = lowAt(index);
+    // A column, or a bar of closes alone, is a single value in the graph's own colour.
+    const bool single = isUndefined(low);
     if (isUndefined(high) && isUndefined(low)) {
         high = last;
         low = isDefined(first) ? first : last;
@@ -127,7 +129,7 @@ void BarGraph::drawBar(VPort& port, int index, Signal signal, Batches& batches) 
     const auto [leftInset, rightInset] = bodyInsets(timeAxis().barWidth());
     const VRectangle body(x - leftInset, rows->top, x - rightInset, rows->bottom + 1);
     Batch& batch = batches.of(signal);
-    const bool ownColour = isUndefined(low) && signal != Signal::Buy && signal != Signal::Sell;
+    const bool ownColour = single && signal != Signal::Buy && signal != Signal::Sell;
     if (!drawPlainBody(port, body, ownColour))
         batch.bodies.push_back(body);
     if (isUndefined(low))

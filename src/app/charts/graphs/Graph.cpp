@@ -5,7 +5,6 @@
 
 #include "app/charts/axes/XScale.h"
 #include "app/charts/axes/YScale.h"
-#include "app/charts/graphs/GraphTexts.h"
 #include "app/charts/panes/ChartGeneral.h"
 #include "app/dialogs/styles/LineType.h"
 #include "platform/Numbers.h"
@@ -57,9 +56,7 @@ void Graph::readColour(ParameterBlock& spec) {
         setColourValue(static_cast<Colour>(leadingInt(*number->asText())));
     } else if (const auto* name = findTextNode(spec, "colour")) {
         colourNode_ = {name->tag, true};
-        setColourValue(colourFromName(*name->asText()));
-        if (name->asText()->empty())
-            spec.setText("colour", text(Text::DefaultColourName));
+        setColourValue(readColourName(spec));
     }
 }
 
@@ -71,8 +68,11 @@ std::string_view Graph::itemName() const {
     return mainOperator() ? mainOperator()->itemName() : std::string_view();
 }
 
+// Only the positions of a model's two signals, "Buy*Sell", follow new bars; the colours of any other output
+// stay as they were first aligned.
 void Graph::refresh() {
-    signals_.refresh(timeAxis_.dates());
+    if (signals_.name().find('*') != std::string::npos)
+        signals_.refresh(timeAxis_.dates());
 }
 
 bool Graph::showsSignals() const {

@@ -46,6 +46,13 @@ Colour colourFromName(std::string_view name) {
     return colours::Black;
 }
 
+Colour readColourName(ParameterBlock& spec) {
+    const std::string name = spec.textOr("colour");
+    if (name.empty() && spec.contains("colour"))
+        spec.setText("colour", text(Text::DefaultColourName));
+    return colourFromName(name);
+}
+
 std::string paletteColourName(int index) {
     return text(namedColours.at(static_cast<std::size_t>(index)).name);
 }

@@ -13,6 +13,8 @@ class ChartGeneral;
 
 /// The colour of one of the eight names in presentations ("Svart", "Röd" and so on); else black.
 [[nodiscard]] Colour colourFromName(std::string_view name);
+/// The colour that a block's "colour" names. An empty name stays black, and is written back as "Black".
+[[nodiscard]] Colour readColourName(ParameterBlock& spec);
 /// The name of the colour with that palette index, 0 to 6.
 [[nodiscard]] std::string paletteColourName(int index);
 

@@ -74,6 +74,7 @@ std::unique_ptr<ChartTool> makeChartTool(ToolId id, MultiChart& chart) {
     case ToolId::Hide: return std::make_unique<HideTool>(chart);
     case ToolId::CrossHair: return std::make_unique<CrossHairTool>(chart);
     case ToolId::Alarm: return std::make_unique<AlarmTool>(chart);
+    case ToolId::BoxSize:
     case ToolId::None: break;
     }
     return std::make_unique<ChartTool>(chart);

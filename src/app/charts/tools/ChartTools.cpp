@@ -20,8 +20,8 @@ constexpr int captionHeight = 24;
 constexpr int splitterHeight = 4;
 constexpr int buttonSide = 40;
 constexpr VSize lineButton{80, 14};
-constexpr int coloursTop = 268;
-constexpr int linesTop = 392;
+constexpr int coloursTop = 308;
+constexpr int linesTop = 432;
 
 /// The line buttons have the ids of their patterns, and from this one on those of the widths.
 constexpr int thinLine = 15;
@@ -39,6 +39,7 @@ const struct {
     {ToolId::Text, Text::TextToolHelp},         {ToolId::Select, Text::SelectToolHelp},
     {ToolId::Hide, Text::HideToolHelp},         {ToolId::Delete, Text::DeleteToolHelp},
     {ToolId::Alarm, Text::AlarmToolHelp},       {ToolId::CrossHair, Text::CrossToolHelp},
+    {ToolId::BoxSize, Text::BoxSizeToolHelp},
 };
 constexpr int colourCount = 6;
 

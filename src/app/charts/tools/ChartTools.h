@@ -15,7 +15,7 @@ class ChartTools : public VPopupWindow {
 public:
     V_CLASS(ChartTools, VPopupWindow);
 
-    static constexpr VSize size{82, 478};
+    static constexpr VSize size{82, 518};
     /// What `linePattern` answers while no line button is pressed.
     static constexpr int noPattern = 5;
 

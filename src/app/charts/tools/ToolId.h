@@ -17,6 +17,8 @@ enum class ToolId {
     CrossHair = 9,
     Alarm = 10,
     Pitchfork = 11,
+    /// Only in a point-and-figure chart: a click makes the boxes larger, and with Shift smaller.
+    BoxSize = 12,
     None = 13,
 };
 

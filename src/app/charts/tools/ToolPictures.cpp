@@ -52,9 +52,24 @@ Shapes shapesOf(ToolId tool) {
     case ToolId::CrossHair:
         return {path("M14 3 V11 M14 17 V25 M3 14 H11 M17 14 H25").stroke(Outline, 2),
                 circle(14, 14, 1.3).fill(Accent)};
+    case ToolId::BoxSize:
+        return {box(3.5, 13.5, 8, 8).fill(Paper).stroke(Muted),
+                box(10.5, 3.5, 15, 15).fill(Paper).stroke(Outline, 1.2),
+                path("M13.5 6.5 L22.5 15.5 M22.5 6.5 L13.5 15.5").stroke(Accent, 2)};
     case ToolId::None: break;
     }
     return {};
+}
+
+/// A small cross to aim with, and the shapes below it.
+VMouseCursor aimingCursor(const Shapes& symbol) {
+    constexpr VLocation hotSpot{6, 6};
+    constexpr int indent = 11;
+    constexpr int side = symbolSide + indent + 1;
+    Shapes shapes{path("M6.5 1.5 V4.5 M6.5 8.5 V11.5 M1.5 6.5 H4.5 M8.5 6.5 H11.5").stroke(colours::Black)};
+    for (const Shape& shape : symbol)
+        shapes.push_back(shape.moved(indent, indent));
+    return {VIcon(side, std::move(shapes)), hotSpot};
 }
 
 }  // namespace
@@ -88,19 +103,16 @@ VIcon paletteCloseSymbol() {
 }
 
 VMouseCursor toolCursor(ToolId tool) {
-    if (tool == ToolId::Select || tool == ToolId::None)
+    if (tool == ToolId::Select || tool == ToolId::None || tool == ToolId::BoxSize)
         return CursorKind::Arrow;
     if (tool == ToolId::CrossHair)
         return CursorKind::Cross;
+    return aimingCursor(shapesOf(tool));
+}
 
-    // A small cross to aim with, and the tool's symbol below it
-    constexpr VLocation hotSpot{6, 6};
-    constexpr int indent = 11;
-    constexpr int side = symbolSide + indent + 1;
-    Shapes shapes{path("M6.5 1.5 V4.5 M6.5 8.5 V11.5 M1.5 6.5 H4.5 M8.5 6.5 H11.5").stroke(colours::Black)};
-    for (const Shape& shape : shapesOf(tool))
-        shapes.push_back(shape.moved(indent, indent));
-    return {VIcon(side, std::move(shapes)), hotSpot};
+VMouseCursor boxSizeCursor(bool smaller) {
+    return aimingCursor({box(4.5, 4.5, 19, 19).fill(Paper).stroke(Outline, 1.2),
+                         path(smaller ? "M9 14 H19" : "M9 14 H19 M14 9 V19").stroke(Accent, 2.5)});
 }
 
 }  // namespace morvalen

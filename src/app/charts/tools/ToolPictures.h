@@ -12,6 +12,9 @@ namespace morvalen {
 [[nodiscard]] VIcon lineSymbol(PenStyle pattern, int width);
 [[nodiscard]] VIcon paletteCloseSymbol();
 
+/// The arrow for a tool that a price chart does not use.
 [[nodiscard]] VMouseCursor toolCursor(ToolId tool);
+/// What the box-size tool does in a point-and-figure chart.
+[[nodiscard]] VMouseCursor boxSizeCursor(bool smaller);
 
 }  // namespace morvalen

@@ -1,5 +1,7 @@
 #include "app/matrices/info/InfoBrowser.h"
 
+#include <algorithm>
+
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/documents/InfoProperties.h"
 #include "app/dialogs/print/ProgramPrinter.h"
@@ -8,6 +10,7 @@
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
 #include "app/host/settings/ProgramIni.h"
+#include "app/matrices/MatrixTexts.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/InfoViewer.h"
@@ -56,14 +59,18 @@ bool sameKey(const InfoDataRec& a, const InfoDataRec& b) {
 void InfoBrowser::registerViewKind() {
     if (!isRegisteredTableKind(ReportView))
         registerTableKind({.number = ReportView,
-                           .cornerTitle = "Datum",
+                           .cornerTitle = text(Text::TimeCorner),
                            .specialLines = SumRow | AverageRow | SumColumn | AverageColumn,
-                           .followsSelection = false});
+                           .followsSelection = false,
+                           .viewCreated = [](MatrixTableView& view) {
+                               // The latest trade on top.
+                               view.tableModel().sortByColumn(nameColumn, true);
+                           }});
     if (isRegisteredTableKind(ListView))
         return;
     registerTableKind({
         .number = ListView,
-        .cornerTitle = "Objekt",
+        .cornerTitle = text(Text::Object),
         .rowItems = false,
         .followsSelection = false,
         .addMenuItems =
@@ -253,8 +260,11 @@ bool InfoBrowser::storeEdited(const InfoDataRec& old, const InfoDataRec& edited,
 void InfoBrowser::deleteMarkedItems() {
     if (!view_)
         return;
+    const int rows = table_->rowCount();
     view_->deleteMarkedRows();
-    appContext().frame().broadcastChange(ChangeKind::Rebuild);
+    // The other windows rebuild only for a deletion, not for a "Nej".
+    if (table_->rowCount() != rows)
+        appContext().frame().broadcastChange(ChangeKind::Rebuild);
 }
 
 void InfoBrowser::openObject(int row) {
@@ -296,7 +306,7 @@ void InfoBrowser::reload() {
 bool InfoBrowser::change(ChangeKind kind, std::intptr_t /*argument*/) {
     if (isReportBrowser())
         return false;
-    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->listKind() == 1))
+    if (kind == ChangeKind::Rebuild || (kind == ChangeKind::CurrentItem && model_->isOutOfDate()))
         reload();
     return false;
 }
@@ -316,7 +326,8 @@ void InfoBrowser::edit(EditCommand command) {
         table_->copyToClipboard(view_->cornerTitle());
 }
 
-/// The current row's item is printed: in a news viewer, which is closed again after.
+/// The current row's item is printed: in a news viewer, which is closed again after, unless the user had it
+/// open before.
 void InfoBrowser::print() {
     if (isReportBrowser()) {
         const IniFile& ini = appContext().ini();
@@ -328,14 +339,16 @@ void InfoBrowser::print() {
             table_->print(*view_, getTitle(), true, false);
         return;
     }
-    const DocumentWindow* before = documentFrame().activeDocument();
+    const std::vector<WindowPointer<DocumentWindow>> before = documentFrame().documents();
     showDocument();
     auto* viewer = dynamic_cast<InfoViewer*>(documentFrame().activeDocument());
-    if (!viewer || viewer == before)
+    if (!viewer)
         return;
     const WindowPointer alive(viewer);
     viewer->print();
-    if (alive)
+    const bool opened =
+        std::ranges::none_of(before, [viewer](const auto& window) { return window.get() == viewer; });
+    if (alive && opened)
         VView::closeView(viewer);
 }
 

@@ -190,6 +190,17 @@ void InfoBrowserMTM::fill() {
     frame.setProgress(0);
 }
 
+bool InfoBrowserMTM::isOutOfDate() const {
+    FrameHost& frame = appContext().frame();
+    if (listKind_ == currentObject)
+        return frame.getCurrentItem() != currentItem_;
+    if (listKind_ != objectListMembers)
+        return false;
+    std::vector<std::string> members = frame.objectList().items();
+    std::ranges::sort(members);
+    return members != members_;
+}
+
 void InfoBrowserMTM::reload() {
     if (!matrix_)
         return;

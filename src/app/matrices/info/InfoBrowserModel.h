@@ -39,6 +39,9 @@ public:
 
     /// Reads everything again, and keeps the sort.
     void reload();
+    /// Whether the current object, or the members of the object list, that the rows were read for have
+    /// changed since, in a list of either.
+    [[nodiscard]] bool isOutOfDate() const;
     /// Runs before the rows are deleted, and after a reload: the text shown is out of date.
     void setTextCleared(std::function<void()> cleared) { textCleared_ = std::move(cleared); }
 

@@ -111,8 +111,8 @@ ObjectInfoFigures readObjectInfo(std::string_view code, const ObjectInfoOptions*
             figures.current = undefinedRecord();
     }
     if (!options || options->attribute)
-        KessaDBGetObjData(session, item.c_str(), &figures.type, &figures.country, &figures.sector,
-                          &figures.market);
+        figures.attributesRead = KessaDBGetObjData(session, item.c_str(), &figures.type, &figures.country,
+                                                   &figures.sector, &figures.market) != 0;
     if (!options || options->pe)
         figures.priceEarnings = popupPriceEarnings(reports, code, figures.last);
     return figures;
@@ -162,7 +162,7 @@ std::vector<ObjectInfoLine> objectInfoLines(const ObjectInfoFigures& figures,
         lines.addEmpty();
     }
 
-    if (shown(&ObjectInfoOptions::attribute)) {
+    if (shown(&ObjectInfoOptions::attribute) && figures.attributesRead) {
         const std::pair<const TextId*, std::string> attributes[] = {
             {&Text::ItemType, attributeText(figures.type, QXGroupItemType)},
             {&Text::Sector, attributeText(figures.sector, QXGroupSector)},

@@ -24,6 +24,8 @@ struct ObjectInfoFigures {
     std::int16_t country = 0;
     std::int16_t sector = 0;
     std::int16_t market = -1;
+    /// False when the database did not know the object: then no attribute is shown.
+    bool attributesRead = false;
     float priceEarnings = undefinedFloat;
 };
 

@@ -49,6 +49,11 @@ bool TxInfoEditor::rightButtonDown(int x, int y) {
 
 void TxInfoEditor::showContextMenu(VLocation screenPoint) {
     VPopupMenu menu;
+    buildContextMenu(menu);
+    menu.track(screenPoint);
+}
+
+void TxInfoEditor::buildContextMenu(VPopupMenu& menu) {
     if (kind_ == Kind::BrowserPane) {
         menu.addEditItems(*this);
     } else {
@@ -64,7 +69,6 @@ void TxInfoEditor::showContextMenu(VLocation screenPoint) {
     }
     menu.addSeparator();
     menu.addItem(Text::ChooseFont, [this] { owner_.chooseFont(); });
-    menu.track(screenPoint);
 }
 
 }  // namespace morvalen

@@ -10,6 +10,8 @@
 
 namespace morvalen {
 
+class VPopupMenu;
+
 /// What an information text asks of the window that holds it.
 class InfoTextOwner {
 public:
@@ -36,6 +38,8 @@ public:
     /// In place of the desktop, for a test.
     static void setLinkOpener(std::function<bool(std::string_view)> opener);
 
+    /// The entries of the editor's kind: the lock, the editing commands and the font.
+    void buildContextMenu(VPopupMenu& menu);
     void showContextMenu(VLocation screenPoint);
 
     bool leftDoubleClick(int x, int y) override;

@@ -59,7 +59,7 @@ DialogTemplate mSigTemplate() {
                           multiListBox(Common::Objects).chars(28).lines(7).grow(), objectButtons,
                           Row{textBox(Common::ModelsLabel, "Modeller:").literal(), stretch(),
                               checkBox(Id::Best, "B&ästa modell"_1252)},
-                          multiListBox(Common::Models).chars(28).lines(7).grow(), modelButtons}
+                          multiListBox(Common::Models).sorted().chars(28).lines(7).grow(), modelButtons}
                        .grow()},
                buttonRow({pushButton(Id::RemoveOld, "Radera"), pushButton(okId, "Beräkna"_1252).asDefault(),
                           pushButton(cancelId, "Avbryt"), pushButton(helpId, "&Hjälp"_1252)})}};

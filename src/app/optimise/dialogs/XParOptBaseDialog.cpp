@@ -110,7 +110,7 @@ void XParOptBaseDialog::addEntries(Side side) {
         return;
     }
 
-    const std::vector<std::string> unchosen = settings_->listJobs(false);
+    const std::vector<std::string> unchosen = unlistedModels();
     if (unchosen.empty())
         return;
     const std::optional<std::vector<int>> marked =
@@ -166,6 +166,13 @@ void XParOptBaseDialog::clearList(Side side) {
     updateControls();
 }
 
+std::vector<std::string> XParOptBaseDialog::unlistedModels() const {
+    std::vector<std::string> names = settings_->listJobs(false);
+    for (int index = 0; index < models_.count(); ++index)
+        std::erase(names, models_.itemText(index));
+    return names;
+}
+
 std::vector<std::string> XParOptBaseDialog::selectedEntries() const {
     std::vector<std::string> entries;
     for (const int index : objects_.selectedIndexes())
@@ -184,7 +191,7 @@ void XParOptBaseDialog::updateControls() {
     addObjects_.enable(objects_.count() < mostEntries);
     removeObjects_.enable(objects_.selectedCount() > 0);
     clearObjects_.enable(objects_.count() > 0);
-    addModels_.enable(settings_->countUnchosen() > 0);
+    addModels_.enable(!unlistedModels().empty());
     removeModels_.enable(models_.selectedCount() > 0);
     clearModels_.enable(models_.count() > 0);
     runButton_.enable(objects_.count() > 0 && models_.selectedCount() > 0);

@@ -77,6 +77,9 @@ private:
     /// Where a shown text goes in list 401, which is kept in order here, so that each entry keeps its code
     /// or path: names need not be unique.
     int insertObject(std::string shown, std::string entry);
+    /// The models that the add button offers: those that list 405 does not show. In the optimisation dialog
+    /// a listed model that is not selected is not chosen either, and must not be listed twice.
+    [[nodiscard]] std::vector<std::string> unlistedModels() const;
     [[nodiscard]] std::string shownName(const std::string& entry) const;
 
     std::vector<std::string> objectEntries_;  ///< by the index of list 401

@@ -1,8 +1,6 @@
 #include "app/optimise/dialogs/XParOptDialog.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
@@ -14,6 +12,7 @@
 #include "app/optimise/settings/XParOpt.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -56,7 +55,7 @@ DialogTemplate parOptTemplate() {
                 Column{checkBox(Common::ObjectKind, " &Objekt / Listor").chars(28),
                        multiListBox(Common::Objects).chars(28).lines(7).grow(), objectButtons,
                        textBox(Common::ModelsLabel, "Modeller:").literal(),
-                       multiListBox(Common::Models).chars(28).lines(7).grow(), modelButtons}
+                       multiListBox(Common::Models).sorted().chars(28).lines(7).grow(), modelButtons}
                     .grow()},
             buttonRow({pushButton(okId, "&Kör"_1252).asDefault(), pushButton(cancelId, "Avbryt"),
                        pushButton(helpId, "&Hjälp"_1252)})}};
@@ -71,9 +70,7 @@ int runParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTableOpener&
 }
 
 std::string XParOptDialog::formatCount(double count) {
-    std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%G", count);
-    return buffer.data();
+    return formatText("%G", count);
 }
 
 XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTableOpener& openTable,
@@ -133,6 +130,8 @@ XParOptDialog::XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTab
     refreshLists();
 
     VDialog::runModal();
+    // A completed run leaves the status line's bar full.
+    appContext().frame().setProgress(0);
     result = runFinished_ ? 1 : 0;
     if (result != 1)
         return;

@@ -79,12 +79,13 @@ std::optional<SignalUnit> XMSigPresentation::prepareObject(const std::string& co
     if (parameterType && count > 0) {
         const OptStore store = optStoreOf(context);
         const bool exact = context.economicSettings().failOnNoData;
+        // A model that the store does not know runs with the presentation's own values.
         if (const auto model = optModelNumber(store, optName)) {
             const int scale = settings_.timeUnit == 0 ? 0 : optIntradayScale;
             stored = optGetStoredParams(store, {code, *model, scale, *parameterType}, count, !exact);
+            if (!stored && exact)
+                return skip();
         }
-        if (!stored && exact)
-            return skip();
     }
 
     TimeVec times = prices->timeAxis();
@@ -199,8 +200,7 @@ std::optional<int> XMSigPresentation::searchSteps(int limit,
     return best;
 }
 
-std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit,
-                                                          std::atomic<long long>* probes) const {
+std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit, std::atomic<float>* note) const {
     WorkerValues& values = *unit.values;
     const std::size_t n = unit.timeWords.size();
     const int minutes = settings_.timeUnit == 0 ? 0 : settings_.minutes;
@@ -234,13 +234,16 @@ std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit,
     for (const WorkerValues::PriceInput& input : values.priceInputs())
         original.push_back(input.values[n - 1]);
     const float reference = unit.referencePrice;
+    const auto priceAt = [&](int steps) {
+        const double distance = steps * unit.step;
+        return static_cast<float>(search == Search::Buy ? reference + distance : reference - distance);
+    };
+    int smallestFired = -1;
     const auto fires = [&](int steps) -> std::optional<bool> {
         if (settings_.cancel)
             return std::nullopt;
         values.resetOutputs();
-        const double distance = steps * unit.step;
-        const auto trial =
-            static_cast<float>(search == Search::Buy ? reference + distance : reference - distance);
+        const float trial = priceAt(steps);
         const bool intraday = settings_.timeUnit != 0;
         for (const WorkerValues::PriceInput& input : values.priceInputs()) {
             const float previous = input.values[n - 2];
@@ -249,12 +252,16 @@ std::optional<SignalRow> XMSigPresentation::computeSignal(SignalUnit& unit,
             else if (!(intraday && input.field == 5))
                 input.values[n - 1] = trialValue(input.field, reference, trial, search, previous);
         }
-        if (probes)
-            probes->fetch_add(1, std::memory_order_relaxed);
         if (!run(n))
             return std::nullopt;
         const bool differ = (buy[n - 1] != 0) != (sell[n - 1] != 0);
-        return differ && (search == Search::Buy ? buy[n - 1] : sell[n - 1]) != 0;
+        const bool fired = differ && (search == Search::Buy ? buy[n - 1] : sell[n - 1]) != 0;
+        if (fired && (smallestFired < 0 || steps < smallestFired)) {
+            smallestFired = steps;
+            if (note)
+                note->store(priceAt(steps), std::memory_order_relaxed);
+        }
+        return fired;
     };
     const std::optional<int> best = searchSteps(limit, fires);
     std::size_t i = 0;

@@ -43,8 +43,8 @@ public:
     [[nodiscard]] std::optional<SignalUnit> prepareObject(const std::string& code,
                                                           std::optional<int> parameterType);
     /// The search, on a worker. Nothing when no signal fires within the range, or the run was cancelled.
-    [[nodiscard]] std::optional<SignalRow> computeSignal(SignalUnit& unit,
-                                                         std::atomic<long long>* probes) const;
+    /// `note`, when given, gets the price of the smallest step that has fired so far.
+    [[nodiscard]] std::optional<SignalRow> computeSignal(SignalUnit& unit, std::atomic<float>* note) const;
     /// The found rows are kept in the order of the objects.
     void addRow(SignalRow row) { rows_.push_back(std::move(row)); }
 

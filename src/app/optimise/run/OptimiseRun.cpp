@@ -95,6 +95,7 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
                     job->runCombinations(pool, first, counter, [&] {
                         const auto steps = static_cast<double>(counter.load(std::memory_order_relaxed));
                         progress.showCounts(steps, combinations, done + steps, total);
+                        frame.setProgress(total > 0 ? static_cast<float>((done + steps) / total) : 0);
                         progress.pump();
                     });
                 }

@@ -20,7 +20,15 @@
 namespace morvalen {
 namespace {
 
-enum class Id { Model = 100, Object = 101, Combinations = 102, Total = 103, Start = 104, Remaining = 105 };
+enum class Id {
+    Model = 100,
+    Object = 101,
+    Combinations = 102,
+    Total = 103,
+    Note = 103,
+    Start = 104,
+    Remaining = 105
+};
 
 using Clock = std::chrono::steady_clock;
 /// The windows are let work at most 20 times a second.
@@ -41,6 +49,7 @@ DialogTemplate signalsTemplate() {
             Column{Form{{Text::ModelLabel, textBox(Id::Model).literal().chars(44)},
                         {Text::ObjectLabel, textBox(Id::Object).literal()},
                         {Text::CombinationsLabel, textBox(Id::Combinations).literal()}},
+                   textBox(Id::Note).literal(),
                    Group{Text::TimeGroup,
                          {Form{{Text::StartLabel, textBox(Id::Start).literal()},
                                {Text::RemainingLabel, textBox(Id::Remaining).literal()}}}},
@@ -171,6 +180,7 @@ public:
             setLine(Id::Remaining,
                     hoursMinutesSeconds(static_cast<long long>(elapsed() * (total / steps - 1))));
     }
+    void showNote(std::string_view text) override { setLine(Id::Note, text); }
     void finish() override {
         finishTitle();
         setLine(Id::Remaining,

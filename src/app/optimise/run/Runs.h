@@ -18,6 +18,8 @@ public:
     virtual void showObject(std::string_view code, int number, int count) = 0;
     /// The current model's steps and the run's, each with its expected number.
     virtual void showCounts(double steps, double ofModel, double done, double total) = 0;
+    /// A line of the signal scan's own: the price that its search has reached, or nothing.
+    virtual void showNote(std::string_view /*text*/) {}
     /// Lets the windows work: at most 20 times a second.
     virtual void pump() = 0;
     virtual void finish() = 0;

@@ -1,4 +1,7 @@
 // The scan for tomorrow's signals: each object's search on a worker of its own, the rows in object order.
+#include <cmath>
+#include <limits>
+
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/models/store/OptStore.h"
@@ -8,6 +11,7 @@
 #include "app/optimise/run/Runs.h"
 #include "app/optimise/run/WorkerPool.h"
 #include "app/optimise/settings/XMSig.h"
+#include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -30,11 +34,22 @@ void scan(XMSig& settings, const SignalJob& work, WorkerPool& pool, RunProgress&
     XMSigPresentation& job = *work.job;
     const auto count = static_cast<int>(work.objects.size());
     const int batch = pool.size() * objectsPerWorker;
-    std::atomic<long long> probes = 0;
+    // The price that a search has reached, for the note line; none is NaN.
+    constexpr float noNote = std::numeric_limits<float>::quiet_NaN();
+    std::atomic<float> note = noNote;
+    const auto showNote = [&] {
+        const float price = note.load(std::memory_order_relaxed);
+        progress.showNote(std::isnan(price) ? std::string() : formatText("%7.3f", price));
+    };
     for (int first = 0; first < count && !settings.cancel; first += batch) {
         std::vector<std::optional<SignalUnit>> units;
         for (int i = first; i < std::min(count, first + batch) && !settings.cancel; ++i) {
             progress.showObject(work.objects[static_cast<std::size_t>(i)], i + 1, count);
+            // An object counts as a step once it is taken up.
+            const double taken = steps + (i - first + 1);
+            progress.showCounts(taken, total, taken, total);
+            note = noNote;
+            showNote();
             progress.pump();
             units.push_back(job.prepareObject(work.objects[static_cast<std::size_t>(i)],
                                               work.types[static_cast<std::size_t>(i)]));
@@ -45,9 +60,13 @@ void scan(XMSig& settings, const SignalJob& work, WorkerPool& pool, RunProgress&
             units.size(), workers,
             [&](int, std::size_t unit) {
                 if (units[unit] && !settings.cancel)
-                    rows[unit] = job.computeSignal(*units[unit], &probes);
+                    rows[unit] = job.computeSignal(*units[unit], &note);
             },
-            [&] { progress.pump(); });
+            [&] {
+                showNote();
+                progress.pump();
+            });
+        showNote();
         for (auto& row : rows) {
             if (row)
                 job.addRow(std::move(*row));

@@ -119,7 +119,7 @@ void XParOptBase::buildJobs() {
         if (!useSet && !frame.getCurrentItem().empty())
             addObject(frame.getCurrentItem());
         else if (useSet && !frame.objectList().isUnnamed() && !frame.objectList().isEmpty())
-            addObject(std::string(listFileName(frame.objectList().getName())));
+            addObject(frame.objectList().getName());
     }
     jobs_.clear();
     const XPresentationFile library;

@@ -83,7 +83,7 @@ void openDocument(KelmarView& frame) {
 void saveDocument(KelmarView& frame) {
     // A function's own text goes where the user says, in the model language's libraries.
     if (auto* functionEditor = dynamic_cast<XModLangEditor*>(frame.activeDocument());
-        functionEditor && !functionEditor->isReadOnly()) {
+        functionEditor && functionEditor->isFunctionEditor() && !functionEditor->isReadOnly()) {
         functionEditor->saveAs();
         return;
     }

@@ -2,6 +2,7 @@
 #include "app/shell/script/AutoPilot.h"
 
 #include "app/shell/frame/KelmarView.h"
+#include "app/shell/script/Optimisation.h"
 #include "app/shell/script/ScriptRun.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -56,6 +57,9 @@ bool Kelmar::executeAutoPilot() {
 
 void Kelmar::endAutoPilot() {
     autoPilotFile_.clear();
+    // The next script's "PAROPT" and "MSIG" read their settings anew.
+    optimisation_->forgetParOpt();
+    optimisation_->forgetMSig();
     ++endedAutoPilots_;
     context_.setMessageLog({});
 }

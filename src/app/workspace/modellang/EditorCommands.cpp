@@ -6,6 +6,7 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/models/functions/DefaultPresentation.h"
+#include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
@@ -20,6 +21,7 @@
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "modellang/api/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -54,10 +56,43 @@ bool XModLangEditor::storeTexts(int handle) {
 }
 
 bool XModLangEditor::save() {
+    if (presentationHelp_)
+        return savePresentationHelp();
     return use_ && *use_ && storeTexts(use_->handle());
 }
 
+int helpCodeOf(std::string_view help) {
+    constexpr std::size_t longestCode = 19;
+    if (help.size() > longestCode)
+        return -1;
+    const std::size_t start = help.find_first_not_of(" \t\r\n\v\f");
+    const std::int32_t code = start == std::string_view::npos ? 0 : leadingInt(help.substr(start));
+    return code >= 1 ? code : -1;
+}
+
+bool XModLangEditor::savePresentationHelp() {
+    if (help_.isReadOnly())
+        return false;
+    XPresentation& presentation = *presentation_;
+    const std::string help = help_.getText();
+    const int code = helpCodeOf(help);
+    const bool codeChanged = code != presentation.helpCode;
+    presentation.helpCode = code;
+    XPresentationFile& library = XPresentationFile::instance();
+    if (code == -1 &&
+        !library.saveHelpText(presentation.category, presentation.name, help, Feedback::Messages))
+        return false;
+    // An open presentation editor stores the code with the rest of the presentation.
+    if (codeChanged && !findPresEditorOf(presentation) &&
+        !library.savePresentation(presentation, presentation.category, presentation.name))
+        return false;
+    help_.clearModified();
+    return true;
+}
+
 void XModLangEditor::saveAs() {
+    if (presentationHelp_)
+        return;
     std::string function = function_;
     std::string library = library_;
     const WindowPointer alive(this);
@@ -243,7 +278,9 @@ bool XModLangEditor::refuseClose() {
 }
 
 bool XModLangEditor::mayQuit() {
-    const bool changed = (sourceRead_ && source_.isModified()) || (helpLoaded_ && help_.isModified());
+    const bool changed = presentationHelp_
+                             ? presentation_ && help_.isModified()
+                             : (sourceRead_ && source_.isModified()) || (helpLoaded_ && help_.isModified());
     if (!changed)
         return true;
     const WindowPointer alive(this);
@@ -261,6 +298,16 @@ std::unique_ptr<VPopupMenu> XModLangEditor::contextMenu() {
     const VTextEditor& box = visibleBox();
     const bool writable = !box.isReadOnly();
     const bool selected = hasSelection();
+    const auto addFunctionEntries = [&] {
+        if (presentationHelp_)
+            return;
+        menu->addEntries({
+            {.label = text(Text::LangSaveAs), .action = [this] { saveAs(); }},
+            {.label = text(Text::EditorCompileEntry), .action = [this] { compileFunction(); }},
+            {.label = text(Text::EditorRunEntry), .action = [this] { runFunction(); }},
+            {.label = text(Text::EditorPresentation), .action = [this] { showPresentation(); }},
+        });
+    };
     menu->addEntries({
         {.label = text(Text::EditorUndo), .action = [this] { undo(); }, .enabled = writable},
         menuSeparator,
@@ -279,13 +326,9 @@ std::unique_ptr<VPopupMenu> XModLangEditor::contextMenu() {
          .enabled = !searchText_.empty()},
         menuSeparator,
         {.label = text(Text::LangSave), .action = [this] { save(); }, .enabled = writable},
-        {.label = text(Text::LangSaveAs), .action = [this] { saveAs(); }},
-        {.label = text(Text::EditorCompileEntry), .action = [this] { compileFunction(); }},
-        {.label = text(Text::EditorRunEntry), .action = [this] { runFunction(); }},
-        {.label = text(Text::EditorPresentation), .action = [this] { showPresentation(); }},
-        menuSeparator,
-        {.label = text(Text::EditorFont), .action = [this] { chooseFont(); }},
     });
+    addFunctionEntries();
+    menu->addEntries({menuSeparator, {.label = text(Text::EditorFont), .action = [this] { chooseFont(); }}});
     return menu;
 }
 

@@ -35,13 +35,16 @@ DialogTemplate functionDialogTemplate() {
         Row{Column{multiListBox(Id::FunctionList).sorted().chars(16).lines(12).grow(),
                    dropDownList(Id::LibraryBox).sorted().chars(16)}
                 .grow(),
-            Column{Grid{Row{pushButton(Id::Edit, "&Redigera"), checkBox(Id::EditMode, "F/P:")},
-                        Row{pushButton(Id::New, "&Ny..."), checkBox(Id::NewMode, "F/B:")},
-                        Row{pushButton(Id::Move, "&Flytta..."), nothing()},
-                        Row{pushButton(Id::Rename, "&Byt namn..."), checkBox(Id::RenameMode, "F/B:")},
-                        Row{pushButton(Id::Delete, "&Ta bort"), pushButton(Id::Close, "Avbryt")}},
-                   checkBox(Id::ShowContents, "&Visa innehåll"_1252),
-                   Row{pushButton(Id::Compile, "K&ompilera"), pushButton(Id::Run, "&Kör"_1252)}, stretch()}}};
+            Column{
+                Grid{Row{pushButton(Id::Edit, "&Redigera"),
+                         checkBox(Id::EditMode, "F/P:").with(Style::TextLeft)},
+                     Row{pushButton(Id::New, "&Ny..."), checkBox(Id::NewMode, "F/B:").with(Style::TextLeft)},
+                     Row{pushButton(Id::Move, "&Flytta..."), nothing()},
+                     Row{pushButton(Id::Rename, "&Byt namn..."),
+                         checkBox(Id::RenameMode, "F/B:").with(Style::TextLeft)},
+                     Row{pushButton(Id::Delete, "&Ta bort"), pushButton(Id::Close, "Avbryt")}},
+                checkBox(Id::ShowContents, "&Visa innehåll"_1252),
+                Row{pushButton(Id::Compile, "K&ompilera"), pushButton(Id::Run, "&Kör"_1252)}, stretch()}}};
 }
 
 bool ctrlHeld() {

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
+#include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
@@ -66,8 +67,42 @@ XModLangEditor::XModLangEditor(std::string function, std::string library, const 
     openFunction(withPresentation);
 }
 
+XModLangEditor::XModLangEditor(std::shared_ptr<XPresentation> presentation, bool maximized)
+    : function_(presentation->name),
+      library_(presentation->category),
+      presentationHelp_(true),
+      helpShown_(true),
+      presentation_(std::move(presentation)) {
+    createIn({}, documentFrame(), (maximized ? Style::Maximized : 0) | Style::Hidden, "");
+    setIcon(modelIcon());
+    setHelpId(helpContextId);
+    font_ = settingsFont();
+    showButtons_ = false;
+    hScroll_ = appContext().ini().getInt(settingsSection, "EditHScroll", 0) != 0;
+    layOut();
+    // A code of the program's help wins over the file; a code below 1 is no code.
+    if (presentation_->helpCode >= 1) {
+        help_.setText(std::to_string(presentation_->helpCode));
+    } else {
+        const PresentationHelp help =
+            XPresentationFile::instance().loadHelpText(presentation_->category, presentation_->name);
+        help_.setText(help.text);
+        help_.setReadOnly(help.readOnly);
+    }
+    help_.clearModified();
+    helpLoaded_ = true;
+    showVisibleBox();
+    show();
+    help_.takeFocus();
+}
+
 XModLangEditor::~XModLangEditor() {
     teardown();
+    // The presentation's editor offers its help text again.
+    if (const std::shared_ptr<XPresentation> presentation = std::move(presentation_);
+        presentationHelp_ && presentation)
+        if (XPresEditDialog* editor = findPresEditorOf(*presentation))
+            editor->updateControls();
     if (PresBag* bag = PresBag::running())
         bag->windowClosed();
 }
@@ -216,7 +251,8 @@ void XModLangEditor::showVisibleBox() {
 }
 
 void XModLangEditor::updateTitle() {
-    std::string title = text(Text::FunctionEditorTitle) + ":  " + function_ + " - " + library_;
+    std::string title = text(presentationHelp_ ? Text::HelpEditorTitle : Text::FunctionEditorTitle) + ":  " +
+                        function_ + " - " + library_;
     if (helpShown_)
         title += text(Text::HelpFileMark);
     if (visibleBox().handle() && visibleBox().isReadOnly())
@@ -260,7 +296,8 @@ void XModLangEditor::showError(const FXError& error) {
 WindowStorage XModLangEditor::storage() {
     const auto save = [](DocumentWindow& window) {
         std::optional<ParameterBlock> block;
-        if (const auto* editor = dynamic_cast<const XModLangEditor*>(&window))
+        if (const auto* editor = dynamic_cast<const XModLangEditor*>(&window);
+            editor && editor->isFunctionEditor())
             editor->saveWindowState(block.emplace());
         return block;
     };
@@ -291,10 +328,32 @@ std::vector<XModLangEditor*> XModLangEditor::editorsOf(std::string_view function
     std::vector<XModLangEditor*> editors;
     for (const auto& window : documentFrame().documents()) {
         auto* editor = dynamic_cast<XModLangEditor*>(window.get());
-        if (editor && editor->function_ == function && editor->library_ == library)
+        if (editor && editor->isFunctionEditor() && editor->function_ == function &&
+            editor->library_ == library)
             editors.push_back(editor);
     }
     return editors;
+}
+
+namespace {
+
+XModLangEditor* editorOf(const XPresentation& presentation, bool functionEditor) {
+    for (const auto& window : documentFrame().documents()) {
+        auto* editor = dynamic_cast<XModLangEditor*>(window.get());
+        if (editor && editor->isFunctionEditor() == functionEditor && editor->presentation() == &presentation)
+            return editor;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+XModLangEditor* XModLangEditor::helpEditorOf(const XPresentation& presentation) {
+    return editorOf(presentation, false);
+}
+
+XModLangEditor* XModLangEditor::functionEditorOf(const XPresentation& presentation) {
+    return editorOf(presentation, true);
 }
 
 }  // namespace morvalen

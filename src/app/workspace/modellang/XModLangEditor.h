@@ -1,5 +1,6 @@
 // The window in which the user writes one function of the model language: its source and its help text, in
-// two boxes of which one shows at a time, over a row of buttons. Its commands are in EditorCommands.cpp.
+// two boxes of which one shows at a time, over a row of buttons. The same window, without its buttons and its
+// source, edits the help text of a stored presentation. Its commands are in EditorCommands.cpp.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,8 @@ public:
     /// With a workspace block, names and layout come from the block.
     XModLangEditor(std::string function, std::string library, const ParameterBlock* block = nullptr,
                    bool maximized = false);
+    /// The help editor of a stored presentation: a help code, or a text of its own that its help file keeps.
+    explicit XModLangEditor(std::shared_ptr<XPresentation> presentation, bool maximized = false);
     ~XModLangEditor() override;
 
     /// How workspaces keep editors.
@@ -34,6 +37,13 @@ public:
     /// Every open editor of that function, with regard to case.
     [[nodiscard]] static std::vector<XModLangEditor*> editorsOf(std::string_view function,
                                                                 std::string_view library);
+    /// The open help editor of that presentation, or null.
+    [[nodiscard]] static XModLangEditor* helpEditorOf(const XPresentation& presentation);
+    /// The function editor whose Run opens that presentation, or null.
+    [[nodiscard]] static XModLangEditor* functionEditorOf(const XPresentation& presentation);
+
+    /// False for a presentation's help editor, which has no function, source, buttons or workspace state.
+    [[nodiscard]] bool isFunctionEditor() const { return !presentationHelp_; }
 
     [[nodiscard]] const std::string& functionName() const { return function_; }
     [[nodiscard]] const std::string& libraryName() const { return library_; }
@@ -71,8 +81,11 @@ public:
 
     [[nodiscard]] bool isReadOnly() const { return visibleBox().isReadOnly(); }
     [[nodiscard]] bool hasSelection() const { return !visibleBox().selectedText().empty(); }
-    /// The presentation that Run opens; built on the first run.
+    /// The presentation that Run opens, built on the first run; in a help editor, the one whose help it
+    /// edits.
     [[nodiscard]] XPresentation* presentation() const { return presentation_.get(); }
+    /// The next Run builds the function's default presentation again.
+    void forgetPresentation() { presentation_.reset(); }
 
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
@@ -109,6 +122,7 @@ private:
     /// Drops a presentation that no longer suits the function, and closes its editor unasked.
     void dropUnfitPresentation();
     [[nodiscard]] bool storeTexts(int handle);
+    [[nodiscard]] bool savePresentationHelp();
     [[nodiscard]] std::unique_ptr<VPopupMenu> contextMenu();
     [[nodiscard]] bool search();
     /// The keys of the editor's commands, wherever the focus is inside it.
@@ -121,10 +135,11 @@ private:
     bool sourceLoaded_ = false;  ///< loaded, or the file is writable: an error's place can be shown
     bool sourceRead_ = false;    ///< the box holds the stored source
     bool helpLoaded_ = false;
+    bool presentationHelp_ = false;
     bool helpShown_ = false;
     bool showButtons_ = true;
     bool hScroll_ = false;
-    /// Shared with the presentation editor that the Presentation command opens.
+    /// Shared with the presentation editor that the Presentation command opens, or whose help is edited.
     std::shared_ptr<XPresentation> presentation_;
     std::string searchText_;
     VFont font_{"Courier New", 8};
@@ -137,5 +152,8 @@ private:
     VPushButton presentationButton_;
     VCheckBox helpCheck_;
 };
+
+/// The help code that a presentation's help text stands for, or -1 for a text of its own.
+[[nodiscard]] int helpCodeOf(std::string_view help);
 
 }  // namespace morvalen

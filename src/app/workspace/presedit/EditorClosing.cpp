@@ -5,9 +5,9 @@
 #include "app/host/Messages.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/modellang/XPresentationDialog.h"
 #include "app/workspace/presedit/PresEditTexts.h"
-#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "platform/TextCase.h"
@@ -90,14 +90,16 @@ void XPresEditDialog::loadPresentation() {
     }
     std::string library = presentation_->category;
     std::string name = presentation_->name;
-    const WindowPointer<PresHelpEditor> help(PresHelpEditor::of(*presentation_));
+    const WindowPointer<XModLangEditor> help(XModLangEditor::helpEditorOf(*presentation_));
+    const WindowPointer<XModLangEditor> function(XModLangEditor::functionEditorOf(*presentation_));
     XSavePresDialog dialog(this, presentation_, false, library, name);
     if (!dialog.runModal())
         return;
-    // The old presentation's help text goes with it.
+    // The old presentation's help text goes with it, and its function's Run builds one afresh.
     if (help)
         VView::closeView(help);
-    // A function editor that shared the old presentation keeps it for itself.
+    if (function)
+        function->forgetPresentation();
     candidates_ = std::make_unique<XColumnList>(*presentation_);
     takeSnapshot();
     fillObjectVariables();

@@ -3,8 +3,8 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/dialogs/TableDialogs.h"
 #include "app/models/PresentationTexts.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/presedit/PresEditTexts.h"
-#include "app/workspace/presedit/PresHelpEditor.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "platform/CodePage.h"
@@ -283,12 +283,13 @@ void XPresEditDialog::updateSettingsControls() {
 }
 
 bool XPresEditDialog::canOpenHelpEditor() const {
-    return !modal_ && presentation_ && !presentation_->name.empty() && !PresHelpEditor::of(*presentation_);
+    return !modal_ && presentation_ && !presentation_->name.empty() &&
+           !XModLangEditor::helpEditorOf(*presentation_);
 }
 
 void XPresEditDialog::openHelpEditor() {
     if (canOpenHelpEditor())
-        new PresHelpEditor(presentation_, getZoomedActiveView() != nullptr);
+        new XModLangEditor(presentation_, getZoomedActiveView() != nullptr);
     updateControls();
 }
 

@@ -54,8 +54,9 @@ dlg::Item callPage() {
                                                                editLine(Id::Minutes).chars(10).collapsible()}
                                                                .tight()},
                     Row{textBox(Id::StopLabel, "Slut:"), editLine(Id::Stop).chars(10).collapsible()},
-                    Row{checkBox(Id::ForwardOn, "Framåt:"_1252), editLine(Id::Forward).chars(6)},
-                    Row{checkBox(Id::Update, "Uppdatera:"), nothing()}}});
+                    Row{checkBox(Id::ForwardOn, "Framåt:"_1252).with(Style::TextLeft),
+                        editLine(Id::Forward).chars(6)},
+                    Row{checkBox(Id::Update, "Uppdatera:").with(Style::TextLeft), nothing()}}});
     return Column{textBox(Id::ParametersLabel, "Funktionsparametrar:"),
                   listBox(Id::Parameters).chars(84).lines(8).grow(), Row{parameter, objects.grow(), period}}
         .grow();
@@ -102,7 +103,8 @@ dlg::Item settingsPage() {
     return Column{Grid{Row{textBox(Id::LineKindLabel, "Typ:"), textBox(Id::LineKind).chars(22)},
                        Row{textBox(Id::LabelLabel, "Rubrik:"), editLine(Id::LineLabel).chars(22)}},
                   Group(Id::CheckGroup, "",
-                        {checkBox(Id::HasCheckBox, "Kryssruta:"), checkBox(Id::CheckedByDefault, "Default:"),
+                        {checkBox(Id::HasCheckBox, "Kryssruta:").with(Style::TextLeft),
+                         checkBox(Id::CheckedByDefault, "Default:").with(Style::TextLeft),
                          pushButton(Id::Connect, "Koppla...")}),
                   pushButton(Id::NewGroup, "Ny &Expansion"),
                   pushButton(Id::NewSwitch, "Ny &Koppling"),
@@ -460,7 +462,7 @@ void XPresEditDialog::removeAll() {
             presentation_->panes.deletePane(presentation_->panes.count() - 1);
         chartRows_.clear();
         if (hadProfitTest)
-            fillAvailableChart();
+            available_.addText(profitTestLabel());
     } else if (page_ == TablePage) {
         while (!presentation_->columns.isEmpty())
             removeColumn(presentation_->columns.count() - 1);
@@ -504,13 +506,9 @@ void XPresEditDialog::moveDown() {
 // State
 
 bool XPresEditDialog::saveState(ParameterBlock& block) const {
-    if (modal_ || !presentation_)
+    // A function editor's block opens the editor of its presentation again.
+    if (modal_ || !presentation_ || XModLangEditor::functionEditorOf(*presentation_))
         return false;
-    for (const WindowPointer<DocumentWindow>& window : documentFrame().documents()) {
-        const auto* editor = dynamic_cast<const XModLangEditor*>(window.get());
-        if (editor && editor->presentation() == presentation_.get())
-            return false;
-    }
     const VRectangle place = getBounds();
     block.setInt("x", place.left);
     block.setInt("y", place.top);

@@ -145,7 +145,7 @@ VCheckBox::VCheckBox(const VFrame& frame, VWindow* parent, const Label& label) {
 }
 
 void VCheckBox::makeWidgets(ui::Peer& peer) {
-    peer.setWidgets(new QCheckBox(peer.container()));
+    peer.setWidgets(ui::makeCheckBox(peer.container(), style()));
 }
 
 void VCheckBox::setChecked(bool checked) {

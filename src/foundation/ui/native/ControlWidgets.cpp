@@ -1,6 +1,7 @@
 #include "foundation/ui/native/ControlWidgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -135,6 +136,14 @@ QPushButton* makePushButton(QWidget* parent, StyleWord style) {
     if (style & Style::DefaultButton)
         chooseDefaultButton(*button, true);
     return button;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, StyleWord style) {
+    auto* box = new QCheckBox(parent);
+    // The text before the box, which then keeps to the control's right end.
+    if (style & Style::TextLeft)
+        box->setLayoutDirection(Qt::RightToLeft);
+    return box;
 }
 
 QComboBox* makeComboBox(QWidget* parent, StyleWord style) {

@@ -8,6 +8,7 @@
 #include "foundation/ui/controls/ControlId.h"
 #include "foundation/ui/window/Style.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ namespace morvalen::ui {
 [[nodiscard]] QLineEdit* makeEditLine(QWidget* parent, StyleWord style);
 [[nodiscard]] QPlainTextEdit* makeEditBox(QWidget* parent, StyleWord style);
 [[nodiscard]] QPushButton* makePushButton(QWidget* parent, StyleWord style);
+[[nodiscard]] QCheckBox* makeCheckBox(QWidget* parent, StyleWord style);
 [[nodiscard]] QComboBox* makeComboBox(QWidget* parent, StyleWord style);
 
 /// The items of a list box or a combo box.

@@ -211,7 +211,7 @@ private:
         }
         case Kind::EditBox: return makeEditBox(&parent, item.style | Style::Border | Style::HScroll);
         case Kind::PushButton: return makePushButton(&parent, item.style);
-        case Kind::CheckBox: return new QCheckBox(&parent);
+        case Kind::CheckBox: return makeCheckBox(&parent, item.style);
         case Kind::RadioButton: return new QRadioButton(&parent);
         case Kind::ListBox:
         case Kind::MultiListBox:

@@ -26,6 +26,7 @@ inline constexpr StyleWord NeverActive = 0x2000;  ///< a popup that leaves the k
 // Buttons
 inline constexpr StyleWord KeepDefaultLook = 0x0002;  ///< the focus does not make it the default button
 inline constexpr StyleWord DefaultButton = 0x0010;
+inline constexpr StyleWord TextLeft = 0x0020;  ///< a check box's text stands before its box
 
 // Text controls. With no alignment bits an edit line is right-aligned, and the others left-aligned.
 inline constexpr StyleWord AlignRight = 0x0008;

@@ -3,6 +3,7 @@
 
 #include "app/charts/dialogs/PropPScale.h"
 #include "app/charts/figures/MultiChartPF.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/ChartSpec.h"
 #include "foundation/ui/controls/VScrollBar.h"
 #include "support/chartwindows/ChartDesk.h"
@@ -37,6 +38,17 @@ protected:
         for (int i = 0; i < 200; ++i)
             prices.push_back(static_cast<float>(100 + i + (i % 2 == 0 ? 8 : 0)));
         return specOf(prices);
+    }
+
+    /// The column at the left edge of the graph, which may be cut.
+    static int leftmostColumn(MultiChartPF& chart) {
+        return chart.graph().view().lastColumn - chart.graph().visibleColumns() + 1;
+    }
+
+    /// Gives the graph that height in the window's client area.
+    static void setGraphHeight(MultiChartPF& chart, int height) {
+        const VRectangle outer = chart.getBounds();
+        chart.setSize(outer.width(), outer.height() - chart.getSize().height + height);
     }
 
     /// In the middle of a box's upper edge when `edge`, else in its centre.
@@ -90,7 +102,14 @@ TEST_F(PointAndFigureTest, AFaultySpecificationGivesNoWindow) {
 
     ParameterBlock noBox = specOf(prices);
     chartBlockOf(noBox)->setInt("deltaX", 0);
-    EXPECT_EQ(open(noBox).graph().settings().boxSize, 1);
+    const auto graphBlockOf = [](ParameterBlock& spec) {
+        return chartBlockOf(spec)->block("ChartPB #1")->block("GraphSpec #1")->block("graphPB");
+    };
+    graphBlockOf(noBox)->setText("colour", "");
+    MultiChartPF& chart = open(noBox);
+    EXPECT_EQ(chart.graph().settings().boxSize, 1);
+    ParameterBlock stored = chart.getSpec();
+    EXPECT_EQ(graphBlockOf(stored)->textOr("colour"), "Black");
 }
 
 TEST_F(PointAndFigureTest, EachWindowScrollsByItselfToEveryEdge) {
@@ -122,6 +141,99 @@ TEST_F(PointAndFigureTest, EachWindowScrollsByItselfToEveryEdge) {
     EXPECT_EQ(graph.settings().boxSize, 20);
     user.press(Key::PadMultiply);
     EXPECT_FALSE(chart.hasCaption());
+}
+
+TEST_F(PointAndFigureTest, ABoxSizeKeepsTheLeftmostColumn) {
+    MultiChartPF& chart = open(largeSpec());
+    for (int presses = 0; presses < 30; ++presses)
+        user.press(Key::Left);
+    const int leftmost = leftmostColumn(chart);
+    const int top = chart.graph().view().highestLevel;
+    for (const KeyCode key : {Key::PadPlus, Key::PadPlus, Key::PadMinus, Key::PadMinus, Key::PadMinus}) {
+        user.press(key);
+        EXPECT_EQ(leftmostColumn(chart), leftmost) << chart.graph().settings().boxSize;
+        EXPECT_EQ(chart.hScrollBar()->getPosition(), leftmost);
+        EXPECT_EQ(chart.graph().view().highestLevel, top);
+    }
+
+    // Eleven columns of ten pixels fit, and boxes of twenty do not: the new bar starts at the oldest columns.
+    MultiChartPF& small = open(specOf({100, 102, 105, 101, 105, 102, 107, 108, 99, 98}));
+    small.setSize(small.getBounds().width() - small.getSize().width + 150, small.getBounds().height());
+    ASSERT_TRUE(small.hScrollBar()->isHidden());
+    while (small.graph().settings().boxSize < PafSettings::largestBox)
+        user.press(Key::PadPlus);
+    ASSERT_FALSE(small.hScrollBar()->isHidden());
+    EXPECT_EQ(leftmostColumn(small), 1);
+    EXPECT_EQ(small.hScrollBar()->getPosition(), 1);
+}
+
+TEST_F(PointAndFigureTest, ARowThatIsPartlyShownCounts) {
+    // Eleven levels of ten pixels.
+    MultiChartPF& chart = open(specOf({100, 102, 105, 101, 105, 102, 107, 108, 99, 98}));
+    const struct {
+        int height;
+        bool allLevels;
+    } cases[] = {{110, true}, {101, true}, {100, false}};
+    for (const auto& [height, allLevels] : cases) {
+        setGraphHeight(chart, height);
+        EXPECT_EQ(chart.vScrollBar()->isHidden(), allLevels) << height;
+        EXPECT_EQ(chart.graph().visibleRows(), allLevels ? 11 : 10) << height;
+        EXPECT_EQ(user.pixel(chart, {5, 0}) == colours::DarkGrey, allLevels) << "framed at " << height;
+    }
+}
+
+TEST_F(PointAndFigureTest, TheScaleHasRoomForSevenDigits) {
+    VBitMap gauge(1, 1);
+    VPort port;
+    ASSERT_TRUE(port.attach(gauge));
+    const auto widthOf = [&](std::string_view text) { return port.textExtent(text).width; };
+    // Within one month, so that no marker draws black boxes. Both have labels longer than seven digits, but
+    // only the second has more than seven characters besides the trailing blanks.
+    for (const float price : {1000.0F, 100000.0F}) {
+        MultiChartPF& chart = open(specOf({price, price + 2, price + 5, price + 1, price + 6}));
+        port.useFont(chart.graph().font());
+        const std::string widest = chart.graph().levelLabel(chart.graph().figure().highestLevel);
+        const int digits = widthOf(widest.substr(0, widest.find(' ')));
+        ASSERT_GT(widthOf(widest), widthOf("0000000")) << price;
+        EXPECT_EQ(chart.graph().labelWidth(), std::max(widthOf("0000000"), digits + 2)) << price;
+        const VRectangle& area = chart.graph().bounds();
+        EXPECT_EQ(area.width(), chart.getSize().width - chart.graph().labelWidth()) << price;
+
+        // The prices stay off the boxes, where nothing is as dark as text.
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.right - 10; x < area.right; ++x) {
+                const Colour shown = user.pixel(chart, {x, y});
+                ASSERT_GT(std::max({redOf(shown), greenOf(shown), blueOf(shown)}), 0x60) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(PointAndFigureTest, TheBoxSizeToolOfThePaletteZoomsWithAClick) {
+    ChartTools palette(desk.window, {0, 80});
+    palette.show();
+    MultiChartPF& chart = open(largeSpec());
+    user.click(palette, {20, 284});
+    ASSERT_EQ(palette.tool(), ToolId::BoxSize);
+    EXPECT_THAT(desk.frame.statusTexts,
+                testing::Contains("Större rutor i punkt- och figurdiagram, mindre med Skift"_1252));
+
+    const VLocation column{chart.graph().bounds().right - 5, 50};
+    const struct {
+        int boxSize;
+        KeyCode modifiers;
+        int after;
+    } cases[] = {{10, 0, 11}, {11, Key::Shift, 10}, {20, 0, 20}, {1, Key::Shift, 1}};
+    for (const auto& [boxSize, modifiers, after] : cases) {
+        chart.setBoxSize(boxSize);
+        user.click(chart, column, test::Button::Left, modifiers);
+        EXPECT_EQ(chart.graph().settings().boxSize, after) << boxSize << " " << modifiers;
+    }
+
+    user.press(Key::Escape);
+    EXPECT_EQ(palette.tool(), ToolId::Select);
+    user.click(chart, column);
+    EXPECT_EQ(chart.graph().settings().boxSize, 1);
 }
 
 TEST_F(PointAndFigureTest, TheAxisSettingsAreSaved) {

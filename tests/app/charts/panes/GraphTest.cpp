@@ -16,6 +16,35 @@ Colour pixel(const VBitMap& picture, VLocation point, int right = 0) {
     return picture.getPixel({point.x + right, point.y});
 }
 
+/// The colours that `ColouringOperator` gives on its next recompute.
+std::vector<int> givenColours;
+
+/// Gives the same colours under a plain name and under a name of two signals.
+class ColouringOperator : public Operator {
+public:
+    ColouringOperator(OperatorBag& /*bag*/, const ParameterBlock& /*parameters*/) {
+        ColouringOperator::recompute();
+        setStatus(ready);
+    }
+
+    bool recompute() override {
+        const int length = static_cast<int>(givenColours.size());
+        const Time first = Indicators::firstDay;
+        axis() = TimeVec(first, first.add(TimeUnit::Weeks, length / 5 + 1), TimeUnit::Days);
+        axis().resize(length);
+        for (IndexVec* colours : {&plain_, &paired_}) {
+            colours->reset();
+            for (const int colour : givenColours)
+                colours->append(colour);
+        }
+        return true;
+    }
+
+private:
+    IndexVec& plain_ = addOutput<IndexVec>("Plain");
+    IndexVec& paired_ = addOutput<IndexVec>("Buy*Sell");
+};
+
 class Graphs : public testing::Test {
 protected:
     BareChart chartOf(const ParameterBlock& graph) {
@@ -56,6 +85,33 @@ TEST_F(Graphs, LineBreaksOrBridgesItsGaps) {
     EXPECT_EQ(chart.graph().statusText(point.x), "2024-01-03  Graf:    5.00");
     EXPECT_EQ(chart.graph().statusText(point.x + 12), "2024-01-04  Data saknas");
     EXPECT_EQ(chart.graph().statusText(5), "");
+}
+
+TEST_F(Graphs, OnlyTheColoursOfTwoSignalsFollowNewBars) {
+    const RegisterOperator<ColouringOperator> registration("COLOURING");
+    const ParameterBlock closes = engine.series({5, 5, 5});
+    givenColours = {3, 3, 3};
+    std::deque<BareChart> charts;
+    for (const char* name : {"Plain", "Buy*Sell"}) {
+        ParameterBlock graph = lineSpec(closes);
+        graph.block("graphPB")->setBlock("colVecSpec",
+                                         makeInputSpec(spec("COLOURING", {}), name, VectorType::Index));
+        charts.emplace_back(engine.bag, timeAxisSpec(closes, 12), std::vector{paneSpec({graph})});
+    }
+    engine.append(closes, {5});
+    givenColours.push_back(2);
+    const struct {
+        const char* name;
+        Colour newBar;
+    } cases[] = {{"Plain", colours::Blue}, {"Buy*Sell", colours::Red}};
+    for (std::size_t index = 0; index < charts.size(); ++index) {
+        BareChart& chart = charts[index];
+        chart.timeAxis.rebind(true, 0);
+        chart.pane().regenerate();
+        const VBitMap picture = chart.draw();
+        EXPECT_EQ(pixel(picture, chart.pointOf(2, 5), -6), colours::Green) << cases[index].name;
+        EXPECT_EQ(pixel(picture, chart.pointOf(3, 5), -6), cases[index].newBar) << cases[index].name;
+    }
 }
 
 TEST_F(Graphs, ChannelWidensTheRange) {
@@ -101,6 +157,13 @@ TEST_F(Graphs, ColumnsStandOnZeroInTheirOwnColour) {
     EXPECT_EQ(pixel(picture, chart.pointOf(0, -5), -6), colours::Red);
     EXPECT_EQ(chart.graph().hitTest(chart.pointOf(0, -5).x, chart.pointOf(0, -5).y), 1);
     EXPECT_EQ(chart.graph().hitTest(chart.pointOf(0, 5).x, chart.pointOf(0, 5).y), 0);
+
+    // Without a high and a low the bar runs from the first to the last, still in the graph's own colour.
+    const ParameterBlock missing = engine.series({none, none});
+    BareChart closes = chartOf(graphSpec(
+        "Stapel", {engine.series({20, 20}), missing, engine.series({10, 10})}, {{"colour", "Röd"_1252}}));
+    const VBitMap bars = closes.draw();
+    EXPECT_EQ(pixel(bars, closes.pointOf(1, 15), -6), colours::Red);
 }
 
 TEST_F(Graphs, CandlesAreHollowWhenTheyRise) {

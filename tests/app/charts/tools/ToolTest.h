@@ -59,9 +59,9 @@ protected:
     }
 
     static constexpr VLocation segmentButton{20, 44};
-    static constexpr VLocation redButton{60, 288};
-    static constexpr VLocation dotButton{40, 412};
-    static constexpr VLocation thickButton{40, 468};
+    static constexpr VLocation redButton{60, 328};
+    static constexpr VLocation dotButton{40, 452};
+    static constexpr VLocation thickButton{40, 508};
 
     ChartTools palette{desk.window, {0, 80}};
 };

@@ -75,6 +75,12 @@ TEST_F(OptimiseScript, AResultOpensAsAChartOfItsOwnValuesOrOfTheStoredOnes) {
     EXPECT_TRUE(saved.contains("MultiChart2"));
 }
 
+TEST_F(OptimiseScript, EachScriptStartsFromTheSavedSettings) {
+    EXPECT_THAT(run("PAROPT REMOVEMODELS\nMSIG REMOVEMODELS"), IsEmpty());
+    EXPECT_THAT(run("LoadObject TROLL\nPAROPT TABLE,0\nPAROPT\nMSIG TABLE,0\nMSIG"), IsEmpty())
+        << "both choose \"Kursband\" again";
+}
+
 TEST_F(OptimiseScript, ReportsWhatItCannotDo) {
     EXPECT_THAT(
         run("PAROPT REMOVEMODELS\nPAROPT\nPAROPT TIME,2005-01-01,2004-01-01\nPAROPT SCALE,x\n"

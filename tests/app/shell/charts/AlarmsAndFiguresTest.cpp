@@ -6,6 +6,7 @@
 #include "app/charts/figures/MultiChartPF.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/draw/VBitMap.h"
 #include "foundation/ui/draw/VPort.h"
 #include "support/shell/RunningShell.h"
@@ -112,6 +113,10 @@ TEST(ShellAlarms, OneThatWasCrossedBetweenTwoRunsIsToldOfAtTheStart) {
 
 TEST(ShellFigures, PointAndFigureOpensFromThePanelAndFollowsTheItem) {
     test::Shell shell;
+    std::vector<float> swings;  // a column each way every ten days
+    for (int day = 0; day < 600; ++day)
+        swings.push_back(100.0F + 3.0F * static_cast<float>(std::abs(day % 20 - 10)));
+    shell.world.importCloses("DELTA", swings);
     KelmarView& frame = shell.start();
     frame.setCurrentItem("ALFA");
     openFromPanel(frame, "Point And Figure");
@@ -122,6 +127,23 @@ TEST(ShellFigures, PointAndFigureOpensFromThePanelAndFollowsTheItem) {
     EXPECT_EQ(chart->mainItemCode(), "BETA");
     shell.user.moveMouse(*chart, {chart->graph().bounds().right - 1, 50});
     EXPECT_THAT(frame.statusLine().message(), testing::MatchesRegex("Kolumn [0-9]+: .* till 2024-06-14"));
+
+    // Larger boxes keep the column at the left edge where it was.
+    frame.setCurrentItem("DELTA");
+    chart = dynamic_cast<MultiChartPF*>(frame.activeDocument());
+    ASSERT_TRUE(chart);
+    ASSERT_FALSE(chart->hScrollBar()->isHidden()) << chart->graph().columnCount();
+    const auto leftmost = [&] {
+        shell.user.moveMouse(*chart, {chart->graph().bounds().left, 50});
+        return frame.statusLine().message();
+    };
+    for (int presses = 0; presses < 5; ++presses)
+        shell.user.press(Key::Pad4);
+    const std::string before = leftmost();
+    EXPECT_THAT(before, testing::StartsWith("Kolumn"));
+    shell.user.press(Key::PadPlus);
+    EXPECT_EQ(chart->graph().settings().boxSize, 11);
+    EXPECT_EQ(leftmost(), before);
 
     shell.user.whenContextMenu([&] {
         shell.user.whenDialog([&](VDialog& form) { shell.user.clickButton(form, "OK"); });

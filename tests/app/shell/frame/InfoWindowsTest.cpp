@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/charts/window/MultiChartGeneral.h"
+#include "app/dialogs/choosers/GetVpr.h"
 #include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoViewer.h"
@@ -81,6 +82,25 @@ TEST_F(InfoWindows, TheDescriptionCommandBringsAnOpenViewerToTheTopUnchanged) {
     EXPECT_EQ(frame().documents().size(), 2u);
     EXPECT_EQ(frame().activeDocument(), description);
     EXPECT_EQ(description->itemCode(), "ALFA");
+}
+
+TEST_F(InfoWindows, TheChoosersInformationShowsTheMarkedObjectInTheDescriptionAndThePopup) {
+    addNews("BETA", "1980-01-01", "COMPDESCR", 32);
+    ASSERT_TRUE(frame().commands().run(CommandId::CompanyDescription));
+    ASSERT_TRUE(frame().commands().run(CommandId::ObjectInfo));
+    InfoViewer* description = viewer(0);
+    auto* popup = dynamic_cast<ObjectInfo*>(frame().objectInfoWindow());
+    ASSERT_TRUE(description && popup);
+    user.whenDialog([&](VDialog& dialog) {
+        user.click(dialog, GetVpr::Id::Information);
+        user.choose(dialog, GetVpr::Id::Names, "BETA");
+        EXPECT_EQ(description->itemCode(), "BETA");
+        EXPECT_EQ(description->textEditor().getText(), "COMPDESCR");
+        EXPECT_EQ(popup->code(), "BETA");
+        user.click(dialog, cancelId);
+    });
+    EXPECT_FALSE(frame().setCurrentItem("", false));
+    EXPECT_EQ(frame().getCurrentItem(), "ALFA");
 }
 
 TEST_F(InfoWindows, ALockedViewerKeepsItsObjectThroughTheNextItem) {
@@ -177,6 +197,14 @@ TEST_F(InfoWindows, ABrowserPrintsTheCurrentItemInAViewerThatClosesAfter) {
     EXPECT_EQ(world.printedPages(1), 1);
     EXPECT_THAT(world.printedText(1), testing::HasSubstr("Min anteckning"));
     EXPECT_EQ(frame().documents().size(), 1u);
+
+    // A news viewer that was open already takes the item, and stays.
+    auto* news = new InfoViewer(frame(), Kind::News);
+    notes->bringToTop();
+    notes->print();
+    EXPECT_EQ(world.printedPages(2), 1);
+    ASSERT_EQ(frame().documents().size(), 2u);
+    EXPECT_EQ(news->itemCode(), "ALFA");
 }
 
 /// Whether some node of the block, or of a block in it, holds the text under that name.
