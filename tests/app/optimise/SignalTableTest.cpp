@@ -87,6 +87,13 @@ TEST_F(SignalTable, ReportsItsFillAsAShareOfTheRows) {
     EXPECT_THAT(world.app.frame.progress, ElementsAre(0.5F, 1.0F, 0.0F));
 }
 
+TEST_F(SignalTable, AScanWithoutModelsGivesAnEmptyTable) {
+    settings->clearChosen();
+    const auto model = table();
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->caption(), "Resultat - Morgondagens signaler : Alla modeller");
+}
+
 TEST_F(SignalTable, SavingTheSameRowTwiceAddsOneAlarmLevel) {
     addSignal(job(), "AAA", 100, 103);
     const auto model = table();

@@ -122,6 +122,14 @@ TEST_F(StoredParameterTable, ItsMasksChooseTheRows) {
     EXPECT_THAT(column(*intraday, Column::FirstParameter), ElementsAre("", "40")) << "read with time scale 4";
 }
 
+TEST_F(StoredParameterTable, PassesItsLimitByTheRowsOfTheObjectThatCrossesIt) {
+    // Sixteen rows an object: the 1,001st object crosses 16,000 and is written whole, the next not at all.
+    for (int n = 0; n < 1000; ++n)
+        list.addItem(formatText("X%04d", n));
+    ASSERT_TRUE(list.save(listPath));
+    EXPECT_EQ(table(15, 15)->rowCount(), 1001 * 16);
+}
+
 TEST_F(StoredParameterTable, ARowOpensItsChartWithItsTypeAndScale) {
     const auto model = table(2, 5);
     model->rowActivated(0);  // Inga, Vecka

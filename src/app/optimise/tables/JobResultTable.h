@@ -3,6 +3,7 @@
 // that narrow the view.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,10 @@ protected:
     [[nodiscard]] XOptPresBase& jobAt(int index) const;
     /// The shown job, or the first chosen one while all are shown.
     [[nodiscard]] int firstShown() const { return currentJob_ >= 0 ? currentJob_ : 0; }
-    /// The shown job, or the last chosen one.
-    [[nodiscard]] int lastShown() const { return currentJob_ >= 0 ? currentJob_ : jobCount() - 1; }
+    /// The shown job, or the last chosen one; before `firstShown` when there is none.
+    [[nodiscard]] int lastShown() const {
+        return currentJob_ >= 0 ? std::min(currentJob_, jobCount() - 1) : jobCount() - 1;
+    }
     /// The shown job, or the one that the row's model cell names; null for none.
     [[nodiscard]] XOptPresBase* jobOfRow(int row) const;
     [[nodiscard]] int modelColumn() const { return modelColumn_; }
