@@ -82,6 +82,18 @@ int VScrollBar::setPosition(int position) {
     return getPosition();
 }
 
+bool VScrollBar::setWindowRange(VWindow& window, Bar bar, int minimum, int maximum) {
+    const VWindow* owner = &window;
+    if (auto* view = dynamic_cast<VView*>(&window); view && bar != Bar::Control)
+        owner = bar == Bar::Vertical ? view->vScrollBar() : view->hScrollBar();
+    else if (bar != Bar::Control)
+        owner = nullptr;
+    QScrollBar* widget = owner ? barOf(*owner) : nullptr;
+    if (widget)
+        widget->setRange(minimum, maximum);
+    return widget != nullptr;
+}
+
 bool VScrollBar::isTracking() const {
     return barOf(*this) && barOf(*this)->isSliderDown();
 }
