@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/VView.h"
@@ -92,6 +93,11 @@ bool VScrollBar::setWindowRange(VWindow& window, Bar bar, int minimum, int maxim
     if (widget)
         widget->setRange(minimum, maximum);
     return widget != nullptr;
+}
+
+VSize VScrollBar::textSize(int /*columns*/, int /*rows*/) const {
+    const int arrow = systemMetric(Metric::ScrollBarWidth);
+    return {arrow, arrow};
 }
 
 bool VScrollBar::isTracking() const {

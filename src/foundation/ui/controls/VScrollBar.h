@@ -57,6 +57,8 @@ public:
     void show(bool visible = true) override;
     [[nodiscard]] bool isHidden() const override;
     bool takeFocus() override { return false; }
+    /// A bar holds no text: this is the size of one of its arrows, however much was asked.
+    [[nodiscard]] VSize textSize(int columns, int rows) const override;
 
 protected:
     void makeWidgets(ui::Peer& peer) override;

@@ -312,7 +312,7 @@ TEST_F(Windows, AViewsScrollBarIsNotScaledAndGivesBackItsRoom) {
     EXPECT_EQ(view.getSize().height, 100);
 }
 
-TEST_F(Windows, AnyWindowsBarTakesARangeWithoutBeingHeard) {
+TEST_F(Windows, AnyWindowsBarTakesARangeWithoutBeingHeardAndHoldsNoText) {
     using Bar = VScrollBar::Bar;
     VView view({0, 0, 200, 100}, &top, Style::HScroll);
     VScrollBar control({0, 0, 16, 80}, &top);
@@ -329,6 +329,9 @@ TEST_F(Windows, AnyWindowsBarTakesARangeWithoutBeingHeard) {
     EXPECT_FALSE(VScrollBar::setWindowRange(view, Bar::Vertical, 0, 10));
     EXPECT_FALSE(VScrollBar::setWindowRange(view, Bar::Control, 0, 10));
     EXPECT_FALSE(VScrollBar::setWindowRange(control, Bar::Horizontal, 0, 10));
+
+    const int arrow = systemMetric(Metric::ScrollBarWidth);
+    EXPECT_EQ(control.textSize(40, 3), VSize(arrow, arrow));
 }
 
 // Without the desktop's caption a window draws a border of its own, which must not take the client's room.
