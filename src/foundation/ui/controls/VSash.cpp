@@ -14,7 +14,7 @@ constexpr int LongKeyStep = 5;
 
 VSash::VSash(const VFrame& frame, VWindow* parent, Orientation orientation) : orientation_(orientation) {
     create(frame, parent);
-    setBackground(VBrush(systemColour(SystemColour::ButtonFace)));
+    setBackground(VBrush(shade_.face));
     setLocked(false);
 }
 
@@ -84,7 +84,6 @@ bool VSash::leftButtonDown(int x, int y) {
     if (!beginDrag())
         return false;
     lastMouse_ = across(x, y);
-    takeFocus();
     return true;
 }
 
@@ -104,15 +103,21 @@ bool VSash::leftButtonUp(int x, int y) {
 bool VSash::keyDown(KeyCode key, char character) {
     if (locked_)
         return true;
-    const KeyCode plain = plainKey(key);
-    const bool back = plain == (isHorizontal() ? Key::Up : Key::Left);
-    const bool forth = plain == (isHorizontal() ? Key::Down : Key::Right);
-    if (!isDragging() && !((back || forth) && beginDrag()))
-        return VControl::keyDown(key, character);
+    if (!isDragging()) {
+        if (VControl::keyDown(key, character))
+            return true;
+        if (!beginDrag())
+            return false;
+        takeFocus();
+        return true;
+    }
 
+    const KeyCode plain = plainKey(key);
     const int step = (key & (Key::Shift | Key::Ctrl)) != 0 ? LongKeyStep : 1;
-    if (back || forth)
-        moveLine(back ? -step : step);
+    if (plain == (isHorizontal() ? Key::Up : Key::Left))
+        moveLine(-step);
+    else if (plain == (isHorizontal() ? Key::Down : Key::Right))
+        moveLine(step);
     else if (plain == Key::Enter)
         drop();
     else if (plain == Key::Escape)
@@ -129,17 +134,22 @@ bool VSash::paint() {
     VPort port;
     if (!port.attach(*this))
         return false;
-    const VRectangle own = asHorizontal(getClientRect());
-    const auto drawLine = [&](int y, Colour colour) {
-        port.fill(asHorizontal({0, y, own.right, y + 1}), colour);
-    };
-    const Colour dark = systemColour(SystemColour::ButtonShadow);
+    const auto [width, height] = getSize();
+    using Line = VShade::Line;
     if (look_ == Look::TwoLines) {
-        drawLine(0, dark);
-        drawLine(own.bottom - 1, dark);
+        if (isHorizontal()) {
+            port.line(0, 0, width, 0);
+            port.line(0, height - 1, width, height - 1);
+        } else {
+            port.line(0, 0, 0, height);
+            port.line(width - 1, 0, width - 1, height);
+        }
+    } else if (isHorizontal()) {
+        shade_.drawLine(look_ == Look::Etched ? Line::EtchedHorizontal : Line::RaisedHorizontal, 0,
+                        height / 2, width, port);
     } else {
-        drawLine(own.bottom / 2 - 1, look_ == Look::Raised ? colours::White : dark);
-        drawLine(own.bottom / 2, look_ == Look::Raised ? dark : colours::White);
+        shade_.drawLine(look_ == Look::Etched ? Line::EtchedVertical : Line::RaisedVertical, width / 2, 0,
+                        height, port);
     }
     return true;
 }

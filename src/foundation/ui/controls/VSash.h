@@ -7,8 +7,10 @@
 
 namespace morvalen {
 
-/// It is dragged with the mouse, or with the arrow keys until Enter or Escape. It stays inside its parent,
-/// and between the parallel sashes beside it.
+/// It is dragged with the mouse, or from the keyboard once it has the focus: a key that neither the sash nor
+/// its parent uses starts the drag, the arrow keys move it, Enter drops it and Escape leaves it where it was.
+/// It stays inside its parent, and between the parallel sashes beside it. A press of the mouse leaves the
+/// focus where it was.
 class VSash : public VControl {
 public:
     V_CLASS(VSash, VControl);
@@ -31,6 +33,7 @@ public:
     bool mouseMove(int x, int y, bool buttonDown) override;
     bool leftButtonUp(int x, int y) override;
     bool keyDown(KeyCode key, char character) override;
+    [[nodiscard]] bool takesFocusOnClick() const override { return false; }
     bool lostFocus() override;
     bool paint() override;
     [[nodiscard]] VSize minimumSize() const override { return {1, 1}; }
@@ -47,6 +50,7 @@ private:
 
     Orientation orientation_;
     Look look_ = Look::Raised;
+    VShade shade_;
     bool locked_ = false;
     bool limitBySiblings_ = true;
     std::unique_ptr<VWindow> trackLine_;

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/VView.h"
@@ -80,6 +81,23 @@ int VScrollBar::setPosition(int position) {
     if (QScrollBar* bar = barOf(*this))
         bar->setValue(position);
     return getPosition();
+}
+
+bool VScrollBar::setWindowRange(VWindow& window, Bar bar, int minimum, int maximum) {
+    const VWindow* owner = &window;
+    if (auto* view = dynamic_cast<VView*>(&window); view && bar != Bar::Control)
+        owner = bar == Bar::Vertical ? view->vScrollBar() : view->hScrollBar();
+    else if (bar != Bar::Control)
+        owner = nullptr;
+    QScrollBar* widget = owner ? barOf(*owner) : nullptr;
+    if (widget)
+        widget->setRange(minimum, maximum);
+    return widget != nullptr;
+}
+
+VSize VScrollBar::textSize(int /*columns*/, int /*rows*/) const {
+    const int arrow = systemMetric(Metric::ScrollBarWidth);
+    return {arrow, arrow};
 }
 
 bool VScrollBar::isTracking() const {

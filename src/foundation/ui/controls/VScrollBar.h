@@ -12,6 +12,8 @@ class VScrollBar : public VControl {
 public:
     V_CLASS(VScrollBar, VControl);
 
+    enum class Bar { Horizontal, Vertical, Control };
+
     VScrollBar() = default;
     /// Vertical unless the style is `Style::HScroll`.
     VScrollBar(const VFrame& frame, VWindow* parent, StyleWord style = Style::VScroll) {
@@ -36,6 +38,9 @@ public:
     [[nodiscard]] int getPosition() const;
     /// Never notifies. Returns the position as the range allowed it.
     int setPosition(int position);
+    /// Gives a range to a bar of any window: one of a view's own bars, or the window itself when that is a
+    /// scroll-bar control. Nothing is stored or notified. False when the window has no such bar.
+    static bool setWindowRange(VWindow& window, Bar bar, int minimum, int maximum);
     /// Whether the user is holding the thumb.
     [[nodiscard]] bool isTracking() const;
 
@@ -52,6 +57,8 @@ public:
     void show(bool visible = true) override;
     [[nodiscard]] bool isHidden() const override;
     bool takeFocus() override { return false; }
+    /// A bar holds no text: this is the size of one of its arrows, however much was asked.
+    [[nodiscard]] VSize textSize(int columns, int rows) const override;
 
 protected:
     void makeWidgets(ui::Peer& peer) override;

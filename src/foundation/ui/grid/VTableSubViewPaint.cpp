@@ -50,11 +50,10 @@ void VTableSubView::paintHeader(int index, const VRectangle& box) {
         return;
     }
     tableheader::drawColumnFace(port_, box, selected);
-    // Only the sorted column gives up room to the arrow; the others have their titles over their figures.
-    const bool sorted = index == model.sortColumn();
-    const int right = box.right - (sorted ? tableheader::ArrowRoom - 1 : 3);
+    // Every title keeps clear of the arrow's room, so that it stays put when the sorting moves.
+    const int right = box.right - (tableheader::ArrowRoom - 1);
     model.drawColumnHeader({table_, port_, {box.left + 3, box.top + 1, right, box.bottom - 1}}, index);
-    if (sorted)
+    if (index == model.sortColumn())
         tableheader::drawSortArrow(port_, box, model.sortDescending());
 }
 

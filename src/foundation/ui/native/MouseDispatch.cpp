@@ -65,7 +65,8 @@ bool callHandler(VWindow& window, const QMouseEvent& event) {
         return left ? window.leftButtonUp(x, y) : window.rightButtonUp(x, y);
     if (event.type() == QEvent::MouseButtonDblClick)
         return left ? window.leftDoubleClick(x, y) : window.rightDoubleClick(x, y);
-    if (left && takesFocusByClick(*window.peer()->client()) && !window.hasFocus())
+    if (left && window.takesFocusOnClick() && takesFocusByClick(*window.peer()->client()) &&
+        !window.hasFocus())
         window.takeFocus();
     return !alive || (left ? window.leftButtonDown(x, y) : window.rightButtonDown(x, y));
 }

@@ -160,6 +160,8 @@ public:
 
     /// False when the window is hidden or disabled, or is of a kind that takes no keys.
     virtual bool takeFocus();
+    /// Whether a press of the left button gives it the focus first.
+    [[nodiscard]] virtual bool takesFocusOnClick() const { return true; }
     void setFocus();
     [[nodiscard]] bool hasFocus() const;
     virtual bool focusNext();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/draw/VBitMap.h"
 #include "foundation/ui/grid/VTableView.h"
@@ -38,10 +40,15 @@ public:
     void drawRowHeader(const CellContext& cell, int row) override {
         cell.port.drawText(std::to_string(row), cell.box);
     }
-    void drawColumnHeader(const CellContext& cell, int column) override { drawRowHeader(cell, column); }
+    void drawColumnHeader(const CellContext& cell, int column) override {
+        titleBoxes[column] = cell.box;
+        drawRowHeader(cell, column);
+    }
+    int sortColumn() const override { return 1; }
 
     std::vector<int> heights;
     std::vector<int> widths;
+    std::map<int, VRectangle> titleBoxes;
     mutable int questions = 0;
     int cellsDrawn = 0;
 };
@@ -169,6 +176,13 @@ TEST_F(Table, DraggingABorderResizesButNeverBelowOnePixel) {
     EXPECT_EQ(table.columnOffset(2), 130);
     EXPECT_EQ(table.rowOffset(3), 41);
     EXPECT_EQ(selection(), Cell(0, 0));
+}
+
+TEST_F(Table, EveryColumnTitleKeepsClearOfTheSortArrowsRoom) {
+    picture();
+    for (const int column : {0, 1, 2})
+        EXPECT_EQ(sheet->titleBoxes.at(column), VRectangle(50 * column + 3, 1, 50 * column + 20, 19))
+            << column;
 }
 
 TEST_F(Table, PaintingPiecemealGivesWhatAFullRepaintGives) {

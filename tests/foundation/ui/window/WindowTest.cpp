@@ -312,6 +312,28 @@ TEST_F(Windows, AViewsScrollBarIsNotScaledAndGivesBackItsRoom) {
     EXPECT_EQ(view.getSize().height, 100);
 }
 
+TEST_F(Windows, AnyWindowsBarTakesARangeWithoutBeingHeardAndHoldsNoText) {
+    using Bar = VScrollBar::Bar;
+    VView view({0, 0, 200, 100}, &top, Style::HScroll);
+    VScrollBar control({0, 0, 16, 80}, &top);
+    int heard = 0;
+    for (VScrollBar* bar : {view.hScrollBar(), &control}) {
+        bar->setNotifyOnSet(true);
+        bar->setCallback([&](int) { ++heard; });
+    }
+    EXPECT_TRUE(VScrollBar::setWindowRange(view, Bar::Horizontal, -5, 70));
+    EXPECT_TRUE(VScrollBar::setWindowRange(control, Bar::Control, 3, 9));
+    EXPECT_EQ(std::pair(view.hScrollBar()->minimum(), view.hScrollBar()->maximum()), std::pair(-5, 70));
+    EXPECT_EQ(std::pair(control.minimum(), control.maximum()), std::pair(3, 9));
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(VScrollBar::setWindowRange(view, Bar::Vertical, 0, 10));
+    EXPECT_FALSE(VScrollBar::setWindowRange(view, Bar::Control, 0, 10));
+    EXPECT_FALSE(VScrollBar::setWindowRange(control, Bar::Horizontal, 0, 10));
+
+    const int arrow = systemMetric(Metric::ScrollBarWidth);
+    EXPECT_EQ(control.textSize(40, 3), VSize(arrow, arrow));
+}
+
 // Without the desktop's caption a window draws a border of its own, which must not take the client's room.
 TEST_F(Windows, AWindowKeepsItsClientAreaWithoutItsCaption) {
     for (const StyleWord style : {Style::Sizable, StyleWord{0}}) {
