@@ -117,8 +117,12 @@ char** ModelArguments::makeList(const Slot& slot) {
         return nullptr;
     ListArgument& argument = lists_.emplace_back();
     argument.slot = slot;
+    // An empty name stands for the frame's current object list.
     const std::string name = slot.text();
-    if (!argument.list.load(name) && !argument.list.load(path::join(context_.folders().sets, name)))
+    if (const Portfolio& current = context_.frame().objectList(); name.empty() && !current.isUnnamed())
+        argument.list = current;
+    else if (name.empty() ||
+             (!argument.list.load(name) && !argument.list.load(path::join(context_.folders().sets, name))))
         fail(Text::CannotOpenObjectList, name);
 
     argument.codes = argument.list.items();

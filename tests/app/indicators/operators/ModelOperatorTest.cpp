@@ -109,6 +109,18 @@ TEST_F(ModelOperator, WritesAChangedListBackAndMovesTheSelection) {
     EXPECT_EQ(engine.frame.getCurrentItem(), "B");
 }
 
+TEST_F(ModelOperator, AnEmptyListNameIsTheCurrentObjectList) {
+    define("par(out codes : set); begin REMOVEFROMSET(codes, 0); end;");
+    pass("VAR", FX_VARTYPE_SET, {{"Value", ""}});
+    EXPECT_EQ(failure(), "Kunde inte öppna objektlistan ."_1252);
+
+    const std::string path = engine.addList("mine.qxs", {"A", "B"});
+    engine.frame.openObjectList(path);
+    ASSERT_EQ(failure(), "built");
+    EXPECT_EQ(engine.world.read(path), "+B\r\n");
+    EXPECT_THAT(engine.frame.objectList().items(), ElementsAre("B"));
+}
+
 TEST_F(ModelOperator, SaysWhatIsWrong) {
     pass("IN", FX_VARTYPE_INTEGER, {{"Value", 1}});
     EXPECT_EQ(failure(), "Funktionshandtag saknas.");
