@@ -8,6 +8,7 @@
 #include "app/matrices/store/Cells.h"
 #include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
+#include "app/optimise/tables/TableRebuild.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -128,8 +129,7 @@ int StoreTable::codeOf(int row, int position, const TextId& first) const {
 }
 
 std::string StoreTable::getCellText(int row, int position) const {
-    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
-        matrix_->getColumnKind(position) != TextColumn)
+    if (!isTextCell(*this, row, position))
         return MatrixTableModel::getCellText(row, position);
     const Cell cell = matrix_->getValue(row, position);
     if (specialLineFlag(row) != 0 || cell == undefinedCell)

@@ -21,6 +21,12 @@ void finishRebuild(MatrixTableModel& table, MatrixMdiView* window, int specials)
         window->createTableView();
 }
 
+bool isTextCell(const MatrixTableModel& table, int row, int position) {
+    const Matrix* matrix = table.matrix();
+    return matrix && matrix->isRow(row) && matrix->isColumn(position) &&
+           matrix->getColumnKind(position) == TextColumn;
+}
+
 TableKind resultTableKind(int number) {
     return {
         .number = number,

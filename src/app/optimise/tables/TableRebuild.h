@@ -32,6 +32,9 @@ private:
     int done_ = 0;
 };
 
+/// Whether the cell is one of a text column, whose text the table gives; the framework formats the others.
+[[nodiscard]] bool isTextCell(const MatrixTableModel& table, int row, int position);
+
 /// A kind of result table, whose rows name objects and open their charts on a double click.
 [[nodiscard]] TableKind resultTableKind(int number);
 

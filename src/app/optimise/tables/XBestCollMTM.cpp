@@ -258,8 +258,7 @@ void XBestCollMTM::fillModel(std::size_t index, const Model& model, const std::f
 }
 
 std::string XBestCollMTM::getCellText(int row, int position) const {
-    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
-        matrix_->getColumnKind(position) != TextColumn)
+    if (!isTextCell(*this, row, position))
         return MatrixTableModel::getCellText(row, position);
     const Cell cell = matrix_->getValue(row, position);
     if (specialLineFlag(row) != 0 || cell == undefinedCell)

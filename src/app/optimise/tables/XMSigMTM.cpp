@@ -140,8 +140,7 @@ void XMSigMTM::fill() {
 }
 
 std::string XMSigMTM::getCellText(int row, int position) const {
-    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
-        matrix_->getColumnKind(position) != TextColumn)
+    if (!isTextCell(*this, row, position))
         return MatrixTableModel::getCellText(row, position);
     if (specialLineFlag(row) != 0)
         return {};

@@ -199,8 +199,7 @@ const XParOptMTM::ObjectName& XParOptMTM::objectName(const std::string& code) {
 }
 
 std::string XParOptMTM::getCellText(int row, int position) const {
-    if (!matrix_ || !matrix_->isRow(row) || !matrix_->isColumn(position) ||
-        matrix_->getColumnKind(position) != TextColumn)
+    if (!isTextCell(*this, row, position))
         return MatrixTableModel::getCellText(row, position);
     if (specialLineFlag(row) != 0)
         return {};
