@@ -178,6 +178,22 @@ TEST_F(Table, DraggingABorderResizesButNeverBelowOnePixel) {
     EXPECT_EQ(selection(), Cell(0, 0));
 }
 
+TEST_F(Table, TheCornerIsARaisedGreyBox) {
+    VNotifier::instance().processPaintMessages();
+    VBitMap copy(40, 20);
+    VPort port;
+    port.attach(copy);
+    port.blit(table, 0, 0);
+    port.close();
+    for (const auto& [point, colour] :
+         std::initializer_list<std::pair<VLocation, Colour>>{{{0, 0}, colours::Black},
+                                                             {{1, 1}, colours::White},
+                                                             {{20, 10}, colours::LightGrey},
+                                                             {{38, 18}, colours::Grey},
+                                                             {{39, 19}, colours::Black}})
+        EXPECT_EQ(copy.getPixel(point), colour) << point.x << ", " << point.y;
+}
+
 TEST_F(Table, EveryColumnTitleKeepsClearOfTheSortArrowsRoom) {
     picture();
     for (const int column : {0, 1, 2})
