@@ -194,6 +194,20 @@ TEST_F(Table, TheCornerIsARaisedGreyBox) {
         EXPECT_EQ(copy.getPixel(point), colour) << point.x << ", " << point.y;
 }
 
+TEST_F(Table, StripsAreDarkColumnsWithWhiteEdges) {
+    sheet->heights.resize(2);
+    table.setOptions({.grid = TableOptions::Grid::Strips});
+    table.resetLayout();
+    VNotifier::instance().processPaintMessages();
+    VBitMap copy(300, 250);
+    VPort port;
+    port.attach(copy);
+    port.blit(*table.cellPane(), 0, 0);  // the rows end at 40
+    for (const auto& [x, colour] : std::initializer_list<std::pair<int, Colour>>{
+             {0, colours::White}, {25, 0x565656}, {49, colours::White}, {50, colours::White}})
+        EXPECT_EQ(copy.getPixel({x, 100}), colour) << x;
+}
+
 TEST_F(Table, EveryColumnTitleKeepsClearOfTheSortArrowsRoom) {
     picture();
     for (const int column : {0, 1, 2})
