@@ -15,7 +15,7 @@ constexpr std::string_view section = "ModLang";
 constexpr int usualOffset = 80;
 constexpr VSize usualSize{400, 300};
 constexpr int leastSide = 100;
-constexpr int sashHeight = 5;
+constexpr int sashHeight = 3;
 
 VRectangle storedPlace() {
     const IniFile& ini = appContext().ini();

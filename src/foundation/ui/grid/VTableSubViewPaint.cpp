@@ -91,9 +91,8 @@ void VTableSubView::paintGridLines(TableAxis::Range rows, TableAxis::Range colum
 }
 
 void VTableSubView::paintStrips(TableAxis::Range columns) {
-    const VShade shade{.shadow = systemColour(SystemColour::ButtonShadow),
-                       .face = systemColour(SystemColour::ButtonFace),
-                       .bevelWidth = 1};
+    // Drawn as headers are, for models that draw their cells in the headers' colours.
+    constexpr VShade shade{.shadow = colours::White, .face = 0x565656, .bevelWidth = 1};
     const VSize size = getSize();
     for (int column = columns.begin; column <= columns.end; ++column) {
         const int left = table_.columns().positionOf(column);

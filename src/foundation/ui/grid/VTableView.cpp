@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/ui/controls/VScrollBar.h"
+#include "foundation/ui/draw/VShade.h"
 #include "foundation/ui/grid/TableHeader.h"
 
 namespace morvalen {
@@ -263,9 +264,11 @@ bool VTableView::mouseWheel(int delta, KeyCode /*modifiers*/, int /*x*/, int /*y
     return true;
 }
 
+// A view that shows a title there draws the corner itself.
 bool VTableView::paint() {
+    constexpr VShade corner{.bevelWidth = 1};
     if (VPort port; rowHeaderPane_ && columnHeaderPane_ && port.attach(*this))
-        tableheader::drawColumnFace(port, VRectangle(headerSize_));
+        corner.drawBox(VShade::Box::Raised, VRectangle(headerSize_), true, port);
     return true;
 }
 

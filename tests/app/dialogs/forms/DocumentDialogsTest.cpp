@@ -197,7 +197,7 @@ TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
     const VRectangle upper = viewer.children().front()->getBounds();
     const VRectangle lower = viewer.children().back()->getBounds();
     EXPECT_EQ(upper, VRectangle(0, 0, 600, 150));
-    EXPECT_EQ(lower, VRectangle(0, 155, 600, 500));
+    EXPECT_EQ(lower, VRectangle(0, 153, 600, 500));  // below a sash 3 pixels high
     user.close(viewer);
     EXPECT_TRUE(viewer.isHidden());
     EXPECT_EQ(viewer.upperText(), "Huvud");

@@ -178,6 +178,36 @@ TEST_F(Table, DraggingABorderResizesButNeverBelowOnePixel) {
     EXPECT_EQ(selection(), Cell(0, 0));
 }
 
+TEST_F(Table, TheCornerIsARaisedGreyBox) {
+    VNotifier::instance().processPaintMessages();
+    VBitMap copy(40, 20);
+    VPort port;
+    port.attach(copy);
+    port.blit(table, 0, 0);
+    port.close();
+    for (const auto& [point, colour] :
+         std::initializer_list<std::pair<VLocation, Colour>>{{{0, 0}, colours::Black},
+                                                             {{1, 1}, colours::White},
+                                                             {{20, 10}, colours::LightGrey},
+                                                             {{38, 18}, colours::Grey},
+                                                             {{39, 19}, colours::Black}})
+        EXPECT_EQ(copy.getPixel(point), colour) << point.x << ", " << point.y;
+}
+
+TEST_F(Table, StripsAreDarkColumnsWithWhiteEdges) {
+    sheet->heights.resize(2);
+    table.setOptions({.grid = TableOptions::Grid::Strips});
+    table.resetLayout();
+    VNotifier::instance().processPaintMessages();
+    VBitMap copy(300, 250);
+    VPort port;
+    port.attach(copy);
+    port.blit(*table.cellPane(), 0, 0);  // the rows end at 40
+    for (const auto& [x, colour] : std::initializer_list<std::pair<int, Colour>>{
+             {0, colours::White}, {25, 0x565656}, {49, colours::White}, {50, colours::White}})
+        EXPECT_EQ(copy.getPixel({x, 100}), colour) << x;
+}
+
 TEST_F(Table, EveryColumnTitleKeepsClearOfTheSortArrowsRoom) {
     picture();
     for (const int column : {0, 1, 2})
