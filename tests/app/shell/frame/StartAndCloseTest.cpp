@@ -3,6 +3,7 @@
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"
+#include "platform/Path.h"
 
 namespace morvalen {
 namespace {
@@ -36,6 +37,28 @@ TEST_F(StartUp, HiddenShowsNothingUntilAsked) {
     EXPECT_FALSE(frame().analystPanel().isShown());
     frame().showFrame();
     EXPECT_FALSE(frame().statusLine().isHidden());
+}
+
+TEST_F(StartUp, OnlyTheFirstArgumentCountsAsHideOrAScript) {
+    const std::string script = path::absolute(world.write("scripts/Start.qxp", ""));
+    const test::ScopedVariable folder("SCRIPTS", std::string(path::folderOf(script)).c_str());
+    const struct {
+        std::vector<const char*> arguments;
+        bool hidden;
+        std::string commandFile;
+    } cases[] = {
+        {{}, false, ""},
+        {{"HiDe"}, true, ""},
+        {{"hide", "more"}, true, ""},
+        {{"hidden"}, false, ""},
+        {{"%SCRIPTS%Start.qxp", "hide"}, false, script},
+        {{"%SCRIPTS%Gone.qxp"}, false, ""},
+    };
+    for (const auto& [arguments, hidden, commandFile] : cases) {
+        const StartOptions options = readStartOptions(static_cast<int>(arguments.size()), arguments.data());
+        EXPECT_EQ(options.hidden, hidden) << arguments.size();
+        EXPECT_EQ(options.commandFile, commandFile) << arguments.size();
+    }
 }
 
 TEST_F(StartUp, WarnsOfMissingSetsUnlessItClosesItself) {
