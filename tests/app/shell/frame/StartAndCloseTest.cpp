@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
@@ -142,6 +143,23 @@ TEST_F(Closing, TheNextRunHasTheSameItemListsBarsAndPlace) {
     EXPECT_TRUE(frame().statusLine().isShown());
     EXPECT_FALSE(frame().isZoomed());
     EXPECT_EQ(frame().getBounds(), place);
+}
+
+TEST_F(Closing, AMaximisedFrameAndItsBarsComeBackAsTheyWere) {
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    start();
+    user.chooseMenu("Visa/Verktygsfält"_1252);
+    user.chooseMenu("Visa/Diagramverktyg"_1252);
+    user.chooseMenu("Arkiv/Avsluta");
+    ASSERT_TRUE(VNotifier::instance().isQuitting());
+    EXPECT_EQ(ini().getString("LastStatus", "Tools"), "8");
+    EXPECT_EQ(frame().context().defaultsBlock().block("Pos")->intOr("s"), 1);
+
+    start();
+    EXPECT_TRUE(frame().isZoomed());
+    EXPECT_FALSE(frame().speedBar().isShown());
+    EXPECT_FALSE(frame().chartTools().isShown());
+    EXPECT_TRUE(frame().statusLine().isShown());
 }
 
 TEST_F(Closing, AHiddenRunKeepsThePlaceAndToolsOfTheLastShownOne) {
