@@ -32,6 +32,8 @@ TEST(HashDir, PlacesAFileByItsCodeAndRefusesCodesThatLeadElsewhere) {
     const std::pair<const char*, const char*> cases[] = {{"$INDU", "p/4/1/$INDU"},
                                                          {"ABB", "p/5/0/ABB"},
                                                          {"ABCDEFGHIJ", "p/7/1/ABCDEFGH.IJ"},
+                                                         {"ABCDEFGHIJK", "p/2/0/ABCDEFGH.IJK"},  // no padding
+                                                         {"VOLV-B", "p/6/1/VOLV-B"},
                                                          {"", ""},
                                                          {".", ""},
                                                          {"..", ""},
