@@ -31,12 +31,6 @@ void rewritePrices(std::vector<DiskRecord>& prices, const SplitRec& split) {
     }
 }
 
-/// Rewriting needs ratios above the smallest, which a split that is only kept may have.
-bool canRewrite(const SplitRec& split) {
-    return isStorable(split) && split.priceRatio > smallestSplitRatio &&
-           split.quantityRatio > smallestSplitRatio;
-}
-
 /// Where rewritten prices wait. One rename both puts them in place and removes this sign of unfinished work.
 std::string draftPath(std::string_view priceFile, const SplitRec& split) {
     return formatText("%s.%s-split-%d-%d", path::folderOf(priceFile), path::fileName(priceFile),
@@ -85,7 +79,7 @@ bool PriceData::setSplitsDone(std::string_view code, bool done, std::optional<Ti
 
 bool PriceData::applySplit(std::string_view code, const SplitRec& split, const std::function<bool()>& note) {
     PriceFile file;
-    if (!canRewrite(split) || !openForUpdate(file, code, WhenMissing::Create))
+    if (!isRewritable(split) || !openForUpdate(file, code, WhenMissing::Create))
         return false;
     std::optional<PriceFileContents> contents = file.readAll();
     if (!noteWrite(contents.has_value()))

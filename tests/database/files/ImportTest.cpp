@@ -297,7 +297,8 @@ TEST_F(Import, OldStyleSplitsRewriteThePricesOnce) {
         ASSERT_EQ(
             world.import("#20240103\nA,8,8,8\n#20240104\nA,9,9,9\n%KD,A,20240104\n"
                          "#20240105\n%KR,0,A,6,6,6\n#20240108\nA,3,3,3\n"
-                         "&SA,20240103,0.5,0\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0\n&SA,20240108,0,0"),
+                         "&SA,20240103,0.5,0\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0\n&SA,20240108,0,0\n"
+                         "&SA,20240108,0.00001,0"),
             0);
         EXPECT_THAT(world.load("A", QXKindDay, true).close, ElementsAre(4, 2, 3, 3)) << round;
     }
