@@ -116,7 +116,8 @@ void ZTRecords::addSplit(const ZTLine& line) {
     split.extraA = fields.nextInt();
     split.extraValue = type == QXSplitNewIssue ? fields.nextFloat() : undefinedFloat;
 
-    if (!isStorable(split))
+    const bool rewrites = session_->getDosMorSplits() && isDone(split);
+    if (!isStorable(split) || (rewrites && !isRewritable(split)))
         return;
     if (session_->getDosMorSplits())
         rewriteForSplit(code, split);

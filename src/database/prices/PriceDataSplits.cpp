@@ -79,7 +79,7 @@ bool PriceData::setSplitsDone(std::string_view code, bool done, std::optional<Ti
 
 bool PriceData::applySplit(std::string_view code, const SplitRec& split, const std::function<bool()>& note) {
     PriceFile file;
-    if (!isStorable(split) || !openForUpdate(file, code, WhenMissing::Create))
+    if (!isRewritable(split) || !openForUpdate(file, code, WhenMissing::Create))
         return false;
     std::optional<PriceFileContents> contents = file.readAll();
     if (!noteWrite(contents.has_value()))

@@ -205,7 +205,8 @@ int PriceData::load(PriceLoad& load, bool raw) {
     else
         readSummaries(file, splits, load);
     if (load.splitCopy != nullptr)
-        *load.splitCopy = raw ? file.loadSplits().value_or(std::vector<SplitRec>()) : splits;
+        *load.splitCopy =
+            raw || oldStyleSplits_ ? file.loadSplits().value_or(std::vector<SplitRec>()) : splits;
     return load.count;
 }
 

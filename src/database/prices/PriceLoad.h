@@ -33,7 +33,8 @@ struct PriceLoad {
     PriceVectors vectors;
     int count;       ///< the capacity before the load, the number of records after it
     int eventCount;  ///< likewise
-    std::vector<SplitRec>* splitCopy = nullptr;  ///< receives the file's splits, also for a raw load
+    std::vector<SplitRec>* splitCopy =
+        nullptr;  ///< receives the file's splits, also those that adjust nothing
 };
 
 /// The extremes of one calendar year.

@@ -9,6 +9,11 @@ bool isStorable(const SplitRec& split) {
     return split.date.isValid() && isRatio(split.priceRatio) && isRatio(split.quantityRatio);
 }
 
+bool isRewritable(const SplitRec& split) {
+    return isStorable(split) && split.priceRatio > smallestSplitRatio &&
+           split.quantityRatio > smallestSplitRatio;
+}
+
 void SplitFactors::include(const SplitRec& split) {
     if (!isDone(split))
         return;

@@ -22,6 +22,8 @@ constexpr int splitType(const SplitRec& split) {
 
 /// Whether the date is valid and both ratios can adjust a price.
 [[nodiscard]] bool isStorable(const SplitRec& split);
+/// Whether the split may also rewrite stored prices, which needs both ratios above the smallest.
+[[nodiscard]] bool isRewritable(const SplitRec& split);
 
 /// What prices and quantities are multiplied by.
 struct SplitFactors {

@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "database/files/TUnzip.h"
 #include "database/import/IZTConv.h"
+#include "database/import/ZTLine.h"
 #include "database/session/Configuration.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
@@ -30,6 +31,85 @@ private:
     sighandler_t previousHandler_;
     rlimit previous_{};
 };
+
+TEST(ZTLine, IsToldByItsFirstCharactersAndGivesTheFieldsAfterTheirPrefix) {
+    using enum db::RecordKind;
+    const struct {
+        const char* line;
+        db::RecordKind kind;
+        const char* fields;
+    } cases[] = {
+        {"**", Switch, ""},
+        {"#20240105", Date, "20240105"},
+        {"#NEWSSTART", News, ""},
+        {"+A,Name", Instrument, "A,Name"},
+        {"&C,A", Event, "A"},
+        {"&SA,240105", Split, "A,240105"},
+        {"&FA", BonusIssue, "A"},
+        {"&NA", NewIssue, "A"},
+        {"&X", Ignored, "X"},
+        {"%AA,Name", Rename, "A,Name"},
+        {"%B1A,1", ReportOwner, "A,1"},
+        {"%B2A", Ignored, "B2A"},
+        {"%C46", Country, "46"},
+        {"%DA", DeleteInstrument, "A"},
+        {"%FA,1", Report, "A,1"},
+        {"%I2", ItemType, "2"},
+        {"%M3", Market, "3"},
+        {"%NA,5", AuxCode, "A,5"},
+        {"%ON,A,B", Option, "N,A,B"},
+        {"%P1", Ignored, "P1"},
+        {"%QN,1", OptionQuoteByName, "N,1"},
+        {"%S4", Sector, "4"},
+        {"%YA,,,t", Description, "A,,,t"},
+        {"%Z1S,3", Set, "S,3"},
+        {"%Z2S,3", Ignored, "Z2S,3"},
+        {"%R", Ignored, "R"},
+        {"%L\\", IgnoredWithContinuation, "\\"},
+        {"%T", IgnoredWithContinuation, ""},
+        {"%X", IgnoredWithContinuation, ""},
+        {"%KA0M,3", Model, "M,3"},
+        {"%KA1A,M", Parameters, "A,M"},
+        {"%KA2T", StandardParameters, "T"},
+        {"%KA3M", DeleteModel, "M"},
+        {"%KA4A,1", BestParameters, "A,1"},
+        {"%KA9f,1", BinaryFile, "f,1"},
+        {"%KB,f,1", BinaryFile, "f,1"},
+        {"%KD,A,20240105", DeletePrice, "A,20240105"},
+        {"%KF1A,3", Branch, "A,3"},
+        {"%KF2,1", ReportColumn, ",1"},
+        {"%KI1A,d", Info, "A,d"},
+        {"%KI2A,d", DeleteInfo, "A,d"},
+        {"%KI3,1", ReportColumn, ",1"},
+        {"%KL,1,2", ReportColumn, "1,2"},
+        {"%KON,A", Option, "N,A"},
+        {"%KQN,1", OptionQuote, "N,1"},
+        {"%KR,1,A", CorrectedPrice, "1,A"},
+        {"%KS,A,0", MarkSplits, "A,0"},
+        {"%KX,A,2023", DeleteReport, "A,2023"},
+        {"%KZ", Ignored, "KZ"},
+        {"%GL", Ignored, "GL"},
+        {"%GA0M,3", Model, "M,3"},  // %G is another spelling of %K
+        {"%GD,A,20240105", DeletePrice, "A,20240105"},
+        {"%E", Ignored, "E"},
+        {"ABB,1,2,3", Price, "ABB,1,2,3"},
+        {" ABB,1,2,3", Price, " ABB,1,2,3"},  // leading blanks stay
+        {"*A,1,2,3", Price, "*A,1,2,3"},
+    };
+    for (const auto& [line, kind, fields] : cases) {
+        const db::ZTLine classified = db::classify(line, false);
+        EXPECT_EQ(classified.kind, kind) << line;
+        EXPECT_EQ(classified.fields, fields) << line;
+    }
+
+    // Without prices, only what needs the price store is passed over.
+    const std::pair<const char*, db::RecordKind> withoutPrices[] = {
+        {"ABB,1,2,3", Ignored},   {"1AB,1,2,3", Ignored}, {"&SA", Ignored},    {"&X", Ignored},
+        {"%FA,1", Ignored},       {"%B1A,1", Ignored},    {"&C,A", Event},     {"%KR,1,A", CorrectedPrice},
+        {"%KD,A,1", DeletePrice}, {"+A,B", Instrument},   {"%ON,A,B", Option}, {"%KX,A,1", DeleteReport}};
+    for (const auto& [line, kind] : withoutPrices)
+        EXPECT_EQ(db::classify(line, true).kind, kind) << line;
+}
 
 class Import : public MarketTest {
 protected:
@@ -222,7 +302,8 @@ TEST_F(Import, OldStyleSplitsRewriteThePricesOnce) {
         ASSERT_EQ(
             world.import("#20240103\nA,8,8,8\n#20240104\nA,9,9,9\n%KD,A,20240104\n"
                          "#20240105\n%KR,0,A,6,6,6\n#20240108\nA,3,3,3\n"
-                         "&SA,20240103,0.5,0\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0\n&SA,20240108,0,0"),
+                         "&SA,20240103,0.5,0\n&SA,20240105,0.5,0\n&SA,20240105,0.5,0\n&SA,20240108,0,0\n"
+                         "&SA,20240108,0.00001,0"),
             0);
         EXPECT_THAT(world.load("A", QXKindDay, true).close, ElementsAre(4, 2, 3, 3)) << round;
     }

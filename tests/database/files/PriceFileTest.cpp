@@ -32,6 +32,8 @@ TEST(HashDir, PlacesAFileByItsCodeAndRefusesCodesThatLeadElsewhere) {
     const std::pair<const char*, const char*> cases[] = {{"$INDU", "p/4/1/$INDU"},
                                                          {"ABB", "p/5/0/ABB"},
                                                          {"ABCDEFGHIJ", "p/7/1/ABCDEFGH.IJ"},
+                                                         {"ABCDEFGHIJK", "p/2/0/ABCDEFGH.IJK"},  // no padding
+                                                         {"VOLV-B", "p/6/1/VOLV-B"},
                                                          {"", ""},
                                                          {".", ""},
                                                          {"..", ""},
@@ -232,6 +234,22 @@ TEST_F(PriceFile, OldStyleSplitsRewriteThePrices) {
     EXPECT_EQ(bytes().size(), 3 * recordSize);
     EXPECT_THAT(closes(), ElementsAre(4, 4));
     EXPECT_THAT(world.load("A").volume, ElementsAre(200, none));
+
+    SplitRec tiny = halving(day(20240105));
+    tiny.priceRatio = smallestSplitRatio;
+    EXPECT_FALSE(old.applySplit("A", tiny));  // rewriting needs a ratio above the smallest
+    ASSERT_TRUE(old.addSplit("A", tiny));     // keeping a split does not
+
+    // Such a store still hands its splits to whoever wants them.
+    std::vector<float> close(2);
+    std::vector<SplitRec> copied;
+    PriceLoad load("A", day(20240101), day(20240131), 2, PeriodKind::Stored);
+    load.vectors.close = close.data();
+    load.splitCopy = &copied;
+    EXPECT_EQ(old.load(load), 2);
+    EXPECT_THAT(close, ElementsAre(4, 4));
+    ASSERT_EQ(copied.size(), 1U);
+    EXPECT_EQ(copied[0].priceRatio, smallestSplitRatio);
 }
 
 TEST_F(PriceFile, AStoreWithAFetchCallbackReadsFromItsCacheAndWritesNothing) {
