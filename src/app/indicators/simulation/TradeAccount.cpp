@@ -11,6 +11,13 @@ namespace {
 
 constexpr double lowestBuyPrice = 0.00001;
 
+/// The last period is traded only when both prices are numbered as prices of the period itself. An unknown
+/// number below those reads as the close, but stops the trading a period early all the same.
+bool tradesLastPeriod(const TradeSettings& settings) {
+    constexpr int firstOfThePeriod = static_cast<int>(TradePrice::Close);
+    return settings.buyPrice >= firstOfThePeriod && settings.sellPrice >= firstOfThePeriod;
+}
+
 /// The events that would change the position.
 std::span<const std::uint8_t> awaited(const TradeSignals& side, const Position& position) {
     return position.isOpen ? side.exitEvents : side.entryEvents;
@@ -38,7 +45,7 @@ TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inp
       buyPrice_(settings.buyPrice, inputs),
       sellPrice_(settings.sellPrice, inputs),
       interest_(settings.interest),
-      finalPeriod_(inputs.lastIndex - (buyPrice_.isOfNextPeriod() || sellPrice_.isOfNextPeriod() ? 1 : 0)),
+      finalPeriod_(tradesLastPeriod(settings) ? inputs.lastIndex : inputs.lastIndex - 1),
       period_(inputs.startIndex),
       interestBase_(inputs.startIndex),
       bestValue_(tradesShares() ? startingCash : 0),

@@ -38,8 +38,6 @@ class TradedPrice {
 public:
     TradedPrice(int alternative, const TradeInputs& inputs);
 
-    [[nodiscard]] bool isOfNextPeriod() const { return delay_ != 0; }
-
     [[nodiscard]] double at(int period) const {
         const double price = main_.at(period + delay_);
         return isMean_ ? (price + high_.at(period + delay_)) / 2 : price;

@@ -225,6 +225,85 @@ TEST(IndicatorValues, OfNinetyBars) {
     }
 }
 
+// Each pair of lengths lies on both sides of what the indicator needs; a setting out of range leaves nothing.
+TEST(IndicatorValues, NeedTheirBarsAndSettingsInRange) {
+    Indicators engine;
+    const MadeUpBars bars(0, 240);
+    const struct {
+        const char* name;
+        const char* columns;  ///< low, high, close and volume, by their initials
+        int bars;
+        Settings settings;
+        int firstBar;  ///< the number of bars when there is none
+    } cases[] = {
+        {"ADV", "lhcv", 12, {}, 12},
+        {"ADV", "lhcv", 13, {}, 1},
+        {"PVT", "lhcv", 12, {}, 12},
+        {"PVT", "lhcv", 13, {}, 1},
+        {"BOLL", "c", 100, {}, 41},
+        {"BOLL", "c", 100, {{"mavLen", 100}}, 100},
+        {"BOLL", "c", 100, {{"upB", 0.05}}, 100},
+        {"COPPOCK", "c", 221, {}, 221},
+        {"COPPOCK", "c", 222, {}, 218},
+        {"COPPOCK", "c", 11, {{"Mean", 2}, {"Change", 1}, {"Sum", 2}}, 11},
+        {"COPPOCK", "c", 12, {{"Mean", 2}, {"Change", 1}, {"Sum", 2}}, 8},
+        {"COPPOCK", "c", 240, {{"Sum", 0}}, 240},
+        {"SHIFT", "c", 5, {{"Length", 0}}, 5},
+        {"POS", "lhc", 4, {{"DT", 3}}, 4},
+        {"POS", "lhc", 5, {{"DT", 3}}, 3},
+        {"TIM", "lhc", 60, {{"DT", 2}}, 60},
+        {"TIM", "lhc", 60, {{"DT", 50}}, 60},
+        {"TIM", "lhc", 60, {{"DT", 49}}, 49},
+        {"VOL", "lhc", 14, {{"Typ", "Type 2"}}, 14},
+        {"VOL", "lhc", 15, {{"Typ", "Type 2"}}, 12},
+        {"VOL", "lhc", 60, {{"DT", 1}}, 60},
+        {"VOL", "lhc", 60, {{"timeFactor", 0}}, 60},
+    };
+    for (const auto& [name, columns, count, settings, firstBar] : cases) {
+        SCOPED_TRACE(testing::Message() << name << " over " << count);
+        std::vector<ParameterBlock> inputs;
+        for (const char column : std::string_view(columns)) {
+            const std::vector<float>& series = column == 'l'   ? bars.low
+                                               : column == 'h' ? bars.high
+                                               : column == 'c' ? bars.close
+                                                               : bars.volume;
+            inputs.push_back(engine.series({series.begin(), series.begin() + count}));
+        }
+        const OperatorRef indicator = engine.build(name, inputs, settings);
+        ASSERT_TRUE(indicator);
+        EXPECT_EQ(firstDefined(*indicator->floatOutput(std::string_view(name) == "BOLL" ? "Mean" : "r")),
+                  firstBar);
+    }
+}
+
+TEST(IndicatorValues, VolatilityOfARangeThatDoublesThePrice) {
+    // 0.601 ln 2 over nine of ten bars, by 100 and the time factor; the type that takes the close off the
+    // range, over a close that never moves, is its square root by 100 alone.
+    std::vector<float> low, high;
+    for (int i = 0; i < 40; ++i) {
+        low.push_back(10.0F + static_cast<float>(i));
+        high.push_back(2 * low.back());
+    }
+    Indicators engine;
+    const std::vector<ParameterBlock> inputs{engine.series(low), engine.series(high),
+                                             engine.series(std::vector<float>(40, 50))};
+    const double range = 0.601 * std::log(2) * 9 / 10;
+    const struct {
+        Settings settings;
+        double expected;
+    } cases[] = {
+        {{{"Typ", "Type 2"}}, range * 100 * 240},
+        {{{"Typ", "Type 2"}, {"timeFactor", 250}}, range * 100 * 250},
+        {{{"Typ", "Type 2"}, {"timeFactor", "250"}}, range * 100 * 240},
+        {{{"Typ", "Type 3"}}, std::sqrt(range) * 100},
+        {{{"Typ", 2}}, 0},
+    };
+    for (const auto& [settings, expected] : cases) {
+        const FloatVec& output = *engine.build("VOL", inputs, settings)->floatOutput("r");
+        EXPECT_NEAR(output[39], expected, 1e-5 * expected + 1e-6);
+    }
+}
+
 TEST(IndicatorValues, MacdOverFortyValuesIsDefinedOnTheLastFive) {
     Indicators engine;
     const auto macdOver = [&](int count) {
