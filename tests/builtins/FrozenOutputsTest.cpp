@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "Calling.h"
@@ -184,6 +186,49 @@ TEST(FrozenOutputs, OfShortSeriesAreThoseOfTheDigests) {
                     hash = mix(hash, static_cast<std::uint32_t>(outcome.start));
                     hash = mix(hash, outcome.out);
                 }
+            }
+        }
+        EXPECT_EQ(hash, expected) << name;
+    }
+}
+
+/// Values of every size, signed zeros, infinities and a value that is not a number, among gaps that come
+/// singly, in runs and for longer than the longest window. A sum that took its terms in another order, or a
+/// gap that was counted as a term, changes some bit of these.
+Series roughValues(unsigned seed) {
+    std::mt19937 random(seed);
+    Series series(2000);
+    for (int i = 0; i < std::ssize(series); ++i) {
+        const unsigned draw = random();
+        const double magnitude = std::ldexp(1.0 + (draw % 1000) / 1000.0, static_cast<int>(draw % 61) - 30);
+        series[i] = draw % 2 == 0 ? magnitude : -magnitude;
+        if (draw % 23 == 0)
+            series[i] = draw % 2 == 0 ? 0.0 : -0.0;
+        const bool halted = (i >= 700 && i < 930) || (i >= 1200 && i < 1219);
+        if (i < 2 || halted || random() % 5 == 0)
+            series[i] = U;
+    }
+    series[400] = std::numeric_limits<double>::infinity();
+    series[1500] = -std::numeric_limits<double>::infinity();
+    series[1503] = std::numeric_limits<double>::infinity();
+    series[1800] = std::numeric_limits<double>::quiet_NaN();
+    return series;
+}
+
+TEST(FrozenOutputs, OfRoughValuesAreThoseOfTheDigests) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"MAVN", 0xD37FD37136CC44DB}, {"MAVC", 0xF09B225CBA179943}, {"Sum", 0xA196A5981522FF3A},
+        {"Max", 0x26A405F7C79259B5},  {"Min", 0xB686301D8E1CAD76},
+    };
+    const Series rough = roughValues(4);
+    for (const auto& [name, expected] : cases) {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (int size = 1; size <= std::ssize(rough); size += size < 64 ? 1 : 97) {
+            const Series x(rough.begin(), rough.begin() + size);
+            for (const int period : {1, 2, 3, 7, 20, 64, 200}) {
+                const Outcome outcome = call(name, {x, period});
+                hash = mix(hash, static_cast<std::uint32_t>(outcome.start));
+                hash = mix(hash, outcome.out);
             }
         }
         EXPECT_EQ(hash, expected) << name;
