@@ -192,18 +192,23 @@ TEST(FrozenOutputs, OfShortSeriesAreThoseOfTheDigests) {
     }
 }
 
-/// Values of every size, signed zeros, infinities and a value that is not a number, among gaps that come
-/// singly, in runs and for longer than the longest window. A sum that took its terms in another order, or a
-/// gap that was counted as a term, changes some bit of these.
+/// Values of many sizes, signed zeros, infinities and a value that is not a number, among gaps that come
+/// singly, in runs and for longer than the longest window. Every tenth value is large and cancels five bars
+/// later, so that how the small values between were rounded shows: a sum that took its terms in another
+/// order, or a gap that was counted as a term, changes some bit of these.
 Series roughValues(unsigned seed) {
     std::mt19937 random(seed);
     Series series(2000);
     for (int i = 0; i < std::ssize(series); ++i) {
         const unsigned draw = random();
-        const double magnitude = std::ldexp(1.0 + (draw % 1000) / 1000.0, static_cast<int>(draw % 61) - 30);
+        const double magnitude = std::ldexp(static_cast<double>(random()), static_cast<int>(draw % 13) - 38);
         series[i] = draw % 2 == 0 ? magnitude : -magnitude;
         if (draw % 23 == 0)
             series[i] = draw % 2 == 0 ? 0.0 : -0.0;
+        if (i % 10 == 0)
+            series[i] = std::ldexp(static_cast<double>(random() | 1), 8);
+        if (i % 10 == 5 && series[i - 5] != U)
+            series[i] = -series[i - 5];
         const bool halted = (i >= 700 && i < 930) || (i >= 1200 && i < 1219);
         if (i < 2 || halted || random() % 5 == 0)
             series[i] = U;
@@ -217,8 +222,8 @@ Series roughValues(unsigned seed) {
 
 TEST(FrozenOutputs, OfRoughValuesAreThoseOfTheDigests) {
     const std::pair<const char*, std::uint64_t> cases[] = {
-        {"MAVN", 0xD37FD37136CC44DB}, {"MAVC", 0xF09B225CBA179943}, {"Sum", 0xA196A5981522FF3A},
-        {"Max", 0x26A405F7C79259B5},  {"Min", 0xB686301D8E1CAD76},
+        {"MAVN", 0x70210586BA551CAE}, {"MAVC", 0xFE2CD770DAD81032}, {"Sum", 0x9A49B652EF5B313F},
+        {"Max", 0x37C4ED83C0131182},  {"Min", 0xA2D2E78BE46219BC},
     };
     const Series rough = roughValues(4);
     for (const auto& [name, expected] : cases) {
