@@ -22,12 +22,17 @@ void runKernel(Reals input, int length, RealsOut output, Gapped gapped, Full ful
     splitAtGaps(input, length, output.first(input.size()), gapped, full);
 }
 
-/// A count of values and their sum, side by side in the two lanes of a pair.
+/// A count of values and their sum, side by side in the two lanes of a pair, and as one element's are kept.
 struct Counted {
+    struct Element {
+        float count;
+        float value;
+    };
+
     Pair lanes;
 
     Counted() = default;
-    Counted(double count, double sum) : lanes{count, sum} {}
+    explicit Counted(Element element) : lanes{element.count, element.value} {}
 
     [[nodiscard]] double mean() const { return lanes[1] / lanes[0]; }
     friend Counted operator+(Counted a, Counted b) {
@@ -45,17 +50,17 @@ bool holdsNaN(Reals x) {
     return found != 0;
 }
 
-/// The rounds of slideFilledRounds over x, whose gaps are filled in with `filler`. summaryOf(defined, value)
-/// is the summary of an element, given as the filler when the element is a gap, and that summary must join
-/// any other without changing it. finish(windows, last) takes the rounds' sums.
-template <class SummaryOf, class Finish>
-void slideFilled(Reals x, Index length, RealsOut out, float filler, SummaryOf summaryOf, Finish finish) {
+/// The rounds of slideFilledRounds over x, whose gaps are filled in with `filler`. termOf(defined, value) is
+/// what an element's summary is made from, given the filler when the element is a gap, and that summary must
+/// join any other without changing it. finish(windows, last) takes the rounds' sums.
+template <class Summary, class TermOf, class Finish>
+void slideFilled(Reals x, Index length, RealsOut out, float filler, TermOf termOf, Finish finish) {
     const auto term = [=](Index j) {
         const bool defined = isDefined(x[j]);
-        return summaryOf(defined, defined ? x[j] : filler);
+        return termOf(defined, defined ? x[j] : filler);
     };
-    slideFilledRounds(
-        std::ssize(x), length, definedIn(x), term, summaryOf(false, filler), finish,
+    slideFilledRounds<Summary>(
+        std::ssize(x), length, definedIn(x), term, termOf(false, filler), finish,
         [out](Index from, Index to) { std::fill(out.begin() + from, out.begin() + to, undefinedFloat); });
 }
 
@@ -80,8 +85,8 @@ void windowFold(Reals input, int length, RealsOut output, float filler, Shortcut
             slideWindow(out, length, definedIn(x), termsOf(x), result);
             return;
         }
-        slideFilled(
-            x, length, out, filler, [](bool, float value) { return Summary{value}; }, storedIn(out));
+        slideFilled<Summary>(
+            x, length, out, filler, [](bool, float value) { return value; }, storedIn(out));
     };
     runKernel(input, length, output, gapped, [=](Reals x, RealsOut out) {
         slideFullWindow(out, length, termsOf(x), result, shortcut(x, length, out));
@@ -208,8 +213,8 @@ void fullWindowMeans(Reals x, Index length, RealsOut out) {
 
 void windowSum(Reals input, int length, RealsOut output) {
     const auto gapped = [length](Reals x, RealsOut out) {
-        slideFilled(
-            x, length, out, -0.0f, [](bool, float value) { return double{value}; }, storedIn(out));
+        slideFilled<double>(
+            x, length, out, -0.0f, [](bool, float value) { return value; }, storedIn(out));
     };
     runKernel(input, length, output, gapped,
               [length](Reals x, RealsOut out) { fullWindowSums(x, length, out); });
@@ -217,11 +222,14 @@ void windowSum(Reals input, int length, RealsOut output) {
 
 void windowMean(Reals input, int length, RealsOut output) {
     const auto gapped = [length](Reals x, RealsOut out) {
-        const auto summaryOf = [](bool defined, float value) { return Counted{defined ? 1.0 : 0.0, value}; };
-        slideFilled(x, length, out, -0.0f, summaryOf, [out](std::span<const Counted> windows, Index last) {
-            for (Index k = 0; k < std::ssize(windows); ++k)
-                out[last + k] = static_cast<float>(windows[k].mean());
-        });
+        const auto termOf = [](bool defined, float value) {
+            return Counted::Element{defined ? 1.0f : 0.0f, value};
+        };
+        slideFilled<Counted>(x, length, out, -0.0f, termOf,
+                             [out](std::span<const Counted> windows, Index last) {
+                                 for (Index k = 0; k < std::ssize(windows); ++k)
+                                     out[last + k] = static_cast<float>(windows[k].mean());
+                             });
     };
     runKernel(input, length, output, gapped,
               [length](Reals x, RealsOut out) { fullWindowMeans(x, length, out); });

@@ -67,9 +67,9 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
 }
 
 /// slideWindow's rounds, with its anchors and so with its sums bit for bit, for a summary that has a value
-/// `nothing` which joins on either side without changing a bit. term(j) gives element j's summary, or
-/// `nothing` for an element that does not take part, so the loops over a round need not tell the two apart
-/// and have no branch that depends on where the gaps fall.
+/// which joins on either side without changing a bit. term(j) gives what element j's summary is made from,
+/// or `nothing`, which makes that value, for an element that does not take part; so the loops over a round
+/// need not tell the two apart and have no branch that depends on where the gaps fall.
 ///
 /// The anchors are found first. Then the part before the next round's anchor is summed beside each round's
 /// windows, and the rounds of the second half of the series beside those of the first, so that four sums
@@ -78,19 +78,22 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
 /// finish(windows, last) is given the sums of the windows that end at last, last + 1 ..., in order, and
 /// empty(from, to) the positions from .. to - 1 whose windows have no element that takes part.
 template <class Summary, class Has, class Term, class Finish, class Empty>
-void slideFilledRounds(Index size, Index length, Has has, Term term, Summary nothing, Finish finish,
+void slideFilledRounds(Index size, Index length, Has has, Term term, decltype(term(0)) nothing, Finish finish,
                        Empty empty) {
+    using Stored = decltype(term(0));
     if (length > size)
         return;
 
-    // The summaries, with `length` of nothing on either side, which a lane reads when it runs past the end
-    // of its round to keep step with the other.
-    const auto padded = std::make_unique_for_overwrite<Summary[]>(size + 2 * length);
+    // The terms, with `length` of nothing on either side, which a lane reads when it runs past the end of
+    // its round to keep step with the other. They are kept as small as they come, and made summaries where
+    // they are used.
+    const auto padded = std::make_unique_for_overwrite<Stored[]>(size + 2 * length);
     std::fill_n(padded.get(), length, nothing);
     std::fill_n(padded.get() + length + size, length, nothing);
     for (Index j = 0; j < size; ++j)
         padded[length + j] = term(j);
-    const Summary* const terms = padded.get() + length;
+    const Stored* const stored = padded.get() + length;
+    const auto terms = [stored](Index j) { return Summary{stored[j]}; };
 
     // A round by the end of its first window and its anchor, the last element of that window that takes
     // part. Its windows end where the anchor leaves them.
@@ -136,7 +139,7 @@ void slideFilledRounds(Index size, Index length, Has has, Term term, Summary not
         Summary sum{};
         part[round.anchor - first] = sum;
         for (Index j = round.anchor - 1; j >= first; --j)
-            part[j - first] = sum = terms[j] + sum;
+            part[j - first] = sum = terms(j) + sum;
     };
 
     // Runs the rounds from each of `lanes` on, `count` rounds each, side by side; each lane ends before the
@@ -164,7 +167,7 @@ void slideFilledRounds(Index size, Index length, Has has, Term term, Summary not
             std::array<Summary, n> forward{};
             std::array<Summary, n> backward{};
             for (std::size_t l = 0; l < n; ++l) {
-                forward[l] = terms[rounds[from[l] + i].anchor];
+                forward[l] = terms(rounds[from[l] + i].anchor);
                 lanes[l]->windows[0] = lanes[l]->before[0] + forward[l];
             }
             // Every round takes as many steps as the longest can, so that the loop always ends at the same
@@ -172,9 +175,9 @@ void slideFilledRounds(Index size, Index length, Has has, Term term, Summary not
             for (Index k = 1; k < length; ++k) {
                 for (std::size_t l = 0; l < n; ++l) {
                     Lane& lane = *lanes[l];
-                    forward[l] = forward[l] + terms[last[l] + k];
+                    forward[l] = forward[l] + terms(last[l] + k);
                     lane.windows[k] = lane.before[k] + forward[l];
-                    backward[l] = terms[nextAnchor[l] - k] + backward[l];
+                    backward[l] = terms(nextAnchor[l] - k) + backward[l];
                     lane.nextBefore[backSteps[l] - k] = backward[l];
                 }
             }
