@@ -17,8 +17,10 @@ constexpr int bars = 5000;
 
 /// How the benchmarked prices move.
 struct Walk {
-    float drift = 0;   ///< -1 makes prices fall on every bar
-    int gapEvery = 0;  ///< a missing value on every so many bars, or none
+    float drift = 0;         ///< -1 makes prices fall on every bar
+    int gapEvery = 0;        ///< a missing value on every so many bars, or none
+    bool scattered = false;  ///< the gaps fall at random, one in `gapEvery` bars on average
+    int series = 1;          ///< each call takes the next of so many series, made with other seeds
 };
 
 std::vector<float> prices(unsigned seed, Walk walk = {}) {
@@ -28,7 +30,9 @@ std::vector<float> prices(unsigned seed, Walk walk = {}) {
     float price = 10000;
     for (int i = 0; i < bars; ++i) {
         price += move(random) + walk.drift;
-        series[i] = walk.gapEvery > 0 && i % walk.gapEvery == walk.gapEvery - 1 ? undefinedFloat : price;
+        const bool gap = walk.gapEvery > 0 && (walk.scattered ? random() % walk.gapEvery == 0
+                                                              : i % walk.gapEvery == walk.gapEvery - 1);
+        series[i] = gap ? undefinedFloat : price;
     }
     return series;
 }
@@ -37,14 +41,16 @@ std::vector<float> prices(unsigned seed, Walk walk = {}) {
 std::function<void()> calling(const char* name, int period, Walk walk = {}) {
     const builtins::Function& function = *builtins::findFunction(name);
     auto vectors = std::make_shared<std::vector<std::vector<float>>>();
-    for (int i = 0; i < function.header.numPars; ++i)
-        vectors->push_back(prices(i, walk));
+    for (int series = 0; series < walk.series; ++series)
+        for (int i = 0; i < function.header.numPars; ++i)
+            vectors->push_back(prices(100 * series + i, walk));
     auto out = std::make_shared<std::vector<float>>(bars);
-    return [=, &function]() mutable {
+    return [=, &function, call = 0]() mutable {
+        const int first = call++ % walk.series * function.header.numPars;
         std::vector<void*> args;
         for (int i = 0; i < function.header.numPars; ++i)
             args.push_back(function.header.parTypes[i] == PT_INTEGER ? static_cast<void*>(&period)
-                                                                     : (*vectors)[i].data());
+                                                                     : (*vectors)[first + i].data());
         int start = 0;
         if (function.run(start, bars - 1, args.data(), out->data()) != builtins::Status::Ok)
             std::abort();
@@ -109,6 +115,14 @@ const bool registered = [] {
         // One missing value in a series takes the slower path of windows that count their values.
         CallRatio(std::string(name) + " over 200 bars with gaps against 20", 1.3, calling(name, 200, {0, 7}),
                   calling(name, 20, {0, 7}));
+    }
+    // A processor that is given the same series over and over learns where its gaps fall, for the short
+    // window sooner than for the long one. Quotes of many securities, with gaps where they fall, it cannot
+    // learn, and these measure that.
+    for (const char* name : {"MAVN", "MAVC", "Sum", "Max", "Min"}) {
+        constexpr Walk scattered{0, 7, true, 16};
+        CallRatio(std::string(name) + " over 200 bars with gaps at random, new series, against 20", 1.3,
+                  calling(name, 200, scattered), calling(name, 20, scattered));
     }
     return true;
 }();

@@ -1,5 +1,6 @@
 #include "builtins/MovingWindow.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -21,18 +22,75 @@ void runKernel(Reals input, int length, RealsOut output, Gapped gapped, Full ful
     splitAtGaps(input, length, output.first(input.size()), gapped, full);
 }
 
+/// A count of values and their sum, side by side in the two lanes of a pair, and as one element's are kept.
+struct Counted {
+    struct Element {
+        float count;
+        float value;
+    };
+
+    Pair lanes;
+
+    Counted() = default;
+    explicit Counted(Element element) : lanes{element.count, element.value} {}
+
+    [[nodiscard]] double mean() const { return lanes[1] / lanes[0]; }
+    friend Counted operator+(Counted a, Counted b) {
+        Counted joined;
+        joined.lanes = a.lanes + b.lanes;
+        return joined;
+    }
+};
+
+/// Whether some value of x is not a number; in a loop that tests all of them, several at once.
+bool holdsNaN(Reals x) {
+    int found = 0;
+    for (const float value : x)
+        found |= static_cast<int>(value != value);
+    return found != 0;
+}
+
+/// The rounds of slideFilledRounds over x, whose gaps are filled in with `filler`. termOf(defined, value) is
+/// what an element's summary is made from, given the filler when the element is a gap, and that summary must
+/// join any other without changing it. finish(windows, last) takes the rounds' sums.
+template <class Summary, class TermOf, class Finish>
+void slideFilled(Reals x, Index length, RealsOut out, float filler, TermOf termOf, Finish finish) {
+    const auto term = [=](Index j) {
+        const bool defined = isDefined(x[j]);
+        return termOf(defined, defined ? x[j] : filler);
+    };
+    slideFilledRounds<Summary>(
+        std::ssize(x), length, definedIn(x), term, termOf(false, filler), finish,
+        [out](Index from, Index to) { std::fill(out.begin() + from, out.begin() + to, undefinedFloat); });
+}
+
+/// The finish of slideFilled that stores each window's summary, as a float.
+auto storedIn(RealsOut out) {
+    return [out]<class Summary>(std::span<const Summary> windows, Index last) {
+        for (Index k = 0; k < std::ssize(windows); ++k)
+            out[last + k] = static_cast<float>(windows[k]);
+    };
+}
+
 /// For a summary that is made from one value and converts back to the window's result. shortcut(x, length,
-/// out) is the shortcut of slideFullWindow over a series without gaps.
+/// out) is the shortcut of slideFullWindow over a series without gaps. A gap is filled with `filler`, which
+/// leaves every extreme as it is, unless it is not a number: the comparisons of a window that holds one are
+/// then made only with its values, as they come.
 template <class Summary, class Shortcut>
-void windowFold(Reals input, int length, RealsOut output, Shortcut shortcut) {
+void windowFold(Reals input, int length, RealsOut output, float filler, Shortcut shortcut) {
     const auto termsOf = [](Reals x) { return [x](Index j, Index) { return Summary{x[j]}; }; };
     const auto result = [](Summary summary, Index, Index) { return static_cast<float>(summary); };
-    runKernel(
-        input, length, output,
-        [=](Reals x, RealsOut out) { slideWindow(out, length, definedIn(x), termsOf(x), result); },
-        [=](Reals x, RealsOut out) {
-            slideFullWindow(out, length, termsOf(x), result, shortcut(x, length, out));
-        });
+    const auto gapped = [=](Reals x, RealsOut out) {
+        if (holdsNaN(x)) {
+            slideWindow(out, length, definedIn(x), termsOf(x), result);
+            return;
+        }
+        slideFilled<Summary>(
+            x, length, out, filler, [](bool, float value) { return value; }, storedIn(out));
+    };
+    runKernel(input, length, output, gapped, [=](Reals x, RealsOut out) {
+        slideFullWindow(out, length, termsOf(x), result, shortcut(x, length, out));
+    });
 }
 
 /// Whether each value of x is below the one before it (or above, when not `falling`). Only the first few
@@ -151,11 +209,12 @@ void fullWindowMeans(Reals x, Index length, RealsOut out) {
 
 }  // namespace
 
+// A sum takes its gaps as negative zeros, which change no sum, not even one of zero.
+
 void windowSum(Reals input, int length, RealsOut output) {
     const auto gapped = [length](Reals x, RealsOut out) {
-        slideWindow(
-            out, length, definedIn(x), [x](Index j, Index) { return double{x[j]}; },
-            [](double sum, Index, Index) { return static_cast<float>(sum); });
+        slideFilled<double>(
+            x, length, out, -0.0f, [](bool, float value) { return value; }, storedIn(out));
     };
     runKernel(input, length, output, gapped,
               [length](Reals x, RealsOut out) { fullWindowSums(x, length, out); });
@@ -163,23 +222,26 @@ void windowSum(Reals input, int length, RealsOut output) {
 
 void windowMean(Reals input, int length, RealsOut output) {
     const auto gapped = [length](Reals x, RealsOut out) {
-        slideWindow(
-            out, length, definedIn(x),
-            [x](Index j, Index) {
-                return CountedSum{1, x[j]};
-            },
-            [](CountedSum window, Index, Index) { return static_cast<float>(window.sum / window.count); });
+        const auto termOf = [](bool defined, float value) {
+            return Counted::Element{defined ? 1.0f : 0.0f, value};
+        };
+        slideFilled<Counted>(x, length, out, -0.0f, termOf,
+                             [out](std::span<const Counted> windows, Index last) {
+                                 for (Index k = 0; k < std::ssize(windows); ++k)
+                                     out[last + k] = static_cast<float>(windows[k].mean());
+                             });
     };
     runKernel(input, length, output, gapped,
               [length](Reals x, RealsOut out) { fullWindowMeans(x, length, out); });
 }
 
 void windowMax(Reals input, int length, RealsOut output) {
-    windowFold<Highest>(input, length, output, steadyStretches<false>);
+    windowFold<Highest>(input, length, output, -std::numeric_limits<float>::infinity(),
+                        steadyStretches<false>);
 }
 
 void windowMin(Reals input, int length, RealsOut output) {
-    windowFold<Lowest>(input, length, output, steadyStretches<true>);
+    windowFold<Lowest>(input, length, output, std::numeric_limits<float>::infinity(), steadyStretches<true>);
 }
 
 }  // namespace morvalen::builtins

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -62,6 +64,136 @@ void slideWindow(std::span<Value> out, Index length, Has has, Term term, Result 
             out[last] = result(before[k] + sum, last, anchor);
         }
     }
+}
+
+/// slideWindow's rounds, with its anchors and so with its sums bit for bit, for a summary that has a value
+/// which joins on either side without changing a bit. term(j) gives what element j's summary is made from,
+/// or `nothing`, which makes that value, for an element that does not take part; so the loops over a round
+/// need not tell the two apart and have no branch that depends on where the gaps fall.
+///
+/// The anchors are found first. Then the part before the next round's anchor is summed beside each round's
+/// windows, and the rounds of the second half of the series beside those of the first, so that four sums
+/// that do not wait for each other share each step.
+///
+/// finish(windows, last) is given the sums of the windows that end at last, last + 1 ..., in order, and
+/// empty(from, to) the positions from .. to - 1 whose windows have no element that takes part.
+template <class Summary, class Has, class Term, class Finish, class Empty>
+void slideFilledRounds(Index size, Index length, Has has, Term term, decltype(term(0)) nothing, Finish finish,
+                       Empty empty) {
+    using Stored = decltype(term(0));
+    if (length > size)
+        return;
+
+    // The terms, with `length` of nothing on either side, which a lane reads when it runs past the end of
+    // its round to keep step with the other. They are kept as small as they come, and made summaries where
+    // they are used.
+    const auto padded = std::make_unique_for_overwrite<Stored[]>(size + 2 * length);
+    std::fill_n(padded.get(), length, nothing);
+    std::fill_n(padded.get() + length + size, length, nothing);
+    for (Index j = 0; j < size; ++j)
+        padded[length + j] = term(j);
+    const Stored* const stored = padded.get() + length;
+    const auto terms = [stored](Index j) { return Summary{stored[j]}; };
+
+    // A round by the end of its first window and its anchor, the last element of that window that takes
+    // part. Its windows end where the anchor leaves them.
+    struct Round {
+        Index last = 0;
+        Index anchor = 0;
+    };
+    std::vector<Round> rounds;
+    rounds.reserve(2 * (size / length + 1));
+    for (Index last = length - 1; last < size;) {
+        Index anchor = last;
+        while (anchor > last - length && !has(anchor))
+            --anchor;
+        if (anchor <= last - length) {
+            const Index from = last;
+            while (last < size && !has(last))
+                ++last;
+            empty(from, last);
+            continue;
+        }
+        rounds.push_back({last, anchor});
+        last = std::min(anchor + length, size);
+    }
+    const auto endOf = [&](const Round& round) { return std::min(round.anchor + length, size); };
+
+    // What a lane keeps from one round to the next. Both parts before an anchor have `length` places before
+    // their first, which take what a lane that runs past its round writes.
+    struct Lane {
+        std::vector<Summary> storage;
+        Summary* before;
+        Summary* nextBefore;
+        Summary* windows;
+        bool summed = false;
+
+        explicit Lane(Index length)
+            : storage(5 * length),
+              before(storage.data() + length),
+              nextBefore(storage.data() + 3 * length),
+              windows(storage.data() + 4 * length) {}
+    };
+    const auto sumBefore = [&](Summary* part, const Round& round) {
+        const Index first = round.last - length + 1;
+        Summary sum{};
+        part[round.anchor - first] = sum;
+        for (Index j = round.anchor - 1; j >= first; --j)
+            part[j - first] = sum = terms(j) + sum;
+    };
+
+    // Runs the rounds from each of `lanes` on, `count` rounds each, side by side; each lane ends before the
+    // first round of the next.
+    const auto run = [&]<std::size_t n>(std::array<Index, n> from, Index count, std::array<Lane*, n> lanes) {
+        for (Index i = 0; i < count; ++i) {
+            std::array<Index, n> last{};
+            std::array<Index, n> steps{};
+            std::array<Index, n> nextAnchor{};
+            std::array<Index, n> backSteps{};
+            for (std::size_t l = 0; l < n; ++l) {
+                const Round& round = rounds[from[l] + i];
+                Lane& lane = *lanes[l];
+                if (!lane.summed)
+                    sumBefore(lane.before, round);
+                const Index end = endOf(round);
+                last[l] = round.last;
+                steps[l] = end - round.last;
+                lane.summed = i + 1 < count && rounds[from[l] + i + 1].last == end;
+                // A lane whose next round begins after a stretch without values sums nothing that is kept.
+                nextAnchor[l] = lane.summed ? rounds[from[l] + i + 1].anchor : round.anchor;
+                backSteps[l] = lane.summed ? nextAnchor[l] - (end - length + 1) : 0;
+                lane.nextBefore[backSteps[l]] = Summary{};
+            }
+            std::array<Summary, n> forward{};
+            std::array<Summary, n> backward{};
+            for (std::size_t l = 0; l < n; ++l) {
+                forward[l] = terms(rounds[from[l] + i].anchor);
+                lanes[l]->windows[0] = lanes[l]->before[0] + forward[l];
+            }
+            // Every round takes as many steps as the longest can, so that the loop always ends at the same
+            // count, wherever the gaps fall.
+            for (Index k = 1; k < length; ++k) {
+                for (std::size_t l = 0; l < n; ++l) {
+                    Lane& lane = *lanes[l];
+                    forward[l] = forward[l] + terms(last[l] + k);
+                    lane.windows[k] = lane.before[k] + forward[l];
+                    backward[l] = terms(nextAnchor[l] - k) + backward[l];
+                    lane.nextBefore[backSteps[l] - k] = backward[l];
+                }
+            }
+            for (std::size_t l = 0; l < n; ++l) {
+                Lane& lane = *lanes[l];
+                finish(std::span<const Summary>(lane.windows, steps[l]), last[l]);
+                std::swap(lane.before, lane.nextBefore);
+            }
+        }
+    };
+    Lane first(length);
+    Lane second(length);
+    const Index half = std::ssize(rounds) / 2;
+    run(std::array<Index, 2>{0, half}, half, std::array<Lane*, 2>{&first, &second});
+    first.summed = false;
+    run(std::array<Index, 1>{2 * half}, std::ssize(rounds) - 2 * half, std::array<Lane*, 1>{&first});
 }
 
 /// A round that slideFullWindow has to sum.

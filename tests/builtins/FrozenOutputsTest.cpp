@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "Calling.h"
@@ -184,6 +186,54 @@ TEST(FrozenOutputs, OfShortSeriesAreThoseOfTheDigests) {
                     hash = mix(hash, static_cast<std::uint32_t>(outcome.start));
                     hash = mix(hash, outcome.out);
                 }
+            }
+        }
+        EXPECT_EQ(hash, expected) << name;
+    }
+}
+
+/// Values of many sizes, signed zeros, infinities and a value that is not a number, among gaps that come
+/// singly, in runs and for longer than the longest window. Every tenth value is large and cancels five bars
+/// later, so that how the small values between were rounded shows: a sum that took its terms in another
+/// order, or a gap that was counted as a term, changes some bit of these.
+Series roughValues(unsigned seed) {
+    std::mt19937 random(seed);
+    Series series(2000);
+    for (int i = 0; i < std::ssize(series); ++i) {
+        const unsigned draw = random();
+        const double magnitude = std::ldexp(static_cast<double>(random()), static_cast<int>(draw % 13) - 38);
+        series[i] = draw % 2 == 0 ? magnitude : -magnitude;
+        if (draw % 23 == 0)
+            series[i] = draw % 2 == 0 ? 0.0 : -0.0;
+        if (i % 10 == 0)
+            series[i] = std::ldexp(static_cast<double>(random() | 1), 8);
+        if (i % 10 == 5 && series[i - 5] != U)
+            series[i] = -series[i - 5];
+        const bool halted = (i >= 700 && i < 930) || (i >= 1200 && i < 1219);
+        if (i < 2 || halted || random() % 5 == 0)
+            series[i] = U;
+    }
+    series[400] = std::numeric_limits<double>::infinity();
+    series[1500] = -std::numeric_limits<double>::infinity();
+    series[1503] = std::numeric_limits<double>::infinity();
+    series[1800] = std::numeric_limits<double>::quiet_NaN();
+    return series;
+}
+
+TEST(FrozenOutputs, OfRoughValuesAreThoseOfTheDigests) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"MAVN", 0x70210586BA551CAE}, {"MAVC", 0xFE2CD770DAD81032}, {"Sum", 0x9A49B652EF5B313F},
+        {"Max", 0x37C4ED83C0131182},  {"Min", 0xA2D2E78BE46219BC},
+    };
+    const Series rough = roughValues(4);
+    for (const auto& [name, expected] : cases) {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (int size = 1; size <= std::ssize(rough); size += size < 64 ? 1 : 97) {
+            const Series x(rough.begin(), rough.begin() + size);
+            for (const int period : {1, 2, 3, 7, 20, 64, 200}) {
+                const Outcome outcome = call(name, {x, period});
+                hash = mix(hash, static_cast<std::uint32_t>(outcome.start));
+                hash = mix(hash, outcome.out);
             }
         }
         EXPECT_EQ(hash, expected) << name;
