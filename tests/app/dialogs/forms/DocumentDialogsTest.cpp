@@ -67,6 +67,24 @@ TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {
     EXPECT_EQ(chosen->path, app.world.path("a/skog.qxs"));
 }
 
+TEST_F(FileDialog, DeletingAndNotesTakeANameThatNothingHas) {
+    const struct {
+        Mode mode;
+        const char* type;
+        std::string path;
+    } cases[] = {{Mode::Delete, "Listor", app.world.path("a/ingen.qxs")},
+                 {Mode::Open, "Anteckningar", "NotesDB\\ingen.DB"}};
+    for (const auto& c : cases) {
+        const auto chosen = run(c.mode, [&](VDialog& dialog) {
+            user.choose(dialog, Id::Type, c.type);
+            user.enter(dialog, Id::Name, "ingen\r");
+        });
+        ASSERT_TRUE(chosen) << c.type;
+        EXPECT_EQ(chosen->path, c.path);
+        EXPECT_FALSE(chosen->note);
+    }
+}
+
 TEST_F(FileDialog, ANoteIsKnownByItsKeyWhateverItsTitle) {
     ASSERT_TRUE(
         app.context.database().infoAdd({"BETA2", "2024-03-01", "Upp - eller ner?", QXTagNote, "", ""}, "."));
