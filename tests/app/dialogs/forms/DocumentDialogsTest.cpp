@@ -153,6 +153,26 @@ TEST_F(ListEditor, MovesSortsAndRemoves) {
     EXPECT_EQ(Portfolio(list.getName()).items(), list.items());
 }
 
+TEST_F(ListEditor, SearchKeepsWhatItFindsAndNothingPickedOpensTheChooser) {
+    EXPECT_FALSE(edit(&list, [&](VDialog& dialog) {
+        user.choose(dialog, Id::Source, "Alfa");
+        user.enter(dialog, Id::TargetSearch, "BOXX");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Target), "BORTA");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Source), "");
+        user.enter(dialog, Id::TargetSearch, "Q");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Target), "BORTA");
+        user.enter(dialog, Id::TargetSearch, "");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Target), "Östan"_1252);
+
+        user.whenDialog([&](VDialog& chooser) { user.doubleClickItem(chooser, GetVpr::Id::Names, "Alfa"); });
+        user.click(dialog, Id::AddSelected);
+        EXPECT_THAT(user.itemsOf(dialog, Id::Target),
+                    ElementsAre("Östan"_1252, "Beta", "BORTA", "Alfa", "Alfa"));
+        user.click(dialog, cancelId);
+    }));
+    EXPECT_EQ(list.count(), 4);
+}
+
 TEST_F(ListEditor, AFailedSaveIsReportedAndLosesNothing) {
     const std::string original = list.getName();
     files::setReadOnly(original, true);
