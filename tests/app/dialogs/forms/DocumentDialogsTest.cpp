@@ -136,7 +136,8 @@ TEST_F(ListEditor, MakesANewListAndKeepsInstrumentsOfOneNameApart) {
 TEST_F(ListEditor, MovesSortsAndRemoves) {
     EXPECT_TRUE(edit(&list, [&](VDialog& dialog) {
         const auto shown = [&] { return user.itemsOf(dialog, Id::Target); };
-        user.choose(dialog, Id::Target, "Östan"_1252);
+        user.choose(dialog, Id::Target, "Beta");
+        user.choose(dialog, Id::Target, "Östan"_1252);  // in place of Beta
         user.choose(dialog, Id::Target, "BORTA", Key::Ctrl);
         user.click(dialog, Id::MoveUp);
         user.click(dialog, Id::MoveUp);
