@@ -89,6 +89,7 @@ public:
     [[nodiscard]] bool isEnabled(VDialog& dialog, ControlId id);
     [[nodiscard]] bool isShown(VDialog& dialog, ControlId id);
     [[nodiscard]] bool hasFocus(VDialog& dialog, ControlId id);
+    [[nodiscard]] bool isBold(VDialog& dialog, ControlId id);
 
     // Menus: the open context menu, or else the main window's bar. A path is labels joined by '/'.
 

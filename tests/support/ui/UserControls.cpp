@@ -183,6 +183,11 @@ bool User::isShown(VDialog& dialog, ControlId id) {
     return widget && widget->isVisibleTo(widget->window());
 }
 
+bool User::isBold(VDialog& dialog, ControlId id) {
+    const QWidget* widget = itemOf(dialog, id);
+    return widget && widget->font().bold();
+}
+
 bool User::hasFocus(VDialog& dialog, ControlId id) {
     const QWidget* widget = itemOf(dialog, id);
     return widget && widget->window()->focusWidget() == widget;

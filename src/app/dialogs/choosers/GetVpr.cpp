@@ -1,6 +1,8 @@
 #include "app/dialogs/choosers/GetVpr.h"
 
 #include "app/host/Instruments.h"
+#include "app/host/settings/ProgramIni.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int helpTopic = 1021;
 constexpr std::string_view section = "GetVpr";
 constexpr std::string_view informationKey = "UpdateInfo";
+constexpr std::string_view supportPageKey = "BIGORVEXURL";
 
 DialogTemplate chooserTemplate(const Label& title) {
     using namespace dlg;
@@ -62,6 +65,12 @@ std::optional<std::string> GetVpr::run() {
 void GetVpr::showInformation() {
     if (information_.isChecked() && list_.selectedIndex() >= 0)
         choice_.showInformation(list_.selectedCode());
+}
+
+void GetVpr::openSupportPage() {
+    const std::string address = appContext().ini().getString(programSection, supportPageKey);
+    if (!address.empty())
+        openWebPage(address);
 }
 
 std::optional<std::string> SetSelect::choose(VWindow* owner, std::span<const std::string> codes,

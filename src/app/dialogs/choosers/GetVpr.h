@@ -37,10 +37,13 @@ protected:
 
 private:
     void showInformation();
+    /// Its Help button leads to the maker's web page; F1 still opens the help on the chooser.
+    void openSupportPage();
 
     ObjectChoice choice_;
     MyListBox list_{Id::Names, Id::Search, this};
     VCheckBox information_{Id::Information, this};
+    VPushButton support_{helpId, this, [this] { openSupportPage(); }};
 };
 
 /// The same among the items of an object list, in the list's order.

@@ -25,7 +25,8 @@ constexpr int allInstrumentsChoice = 0;
 DialogTemplate editorTemplate() {
     using namespace dlg;
     const auto side = [](const Label& title, Id search, Id list, Item lastRow) {
-        return Column{label(title), editLine(search), multiListBox(list).chars(32).lines(16),
+        return Column{label(title), editLine(search),
+                      multiListBox(list).with(Style::ExtendedSelection).chars(32).lines(16),
                       std::move(lastRow)}
             .grow();
     };

@@ -52,7 +52,7 @@ DialogTemplate formTemplate(const std::vector<ParameterBlock*>& rows, const Labe
     const Item buttons =
         buttonRow({okButton(), cancelButton(), pushButton(PBlockForm::Id::Defaults, Text::FormDefaults),
                    pushButton(PBlockForm::Id::Save, Text::FormSave), helpButton()});
-    return {title, Column{grid, buttons}};
+    return {.title = title, .content = Column{grid, buttons}, .bold = true};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
+#include <initializer_list>
 
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/Dispatcher.h"
@@ -16,6 +18,18 @@ namespace morvalen {
 namespace {
 
 HelpHook helpHook;
+PageOpener pageOpener;
+
+/// To the browser, or to the opener that stands in for it; only an address of one of the schemes.
+bool handOn(std::string_view address, std::initializer_list<std::string_view> schemes) {
+    const QUrl url = QUrl::fromUserInput(ui::toQString(address));
+    const std::string scheme = url.scheme().toStdString();
+    if (std::ranges::find(schemes, scheme) == schemes.end())
+        return false;
+    if (pageOpener)
+        return pageOpener(address);
+    return hasDisplay() && QDesktopServices::openUrl(url);
+}
 
 const QScreen& screen() {
     ui::application();
@@ -87,16 +101,15 @@ void beep() {
 }
 
 bool openWebPage(std::string_view address) {
-    const QUrl url = QUrl::fromUserInput(ui::toQString(address));
-    return hasDisplay() && (url.scheme() == "http" || url.scheme() == "https") &&
-           QDesktopServices::openUrl(url);
+    return handOn(address, {"http", "https"});
 }
 
 bool openLink(std::string_view address) {
-    const QUrl url = QUrl::fromUserInput(ui::toQString(address));
-    const QString scheme = url.scheme();
-    return hasDisplay() && (scheme == "http" || scheme == "https" || scheme == "ftp" || scheme == "ftps") &&
-           QDesktopServices::openUrl(url);
+    return handOn(address, {"http", "https", "ftp", "ftps"});
+}
+
+PageOpener setPageOpener(PageOpener opener) {
+    return std::exchange(pageOpener, std::move(opener));
 }
 
 HelpHook setHelpHook(HelpHook hook) {

@@ -48,6 +48,9 @@ void beep();
 bool openWebPage(std::string_view address);
 /// The same, for an address of file transfer too (ftp, ftps).
 bool openLink(std::string_view address);
+/// Takes the addresses that both would hand on, as a test does. Returns the opener that was set before.
+using PageOpener = std::function<bool(std::string_view address)>;
+PageOpener setPageOpener(PageOpener opener);
 
 /// Every request for help ends in this one function. Returns the hook that was set before.
 using HelpHook = std::function<void(int context)>;

@@ -166,6 +166,8 @@ struct DialogTemplate {
     Label title;
     dlg::Item content;
     Sizing sizing = Fixed;
+    /// All its texts bold, as in a form that is built from a description.
+    bool bold = false;
 };
 
 }  // namespace morvalen

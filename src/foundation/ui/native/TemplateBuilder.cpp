@@ -319,6 +319,11 @@ void buildScrolling(const DialogTemplate& description, QWidget& dialog, QSize ro
 }  // namespace
 
 void buildTemplate(const DialogTemplate& description, QWidget& dialog) {
+    if (description.bold) {
+        QFont font = dialog.font();
+        font.setBold(true);
+        dialog.setFont(font);
+    }
     const QSize room = roomOnScreen();
     {
         // Measured apart first, since a layout cannot be taken from a widget again.

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ParseError.h"
 #include "app/dialogs/choosers/GetVpr.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
 
@@ -64,6 +65,24 @@ TEST_F(Chooser, CancelBringsTheInformationWindowsBack) {
     const auto show = [&](std::string_view code) { shown.emplace_back(code); };
     EXPECT_EQ(GetVpr::chooseObject(nullptr, {.initial = "TVB", .showInformation = show}), std::nullopt);
     EXPECT_THAT(shown, ElementsAre("TVB", "OST", "TROLL", "AKER", "TVB"));
+}
+
+TEST_F(Chooser, HelpLeadsToTheMakersPageAndF1ToTheHelpOnTheChooser) {
+    std::vector<std::string> opened;
+    const PageOpener before = setPageOpener([&](std::string_view address) {
+        opened.emplace_back(address);
+        return true;
+    });
+    app.context.ini().setString("Quexal", "BIGORVEXURL", "www.exempel.se/stod");
+    user.whenDialog([&](VDialog& dialog) {
+        user.click(dialog, helpId);
+        user.press(Key::F1);
+        user.click(dialog, cancelId);
+    });
+    EXPECT_EQ(GetVpr::chooseObject(nullptr), std::nullopt);
+    EXPECT_THAT(opened, ElementsAre("www.exempel.se/stod"));
+    EXPECT_THAT(user.helpRequests(), ElementsAre(1021));
+    setPageOpener(before);
 }
 
 TEST_F(Chooser, AnObjectListKeepsItsOrder) {

@@ -67,6 +67,24 @@ TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {
     EXPECT_EQ(chosen->path, app.world.path("a/skog.qxs"));
 }
 
+TEST_F(FileDialog, DeletingAndNotesTakeANameThatNothingHas) {
+    const struct {
+        Mode mode;
+        const char* type;
+        std::string path;
+    } cases[] = {{Mode::Delete, "Listor", app.world.path("a/ingen.qxs")},
+                 {Mode::Open, "Anteckningar", "NotesDB\\ingen.DB"}};
+    for (const auto& c : cases) {
+        const auto chosen = run(c.mode, [&](VDialog& dialog) {
+            user.choose(dialog, Id::Type, c.type);
+            user.enter(dialog, Id::Name, "ingen\r");
+        });
+        ASSERT_TRUE(chosen) << c.type;
+        EXPECT_EQ(chosen->path, c.path);
+        EXPECT_FALSE(chosen->note);
+    }
+}
+
 TEST_F(FileDialog, ANoteIsKnownByItsKeyWhateverItsTitle) {
     ASSERT_TRUE(
         app.context.database().infoAdd({"BETA2", "2024-03-01", "Upp - eller ner?", QXTagNote, "", ""}, "."));
@@ -118,7 +136,8 @@ TEST_F(ListEditor, MakesANewListAndKeepsInstrumentsOfOneNameApart) {
 TEST_F(ListEditor, MovesSortsAndRemoves) {
     EXPECT_TRUE(edit(&list, [&](VDialog& dialog) {
         const auto shown = [&] { return user.itemsOf(dialog, Id::Target); };
-        user.choose(dialog, Id::Target, "Östan"_1252);
+        user.choose(dialog, Id::Target, "Beta");
+        user.choose(dialog, Id::Target, "Östan"_1252);  // in place of Beta
         user.choose(dialog, Id::Target, "BORTA", Key::Ctrl);
         user.click(dialog, Id::MoveUp);
         user.click(dialog, Id::MoveUp);
@@ -133,6 +152,26 @@ TEST_F(ListEditor, MovesSortsAndRemoves) {
     }));
     EXPECT_THAT(list.items(), ElementsAre("ALFA", "BETA2", "OST", "ALFA"));
     EXPECT_EQ(Portfolio(list.getName()).items(), list.items());
+}
+
+TEST_F(ListEditor, SearchKeepsWhatItFindsAndNothingPickedOpensTheChooser) {
+    EXPECT_FALSE(edit(&list, [&](VDialog& dialog) {
+        user.choose(dialog, Id::Source, "Alfa");
+        user.enter(dialog, Id::TargetSearch, "BOXX");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Target), "BORTA");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Source), "");
+        user.enter(dialog, Id::TargetSearch, "Q");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Target), "BORTA");
+        user.enter(dialog, Id::TargetSearch, "");
+        EXPECT_EQ(user.selectedItemOf(dialog, Id::Target), "Östan"_1252);
+
+        user.whenDialog([&](VDialog& chooser) { user.doubleClickItem(chooser, GetVpr::Id::Names, "Alfa"); });
+        user.click(dialog, Id::AddSelected);
+        EXPECT_THAT(user.itemsOf(dialog, Id::Target),
+                    ElementsAre("Östan"_1252, "Beta", "BORTA", "Alfa", "Alfa"));
+        user.click(dialog, cancelId);
+    }));
+    EXPECT_EQ(list.count(), 4);
 }
 
 TEST_F(ListEditor, AFailedSaveIsReportedAndLosesNothing) {

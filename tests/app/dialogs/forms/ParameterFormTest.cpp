@@ -99,6 +99,20 @@ TEST_F(ParameterForm, WritesEveryKindOfEntryIntoTheModel) {
     EXPECT_EQ(test::blockAt(model, "pblockForm/b").intOr("Enable", -1), 0);
 }
 
+TEST_F(ParameterForm, IsBoldAndTabGoesFromItsButtonsToItsRows) {
+    EXPECT_FALSE(run([&](VDialog& form) {
+        EXPECT_TRUE(user.isBold(form, okId));
+        EXPECT_TRUE(user.isBold(form, entry(Length)));
+        const ControlId order[] = {cancelId,      ControlId(PBlockForm::Id::Defaults), helpId,
+                                   entry(Length), PBlockForm::checkId(Factor),         entry(Factor)};
+        for (const ControlId next : order) {
+            user.type("\t");
+            EXPECT_TRUE(user.hasFocus(form, next)) << next.value;
+        }
+        user.click(form, cancelId);
+    }));
+}
+
 TEST_F(ParameterForm, DefaultsFollowedByCancelChangeNothing) {
     EXPECT_FALSE(run([&](VDialog& form) {
         user.click(form, PBlockForm::Id::Defaults);
