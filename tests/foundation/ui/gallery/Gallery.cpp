@@ -23,7 +23,7 @@ namespace {
 // clang-format off
 enum class Id {
     Name = 100, Length, Spin, Factor, Date, Scale, Market, Grid, Volume, Period, Day, Week, Month,
-    Shares, Chosen, Notes, Bar, Zoom, Ask,
+    Shares, Chosen, Notes, Bar, Zoom, Ask, Fee,
 };
 // clang-format on
 
@@ -39,7 +39,9 @@ DialogTemplate controlsTemplate() {
         Id::Period,
         "Period",
         {radioButton(Id::Day, "Dag"), radioButton(Id::Week, "Vecka"), radioButton(Id::Month, "Månad"_1252)}};
-    const Group shown{"Visa", {checkBox(Id::Grid, "Rutnät"_1252), checkBox(Id::Volume, "Volym").disabled()}};
+    const Group shown{"Visa",
+                      {checkBox(Id::Grid, "Rutnät"_1252), checkBox(Id::Volume, "Volym").disabled(),
+                       checkBox(Id::Fee, "Courtage (%):").with(Style::TextLeft)}};
     return {"Alla kontroller",
             Column{Row{fields, Column{period, shown}},
                    Row{listBox(Id::Shares).lines(5).sorted(), multiListBox(Id::Chosen).lines(5)},
@@ -86,6 +88,7 @@ private:
     VComboBox scale_{Id::Scale, this};
     VComboBox market_{Id::Market, this};
     VCheckBox grid_{Id::Grid, this};
+    VCheckBox fee_{Id::Fee, this};
     VExclusiveGroup period_{Id::Period, Id::Day, 3, this};
     VListBox shares_{Id::Shares, this};
     XMultiListBox chosen_{Id::Chosen, this};
