@@ -126,12 +126,17 @@ TEST_F(Dialogs, AModalDialogShieldsTheOtherWindowsAndTheirAccelerators) {
     outside.setCallback([&] { ++fired; });
     VNotifier::instance().addAccelerator(Key::F9, [&] { ++fired; });
     dialog.accelerators().add(Key::F8, [&] { dialog.endModal(); });
+    // Alt+F6, which would pass to another window, and the keys that have all of its bits, are refused.
+    for (const KeyCode refused : {Key::Alt | Key::F6, Key::Alt | Key::Shift | Key::F8})
+        dialog.accelerators().add(refused, [&] { ++fired; });
     dialog.setHelpId(9);
     user.whenDialog([&](VDialog&) {
         user.click(outside);
         user.close(top);
         user.click(dialog, helpId);
         user.press(Key::F9);
+        user.press(Key::Alt | Key::F6);
+        user.press(Key::Alt | Key::Shift | Key::F8);
         user.press(Key::F8);
     });
     EXPECT_TRUE(dialog.runModal());
