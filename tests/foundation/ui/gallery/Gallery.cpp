@@ -60,6 +60,7 @@ public:
         scale_.selectIndex(0);
         market_.setText("Stockholm");
         grid_.setChecked(true);
+        volume_.addToolTip("Volym i staplar");
         period_.setSelectedIndex(1);
         shares_.setItems(shareNames());
         shares_.selectIndex(1);
@@ -88,6 +89,7 @@ private:
     VComboBox scale_{Id::Scale, this};
     VComboBox market_{Id::Market, this};
     VCheckBox grid_{Id::Grid, this};
+    VCheckBox volume_{Id::Volume, this};
     VCheckBox fee_{Id::Fee, this};
     VExclusiveGroup period_{Id::Period, Id::Day, 3, this};
     VListBox shares_{Id::Shares, this};
