@@ -14,10 +14,8 @@
 #include "setup/SetupWizard.h"
 
 namespace morvalen {
-namespace {
 
-/// Only the first argument counts: "hide", or a script.
-StartOptions readArguments(int count, const char* const* arguments) {
+StartOptions readStartOptions(int count, const char* const* arguments) {
     StartOptions options;
     if (count < 1)
         return options;
@@ -27,6 +25,8 @@ StartOptions readArguments(int count, const char* const* arguments) {
         options.commandFile = path::absolute(file);
     return options;
 }
+
+namespace {
 
 int runApplication(const StartOptions& options) {
     if (Setup::SetupWizard wizard; !wizard.isDone())
@@ -45,7 +45,7 @@ int runApplication(const StartOptions& options) {
 int MorMain(int argumentCount, const char* const* arguments) {
     using namespace morvalen;
     try {
-        return runApplication(readArguments(argumentCount, arguments));
+        return runApplication(readStartOptions(argumentCount, arguments));
     } catch (const std::exception& failure) {
         showMessage(failure.what(), applicationTitle, {MessageIcon::Error});
         return EXIT_FAILURE;

@@ -112,10 +112,11 @@ void ZTRecords::addInfo(const ZTLine& line) {
     InfoRecord record;
     record.objectCode = fields.next();
     record.date = fields.nextDate().value_or(Time());
-    record.title = fields.nextCut(maxTitleLength);
+    // Update files are written in the old DOS code page, the memo lines as well as these fields.
+    record.title = fromCodePage850(fields.nextCut(maxTitleLength));
     if (const std::string_view tag = fields.next(); !tag.empty())
         record.tag = JTokenizer(tag).nextInt();
-    record.author = fields.nextCut(maxAuthorLength);
+    record.author = fromCodePage850(fields.nextCut(maxAuthorLength));
     record.clock = fields.nextCut(maxClockLength);
     if (isValidCode(record.objectCode) && record.date.isValid())
         tables().storeInfoData(record, continues(line) ? &lines_ : nullptr, lineCount_);
@@ -128,7 +129,7 @@ void ZTRecords::deleteInfo(const ZTLine& line) {
     const std::string_view code = fields.next();
     const std::string_view date = fields.next();
     if (isValidCode(code))
-        tables().delInfoData(fields.nextCut(maxTitleLength), code, date);
+        tables().delInfoData(fromCodePage850(fields.nextCut(maxTitleLength)), code, date);
 }
 
 void ZTRecords::addDescription(const ZTLine& line) {

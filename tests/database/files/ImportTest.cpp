@@ -180,8 +180,13 @@ TEST_F(Import, OptionsAndTheirQuotes) {
 TEST_F(Import, InformationItems) {
     world.import(
         "%KI1A,20240105,News,7,Desk,09:30\\\nF\x94rsta\\\nAndra\n%KI1A,20240106,Gone\n%KI2A,20240106,Gone\n"
-        "%YA,,,About\\\nthe company");
-    EXPECT_EQ(database().infoCount(), 2);
+        "%YA,,,About\\\nthe company\n"
+        "%KI1A,20240107,St\x84mma,7,B\x94rs\n%KI1A,20240108,Bort\x86t\n%KI2A,20240108,Bort\x86t");
+    EXPECT_EQ(database().infoCount(), 3);
+    // The title and author are in the DOS code page of the file, as the memo lines are.
+    const std::vector<InfoRecord> swedish = database().infoOfObject("A");
+    EXPECT_THAT(swedish, testing::Contains(testing::AllOf(testing::Field(&InfoRecord::title, "Stämma"_1252),
+                                                          testing::Field(&InfoRecord::author, "Börs"_1252))));
     InfoDataRec record;
     ASSERT_TRUE(database().infoQuickLocate("A", "2024-01-05", "News") && database().infoGet(record));
     EXPECT_EQ(record.tag, 7);

@@ -1,4 +1,6 @@
 // The price chart's context menu and its commands.
+#include <utility>
+
 #include "app/charts/dialogs/XParOptUsageDialog.h"
 #include "app/charts/drawings/ChartText.h"
 #include "app/charts/graphs/BarGraph.h"
@@ -73,8 +75,10 @@ void MultiChart::chooseOptimisation() {
     const WindowPointer alive(this);
     if (runParOptUsageDialog(this, usage) != 1 || !alive)
         return;
-    optimised_.preferredType = usage.chosen;
-    rebuild(RebuildKind::Optimisation);
+    // The choice goes with the replacement, so a chart that could not be replaced keeps the one in use.
+    const int inUse = std::exchange(optimised_.preferredType, usage.chosen);
+    if (!rebuild(RebuildKind::Optimisation) && alive)
+        optimised_.preferredType = inUse;
 }
 
 void MultiChart::addViewMenu(VMenu& menu) {

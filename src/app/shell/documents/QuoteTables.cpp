@@ -45,9 +45,10 @@ void QuoteTableDesk::openStockList() {
     openPriceHistory(list, nullptr, title);
 }
 
-void QuoteTableDesk::openLatestUpdate() {
-    if (latestUpdate_) {
-        latestUpdate_->bringToTop();
+void QuoteTableDesk::toggleLatestUpdate() {
+    if (MatrixMdiView* open = latestUpdate_) {
+        latestUpdate_ = nullptr;
+        VView::closeView(open);
         return;
     }
     latestUpdate_ = morvalen::openLatestUpdate();
@@ -78,7 +79,7 @@ void addQuoteTableServices(KelmarView& frame) {
     CommandTable& commands = frame.commands();
     commands.handle(CommandId::IntradayTable, [&frame] { frame.quoteTables().openRealTimeTable(); });
     commands.handle(CommandId::StockListTable, [&frame] { frame.quoteTables().openStockList(); });
-    commands.handle(CommandId::LastUpdateTable, [&frame] { frame.quoteTables().openLatestUpdate(); });
+    commands.handle(CommandId::LastUpdateTable, [&frame] { frame.quoteTables().toggleLatestUpdate(); });
     commands.checkWhen(CommandId::LastUpdateTable,
                        [&frame] { return frame.quoteTables().latestUpdate() != nullptr; });
     frame.mainMenu().optionTables().openTable = [](const ParameterBlock& table) { openOptionTable(&table); };

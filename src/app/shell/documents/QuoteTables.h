@@ -22,8 +22,8 @@ public:
     [[nodiscard]] RealTimeInterface& realTime() { return *realTime_; }
     /// "Börslista ": a price history over a copy of the current object list.
     void openStockList();
-    /// The latest update, or the one open already, brought to the top.
-    void openLatestUpdate();
+    /// Opens the latest update, or closes the one that is open.
+    void toggleLatestUpdate();
     [[nodiscard]] MatrixMdiView* latestUpdate() const { return latestUpdate_.get(); }
 
     void saveLayout(ParameterBlock& layout) const;

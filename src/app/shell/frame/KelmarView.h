@@ -34,6 +34,9 @@ struct StartOptions {
     std::string commandFile{};  ///< a script to run
 };
 
+/// From the program's arguments, its name left out. Only the first counts: "hide", or a script.
+[[nodiscard]] StartOptions readStartOptions(int count, const char* const* arguments);
+
 enum class ChartScope { Active, All };
 
 /// "5.3"

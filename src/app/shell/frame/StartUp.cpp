@@ -110,6 +110,7 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     restoreObjectList();
     report(49, Text::StartItem);
     restoreCurrentItem();
+    report(56, Text::StartRealTime);
 
     report(63, Text::StartLatestData);
     windowBag_ = std::make_unique<PresBag>(application_->operatorBag());

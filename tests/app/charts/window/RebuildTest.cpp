@@ -6,6 +6,7 @@
 #include "app/dialogs/form/PBlockForm.h"
 #include "app/models/functions/DefaultPresentation.h"
 #include "app/models/library/XPresentationFile.h"
+#include "database/session/QXDatabase.h"
 #include "modellang/api/Formix.h"
 #include "platform/Numbers.h"
 
@@ -303,6 +304,24 @@ TEST_F(Models, TakeTheKindOfStoredParametersThatTheUserChooses) {
     });
     desk.newest().chooseOptimisation();
     EXPECT_EQ(shownHeight(), 125);
+}
+
+TEST_F(Models, KeepTheKindOfStoredParametersInUseWhenTheyCannotBeRebuilt) {
+    using Id = XParOptUsageDialog::Id;
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125);
+    const WindowPointer chart(&desk.open(desk.presentationSpec("Ett", "ALFA")));
+    const int inUse = chart->optimisedParameters().preferredType;
+    // The replacement must read the prices afresh, and finds none.
+    ASSERT_TRUE(desk.context.database().getPDBA().removeFile("ALFA"));
+    desk.bag.purge(true);
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, Id::Choice, "Inga");
+        user.click(dialog, okId);
+    });
+    chart->chooseOptimisation();
+    ASSERT_TRUE(chart);
+    EXPECT_THAT(desk.world.takeMessages(), ElementsAre(testing::StartsWith("Diagrammet kunde inte skapas.")));
+    EXPECT_EQ(chart->optimisedParameters().preferredType, inUse);
 }
 
 TEST_F(Models, ShowWhyTheirStoredParametersCouldNotBeApplied) {

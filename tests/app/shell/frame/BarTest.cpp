@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 #include "app/dialogs/XDialog.h"
 #include "app/shell/WebAddresses.h"
+#include "app/shell/bars/BarTexts.h"
 #include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
@@ -139,6 +140,24 @@ TEST_F(Bars, TheWebAddressHoldsTheEncodedCode) {
 
     EXPECT_EQ(withScheme("https://example.org"), "https://example.org");
     EXPECT_EQ(withScheme("example.org/?to=http://x"), "http://example.org/?to=http://x");
+}
+
+TEST_F(Bars, TheSnapshotAndWebButtonsSayWhenAndWhere) {
+    const std::string snapshot = "Starta SnapShot uppdatering av kursdatabasen";
+    start();
+    frame().showTextId(Text::SnapshotUpdateTip);
+    EXPECT_EQ(frame().statusLine().message(), snapshot);
+    world.write(frame().context().folders().data + "Tusmel", "");
+    frame().showTextId(Text::SnapshotUpdateTip);
+    EXPECT_THAT(frame().statusLine().message(),
+                testing::AllOf(testing::StartsWith(snapshot + " (2"), testing::EndsWith(")")));
+
+    frame().showTextId(Text::ItemWebPageTip);
+    EXPECT_EQ(frame().statusLine().message(), "WWW");
+    ini().setString("WWW", "URL", "example.org/%s");
+    frame().setCurrentItem("ALFA", false);
+    frame().showTextId(Text::ItemWebPageTip);
+    EXPECT_EQ(frame().statusLine().message(), "example.org/ALFA");
 }
 
 TEST(ClampToScreen, BringsBackOnlyWhatIsWhollyOutside) {

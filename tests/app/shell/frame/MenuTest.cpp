@@ -97,6 +97,17 @@ TEST_F(Menus, RecentListsAndTheFavouriteAreRenewedAtEachOpening) {
     EXPECT_THAT(log, ElementsAre("c: GAMMA", "c: ALFA"));
 }
 
+TEST_F(Menus, RecentModelsFollowOneSeparatorUnderTheirNames) {
+    ini().setString("Model", "History1", "Kursband,ALFA,Kursband,Handelsmodeller");
+    ini().setString("Model", "History3", "Min: Alfa, serie B,ALFA,Min,Egna");
+    start();
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto lines = menu("Analysera");
+        ASSERT_EQ(lines.size(), 11U);
+        EXPECT_THAT(std::span(lines).last(3), ElementsAre("-", "1 Kursband", "3 Min: Alfa"));
+    }
+}
+
 TEST_F(Menus, LinksEndAtTheFirstMissingLabel) {
     for (const char* key : {"1", "1a", "2", "3", "3a", "5", "5a"})
         ini().setString("WEB", key, std::string("link") + key);

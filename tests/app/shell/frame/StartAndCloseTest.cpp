@@ -1,8 +1,10 @@
 #include "ShellTest.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "modellang/api/Formix.h"
 #include "platform/File.h"
+#include "platform/Path.h"
 
 namespace morvalen {
 namespace {
@@ -36,6 +38,28 @@ TEST_F(StartUp, HiddenShowsNothingUntilAsked) {
     EXPECT_FALSE(frame().analystPanel().isShown());
     frame().showFrame();
     EXPECT_FALSE(frame().statusLine().isHidden());
+}
+
+TEST_F(StartUp, OnlyTheFirstArgumentCountsAsHideOrAScript) {
+    const std::string script = path::absolute(world.write("scripts/Start.qxp", ""));
+    const test::ScopedVariable folder("SCRIPTS", std::string(path::folderOf(script)).c_str());
+    const struct {
+        std::vector<const char*> arguments;
+        bool hidden;
+        std::string commandFile;
+    } cases[] = {
+        {{}, false, ""},
+        {{"HiDe"}, true, ""},
+        {{"hide", "more"}, true, ""},
+        {{"hidden"}, false, ""},
+        {{"%SCRIPTS%Start.qxp", "hide"}, false, script},
+        {{"%SCRIPTS%Gone.qxp"}, false, ""},
+    };
+    for (const auto& [arguments, hidden, commandFile] : cases) {
+        const StartOptions options = readStartOptions(static_cast<int>(arguments.size()), arguments.data());
+        EXPECT_EQ(options.hidden, hidden) << arguments.size();
+        EXPECT_EQ(options.commandFile, commandFile) << arguments.size();
+    }
 }
 
 TEST_F(StartUp, WarnsOfMissingSetsUnlessItClosesItself) {
@@ -119,6 +143,23 @@ TEST_F(Closing, TheNextRunHasTheSameItemListsBarsAndPlace) {
     EXPECT_TRUE(frame().statusLine().isShown());
     EXPECT_FALSE(frame().isZoomed());
     EXPECT_EQ(frame().getBounds(), place);
+}
+
+TEST_F(Closing, AMaximisedFrameAndItsBarsComeBackAsTheyWere) {
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    start();
+    user.chooseMenu("Visa/Verktygsfält"_1252);
+    user.chooseMenu("Visa/Diagramverktyg"_1252);
+    user.chooseMenu("Arkiv/Avsluta");
+    ASSERT_TRUE(VNotifier::instance().isQuitting());
+    EXPECT_EQ(ini().getString("LastStatus", "Tools"), "8");
+    EXPECT_EQ(frame().context().defaultsBlock().block("Pos")->intOr("s"), 1);
+
+    start();
+    EXPECT_TRUE(frame().isZoomed());
+    EXPECT_FALSE(frame().speedBar().isShown());
+    EXPECT_FALSE(frame().chartTools().isShown());
+    EXPECT_TRUE(frame().statusLine().isShown());
 }
 
 TEST_F(Closing, AHiddenRunKeepsThePlaceAndToolsOfTheLastShownOne) {

@@ -121,7 +121,7 @@ TEST_F(QuoteTables, TheStockListIsAPriceHistoryThatStepsAndIsKept) {
     EXPECT_EQ(restored->model()->rowCount(), 3);
 }
 
-TEST_F(QuoteTables, TheLatestUpdateNeedsItsFileAndComesBackWithTheLayout) {
+TEST_F(QuoteTables, TheLatestUpdateNeedsItsFileComesBackWithTheLayoutAndHidesAgain) {
     start();
     frame().commands().run(CommandId::LastUpdateTable);
     EXPECT_THAT(world.takeMessages(), testing::ElementsAre(StartsWith("Kunde inte öppna DATA.TXT"_1252)));
@@ -139,6 +139,11 @@ TEST_F(QuoteTables, TheLatestUpdateNeedsItsFileAndComesBackWithTheLayout) {
     reopenWorkspace();
     ASSERT_EQ(tablesOf(TextListTable).size(), 1U);
     EXPECT_EQ(tablesOf(TextListTable).front()->model()->sortColumn(), 0);
+
+    // The entry shows and hides the table.
+    frame().commands().run(CommandId::LastUpdateTable);
+    EXPECT_TRUE(tablesOf(TextListTable).empty());
+    EXPECT_FALSE(frame().commands().isChecked(CommandId::LastUpdateTable));
 }
 
 TEST_F(QuoteTables, TheDefaultOptionTableOpensFromItsMenu) {
