@@ -333,6 +333,26 @@ TEST_F(Dialogs, ButtonsThatTickShowTheFocusWithoutATabFirst) {
     }
 }
 
+TEST_F(Dialogs, ACheckBoxWithItsTextFirstBeginsItAtTheLeftEndAndTakesAClickThere) {
+    VCheckBox box;
+    box.create({0, 0, 200, 24}, &top, Style::TextLeft);
+    box.setText("Ränta:"_1252);
+    user.settle();
+    const Colour paper = user.pixel(box, {100, 1});
+    const auto inked = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (const int y : {8, 12, 16})
+                if (user.pixel(box, {x, y}) != paper)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 30)) << "the text";
+    EXPECT_FALSE(inked(70, 170)) << "between the text and the box";
+    EXPECT_TRUE(inked(180, 200)) << "the box";
+    user.click(box, {10, 12});
+    EXPECT_TRUE(box.isChecked());
+}
+
 TEST_F(Dialogs, OnlyAnEditLineFromAFrameIsRightAlignedByDefault) {
     VEditLine framed({0, 0, 200, 24}, &top);
     const auto caretAfterClickInTheMiddle = [&](VEditLine& line) {
