@@ -23,7 +23,7 @@ namespace {
 // clang-format off
 enum class Id {
     Name = 100, Length, Spin, Factor, Date, Scale, Market, Grid, Volume, Period, Day, Week, Month,
-    Shares, Chosen, Notes, Bar, Zoom, Ask, Fee,
+    Shares, Chosen, Notes, Bar, Zoom, Ask, Fee, Rate,
 };
 // clang-format on
 
@@ -41,7 +41,8 @@ DialogTemplate controlsTemplate() {
         {radioButton(Id::Day, "Dag"), radioButton(Id::Week, "Vecka"), radioButton(Id::Month, "Månad"_1252)}};
     const Group shown{"Visa",
                       {checkBox(Id::Grid, "Rutnät"_1252), checkBox(Id::Volume, "Volym").disabled(),
-                       checkBox(Id::Fee, "Courtage (%):").with(Style::TextLeft)}};
+                       checkBox(Id::Fee, "Courtage (%):").with(Style::TextLeft),
+                       checkBox(Id::Rate, "Ränta:"_1252).with(Style::TextLeft)}};
     return {"Alla kontroller",
             Column{Row{fields, Column{period, shown}},
                    Row{listBox(Id::Shares).lines(5).sorted(), multiListBox(Id::Chosen).lines(5)},
