@@ -53,8 +53,13 @@ VSize VControl::preferredSize() const {
 }
 
 void VControl::addToolTip(const Label& text) {
-    if (peer())
-        peer()->outer()->setToolTip(ui::toQLines(text.str()));
+    if (!peer())
+        return;
+    QWidget& control = *peer()->outer();
+    control.setToolTip(ui::toQLines(text.str()));
+    // A tip shows also while another program is the active one, as over the tool bar of a window behind.
+    if (!text.str().empty())
+        control.window()->setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 bool VControl::hasToolTip() const {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace morvalen::ui {
@@ -87,6 +88,42 @@ protected:
     }
 };
 
+/// A check box whose text stands first, at its left end, and whose box keeps to its right end. Mirrored
+/// alone, Qt would put the text against the box, so that texts of different lengths above one another
+/// would not begin in line.
+class TextFirstCheckBox : public QCheckBox {
+public:
+    explicit TextFirstCheckBox(QWidget* parent) : QCheckBox(parent) { setLayoutDirection(Qt::RightToLeft); }
+
+protected:
+    /// Qt would take the click only on the text where it put it.
+    [[nodiscard]] bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton box = option;
+        box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        label.direction = Qt::LeftToRight;
+        painter.drawControl(QStyle::CE_CheckBoxLabel, label);
+        if (!(option.state & QStyle::State_HasFocus) || text().isEmpty())
+            return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        constexpr auto flags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        focus.rect = style()
+                         ->itemTextRect(fontMetrics(), label.rect, flags, isEnabled(), text())
+                         .adjusted(-3, -2, 3, 2)
+                         .intersected(rect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
 /// Those that belong to the window itself, not to a dialog of its.
 template <class Widget>
 QList<Widget*> widgetsOf(const QWidget& window) {
@@ -139,11 +176,7 @@ QPushButton* makePushButton(QWidget* parent, StyleWord style) {
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, StyleWord style) {
-    auto* box = new QCheckBox(parent);
-    // The text before the box, which then keeps to the control's right end.
-    if (style & Style::TextLeft)
-        box->setLayoutDirection(Qt::RightToLeft);
-    return box;
+    return style & Style::TextLeft ? new TextFirstCheckBox(parent) : new QCheckBox(parent);
 }
 
 QComboBox* makeComboBox(QWidget* parent, StyleWord style) {

@@ -99,6 +99,8 @@ bool dispatchToWidget(QWidget& widget, QEvent& event) {
             noteFocus(QApplication::focusWidget());
         return false;
     case QEvent::UpdateRequest: Peer::paintPending(); return false;
+    // The mouse does not reach a disabled control, nor then its tip.
+    case QEvent::ToolTip: return !widget.isEnabled() && Peer::around(&widget);
     default: {
         Peer* peer = Peer::of(&widget);
         return peer && dispatchToPeer(*peer, widget, event);

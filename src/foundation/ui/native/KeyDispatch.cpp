@@ -74,7 +74,19 @@ bool acceleratorKey(KeyCode shortcut) {
     return false;
 }
 
+/// Alt+F6 would pass to another window of the program. While a modal view runs it, and every key that has
+/// all of its bits, is refused with a beep.
+bool refusedWhileModal(KeyCode code) {
+    constexpr KeyCode nextWindow = Key::Alt | Key::F6;
+    if (!VNotifier::instance().modalView() || (code & nextWindow) != nextWindow)
+        return false;
+    beep();
+    return true;
+}
+
 bool keyPressed(VWindow& window, KeyCode code, char character) {
+    if (refusedWhileModal(code))
+        return true;
     const KeyCode shortcut = shortcutOf(code);
     if (documentKey(window, shortcut) || acceleratorKey(shortcut) || helpKey(window, shortcut))
         return true;

@@ -23,7 +23,7 @@ namespace {
 // clang-format off
 enum class Id {
     Name = 100, Length, Spin, Factor, Date, Scale, Market, Grid, Volume, Period, Day, Week, Month,
-    Shares, Chosen, Notes, Bar, Zoom, Ask,
+    Shares, Chosen, Notes, Bar, Zoom, Ask, Fee, Rate,
 };
 // clang-format on
 
@@ -39,7 +39,10 @@ DialogTemplate controlsTemplate() {
         Id::Period,
         "Period",
         {radioButton(Id::Day, "Dag"), radioButton(Id::Week, "Vecka"), radioButton(Id::Month, "Månad"_1252)}};
-    const Group shown{"Visa", {checkBox(Id::Grid, "Rutnät"_1252), checkBox(Id::Volume, "Volym").disabled()}};
+    const Group shown{"Visa",
+                      {checkBox(Id::Grid, "Rutnät"_1252), checkBox(Id::Volume, "Volym").disabled(),
+                       checkBox(Id::Fee, "Courtage (%):").with(Style::TextLeft),
+                       checkBox(Id::Rate, "Ränta:"_1252).with(Style::TextLeft)}};
     return {"Alla kontroller",
             Column{Row{fields, Column{period, shown}},
                    Row{listBox(Id::Shares).lines(5).sorted(), multiListBox(Id::Chosen).lines(5)},
@@ -58,6 +61,7 @@ public:
         scale_.selectIndex(0);
         market_.setText("Stockholm");
         grid_.setChecked(true);
+        volume_.addToolTip("Volym i staplar");
         period_.setSelectedIndex(1);
         shares_.setItems(shareNames());
         shares_.selectIndex(1);
@@ -86,6 +90,8 @@ private:
     VComboBox scale_{Id::Scale, this};
     VComboBox market_{Id::Market, this};
     VCheckBox grid_{Id::Grid, this};
+    VCheckBox volume_{Id::Volume, this};
+    VCheckBox fee_{Id::Fee, this};
     VExclusiveGroup period_{Id::Period, Id::Day, 3, this};
     VListBox shares_{Id::Shares, this};
     XMultiListBox chosen_{Id::Chosen, this};

@@ -126,12 +126,17 @@ TEST_F(Dialogs, AModalDialogShieldsTheOtherWindowsAndTheirAccelerators) {
     outside.setCallback([&] { ++fired; });
     VNotifier::instance().addAccelerator(Key::F9, [&] { ++fired; });
     dialog.accelerators().add(Key::F8, [&] { dialog.endModal(); });
+    // Alt+F6, which would pass to another window, and the keys that have all of its bits, are refused.
+    for (const KeyCode refused : {Key::Alt | Key::F6, Key::Alt | Key::Shift | Key::F8})
+        dialog.accelerators().add(refused, [&] { ++fired; });
     dialog.setHelpId(9);
     user.whenDialog([&](VDialog&) {
         user.click(outside);
         user.close(top);
         user.click(dialog, helpId);
         user.press(Key::F9);
+        user.press(Key::Alt | Key::F6);
+        user.press(Key::Alt | Key::Shift | Key::F8);
         user.press(Key::F8);
     });
     EXPECT_TRUE(dialog.runModal());
@@ -326,6 +331,26 @@ TEST_F(Dialogs, ButtonsThatTickShowTheFocusWithoutATabFirst) {
         top.takeFocus();
         EXPECT_EQ(row(), resting) << button->classInfo().name();
     }
+}
+
+TEST_F(Dialogs, ACheckBoxWithItsTextFirstBeginsItAtTheLeftEndAndTakesAClickThere) {
+    VCheckBox box;
+    box.create({0, 0, 200, 24}, &top, Style::TextLeft);
+    box.setText("Ränta:"_1252);
+    user.settle();
+    const Colour paper = user.pixel(box, {100, 1});
+    const auto inked = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (const int y : {8, 12, 16})
+                if (user.pixel(box, {x, y}) != paper)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 30)) << "the text";
+    EXPECT_FALSE(inked(70, 170)) << "between the text and the box";
+    EXPECT_TRUE(inked(180, 200)) << "the box";
+    user.click(box, {10, 12});
+    EXPECT_TRUE(box.isChecked());
 }
 
 TEST_F(Dialogs, OnlyAnEditLineFromAFrameIsRightAlignedByDefault) {
