@@ -4,6 +4,7 @@
 
 #include "QuoteTable.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/grid/TableHeader.h"
 #include "support/World.h"
 
 namespace morvalen {
@@ -196,7 +197,9 @@ TEST(TableModel, FindsTheShortestTitleThatBeginsWithAText) {
 
 TEST(TableModel, AnEmptyTableLeavesRoomForItsCorner) {
     QuoteTable table({});
-    EXPECT_GE(table.rowHeaderWidth(), table.cellFont().textExtent("Objekt").width + 20);
+    // The title's box ends where the sort arrow's room begins.
+    EXPECT_GE(table.rowHeaderWidth() - tableheader::ArrowRoom - 2,
+              table.cellFont().textExtent("Objekt").width);
     EXPECT_GT(table.columnWidth(0), table.cellFont().textExtent("Sista kurs").width);
     EXPECT_GT(table.headerHeight(), 2);
 }

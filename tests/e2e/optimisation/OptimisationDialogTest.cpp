@@ -156,6 +156,13 @@ TEST_F(OptimisationDialog, AModelRunOverATypedInstrumentOpensItsTable) {
         screen.xdotool("type 20");
     }
     picture("signals");
+    // "Hjälp" shows the guide at the dialog's own paragraph, over the dialog, and Escape closes only the
+    // guide.
+    screen.xdotool(at(913, 670) + " click 1");
+    ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() == "Användarhandbok"; }, 20s));
+    picture("help");
+    screen.xdotool("key Escape");
+    ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() == "Morgondagens Signaler"; }, 20s));
     screen.xdotool(at(738, 670) + " click 1");  // Beräkna
     ASSERT_TRUE(
         comesTrue([&] { return !titleStarting("Genererar morgondagens signaler   [").empty(); }, 120s));

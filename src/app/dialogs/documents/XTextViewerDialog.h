@@ -27,6 +27,7 @@ public:
     /// What is not given stays as it is.
     void setTexts(Text upper, Text lower = {}, Text title = {});
     [[nodiscard]] std::string upperText() const { return upper_->getText(); }
+    [[nodiscard]] VTextEditor& upperPane() const { return *upper_; }
     /// Runs when the user has closed it.
     void setCloseCallback(VCallback<XTextViewerDialog&> closed) { closed_ = std::move(closed); }
 

@@ -108,7 +108,9 @@ void MatrixTableModel::forgetColumnWidths(int fromStorage) {
 
 void MatrixTableModel::measureRows() {
     const VFont font = cellFont();
-    int width = font.textExtent(text(Text::Object)).width + 20;
+    // The corner's title keeps clear of the sort arrow, which takes its right-hand room when the rows are
+    // sorted by their names, as a table that has no rows yet always is.
+    int width = font.textExtent(text(Text::Object)).width + tableheader::ArrowRoom + 6;
     int height = font.textExtent("X").height;
     const int rows = matrix_ ? matrix_->rowCount() : 0;
     // A row header shows a blank, the name, and the row number with a blank after it.

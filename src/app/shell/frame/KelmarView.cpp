@@ -3,6 +3,7 @@
 #include "app/charts/alarms/GuardWindow.h"
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/documents/GuideTopics.h"
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/shell/WebAddresses.h"
@@ -141,8 +142,9 @@ bool KelmarView::help(int context) {
     return true;
 }
 
-void KelmarView::showHelpTopic(int /*context*/) {
-    commands_.run(CommandId::Help);
+void KelmarView::showHelpTopic(int context) {
+    if (!openGuideAt(*this, context))
+        commands_.run(CommandId::Help);
 }
 
 bool KelmarView::userBreakRequested() {

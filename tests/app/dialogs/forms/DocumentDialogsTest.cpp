@@ -1,6 +1,7 @@
 #include "DialogTest.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/dialogs/documents/GuideTopics.h"
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/documents/SetEdit.h"
 #include "app/dialogs/documents/XTextViewerDialog.h"
@@ -240,6 +241,25 @@ TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
     user.close(viewer);
     EXPECT_TRUE(viewer.isHidden());
     EXPECT_EQ(viewer.upperText(), "Huvud");
+}
+
+TEST_F(TextViewer, ShowsTheGuideAtTheTopicOfAHelpContext) {
+    DocumentFrame frame;
+    for (const int context : {1511, 1512, 1513, 1514, 1515, 1520}) {
+        SCOPED_TRACE(context);
+        const std::optional<std::string_view> topic = guideTopic(context);
+        ASSERT_TRUE(topic);
+        const WindowPointer viewer(openGuideAt(frame, context));
+        ASSERT_TRUE(viewer);
+        const std::string guide = viewer->upperText();
+        const std::size_t line = guide.find("\n" + std::string(*topic));
+        ASSERT_NE(line, std::string::npos) << "the guide lacks its line";
+        EXPECT_EQ(viewer->upperPane().selection().start, static_cast<int>(line + 1));
+        EXPECT_NE(guide.find("Morgondagens signaler finds"), std::string::npos);
+        EXPECT_NE(guide.find("Bästa modell"_1252), std::string::npos);
+        user.close(*viewer);
+    }
+    EXPECT_FALSE(openGuideAt(frame, 1016));  // the whole guide, as the Help menu opens it
 }
 
 using SettingsDialog = DialogTest;
