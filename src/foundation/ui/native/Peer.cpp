@@ -202,15 +202,21 @@ void Peer::paintPending() {
             window->peer()->paintNow();
 }
 
-void Peer::present(const QRect& area) {
+void Peer::present(const QRegion& area) {
     const bool stale = !surface_ || surface_->pixelRatio() != client_->devicePixelRatio();
     if (!painting_ && (stale || !invalid_.isEmpty())) {
         const QRect again = stale ? client_->rect() : invalid_;
         QMetaObject::invokeMethod(
             this, [this, again] { invalidate(again); }, Qt::QueuedConnection);
     }
+    // Part by part, each clipped to itself: a picture clipped to a region of many parts, as that of a window
+    // with other windows and controls on it, is blended line by line on threads, not copied.
     QPainter painter(client_);
-    surface()->present(painter, area);
+    const std::shared_ptr<Surface>& picture = surface();
+    for (const QRect& part : area) {
+        painter.setClipRect(part);
+        picture->present(painter, part);
+    }
 }
 
 void Peer::showCaret(const QRect& place) {
