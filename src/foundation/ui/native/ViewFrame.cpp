@@ -285,19 +285,26 @@ bool ViewFrame::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void ViewFrame::paintEvent(QPaintEvent* /*event*/) {
+void ViewFrame::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), look::face);
+    // The client area paints itself. The rest is filled part by part, each clipped to itself: filled under a
+    // clip of many parts, the sides of a tall window would be blended line by line on threads.
+    const auto fill = [&](const QRegion& region, const QColor& colour) {
+        for (const QRect& part : region & event->region()) {
+            painter.setClipRect(part);
+            painter.fillRect(part, colour);
+        }
+        painter.setClipping(false);
+    };
     const int border = borderWidth();
+    const QRect inside = rect().adjusted(border, border + captionRect().height(), -border, -border);
+    const QRect client = client_->isVisible() ? client_->geometry() : QRect();
+    fill(QRegion(inside).subtracted(client), look::face);
     if (border == 0)
         return;
-    const QRect inside = rect().adjusted(border, border + captionRect().height(), -border, -border);
-    const auto fillAround = [&](const QRect& hole, const QColor& colour) {
-        for (const QRect& part : QRegion(rect()).subtracted(hole))
-            painter.fillRect(part, colour);
-    };
-    fillAround(inside, active_ ? look::activeCaption : look::inactiveCaption);
-    fillAround(rect().adjusted(1, 1, -1, -1), active_ ? look::accent : look::outline);
+    const QRect ring = rect().adjusted(1, 1, -1, -1);
+    fill(QRegion(ring).subtracted(inside), active_ ? look::activeCaption : look::inactiveCaption);
+    fill(QRegion(rect()).subtracted(ring), active_ ? look::accent : look::outline);
     if (!captionRect().isEmpty())
         paintCaption(painter);
 }
