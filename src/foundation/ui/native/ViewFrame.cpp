@@ -163,8 +163,35 @@ void ViewFrame::showCaption(bool shown) {
 }
 
 void ViewFrame::setActive(bool active) {
-    active_ = active;
-    update();
+    if (std::exchange(active_, active) != active)
+        updateDecoration();
+}
+
+void ViewFrame::updateDecoration() {
+    // The client area and what lies in it look the same either way.
+    const int border = borderWidth();
+    update(QRegion(rect()).subtracted(
+        rect().adjusted(border, border + captionRect().height(), -border, -border)));
+}
+
+void ViewFrame::bringToFront() {
+    const QWidget* parent = parentWidget();
+    const auto covers = [this](const QObject* sibling) {
+        const auto* widget = qobject_cast<const QWidget*>(sibling);
+        return widget && widget != this && widget->isVisible() && !widget->isWindow() &&
+               widget->geometry().intersects(geometry());
+    };
+    const QObjectList& siblings = parent ? parent->children() : QObjectList();
+    const auto above = std::find(siblings.begin(), siblings.end(), this);
+    // Qt repaints all of a widget that it raises, which shows nothing new where no sibling lay over it.
+    const bool covered =
+        isWindow() || above == siblings.end() || std::any_of(above + 1, siblings.end(), covers);
+    const bool quiet = !covered && !testAttribute(Qt::WA_UpdatesDisabled);
+    if (quiet)
+        setAttribute(Qt::WA_UpdatesDisabled);
+    raise();
+    if (quiet)
+        setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 WindowState ViewFrame::state() const {
@@ -279,7 +306,7 @@ bool ViewFrame::event(QEvent* event) {
             Peer::paintPending();
         break;
     case QEvent::WindowTitleChange:
-    case QEvent::WindowIconChange: update(); break;
+    case QEvent::WindowIconChange: update(captionRect()); break;
     default: break;
     }
     return QWidget::event(event);

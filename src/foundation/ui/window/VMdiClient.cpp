@@ -105,7 +105,7 @@ void VMdiClient::activate(VMdiView* view) {
     if (view) {
         std::erase(stack_, view);
         stack_.push_back(view);
-        frameOf(*view).raise();
+        frameOf(*view).bringToFront();
     }
     if (view != active_) {
         if (active_)

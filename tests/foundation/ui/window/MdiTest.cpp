@@ -9,6 +9,7 @@
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
 #include "platform/CodePage.h"
+#include "support/ui/Repaints.h"
 #include "support/ui/User.h"
 
 namespace morvalen {
@@ -157,6 +158,21 @@ TEST_F(Mdi, AnIconThatIsRestoredPaintsWhatItCouldNotPaintAsAnIcon) {
     document.restore();
     user.settle();
     EXPECT_GT(document.paints, paints);
+}
+
+TEST_F(Mdi, ActivationAndTitlesRepaintADocumentsFrameAndNotItsContents) {
+    Document& left = open({0, 0, 150, 120});
+    Document& right = open({200, 0, 150, 120});
+    user.settle();
+    const test::Repaints repaints;
+    left.activate();
+    right.activate();
+    left.setTitle("Another title");
+    user.settle();
+    for (const Document* document : {&left, &right}) {
+        EXPECT_EQ(repaints.ofContents(*document), 0);
+        EXPECT_GT(repaints.framePixels(*document), 0);
+    }
 }
 
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
