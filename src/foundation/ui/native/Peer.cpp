@@ -29,6 +29,29 @@ WindowTable& table() {
     return *windows;
 }
 
+/// Whether opaque widgets in front of it hide all of the widget, so that taking it away shows nothing new.
+bool isHiddenInFront(const QWidget& widget) {
+    if (widget.isWindow() || !widget.isVisible())
+        return false;
+    const QWidget& top = *widget.window();
+    QRegion shown(QRect(widget.mapTo(&top, QPoint()), widget.size()));
+    for (const QWidget* level = &widget; level != &top && level->parentWidget();
+         level = level->parentWidget()) {
+        const QObjectList& siblings = level->parentWidget()->children();
+        const QPoint origin = level->parentWidget()->mapTo(&top, QPoint());
+        for (auto above = std::find(siblings.begin(), siblings.end(), level);
+             above != siblings.end() && ++above != siblings.end();) {
+            const auto* sibling = qobject_cast<const QWidget*>(*above);
+            if (sibling && sibling->isVisible() && !sibling->isWindow() &&
+                sibling->testAttribute(Qt::WA_OpaquePaintEvent))
+                shown -= sibling->geometry().translated(origin);
+        }
+        if (shown.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 VWindow* findWindow(WindowHandle handle) {
@@ -52,7 +75,14 @@ Peer::~Peer() {
     if (outer_ && !bound_) {
         // One of the widget's own events may be under way.
         dropFocus();
+        // Qt would repaint all that the widget covered, including whatever lies in front of it, both as it
+        // hides and as it is deleted.
+        const bool hiddenInFront = isHiddenInFront(*outer_);
+        if (hiddenInFront)
+            outer_->setUpdatesEnabled(false);
         outer_->hide();
+        if (hiddenInFront)
+            outer_->setGeometry(QRect(outer_->pos(), QSize()));
         outer_->deleteLater();
     }
 }

@@ -194,6 +194,16 @@ void ViewFrame::bringToFront() {
         setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
+void ViewFrame::stackBelow(QWidget& sibling) {
+    QWidget* parent = parentWidget();
+    const bool quiet = isHidden() && parent && !parent->testAttribute(Qt::WA_UpdatesDisabled);
+    if (quiet)
+        parent->setAttribute(Qt::WA_UpdatesDisabled);
+    stackUnder(&sibling);
+    if (quiet)
+        parent->setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
 WindowState ViewFrame::state() const {
     if (!isWindow())
         return state_;

@@ -46,6 +46,8 @@ public:
     void setActive(bool active);
     /// To the front of its siblings; repainted only when it was behind one of them.
     void bringToFront();
+    /// Just behind that sibling. A hidden frame moves without a repaint, since it shows nothing.
+    void stackBelow(QWidget& sibling);
 
     [[nodiscard]] WindowState state() const;
     /// `bounds` is where a view inside another is to lie while it is maximised or minimised.

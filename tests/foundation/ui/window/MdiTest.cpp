@@ -175,6 +175,32 @@ TEST_F(Mdi, ActivationAndTitlesRepaintADocumentsFrameAndNotItsContents) {
     }
 }
 
+TEST_F(Mdi, AReplacementBehindAnotherDocumentLeavesItAlone) {
+    Document& replaced = open({0, 0, 200, 150});
+    Document& front = open({50, 50, 100, 80});
+    user.settle();
+    const test::Repaints repaints;
+    replaced.offerPlaceToNext();
+    Document& successor = open({0, 0, 200, 150}, Style::Hidden);
+    successor.show();
+    successor.takePlaceOf(replaced);
+    delete &replaced;
+    user.settle();
+    EXPECT_THAT(client.stackingOrder(), ElementsAre(&successor, &front));
+    EXPECT_TRUE(front.isActive());
+    EXPECT_EQ(repaints.ofContents(front), 0);
+    EXPECT_EQ(repaints.framePixels(front), 0);
+    EXPECT_GT(repaints.ofContents(successor), 0);
+    EXPECT_GT(successor.paints, 0);
+
+    // Offered by the active document, the place comes with the activation.
+    successor.activate();
+    successor.offerPlaceToNext();
+    Document& next = open({0, 0, 200, 150}, Style::Hidden);
+    next.show();
+    EXPECT_TRUE(next.isActive());
+}
+
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
     frame.menuBar().addItem("&Arkiv", {});
     const VSize belowMenuBar = frame.getSize();
