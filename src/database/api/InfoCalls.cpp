@@ -32,6 +32,11 @@ int infoLocateNext(int session) {
     return withSession(session, std::mem_fn(&QXDatabase::infoLocateNext));
 }
 
+int infoLocateLast(int session, const char* objectCode) {
+    return withSession(session,
+                       [&](QXDatabase& database) { return database.infoLocateLast(viewOf(objectCode)); });
+}
+
 int infoQuickLocate(int session, const char* objectCode, const char* date, const char* title) {
     return withSession(session, [&](QXDatabase& database) {
         return database.infoQuickLocate(viewOf(objectCode), viewOf(date), viewOf(title));

@@ -15,6 +15,8 @@ int infoPrev(int session, int ignored);
 /* Walk the items of one object. */
 int infoLocate(int session, const char* objectCode);
 int infoLocateNext(int session);
+/* The object's last item, in one step. */
+int infoLocateLast(int session, const char* objectCode);
 int infoQuickLocate(int session, const char* objectCode, const char* date, const char* title);
 
 int infoGet(int session, InfoDataRec* record);

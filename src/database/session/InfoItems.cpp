@@ -69,6 +69,10 @@ bool QXDatabase::infoLocateNext() {
     return info_.searchField(RecTable::Search::Next, Obj);
 }
 
+bool QXDatabase::infoLocateLast(std::string_view objectCode) {
+    return info_.find({{Obj, objectCode}}, RecTable::Search::Last);
+}
+
 bool QXDatabase::infoQuickLocate(std::string_view objectCode, std::string_view date, std::string_view title) {
     return info_.find(itemKey(objectCode, Time::parse(date), title));
 }

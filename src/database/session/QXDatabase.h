@@ -151,6 +151,8 @@ public:
     bool infoPrev() { return info_.prevRecord(); }
     bool infoLocate(std::string_view objectCode);
     bool infoLocateNext();
+    /// The object's last item, where a walk with `infoLocateNext` would end.
+    bool infoLocateLast(std::string_view objectCode);
     bool infoQuickLocate(std::string_view objectCode, std::string_view date, std::string_view title);
     bool infoGet(InfoDataRec& record);
     /// Nothing when the current item has no text.

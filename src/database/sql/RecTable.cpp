@@ -158,7 +158,8 @@ bool RecTable::find(const Fields& key, Search mode) {
         return false;
     const Clause wanted = condition(key, mode);
     if (mode != Search::Next) {
-        const std::string sql = selectWhere(wanted.sql) + db::orderClause(*definition_, index_) + " LIMIT 1";
+        const std::string sql = selectWhere(wanted.sql) +
+                                db::orderClause(*definition_, index_, mode == Search::Last) + " LIMIT 1";
         return takeRow(database_.run(sql, wanted.parameters));
     }
     locateCurrentRow();

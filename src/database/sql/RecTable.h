@@ -31,6 +31,7 @@ public:
         First = 1,
         Next,    ///< the first match behind the current row
         Prefix,  ///< the first row whose text starts with the value; A to Z match in either case
+        Last,    ///< the last match, found by one query
     };
 
     /// Where a walk from match to match stands.

@@ -6,8 +6,10 @@
 
 namespace morvalen::db {
 
-std::string orderClause(const TableDefinition& table, int index) {
-    return " ORDER BY " + table.columnList(table.index(index).fields) + ",RECID";
+std::string orderClause(const TableDefinition& table, int index, bool backwards) {
+    const std::string_view direction = backwards ? " DESC" : "";
+    return " ORDER BY " + table.columnList(table.index(index).fields, ",", direction) + ",RECID" +
+           std::string(direction);
 }
 
 void RowOrder::refresh(const Database& database, const TableDefinition& table, int index) {

@@ -39,7 +39,7 @@ private:
     Matches matches_;
 };
 
-/// The ORDER BY clause of an index, with a blank in front.
-std::string orderClause(const TableDefinition& table, int index);
+/// The ORDER BY clause of an index, with a blank in front; `backwards` puts the last row first.
+std::string orderClause(const TableDefinition& table, int index, bool backwards = false);
 
 }  // namespace morvalen::db

@@ -69,6 +69,25 @@ TEST_F(Info, ItemsAreWalkedInKeyOrder) {
     EXPECT_EQ(infoCount(session), 4);
 }
 
+TEST_F(Info, TheLastItemOfAnObjectIsFoundInOneStep) {
+    store(item("B", "2024-02-01", "b"));
+    store(item("B", "2024-02-01", "a"));
+    store(item("C", "2023-01-01", "other"));
+    store(item("B", "2024-01-15", "z"));
+    store(item("BB", "2025-01-01", "longer code"));
+    ASSERT_TRUE(infoLocateLast(session, "B"));
+    EXPECT_EQ(title(), "b");
+    // The cursor stands there, as at the end of a walk.
+    EXPECT_TRUE(infoNext(session));
+    EXPECT_EQ(title(), "longer code");
+    ASSERT_TRUE(infoLocateLast(session, "B"));
+    EXPECT_TRUE(infoPrev(session, 0));
+    EXPECT_EQ(title(), "a");
+
+    EXPECT_FALSE(infoLocateLast(session, "A"));
+    EXPECT_EQ(title(), "a");
+}
+
 TEST_F(Info, AMemoBelongsToItsOwnItemOnly) {
     const std::string large(70'000, 'm');
     const InfoDataRec first = item("A", "2024-01-01", "first");

@@ -149,7 +149,10 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
     MultiChartGeneral* successor = nullptr;
     {
         const BusyScope busy;
+        offerPlaceToNext();
         successor = host_.createChart(std::move(replacement.spec), {.user = &user});
+        if (alive)
+            alive->offerPlaceToNext(false);
     }
     if (!successor) {
         reportChartFailure();

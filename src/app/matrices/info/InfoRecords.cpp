@@ -66,10 +66,8 @@ std::string currentInfoText(int session) {
 }
 
 std::optional<QuickInfo> latestInfoItem(int session, std::string_view code) {
-    if (!infoLocate(session, std::string(code).c_str()))
+    if (!infoLocateLast(session, std::string(code).c_str()))
         return std::nullopt;
-    while (infoLocateNext(session)) {
-    }
     InfoDataRec record{};
     if (!infoGet(session, &record))
         return std::nullopt;

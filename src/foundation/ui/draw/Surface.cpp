@@ -3,13 +3,65 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "foundation/ui/draw/QtDrawing.h"
 
 namespace morvalen::ui {
+namespace {
+
+/// The pixels of pictures that went, kept for the next picture of the same size. A chart window that is
+/// replaced on every change of item gives up megabytes and at once asks for as many again; memory fresh
+/// from the system costs a page fault for every few kilobytes of it, more than painting the chart.
+class SparePixels {
+public:
+    QImage take(int width, int height) {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::ranges::find_if(
+            images_, [&](const QImage& image) { return image.width() == width && image.height() == height; });
+        if (found == images_.end())
+            return {};
+        QImage image = std::move(*found);
+        images_.erase(found);
+        return image;
+    }
+
+    /// Small pictures are left to the allocator, which keeps them well enough.
+    void give(QImage image) {
+        constexpr qsizetype leastKept = 256 * 1024;
+        constexpr qsizetype mostKept = 32 * 1024 * 1024;
+        constexpr std::size_t mostPictures = 4;
+        if (image.format() != QImage::Format_RGB32 || image.sizeInBytes() < leastKept ||
+            image.sizeInBytes() > mostKept || !image.isDetached())
+            return;
+        const std::lock_guard lock(mutex_);
+        images_.push_back(std::move(image));
+        qsizetype kept = 0;
+        for (const QImage& spare : images_)
+            kept += spare.sizeInBytes();
+        while (images_.size() > mostPictures || kept > mostKept) {
+            kept -= images_.front().sizeInBytes();
+            images_.erase(images_.begin());
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<QImage> images_;
+};
+
+/// Never destroyed, since pictures with static lifetime leave it last of all.
+SparePixels& sparePixels() {
+    static auto* const spares = new SparePixels;
+    return *spares;
+}
+
+}  // namespace
 
 Surface::~Surface() {
     stopPainter();
+    sparePixels().give(std::move(image_));
 }
 
 void Surface::resize(VSize size, double pixelRatio, Colour background) {
@@ -17,7 +69,9 @@ void Surface::resize(VSize size, double pixelRatio, Colour background) {
     if (size == size_ && pixelRatio == this->pixelRatio())
         return;
     const auto real = [&](int length) { return std::max(1, qCeil(std::min(length * pixelRatio, 1e9))); };
-    QImage fresh(real(size.width), real(size.height), QImage::Format_RGB32);
+    QImage fresh = sparePixels().take(real(size.width), real(size.height));
+    if (fresh.isNull())
+        fresh = QImage(real(size.width), real(size.height), QImage::Format_RGB32);
     if (fresh.isNull())  // too large for the memory there is
         return;
     fresh.setDevicePixelRatio(pixelRatio);
@@ -26,7 +80,7 @@ void Surface::resize(VSize size, double pixelRatio, Colour background) {
     stopPainter();
     if (!VRectangle(size_).isEmpty())
         QPainter(&fresh).drawImage(0, 0, image_);
-    image_ = std::move(fresh);
+    sparePixels().give(std::exchange(image_, std::move(fresh)));
     size_ = size;
     if (isInUse())
         startPainter();

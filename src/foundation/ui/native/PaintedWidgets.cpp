@@ -15,7 +15,7 @@ bool presenting = false;
 
 void present(const QWidget& widget, const QPaintEvent& event) {
     if (Peer* peer = Peer::of(&widget))
-        peer->present(event.rect());
+        peer->present(event.region());
 }
 
 /// The checked button of the set that an unchecked radio button belongs to, or null. Qt makes the set one

@@ -26,6 +26,10 @@ protected:
     /// Tabbing into a set of radio buttons lands on the checked one.
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
+    /// Its picture shows the focus as the window's handlers paint it, so Qt's repaint of the whole area with
+    /// all the controls in it would change nothing.
+    void focusInEvent(QFocusEvent* /*event*/) override {}
+    void focusOutEvent(QFocusEvent* /*event*/) override {}
 };
 
 class DrawnButtonWidget : public QAbstractButton, public PaintedWidget {

@@ -29,6 +29,29 @@ WindowTable& table() {
     return *windows;
 }
 
+/// Whether opaque widgets in front of it hide all of the widget, so that taking it away shows nothing new.
+bool isHiddenInFront(const QWidget& widget) {
+    if (widget.isWindow() || !widget.isVisible())
+        return false;
+    const QWidget& top = *widget.window();
+    QRegion shown(QRect(widget.mapTo(&top, QPoint()), widget.size()));
+    for (const QWidget* level = &widget; level != &top && level->parentWidget();
+         level = level->parentWidget()) {
+        const QObjectList& siblings = level->parentWidget()->children();
+        const QPoint origin = level->parentWidget()->mapTo(&top, QPoint());
+        for (auto above = std::find(siblings.begin(), siblings.end(), level);
+             above != siblings.end() && ++above != siblings.end();) {
+            const auto* sibling = qobject_cast<const QWidget*>(*above);
+            if (sibling && sibling->isVisible() && !sibling->isWindow() &&
+                sibling->testAttribute(Qt::WA_OpaquePaintEvent))
+                shown -= sibling->geometry().translated(origin);
+        }
+        if (shown.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 VWindow* findWindow(WindowHandle handle) {
@@ -52,7 +75,14 @@ Peer::~Peer() {
     if (outer_ && !bound_) {
         // One of the widget's own events may be under way.
         dropFocus();
+        // Qt would repaint all that the widget covered, including whatever lies in front of it, both as it
+        // hides and as it is deleted.
+        const bool hiddenInFront = isHiddenInFront(*outer_);
+        if (hiddenInFront)
+            outer_->setUpdatesEnabled(false);
         outer_->hide();
+        if (hiddenInFront)
+            outer_->setGeometry(QRect(outer_->pos(), QSize()));
         outer_->deleteLater();
     }
 }
@@ -202,15 +232,21 @@ void Peer::paintPending() {
             window->peer()->paintNow();
 }
 
-void Peer::present(const QRect& area) {
+void Peer::present(const QRegion& area) {
     const bool stale = !surface_ || surface_->pixelRatio() != client_->devicePixelRatio();
     if (!painting_ && (stale || !invalid_.isEmpty())) {
         const QRect again = stale ? client_->rect() : invalid_;
         QMetaObject::invokeMethod(
             this, [this, again] { invalidate(again); }, Qt::QueuedConnection);
     }
+    // Part by part, each clipped to itself: a picture clipped to a region of many parts, as that of a window
+    // with other windows and controls on it, is blended line by line on threads, not copied.
     QPainter painter(client_);
-    surface()->present(painter, area);
+    const std::shared_ptr<Surface>& picture = surface();
+    for (const QRect& part : area) {
+        painter.setClipRect(part);
+        picture->present(painter, part);
+    }
 }
 
 void Peer::showCaret(const QRect& place) {

@@ -62,7 +62,7 @@ public:
     /// Does `paintNow` for every visible window.
     static void paintPending();
     /// The whole of a paint event.
-    void present(const QRect& area);
+    void present(const QRegion& area);
 
     void showCaret(const QRect& place);
     void hideCaret();

@@ -163,8 +163,45 @@ void ViewFrame::showCaption(bool shown) {
 }
 
 void ViewFrame::setActive(bool active) {
-    active_ = active;
-    update();
+    if (std::exchange(active_, active) != active)
+        updateDecoration();
+}
+
+void ViewFrame::updateDecoration() {
+    // The client area and what lies in it look the same either way.
+    const int border = borderWidth();
+    update(QRegion(rect()).subtracted(
+        rect().adjusted(border, border + captionRect().height(), -border, -border)));
+}
+
+void ViewFrame::bringToFront() {
+    const QWidget* parent = parentWidget();
+    const auto covers = [this](const QObject* sibling) {
+        const auto* widget = qobject_cast<const QWidget*>(sibling);
+        return widget && widget != this && widget->isVisible() && !widget->isWindow() &&
+               widget->geometry().intersects(geometry());
+    };
+    const QObjectList& siblings = parent ? parent->children() : QObjectList();
+    const auto above = std::find(siblings.begin(), siblings.end(), this);
+    // Qt repaints all of a widget that it raises, which shows nothing new where no sibling lay over it.
+    const bool covered =
+        isWindow() || above == siblings.end() || std::any_of(above + 1, siblings.end(), covers);
+    const bool quiet = !covered && !testAttribute(Qt::WA_UpdatesDisabled);
+    if (quiet)
+        setAttribute(Qt::WA_UpdatesDisabled);
+    raise();
+    if (quiet)
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
+void ViewFrame::stackBelow(QWidget& sibling) {
+    QWidget* parent = parentWidget();
+    const bool quiet = isHidden() && parent && !parent->testAttribute(Qt::WA_UpdatesDisabled);
+    if (quiet)
+        parent->setAttribute(Qt::WA_UpdatesDisabled);
+    stackUnder(&sibling);
+    if (quiet)
+        parent->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 WindowState ViewFrame::state() const {
@@ -279,25 +316,32 @@ bool ViewFrame::event(QEvent* event) {
             Peer::paintPending();
         break;
     case QEvent::WindowTitleChange:
-    case QEvent::WindowIconChange: update(); break;
+    case QEvent::WindowIconChange: update(captionRect()); break;
     default: break;
     }
     return QWidget::event(event);
 }
 
-void ViewFrame::paintEvent(QPaintEvent* /*event*/) {
+void ViewFrame::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), look::face);
+    // The client area paints itself. The rest is filled part by part, each clipped to itself: filled under a
+    // clip of many parts, the sides of a tall window would be blended line by line on threads.
+    const auto fill = [&](const QRegion& region, const QColor& colour) {
+        for (const QRect& part : region & event->region()) {
+            painter.setClipRect(part);
+            painter.fillRect(part, colour);
+        }
+        painter.setClipping(false);
+    };
     const int border = borderWidth();
+    const QRect inside = rect().adjusted(border, border + captionRect().height(), -border, -border);
+    const QRect client = client_->isVisible() ? client_->geometry() : QRect();
+    fill(QRegion(inside).subtracted(client), look::face);
     if (border == 0)
         return;
-    const QRect inside = rect().adjusted(border, border + captionRect().height(), -border, -border);
-    const auto fillAround = [&](const QRect& hole, const QColor& colour) {
-        for (const QRect& part : QRegion(rect()).subtracted(hole))
-            painter.fillRect(part, colour);
-    };
-    fillAround(inside, active_ ? look::activeCaption : look::inactiveCaption);
-    fillAround(rect().adjusted(1, 1, -1, -1), active_ ? look::accent : look::outline);
+    const QRect ring = rect().adjusted(1, 1, -1, -1);
+    fill(QRegion(ring).subtracted(inside), active_ ? look::activeCaption : look::inactiveCaption);
+    fill(QRegion(rect()).subtracted(ring), active_ ? look::accent : look::outline);
     if (!captionRect().isEmpty())
         paintCaption(painter);
 }

@@ -44,6 +44,10 @@ public:
     void showCaption(bool shown);
     [[nodiscard]] bool hasCaption() const { return caption_; }
     void setActive(bool active);
+    /// To the front of its siblings; repainted only when it was behind one of them.
+    void bringToFront();
+    /// Just behind that sibling. A hidden frame moves without a repaint, since it shows nothing.
+    void stackBelow(QWidget& sibling);
 
     [[nodiscard]] WindowState state() const;
     /// `bounds` is where a view inside another is to lie while it is maximised or minimised.
@@ -73,6 +77,8 @@ private:
     [[nodiscard]] QRect captionRect() const;
     [[nodiscard]] Qt::Edges edgesAt(QPoint point) const;
     void paintCaption(QPainter& painter) const;
+    /// Border and caption.
+    void updateDecoration();
     void moveTo(const QRect& bounds);
     void dragBy(QPoint distance);
 

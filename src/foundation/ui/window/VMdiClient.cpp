@@ -66,6 +66,11 @@ void VMdiClient::enter(VMdiView& view) {
     frameOf(view).setPlacedCallback([this] { updateScrollBars(); });
 
     const WindowPointer entering(&view);
+    if (const WindowPointer<VMdiView> predecessor = std::exchange(offeredPlace_, {});
+        predecessor && predecessor != &view && view.isHidden()) {
+        replace(*predecessor, view);
+        view.predecessor_ = predecessor;
+    }
     if (view.style() & (Style::Maximized | Style::Minimized))
         applyState(view, view.style() & Style::Minimized ? WindowState::Minimized : WindowState::Maximized);
     if (entering && !view.isIconic())
@@ -105,7 +110,7 @@ void VMdiClient::activate(VMdiView* view) {
     if (view) {
         std::erase(stack_, view);
         stack_.push_back(view);
-        frameOf(*view).raise();
+        frameOf(*view).bringToFront();
     }
     if (view != active_) {
         if (active_)
@@ -163,12 +168,15 @@ void VMdiClient::showMaximizedChild() {
 void VMdiClient::replace(const VMdiView& predecessor, VMdiView& successor) {
     if (&successor == &predecessor || std::ranges::find(stack_, &predecessor) == stack_.end())
         return;
-    std::erase(stack_, &successor);
-    const auto next = stack_.insert(std::ranges::find(stack_, &predecessor) + 1, &successor) + 1;
-    if (next == stack_.end())
-        frameOf(successor).raise();
-    else
-        frameOf(successor).stackUnder(&frameOf(**next));
+    const auto placed = std::ranges::find(stack_, &successor);
+    if (placed == stack_.end() || placed == stack_.begin() || *(placed - 1) != &predecessor) {
+        std::erase(stack_, &successor);
+        const auto next = stack_.insert(std::ranges::find(stack_, &predecessor) + 1, &successor) + 1;
+        if (next == stack_.end())
+            frameOf(successor).raise();
+        else
+            frameOf(successor).stackBelow(frameOf(**next));
+    }
     if (successor.isIconic() && predecessor.isIconic())
         frameOf(successor).setState(WindowState::Minimized, ui::toQRect(predecessor.getBounds()));
 }

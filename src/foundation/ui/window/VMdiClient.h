@@ -88,6 +88,8 @@ private:
     VLocation origin_;        ///< how far the children have been scrolled
     bool maximized_ = false;  ///< whether the active child is
     bool arranging_ = false;
+    /// The view that the next one to enter replaces.
+    WindowPointer<VMdiView> offeredPlace_;
 };
 
 }  // namespace morvalen

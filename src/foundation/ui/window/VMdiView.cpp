@@ -46,6 +46,11 @@ void VMdiView::takePlaceOf(const VMdiView& predecessor) {
         client()->replace(predecessor, *this);
 }
 
+void VMdiView::offerPlaceToNext(bool offered) {
+    if (client())
+        client()->offeredPlace_ = offered ? this : nullptr;
+}
+
 bool VMdiView::isActive() const {
     return client() && client()->activeChild() == this;
 }
@@ -54,14 +59,26 @@ void VMdiView::show(bool visible) {
     const WindowPointer alive(this);
     if (alive && !visible)
         peer()->dropFocus();
-    VView::show(visible);
+    const WindowPointer<VMdiView> predecessor = visible ? std::exchange(predecessor_, {}) : nullptr;
+    if (predecessor && isHidden()) {
+        // Only what no window in front hides is painted, rather than all that the frame covers.
+        QWidget& frame = *peer()->outer();
+        frame.setUpdatesEnabled(false);
+        VView::show(true);
+        if (alive)
+            frame.setUpdatesEnabled(true);
+    } else {
+        VView::show(visible);
+    }
     if (!alive || !client())
         return;
     const WindowPointer area(client());
-    if (visible)
-        activate();
-    else if (isActive())
+    if (visible) {
+        if (!predecessor || predecessor->isActive())
+            activate();
+    } else if (isActive()) {
         area->activate(area->frontmostBut(this));
+    }
     if (area)
         area->updateScrollBars();
 }

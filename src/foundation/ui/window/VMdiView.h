@@ -28,6 +28,10 @@ public:
     /// in the stacking order, so that the windows in front of that one stay there, and onto its icon when
     /// both are icons.
     void takePlaceOf(const VMdiView& predecessor);
+    /// The next view to enter this one's client is to replace it, so it opens in this one's place in the
+    /// stacking order, and takes the activation only if this one has it: what lies in front of it is not
+    /// covered and uncovered again. `false` withdraws the offer.
+    void offerPlaceToNext(bool offered = true);
 
     /// Both the view that loses the activation and the one that gains it get both calls; either may be null.
     virtual void deactivated(VMdiView* /*loser*/) {}
@@ -46,6 +50,9 @@ private:
     friend class VMdiClient;
 
     [[nodiscard]] VMdiClient* client() const;
+
+    /// Set from entering the client until it is first shown, when the view replaces that one.
+    WindowPointer<VMdiView> predecessor_;
 };
 
 }  // namespace morvalen

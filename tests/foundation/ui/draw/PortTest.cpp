@@ -136,6 +136,24 @@ TEST(Port, IsHarmlessWhenClosedOrOutlivingItsDisplay) {
     port.clear();
 }
 
+TEST(Port, APictureTheSizeOfOneThatWentStartsBlank) {
+    // Large enough that its memory is kept for the next picture of its size.
+    constexpr VSize size{400, 300};
+    const VLocation corner{size.width - 1, size.height - 1};
+    const auto painted = [&](Colour colour) {
+        auto bitmap = std::make_unique<VBitMap>(size.width, size.height);
+        if (VPort port; port.attach(*bitmap))
+            port.fill(port.area(), colour);
+        return bitmap;
+    };
+    auto first = painted(colours::Black);
+    auto second = painted(colours::Red);
+    first.reset();
+    const VBitMap fresh(size.width, size.height);
+    EXPECT_EQ(fresh.getPixel(corner), colours::White);
+    EXPECT_EQ(second->getPixel(corner), colours::Red);
+}
+
 TEST(Port, ScalingMovesCoordinatesButKeepsPensAndFonts) {
     const auto draw = [](VPort& port) {
         const VSize plain = port.textExtent("Morvalen");

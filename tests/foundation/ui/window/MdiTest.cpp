@@ -9,6 +9,7 @@
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
 #include "platform/CodePage.h"
+#include "support/ui/Repaints.h"
 #include "support/ui/User.h"
 
 namespace morvalen {
@@ -157,6 +158,47 @@ TEST_F(Mdi, AnIconThatIsRestoredPaintsWhatItCouldNotPaintAsAnIcon) {
     document.restore();
     user.settle();
     EXPECT_GT(document.paints, paints);
+}
+
+TEST_F(Mdi, ActivationAndTitlesRepaintADocumentsFrameAndNotItsContents) {
+    Document& left = open({0, 0, 150, 120});
+    Document& right = open({200, 0, 150, 120});
+    user.settle();
+    const test::Repaints repaints;
+    left.activate();
+    right.activate();
+    left.setTitle("Another title");
+    user.settle();
+    for (const Document* document : {&left, &right}) {
+        EXPECT_EQ(repaints.ofContents(*document), 0);
+        EXPECT_GT(repaints.framePixels(*document), 0);
+    }
+}
+
+TEST_F(Mdi, AReplacementBehindAnotherDocumentLeavesItAlone) {
+    Document& replaced = open({0, 0, 200, 150});
+    Document& front = open({50, 50, 100, 80});
+    user.settle();
+    const test::Repaints repaints;
+    replaced.offerPlaceToNext();
+    Document& successor = open({0, 0, 200, 150}, Style::Hidden);
+    successor.show();
+    successor.takePlaceOf(replaced);
+    delete &replaced;
+    user.settle();
+    EXPECT_THAT(client.stackingOrder(), ElementsAre(&successor, &front));
+    EXPECT_TRUE(front.isActive());
+    EXPECT_EQ(repaints.ofContents(front), 0);
+    EXPECT_EQ(repaints.framePixels(front), 0);
+    EXPECT_GT(repaints.ofContents(successor), 0);
+    EXPECT_GT(successor.paints, 0);
+
+    // Offered by the active document, the place comes with the activation.
+    successor.activate();
+    successor.offerPlaceToNext();
+    Document& next = open({0, 0, 200, 150}, Style::Hidden);
+    next.show();
+    EXPECT_TRUE(next.isActive());
 }
 
 TEST_F(Mdi, OnlyTheActiveChildIsMaximised) {
