@@ -201,6 +201,74 @@ TEST_F(Panel, KeepsItsPlaceAndSelectionWhateverACategoryIsCalled) {
     EXPECT_EQ(panelEntryKey("DiagramCaret"), "DiagramCare%74");
 }
 
+TEST_F(Panel, OpensWideEnoughForTheFirstTwoButtons) {
+    std::vector<const VPushButton*> shown;
+    for (VWindow* child : panel->children())
+        if (const auto* button = dynamic_cast<VPushButton*>(child); button && button->isShown())
+            shown.push_back(button);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(panel->getClientRect().width(), shown.back()->getBounds().right + 12);
+}
+
+TEST_F(Panel, TheSeparatorKeepsItsMarksUnderItsOwnText) {
+    const std::string separator(panelSeparator);
+    ASSERT_EQ(separator, std::string(51, '-'));
+    panel->kindList().selectIndex(panel->kindList().count() - 5);  // the line above the folders
+    panel->fillList();
+    EXPECT_FALSE(panel->canRun(Command::Activate));
+    panel->show(false);
+    EXPECT_EQ(context.ini().find("Model", separator), "");
+    EXPECT_EQ(context.ini().find("Model", separator + "Caret"), "0");
+
+    // What older files kept under the empty key is read while the separator's own key is missing.
+    ASSERT_TRUE(context.ini().removeKey("Model", separator));
+    std::string stored = *files::read(context.ini().path());
+    stored.insert(stored.find("[Model]") + 7, "\r\n=1,2");
+    ASSERT_TRUE(files::save(context.ini().path(), stored));
+    EXPECT_THAT(readPanelSelection(context.ini(), separator).indexes, ElementsAre(1, 2));
+    ASSERT_TRUE(context.ini().setString("Model", separator, "3"));
+    EXPECT_THAT(readPanelSelection(context.ini(), separator).indexes, ElementsAre(3));
+}
+
+TEST_F(Panel, OnlyTheFirstCharactersOfAStoredValueAreRead) {
+    std::string marks = "7,";
+    for (int index = 100; index < 200; ++index)
+        marks += std::to_string(index) + ",";
+    ASSERT_TRUE(context.ini().setString("Model", "Egna", marks));
+    // 199 characters: "7,", forty-nine numbers with their commas, and "1" of the fiftieth.
+    const std::vector<int> indexes = readPanelSelection(context.ini(), "Egna").indexes;
+    ASSERT_EQ(indexes.size(), 51U);
+    EXPECT_EQ(indexes[49], 148);
+    EXPECT_EQ(indexes.back(), 1);
+
+    ASSERT_TRUE(context.ini().setString("Model", "Frame", "10,20,300,200" + std::string(30, ' ') + "9"));
+    EXPECT_EQ(readPanelState(context.ini()).bounds, VRectangle(VLocation{10, 20}, VSize{300, 200}));
+
+    ASSERT_TRUE(context.ini().setString("Analyst Settings", "UserSet", std::string(600, 'a')));
+    OMDConf settings;
+    settings.load(context.ini());
+    EXPECT_EQ(settings.userSet.size(), 499U);
+}
+
+TEST_F(Panel, ACategoryCalledAsAFolderEntryIsThatEntry) {
+    addPresentation("objektlistor", "Ett");
+    addList("mina.qxs", {"ALFA"});
+    select("objektlistor", {"Mina"});
+    EXPECT_EQ(panel->itemList().itemText(0), "Mina");
+    panel->command(Command::Activate);
+    EXPECT_THAT(frame.objectList().items(), ElementsAre("ALFA"));
+}
+
+TEST_F(Panel, TheSettingsKeepOnlyTheLowestBitOfAStoredSwitch) {
+    const IniFile& ini = context.ini();
+    for (const auto& [stored, closes] : {std::pair{"3", true}, {"2", false}, {"", true}}) {
+        ASSERT_TRUE(ini.setString("Analyst Settings", "Close", stored));
+        OMDConf settings;
+        settings.load(ini);
+        EXPECT_EQ(settings.closePanel, closes) << stored;
+    }
+}
+
 TEST_F(Panel, ANewSizeIsStoredAtOnce) {
     const VRectangle bounds(VLocation{40, 50}, VSize{420, 300});
     panel->setRectangle(bounds);

@@ -6,6 +6,7 @@ namespace morvalen {
 namespace {
 
 constexpr std::string_view section = "Analyst Settings";
+constexpr std::size_t userSetLength = 499;
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void OMDConf::load(const IniFile& ini) {
     formFirst = isSet("Config");
     form = isSet("Array") ? Form::CollectionTable : isSet("Chart", true) ? Form::Chart : Form::Table;
     target = isSet("Set") ? Target::CurrentList : isSet("UseUserSet") ? Target::UserSet : Target::CurrentItem;
-    userSet = ini.getString(section, "UserSet");
+    userSet = ini.getString(section, "UserSet").substr(0, userSetLength);
 }
 
 bool OMDConf::save(const IniFile& ini) const {

@@ -79,7 +79,7 @@ OpenModelDlg::OpenModelDlg(VWindow* frame)
     for (const std::string& category : XPresentationFile::instance().getCategoryNames())
         entries_.push_back({category, Kind::Presentations});
     std::ranges::sort(entries_, CollatesBefore{}, &Entry::text);
-    entries_.push_back({"", Kind::Nothing});
+    entries_.push_back({std::string(panelSeparator), Kind::Nothing});
     for (const FileKind& files : fileKinds)
         entries_.push_back({text(files.title), files.kind});
 
@@ -129,14 +129,16 @@ void OpenModelDlg::restorePlace() {
         const VSize size{bounds->width(), bounds->height()};
         setRectangle({clampToScreen({bounds->left, bounds->top}, size), size});
     } else {
-        setClientSize(collectionTable_.getBounds().right + margin, firstSize.height);
+        // Room for the first two buttons; the others show when the user widens it.
+        setClientSize(configure_.getBounds().right + 3 * margin, firstSize.height);
     }
 }
 
 void OpenModelDlg::showEntries(int chosen) {
     int width = leastKindWidth;
     for (const Entry& entry : entries_)
-        width = std::max(width, listWidthOf(entry.text));
+        if (entry.kind != Kind::Nothing)
+            width = std::max(width, listWidthOf(entry.text));
     std::string separator;
     while (listWidthOf(separator + '-') <= width)
         separator += '-';
@@ -153,7 +155,16 @@ void OpenModelDlg::showEntries(int chosen) {
 
 OpenModelDlg::Entry OpenModelDlg::chosenEntry() const {
     const int index = kindList_.selectedIndex();
-    return index < 0 ? Entry() : entries_[index];
+    if (index < 0)
+        return {};
+    Entry entry = entries_[index];
+    // A category that is called as a folder entry is that entry.
+    if (equalNoCase(entry.text, panelSeparator))
+        entry.kind = Kind::Nothing;
+    for (const FileKind& files : fileKinds)
+        if (equalNoCase(entry.text, text(files.title)))
+            entry.kind = files.kind;
+    return entry;
 }
 
 std::vector<OpenModelDlg::Item> OpenModelDlg::itemsOf(const Entry& entry) {

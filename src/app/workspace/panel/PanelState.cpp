@@ -14,6 +14,9 @@ constexpr std::string_view boundsKey = "Frame";
 constexpr std::string_view chosenKey = "ModelSet";
 constexpr const char* caretSuffix = "Caret";
 constexpr int largestCoordinate = 30'000;
+// The lengths that are read of the stored values.
+constexpr std::size_t boundsLength = 39;
+constexpr std::size_t selectionLength = 199;
 
 std::vector<int> parseNumbers(std::string_view list) {
     std::vector<int> numbers;
@@ -56,12 +59,17 @@ void setBounds(IniDocument& document, const VRectangle& box) {
 }  // namespace
 
 PanelState readPanelState(const IniFile& ini) {
-    return {parseBounds(ini.getString(modelSection, boundsKey)), ini.getInt(modelSection, chosenKey)};
+    return {parseBounds(ini.getString(modelSection, boundsKey).substr(0, boundsLength)),
+            ini.getInt(modelSection, chosenKey)};
 }
 
 PanelSelection readPanelSelection(const IniFile& ini, std::string_view entry) {
-    const std::string key = panelEntryKey(entry);
-    return {parseNumbers(ini.getString(modelSection, key)), ini.getInt(modelSection, key + caretSuffix)};
+    std::string key = panelEntryKey(entry);
+    // Earlier versions kept the separator's marks under the empty key.
+    if (entry == panelSeparator && !ini.find(modelSection, key))
+        key.clear();
+    return {parseNumbers(ini.getString(modelSection, key).substr(0, selectionLength)),
+            ini.getInt(modelSection, key + caretSuffix)};
 }
 
 void writePanelState(const IniFile& ini, const PanelState& state, std::string_view entry,

@@ -11,6 +11,9 @@ namespace morvalen {
 
 class IniFile;
 
+/// The kind list's line between the categories and the folders, and the key of what is marked under it.
+inline constexpr std::string_view panelSeparator = "---------------------------------------------------";
+
 /// The marked items of one entry of the kind list.
 struct PanelSelection {
     std::vector<int> indexes;
