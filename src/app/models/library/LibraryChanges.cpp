@@ -106,6 +106,9 @@ bool XPresentationFile::store(std::string_view category, std::string_view name,
 bool XPresentationFile::savePresentation(XPresentation& presentation, std::string_view category,
                                          std::string_view name) {
     const auto replaced = read(category, name);
+    // The file itself still has the names it was saved under, from before a move or a rename.
+    const PresentationEntry* entry = findEntry(category, name);
+    const auto asStored = entry ? XPresentation::readFile(pathOf(entry->file)) : nullptr;
     auto identity = std::tie(presentation.name, presentation.category, presentation.filePath);
     const std::tuple<std::string, std::string, std::string> before = identity;
     if (!store(category, name, [&](auto& path) { return presentation.save(path, name, category); })) {
@@ -114,6 +117,11 @@ bool XPresentationFile::savePresentation(XPresentation& presentation, std::strin
     }
     if (replaced && !replaced->sameOptParams(presentation))
         replaced->deleteOptModel();
+    // Results kept under those names belong to no presentation any more, unless one still goes by them.
+    const bool isLeftBehind = asStored && !equalNoCase(asStored->getOptName(), presentation.getOptName()) &&
+                              !contains(asStored->category, asStored->name);
+    if (isLeftBehind && (!equalNoCase(asStored->name, name) || !equalNoCase(asStored->category, category)))
+        asStored->deleteOptModel();
     return true;
 }
 

@@ -15,6 +15,8 @@ enum ItemKind { textItem, variableItem, profitSettingItem };
 
 /// No item starts beyond this place in the format text.
 constexpr std::size_t formatLimit = 250;
+/// The chart takes no longer format text.
+constexpr std::size_t longestFormat = 349;
 
 BoxKind boxKindOf(const XGraph* graph) {
     return !graph ? noBox : graph->hasSignals() ? signalBox : colourBox;
@@ -26,11 +28,24 @@ std::string formatOf(const std::vector<XLegendLine::Item>& items, ParameterBlock
     for (const XLegendLine::Item& item : items) {
         if (format.size() >= formatLimit)
             break;
+        const std::size_t room = longestFormat - format.size();
         if (const auto* words = std::get_if<std::string>(&item)) {
-            format += replaceAll(*words, "%", "%%");
+            std::string piece = replaceAll(*words, "%", "%%");
+            if (piece.size() > room) {
+                // A text is cut, but never through a doubled "%".
+                piece.resize(room);
+                const auto lastWord = piece.find_last_not_of('%');
+                const std::size_t signs = piece.size() - (lastWord == piece.npos ? 0 : lastWord + 1);
+                piece.resize(piece.size() - signs % 2);
+            }
+            format += piece;
         } else {
             const XVariable& variable = *std::get<XVariable*>(item);
-            format += formatText("%%%s,%s%%", variable.placeholderName(), variable.typeName(false));
+            const std::string placeholder =
+                formatText("%%%s,%s%%", variable.placeholderName(), variable.typeName(false));
+            if (placeholder.size() > room)
+                break;
+            format += placeholder;
             variable.addToBlock(values);
         }
     }

@@ -187,7 +187,7 @@ std::string XVariable::displayText(bool raw) const {
 
     const XVariable& source = link_ ? *link_ : *this;
     if (!source.isPriceSeries() && type_ != FX_VARTYPE_INSTRUMENT)
-        return isVector() && !raw ? "---------" : getValueString();
+        return isVector() && type_ != FX_VARTYPE_TIMEVECTOR && !raw ? "---------" : getValueString();
 
     const std::string instrument = AppContext::running() ? getObjectNameOrCode(itemCode()) : itemCode();
     return source.isPriceSeries() && !raw ? instrument + "." + source.label() : instrument;

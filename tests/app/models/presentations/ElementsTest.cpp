@@ -57,6 +57,8 @@ TEST(Variables, ShowTheirValues) {
     EXPECT_EQ(shown("Visa", false), "1");
     EXPECT_EQ(shown("Band", false), "");
     EXPECT_EQ(shown("Kop", false), "---------");
+    p->variables.add("Dagar", FX_VARTYPE_TIMEVECTOR);
+    EXPECT_EQ(shown("Dagar", false), "") << "only series of numbers and signals are hidden";
 
     XVariable& set = p->variables.add("Lista", FX_VARTYPE_SET);
     set.setValueText("C:\\Sets\\Bank.qxs", true);

@@ -189,6 +189,15 @@ TEST(PresentationFormat, FiltersByKindAndOptimisationName) {
     const std::string withSignals = *p->serialize(false);
     EXPECT_TRUE(XPresentation::fromBytes(withSignals, {.minimumKind = PresentationKind::WithSignals}));
     EXPECT_FALSE(XPresentation::fromBytes(withSignals, {.minimumKind = PresentationKind::Optimisable}));
+
+    // A kind of 0 says nothing, so that only the contents decide.
+    const std::size_t kindAt = 5 + p->name.size() + 1 + p->category.size() + 1 + 3 + p->optName.size() + 1;
+    for (auto [image, accepted] : {std::pair{optimisable, true}, std::pair{withSignals, false}}) {
+        ASSERT_EQ(image[kindAt], accepted ? 3 : 2);
+        image[kindAt] = 0;
+        EXPECT_EQ(XPresentation::fromBytes(image, {.minimumKind = PresentationKind::Optimisable}) != nullptr,
+                  accepted);
+    }
 }
 
 TEST(PresentationFormat, KeepsTheOldFileWhenTheNewDoesNotFit) {

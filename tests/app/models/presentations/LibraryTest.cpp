@@ -138,6 +138,24 @@ TEST_F(Library, KeepsOptimisationResultsWhileTheyFit) {
     EXPECT_FALSE(hasModel("Beta*Lib"));
 }
 
+TEST_F(Library, DropsTheResultsThatAMovedPresentationLeftBehind) {
+    save("Old", "A");
+    save("Old", "B");
+    auto own = library.loadPresentation("Old", "B");
+    own->optName = "Own";
+    ASSERT_TRUE(library.savePresentation(*own, "Old", "B"));
+    for (const char* model : {"A*Old", "Own"})
+        addModel(model);
+    for (const char* name : {"A", "B"})
+        ASSERT_TRUE(library.movePresentation("Old", name, "New"));
+    EXPECT_TRUE(hasModel("A*Old")) << "a move keeps the results";
+
+    save("New", "A");
+    ASSERT_TRUE(library.savePresentation(*library.loadPresentation("New", "B"), "New", "B"));
+    EXPECT_FALSE(hasModel("A*Old"));
+    EXPECT_TRUE(hasModel("Own")) << "still the model of B";
+}
+
 TEST_F(Library, RenamesMovesAndRemoves) {
     constexpr auto told = Feedback::Messages;
     for (const char* name : {"A", "B"}) {

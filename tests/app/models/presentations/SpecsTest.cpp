@@ -76,6 +76,25 @@ TEST_F(Specs, DescribePanesGraphsAndLegends) {
     EXPECT_EQ(pane(2).findNode("active")->tag, 2031);
 }
 
+TEST_F(Specs, KeepTheLegendTextWithinWhatTheChartTakes) {
+    const std::string longName(120, 'v');
+    p->variables.add(longName, FX_VARTYPE_INTEGER);
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(400, 'x'), std::string(349, 'x')},
+        {std::string(348, 'x') + "%", std::string(348, 'x')},  // not half of "%%"
+        {std::string(347, 'x') + "%", std::string(347, 'x') + "%%"},
+        {std::string(249, 'x'), std::string(249, 'x')},  // its placeholder would not fit
+    };
+    for (const auto& [words, expected] : cases) {
+        XLegendLine line;
+        line.insertText(-1, words);
+        line.insertVariable(-1, *p->variables.findByName(longName));
+        const ParameterBlock legend = line.makeSpec(false, *p);
+        EXPECT_EQ(legend.textOr("Text"), expected) << words.size();
+        EXPECT_EQ(legend.block("Text parameters")->count(), 0);
+    }
+}
+
 TEST_F(Specs, SwapTheAxesOnlyWhenBothAreUsed) {
     p->panes.at(0)->graphs.at(1)->axis = 2;
     p->panes.at(1)->graphs.at(0)->axis = 2;
