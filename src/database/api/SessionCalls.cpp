@@ -23,7 +23,7 @@ std::optional<std::string> folderOf(const QXDatabase* session, int kind) {
     case QXPathPrices: return session ? session->getPDBAPath() : inDataFolder("PDBA");
     case QXPathData:
     case QXPathTables: return session ? session->getQXDataPath() : inDataFolder("QXDATA");
-    case QXPathReports: return session ? session->getFDBAPath() : inDataFolder("FDBA");
+    case QXPathReports: return session ? session->getFDBAPath() : inDataFolder("fdba");
     case QXPathSets: return session ? session->getSetPath() : configuredFolder(DirectoryKind::Sets);
     case QXPathIntraday: return session ? session->getIDBPath() : intradayFolder();
     case QXPathPrograms: return configuredFolder(DirectoryKind::Bin);

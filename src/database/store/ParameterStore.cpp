@@ -32,7 +32,8 @@ RecTable::Fields bestKey(std::string_view code, int timeScale, int parameterType
             {bestparam::ParameterType, parameterType}};
 }
 
-/// The user's order of the parameter types. The settings count them from 1, and 0 ends the list.
+/// The user's order of the parameter types. The settings count them from 1, and 0 ends the list; a
+/// negative choice names no type and the list goes on.
 std::vector<int> preferredParameterTypes() {
     const struct {
         const char16_t* key;
@@ -43,7 +44,7 @@ std::vector<int> preferredParameterTypes() {
     std::vector<int> types;
     for (const auto& [key, fallback] : choices) {
         const int choice = section.key(key).getInt(fallback);
-        if (choice <= 0)
+        if (choice == 0)
             break;
         types.push_back(choice - 1);
     }

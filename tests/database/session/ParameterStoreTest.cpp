@@ -88,6 +88,9 @@ TEST_F(Store, PicksTheBestModelByThePreferredTypes) {
     EXPECT_EQ(best.PercentualEarning, 12.5F);
 
     const std::string settings = directoryPath(DirectoryKind::Settings) + "morval40.ini";
+    world.write(settings, "[Economic Settings]\r\nOpt1=-1\r\nOpt2=2\r\nOpt3=3\r\n");
+    EXPECT_TRUE(QXOptGetBestParam(store, &best));
+    EXPECT_EQ(best.ModelNumber, 11) << "a negative choice is passed over";
     world.write(settings, "[Economic Settings]\r\nOpt1=2\r\nOpt2=0\r\nOpt3=3\r\n");
     EXPECT_TRUE(QXOptGetBestParam(store, &best));
     EXPECT_EQ(best.ModelNumber, 11);

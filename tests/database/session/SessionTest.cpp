@@ -147,7 +147,7 @@ TEST_F(SessionTest, FindsItsFolders) {
     const std::string data = directoryPath(DirectoryKind::Data);
     EXPECT_EQ(KessaDBGetPath(session, QXPathReports), data + "fdba");
     EXPECT_EQ(database().getOptParPath(), data + "QXDATA");
-    for (const int kind : {1, 2, 4, 5, 6, 7})
+    for (const int kind : {1, 2, 3, 4, 5, 6, 7})
         EXPECT_EQ(std::string(KessaDBGetPath(session, kind)), std::string(KessaDBGetPath(0, kind))) << kind;
     EXPECT_EQ(KessaDBGetPath(0, 7) + std::string("/"), directoryPath(DirectoryKind::Bin));
     EXPECT_EQ(KessaDBGetPath(session, 8), nullptr);
