@@ -138,7 +138,11 @@ char* Time::formatTime(char* buffer, std::size_t size) const {
 }
 
 char* Time::formatPattern(std::string_view pattern, char* buffer, std::size_t size) const {
-    return copyOut(formatPattern(pattern), buffer, size);
+    const std::string text = formatPattern(pattern);
+    // A pattern that stops at its first code writes nothing at all, so the buffer keeps what it held.
+    if (text.empty() && !pattern.empty())
+        return buffer;
+    return copyOut(text, buffer, size);
 }
 
 char* Time::specialText(char* buffer, std::size_t size) const {

@@ -135,6 +135,8 @@ TEST(Time, PrintsByPattern) {
     EXPECT_EQ(time.monthName(), "May");
     char small[8];
     EXPECT_STREQ(time.format(small, sizeof small), "2003-05");
+    EXPECT_STREQ(time.formatPattern("%Q", small, sizeof small), "2003-05");
+    EXPECT_STREQ(time.formatPattern("a%Q", small, sizeof small), "a");
 }
 
 TEST(Undefined, IsToldByItsBits) {
