@@ -53,8 +53,11 @@ PackageRecord readRecord(ByteReader& reader, const XScrambler& scrambler) {
     return record;
 }
 
-/// A file that is cut inside the magic counts too.
-bool beginsRecord(std::string_view bytes) {
+/// After a whole record, a file that is cut inside the magic counts too. A file that does not begin with the
+/// whole magic is no package at all.
+bool beginsRecord(std::string_view bytes, bool isFirst) {
+    if (isFirst)
+        return bytes.starts_with(recordMagic);
     return !bytes.empty() && recordMagic.starts_with(bytes.substr(0, recordMagic.size()));
 }
 
@@ -63,7 +66,7 @@ bool beginsRecord(std::string_view bytes) {
 Package parsePackage(std::string_view bytes, const XScrambler& scrambler) {
     ByteReader reader(bytes);
     Package package;
-    while (beginsRecord(bytes.substr(package.length))) {
+    while (beginsRecord(bytes.substr(package.length), package.records.empty())) {
         PackageRecord record = readRecord(reader, scrambler);
         package.broken = !reader.ok() || package.records.size() == maxPackageRecords;
         if (package.broken)

@@ -102,6 +102,8 @@ TEST_F(Packages, HostileOnesAreRefused) {
     const std::pair<std::string, int> cases[] = {
         {"", 523},
         {"not a package", 523},
+        {good.substr(0, 11), 523},
+        {good.substr(0, 12), 534},
         {std::string(good).replace(12, 4, "\377\377\377\377"), 534},
         {std::string(good).replace(12, 4, "\377\377\377\177"), 534},
         {bytesOf(recordOf(std::string(60, 'f'), doNothing)), 534},
