@@ -115,7 +115,7 @@ void XMasterOfFunctions::RenameFunction(const FunctionName& name, const std::str
     const Hold function = getChangeableOnDisk(name);
     const bool onlyCaseDiffers = equalNoCase(name.function, newName);
     if (!onlyCaseDiffers && FunctionExists(target))
-        throw Refusal(Message::FunctionExists, target);
+        throw Refusal(Message::FunctionExists, name, target.qualified());
     requireUnshared(function);
 
     if (onlyCaseDiffers) {
@@ -131,10 +131,12 @@ void XMasterOfFunctions::MoveFunction(const FunctionName& name, const std::strin
     if (equalNoCase(name.library, targetLibrary))
         return;
     const Hold function = getChangeableOnDisk(name);
-    requireWritableLibrary(targetLibrary);
+    // The record names the function that was to be moved; the argument names what stands in the way.
+    if (const XLibraryOnDisk* library = disk_.findLibrary(targetLibrary); !library || library->readOnly)
+        throw Refusal(library ? Message::LibraryReadOnly : Message::NoSuchLibrary, name, targetLibrary);
     const FunctionName target{targetLibrary, function->name.function};
     if (FunctionExists(target))
-        throw Refusal(Message::FunctionExists, target);
+        throw Refusal(Message::FunctionExists, name, target.qualified());
     requireUnshared(function);
     relocate(function, target);
 }

@@ -193,16 +193,26 @@ TEST_F(Functions, RefusedChangesLeaveNoUseBehind) {
         const char* function;
         const char* target;
         int message;
+        const char* text;  // the record names the function asked for, and the text what stands in the way
     } cases[] = {
-        {FXSetFunName, "Lib", "f", "1f", 512},   {FXSetFunName, "Lib", "none", "g", 500},
-        {FXSetFunName, "Std", "MAVN", "g", 504}, {FXSetFunName, "Lib", "f", "HELD", 501},
-        {FXSetFunName, "Lib", "held", "g", 510}, {FXMoveFun, "None", "f", "Lib", 500},
-        {FXMoveFun, "Lib", "f", "None", 506},    {FXMoveFun, "Lib", "f", "Std", 509},
-        {FXMoveFun, "Lib", "f", "Other", 501},   {FXMoveFun, "Lib", "held", "Other", 510},
+        {FXSetFunName, "Lib", "f", "1f", 512, "1f"},
+        {FXSetFunName, "Lib", "none", "g", 500, "Lib.none"},
+        {FXSetFunName, "Std", "MAVN", "g", 504, "Std.MAVN"},
+        {FXSetFunName, "Lib", "f", "HELD", 501, "Lib.HELD"},
+        {FXSetFunName, "Lib", "held", "g", 510, "Lib.held"},
+        {FXMoveFun, "None", "f", "Lib", 500, "None.f"},
+        {FXMoveFun, "Lib", "f", "None", 506, "None"},
+        {FXMoveFun, "Lib", "f", "Std", 509, "Std"},
+        {FXMoveFun, "Lib", "f", "Other", 501, "Other.f"},
+        {FXMoveFun, "Lib", "held", "Other", 510, "Lib.held"},
     };
-    for (const auto& [call, library, function, target, message] : cases) {
+    for (const auto& [call, library, function, target, message, text] : cases) {
+        SCOPED_TRACE(std::string(function) + " to " + target);
         call(library, function, target, &error);
-        EXPECT_EQ(id(), message) << function << " to " << target;
+        EXPECT_EQ(id(), message);
+        EXPECT_STREQ(error._szLibraryName, library);
+        EXPECT_STREQ(error._szFunctionName, message == 512 ? target : function);
+        EXPECT_THAT(error._szText, HasSubstr(text));
     }
     FXDeleteFun("Lib", "held", &error);
     EXPECT_EQ(id(), 510);
