@@ -112,6 +112,7 @@ TEST_F(Functions, AFailedSaveKeepsTheOldFilesAndTheEntry) {
         files::setReadOnly(file, true);
         FXSaveFun(handle, "changed", &error);
         EXPECT_EQ(id(), 507);
+        EXPECT_THAT(error._szText, HasSubstr("Lib.f (XFile::Save, _open failed.)"));
         EXPECT_EQ(world.read("models/Lib/f.fns"), doNothing);
         EXPECT_THAT(functions(), ElementsAre("f"));
         files::setReadOnly(file, false);
@@ -120,6 +121,7 @@ TEST_F(Functions, AFailedSaveKeepsTheOldFilesAndTheEntry) {
     files::removeTree("models/Lib");
     FXSaveFun(FXNewFun("Lib", "g", &error), doNothing, &error);
     EXPECT_EQ(id(), 507);
+    EXPECT_THAT(error._szText, HasSubstr("_open failed."));
     EXPECT_THAT(functions(), ElementsAre("f"));
 }
 
