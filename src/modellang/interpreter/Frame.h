@@ -62,8 +62,8 @@ public:
     /// Of every vector.
     [[nodiscard]] std::int64_t length() const { return length_; }
 
-    /// Counts a drawing that a call makes, which the host is never shown: the calls that one function makes
-    /// share a count while it runs, which has the limit of the drawings that are shown.
+    /// The drawings that the calls made by this one's caller have added so far. The host is never shown them,
+    /// yet they have the limit of those that it is shown.
     [[nodiscard]] std::uint32_t& hiddenDrawings() const { return caller_->drawingsOfCallees_; }
 
     [[noreturn]] void fail(Diagnostic diagnostic, FXErrorKind kind = FX_RUNTIME_ERROR) const;
