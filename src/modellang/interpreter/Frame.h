@@ -62,6 +62,10 @@ public:
     /// Of every vector.
     [[nodiscard]] std::int64_t length() const { return length_; }
 
+    /// The drawings that the calls made by this one's caller have added so far. The host is never shown them,
+    /// yet they have the limit of those that it is shown.
+    [[nodiscard]] std::uint32_t& hiddenDrawings() const { return caller_->drawingsOfCallees_; }
+
     [[noreturn]] void fail(Diagnostic diagnostic, FXErrorKind kind = FX_RUNTIME_ERROR) const;
     /// Reports the error in the caller, at the place of this call.
     [[noreturn]] void failAtCall(Message message, std::string argument) const;
@@ -83,6 +87,7 @@ private:
     const XPosition* callPosition_ = nullptr;
     int callDepth_ = 0;
     int nesting_ = 0;  ///< of this function and all its callers together
+    mutable std::uint32_t drawingsOfCallees_ = 0;
 };
 
 static_assert(sizeof(Frame) % alignof(Slot) == 0);

@@ -45,12 +45,13 @@ private:
         if (graphic.kind == FX_GRAPHIC_LINE)
             frame.checkIndex(graphic.x2, frame.length(), x2Position_);
         // Drawings belong to the call that makes them, and only the host's own call is shown.
-        if (!frame.isFirst())
-            return;
-        std::vector<Graphic>& graphics = frame.run().graphics;
-        if (graphics.size() == FX_MAX_GRAPHICS)
+        std::vector<Graphic>& shown = frame.run().graphics;
+        if ((frame.isFirst() ? shown.size() : frame.hiddenDrawings()) == FX_MAX_GRAPHICS)
             frame.fail({Message::TooManyGraphics, position_, std::to_string(FX_MAX_GRAPHICS)});
-        graphics.push_back(std::move(graphic));
+        if (frame.isFirst())
+            shown.push_back(std::move(graphic));
+        else
+            ++frame.hiddenDrawings();
     }
 
     std::vector<ValueCode> arguments_;

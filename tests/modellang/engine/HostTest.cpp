@@ -141,10 +141,16 @@ TEST_F(Host, GetsOnlyDrawingsThatCanBeShown) {
               "done");
     EXPECT_EQ(latest_.graphics.size(), 1000u);
 
-    // Only the function that the host runs draws, not those it calls.
-    shelf_.add("Draw", R"(par(); begin addgraphic("Text", "", 0, 1.0, 0, 1.0) end;)");
-    EXPECT_EQ(outcomeOf("", "Draw()"), "done");
+    // Only the function that the host runs draws, not those it calls. Yet the calls that one function makes
+    // may add no more drawings together than it may.
+    shelf_.add("Draw", R"(par(k : integer); var n : integer;
+        begin for n := 1 to k do addgraphic("Text", "", 0, 1.0, 0, 1.0) end end;)");
+    shelf_.add("Twice", "par(); begin Draw(600); Draw(400) end;");
+    EXPECT_EQ(outcomeOf("", "Twice(); Twice(); Draw(1)"), "done");
     EXPECT_TRUE(latest_.graphics.empty());
+    (void)outcomeOf("", "Draw(600); Draw(401)");
+    EXPECT_EQ(latest_.error._iMessageId, 135);
+    EXPECT_STREQ(latest_.error._szFunctionName, "Draw");
 }
 
 TEST_F(Host, HearsBeeps) {
