@@ -108,6 +108,8 @@ TEST_F(Compiler, ChecksMembersAndElements) {
         {"x := t[i]; x := m.code[1]; x := v[i][j]; x := m.low[i].x",
          "322 at t; 322 at m.code[1]; 324 at v[i][j]; 324 at m.low[i].x"},
         {"b := v[1.5]; b := m.close[x]", "321 at 1.5; 321 at x; 316 at m.close[x]"},
+        {"x := v[1.5][i]; x := v[i][1.5]; x := m.close[1.5][i]; x := m.close[i][1.5]",
+         "324 at v[1.5][i]; 321 at 1.5; 324 at m.close[1.5][i]; 321 at 1.5"},
     });
 }
 
