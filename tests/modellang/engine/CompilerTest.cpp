@@ -137,6 +137,43 @@ TEST_F(Compiler, ChecksCalls) {
     });
 }
 
+TEST_F(Compiler, NamesWhatIsWrongInTheTextAndTheDetail) {
+    shelf_.add("F", "par(a : real; var c : integer) : real; begin end;");
+    shelf_.add("P", "par(); begin end;");
+    const struct {
+        const char* statements;
+        int message;
+        int detail;
+        const char* argument;
+    } cases[] = {
+        {"i := TRUE + 1", 300, FX_VARTYPE_BOOLEAN, "BOOL"},
+        {"i := 1 + TRUE", 316, FX_VARTYPE_INTEGER, "integer"},
+        {"b := NOT 5", 321, FX_VARTYPE_BOOLEAN, "BOOL/booleanvector"},
+        {"for x := 1 to 2 do end", 321, FX_VARTYPE_INTEGER, "integer"},
+        {"i := 2147483647", 305, 2147483646, "2147483646"},
+        {"y := k", 304, 0, "k"},
+        {"v := m.Foo", 320, 0, "Foo"},
+        {"x := t[i]", 322, FX_VARTYPE_TIME, "time"},
+        {"x := m.code[1]", 322, FX_VARTYPE_STRING, "string"},
+        {"v := x.close", 323, FX_VARTYPE_REAL, "real"},
+        {"x := v[i][j]", 324, FX_VARTYPE_REAL, "real"},
+        {"i := LEN(s)", 326, FX_VARTYPE_STRING, "string"},
+        {"x := f(x)", 309, 0, "Own.f"},
+        {"x := std.G(1)", 310, 0, "std.G"},
+        {"x := own.p()", 312, 0, "own.p"},
+        {"f(x, i)", 327, 0, "f"},
+        {"i := 1 2", 306, 0, "'2'"},
+        {"i := 1 #", 314, 0, "'#'"},
+    };
+    for (const auto& [statements, message, detail, argument] : cases) {
+        const auto errors = recordsOf(statements);
+        ASSERT_FALSE(errors.empty()) << statements;
+        EXPECT_EQ(errors[0]._iMessageId, message) << statements;
+        EXPECT_EQ(errors[0]._iDetail, detail) << statements;
+        EXPECT_THAT(errors[0]._szText, HasSubstr(argument)) << statements;
+    }
+}
+
 TEST_F(Compiler, ReportsAnUncompiledCalleeUnderItsOwnNames) {
     shelf_.addUncompiled("Later");
     const auto errors = shelf_.compile("par(); begin Later(1); terminate 1.5 end;").errors;
