@@ -2,6 +2,9 @@
 #include "modellang/compiler/Checks.h"
 #include "modellang/compiler/ExpressionBuilder.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace morvalen::modellang {
 namespace {
 
@@ -60,7 +63,10 @@ Expression ExpressionBuilder::selectElement(Expression variable, std::span<Selec
         errors_.addAboutType(Message::NotIndexable, variable.type, variable.position);
         return faultyDesignator(whole);
     }
-    Expression& index = *selectors.front().index;
+    // A reference with several indices is refused as a whole; only the last one is checked.
+    Expression& index = *std::ranges::find_if(selectors | std::views::reverse, [](const Selector& selector) {
+                             return selector.index.has_value();
+                         })->index;
     if (!requireType(errors_, index, Type::Integer)) {
         if (!variable.variable.member)
             type = Type::None;

@@ -108,6 +108,8 @@ TEST_F(Compiler, ChecksMembersAndElements) {
         {"x := t[i]; x := m.code[1]; x := v[i][j]; x := m.low[i].x",
          "322 at t; 322 at m.code[1]; 324 at v[i][j]; 324 at m.low[i].x"},
         {"b := v[1.5]; b := m.close[x]", "321 at 1.5; 321 at x; 316 at m.close[x]"},
+        {"x := v[1.5][i]; x := v[i][1.5]; x := m.close[1.5][i]; x := m.close[i][1.5]",
+         "324 at v[1.5][i]; 321 at 1.5; 324 at m.close[1.5][i]; 321 at 1.5"},
     });
 }
 
@@ -133,6 +135,43 @@ TEST_F(Compiler, ChecksCalls) {
          "310 at G(1); 310 at Std.F(x, i); 310 at Own.MAVN(v, 2)"},
         {"x := P(); F(x, i)", "312 at P(); 327 at F(x, i)"},
     });
+}
+
+TEST_F(Compiler, NamesWhatIsWrongInTheTextAndTheDetail) {
+    shelf_.add("F", "par(a : real; var c : integer) : real; begin end;");
+    shelf_.add("P", "par(); begin end;");
+    const struct {
+        const char* statements;
+        int message;
+        int detail;
+        const char* argument;
+    } cases[] = {
+        {"i := TRUE + 1", 300, FX_VARTYPE_BOOLEAN, "BOOL"},
+        {"i := 1 + TRUE", 316, FX_VARTYPE_INTEGER, "integer"},
+        {"b := NOT 5", 321, FX_VARTYPE_BOOLEAN, "BOOL/booleanvector"},
+        {"for x := 1 to 2 do end", 321, FX_VARTYPE_INTEGER, "integer"},
+        {"i := 2147483647", 305, 2147483646, "2147483646"},
+        {"y := k", 304, 0, "k"},
+        {"v := m.Foo", 320, 0, "Foo"},
+        {"x := t[i]", 322, FX_VARTYPE_TIME, "time"},
+        {"x := m.code[1]", 322, FX_VARTYPE_STRING, "string"},
+        {"v := x.close", 323, FX_VARTYPE_REAL, "real"},
+        {"x := v[i][j]", 324, FX_VARTYPE_REAL, "real"},
+        {"i := LEN(s)", 326, FX_VARTYPE_STRING, "string"},
+        {"x := f(x)", 309, 0, "Own.f"},
+        {"x := std.G(1)", 310, 0, "std.G"},
+        {"x := own.p()", 312, 0, "own.p"},
+        {"f(x, i)", 327, 0, "f"},
+        {"i := 1 2", 306, 0, "'2'"},
+        {"i := 1 #", 314, 0, "'#'"},
+    };
+    for (const auto& [statements, message, detail, argument] : cases) {
+        const auto errors = recordsOf(statements);
+        ASSERT_FALSE(errors.empty()) << statements;
+        EXPECT_EQ(errors[0]._iMessageId, message) << statements;
+        EXPECT_EQ(errors[0]._iDetail, detail) << statements;
+        EXPECT_THAT(errors[0]._szText, HasSubstr(argument)) << statements;
+    }
 }
 
 TEST_F(Compiler, ReportsAnUncompiledCalleeUnderItsOwnNames) {

@@ -94,6 +94,10 @@ std::string Snippets::errorsOf(std::string_view statements) const {
     return errorsOfFunction(functionWith("", statements));
 }
 
+std::vector<FXError> Snippets::recordsOf(std::string_view statements) const {
+    return shelf_.compile(functionWith("", statements)).errors;
+}
+
 std::string Snippets::errorsOfFunction(std::string_view source) const {
     std::string text;
     for (const FXError& error : shelf_.compile(source).errors)

@@ -20,6 +20,7 @@ protected:
     /// Every compile error, separated by "; ".
     [[nodiscard]] std::string errorsOf(std::string_view statements) const;
     [[nodiscard]] std::string errorsOfFunction(std::string_view source) const;
+    [[nodiscard]] std::vector<FXError> recordsOf(std::string_view statements) const;
 
     /// What the statements return, with "?" for an undefined number, or the error that ends the run.
     /// Before them `v` is set to 1, 2, 3.
