@@ -57,10 +57,14 @@ void QXDatabase::readSettings() {
 bool QXDatabase::findFolders(const char* priceBase, const char* dataBase) {
     dataFolder_ = belowBase(dataBase, "QXDATA");
     priceFolder_ = belowBase(priceBase, "PDBA");
-    if (dataFolder_.empty() || priceFolder_.empty()) {
-        db::showLibraryMessage(
-            formatText("%s\n%s\n%s", db::libraryText(Text::IniFileError), priceFolder_, dataFolder_),
-            MessageIcon::Information);
+    const auto programFolder = db::getFromAllowSys("Quexal", "BinDir");
+    const std::string programDataFolder =
+        programFolder ? path::join(path::withoutSeparator(*programFolder), "QXDATA") : dataFolder_;
+    if (dataFolder_.empty() || priceFolder_.empty() || programDataFolder.empty()) {
+        // The text, then each folder in a box of its own, the empty one too.
+        for (const std::string& text :
+             {db::libraryText(Text::IniFileError), priceFolder_, dataFolder_, programDataFolder})
+            db::showLibraryMessage(text, MessageIcon::Information);
         return false;
     }
     reportFolder_ = belowBase(priceBase, "fdba");

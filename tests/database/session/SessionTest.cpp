@@ -46,7 +46,14 @@ TEST_F(SessionTest, AFailedLogonSaysWhyAndFreesItsSlot) {
         EXPECT_THAT(world.takeMessages(), ElementsAre("Invalid PDBA directory:\n" + world.path("missing")));
     }
     EXPECT_EQ(logOn(), 2);
+
+    const std::string data = directoryPath(DirectoryKind::Data);
+    const std::string notRead = "Fel vid läsning av ini-filen"_1252;
     EXPECT_EQ(QXDatabase("", nullptr).status(), QXDatabase::NoBaseFolder);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(notRead, "", data + "QXDATA", data + "QXDATA"));
+    world.write(directoryPath(DirectoryKind::Settings) + "morval40.ini", "[Quexal]\r\nBinDir=/opt/bin/\r\n");
+    EXPECT_EQ(QXDatabase(nullptr, "").status(), QXDatabase::NoBaseFolder);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(notRead, data + "PDBA", "", "/opt/bin/QXDATA"));
 }
 
 TEST_F(SessionTest, LeavesAFileThatIsNoDatabaseAlone) {
