@@ -11,6 +11,8 @@
 #include "platform/Path.h"
 #include "platform/Strings.h"
 
+#include <algorithm>
+
 namespace morvalen {
 namespace {
 
@@ -103,10 +105,14 @@ std::array<RecTable*, 8> QXDatabase::tables() {
 }
 
 bool QXDatabase::openTables() {
+    // A file that cannot be written may lack these, which are only needed by the operations that use them.
+    const RecTable* const onDemand[] = {&options_, &info_, &splits_, &reportColumns_};
     for (RecTable* table : tables()) {
         if (!table->openOrCreate()) {
             if (table->status() == RecTable::Damaged)
                 return false;
+            if (std::ranges::find(onDemand, table) != std::end(onDemand))
+                continue;
             db::showLibraryMessage(formatText("%s (%d) :\n%s", db::libraryText(Text::CannotOpenDatabase),
                                               table->status(), RecTable::databasePath()),
                                    MessageIcon::Error);

@@ -125,6 +125,24 @@ TEST_F(SessionTest, AReadOnlyFileIsReadButNotWritten) {
     EXPECT_EQ(nameOf("A"), "Alpha");
 }
 
+TEST_F(SessionTest, AReadOnlyFileNeedsOnlyTheTablesOfInstrumentsCodesAndModels) {
+    add("A", "Alpha");
+    KessaDBLogoff(session);
+    otherProgram("DROP TABLE OPTION2; DROP TABLE QXINFO; DROP TABLE SPLIT2; DROP TABLE FUNDDATA");
+    files::setReadOnly(RecTable::databasePath(), true);
+    session = logOn();
+    ASSERT_NE(session, 0);
+    EXPECT_EQ(nameOf("A"), "Alpha");
+    QXTable* options = nullptr;
+    EXPECT_FALSE(KessaDBGetAllOptionCodesAndOptionNames(session, &options));
+    EXPECT_EQ(KessaDBStatus(session), QXDatabase::NoOptionTable);
+    InfoDataRec note{};
+    EXPECT_FALSE(infoCount(session) || infoFirst(session) || infoGet(session, &note) ||
+                 infoAdd(session, &note, "memo"));
+    EXPECT_EQ(takeColumn(infoGetAllNotes(session)), Texts{"<no table>"});
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
 TEST_F(SessionTest, ReinitKeepsUsersCodeModeFilterAndConversion) {
     struct Task : db::SessionTask {
         void rebind(QXDatabase& session) override { bound = &session; }
