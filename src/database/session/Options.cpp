@@ -58,17 +58,29 @@ std::optional<StoredOption> QXDatabase::getOption(std::string_view code) {
                         {price(BidBuy), price(AskSell), price(Close)}};
 }
 
-std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionCodesAndOptionNames() const {
+bool QXDatabase::hasOptionTable() {
+    if (!options_.isOpen())
+        status_ = NoOptionTable;
+    return options_.isOpen();
+}
+
+std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionCodesAndOptionNames() {
+    if (!hasOptionTable())
+        return nullptr;
     return database().table(
         {Text, Text}, "SELECT o.Code,s.ItemName FROM OPTION2 AS o JOIN SECUR2 AS s ON o.Code = s.Itemcode");
 }
 
-std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionsFromObject(std::string_view underlying) const {
+std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionsFromObject(std::string_view underlying) {
+    if (!hasOptionTable())
+        return nullptr;
     return database().table({Text, Integer, Date, Double, Double, Double, Double},
                             selectOptions("", "a.FeedNo = ? AND a.AuxCode = ?"), {optionFeed, underlying});
 }
 
-std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionsFromSet(std::span<const std::string> codes) const {
+std::unique_ptr<DB::DBTable> QXDatabase::getAllOptionsFromSet(std::span<const std::string> codes) {
+    if (!hasOptionTable())
+        return nullptr;
     return db::queryEachCode(database(), {Text, Integer, Date, Double, Double, Double, Double, Text},
                              selectOptions(",a.AuxCode", "o.Code = ?"), codes);
 }

@@ -11,6 +11,8 @@
 #include "platform/Path.h"
 #include "platform/Strings.h"
 
+#include <algorithm>
+
 namespace morvalen {
 namespace {
 
@@ -57,10 +59,14 @@ void QXDatabase::readSettings() {
 bool QXDatabase::findFolders(const char* priceBase, const char* dataBase) {
     dataFolder_ = belowBase(dataBase, "QXDATA");
     priceFolder_ = belowBase(priceBase, "PDBA");
-    if (dataFolder_.empty() || priceFolder_.empty()) {
-        db::showLibraryMessage(
-            formatText("%s\n%s\n%s", db::libraryText(Text::IniFileError), priceFolder_, dataFolder_),
-            MessageIcon::Information);
+    const auto programFolder = db::getFromAllowSys("Quexal", "BinDir");
+    const std::string programDataFolder =
+        programFolder ? path::join(path::withoutSeparator(*programFolder), "QXDATA") : dataFolder_;
+    if (dataFolder_.empty() || priceFolder_.empty() || programDataFolder.empty()) {
+        // The text, then each folder in a box of its own, the empty one too.
+        for (const std::string& text :
+             {db::libraryText(Text::IniFileError), priceFolder_, dataFolder_, programDataFolder})
+            db::showLibraryMessage(text, MessageIcon::Information);
         return false;
     }
     reportFolder_ = belowBase(priceBase, "fdba");
@@ -99,10 +105,14 @@ std::array<RecTable*, 8> QXDatabase::tables() {
 }
 
 bool QXDatabase::openTables() {
+    // A file that cannot be written may lack these, which are only needed by the operations that use them.
+    const RecTable* const onDemand[] = {&options_, &info_, &splits_, &reportColumns_};
     for (RecTable* table : tables()) {
         if (!table->openOrCreate()) {
             if (table->status() == RecTable::Damaged)
                 return false;
+            if (std::ranges::find(onDemand, table) != std::end(onDemand))
+                continue;
             db::showLibraryMessage(formatText("%s (%d) :\n%s", db::libraryText(Text::CannotOpenDatabase),
                                               table->status(), RecTable::databasePath()),
                                    MessageIcon::Error);

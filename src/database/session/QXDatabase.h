@@ -28,6 +28,7 @@ public:
         CannotOpenTables = 2,
         ModelFailure = 4,
         BadFolder = 5,
+        NoOptionTable = 102,
         NoSuchOption = 103,
     };
 
@@ -127,9 +128,9 @@ public:
     bool updateOption(std::string_view code, QXOptionPrices prices);
     std::optional<StoredOption> getOption(std::string_view code);
     bool delOption(std::string_view code) { return delInstrument(code); }
-    std::unique_ptr<DB::DBTable> getAllOptionCodesAndOptionNames() const;
-    std::unique_ptr<DB::DBTable> getAllOptionsFromObject(std::string_view underlying) const;
-    std::unique_ptr<DB::DBTable> getAllOptionsFromSet(std::span<const std::string> codes) const;
+    std::unique_ptr<DB::DBTable> getAllOptionCodesAndOptionNames();
+    std::unique_ptr<DB::DBTable> getAllOptionsFromObject(std::string_view underlying);
+    std::unique_ptr<DB::DBTable> getAllOptionsFromSet(std::span<const std::string> codes);
 
     // Stored models, by their stored kind and their name.
 
@@ -222,6 +223,8 @@ private:
     bool openTables();
     std::array<RecTable*, 8> tables();
     void changeFlags(int flags);
+    /// Sets the status when the file has no option table that could be opened.
+    bool hasOptionTable();
     /// Sets the status to `Ok` or to `failure`, and passes the result on.
     bool report(bool succeeded, int failure);
 

@@ -33,6 +33,14 @@ TEST_F(Reports, ALineAndItsContinuationsBecomeOneReport) {
         EXPECT_EQ(KessaDBFundGetData(session, number), value) << number;
     EXPECT_EQ(loaded().report(1)->publishedDate, day(20110315));
 
+    // Choosing a report by its index makes it the current one, also when there is none of that index.
+    int count = 0;
+    EXPECT_TRUE(KessaDBFundGetLastReport(session, &count) && count == 1);
+    EXPECT_TRUE(KessaDBFundGetReportByIdx(session, 0, &factor));
+    EXPECT_EQ(std::pair(factor, KessaDBFundGetData(session, 39)), std::pair(none, none));
+    EXPECT_TRUE(KessaDBFundGetReportByIdx(session, 1, &factor));
+    EXPECT_EQ(std::pair(factor, KessaDBFundGetData(session, 39)), std::pair(2.5F, 1000.0F));
+
     EXPECT_FALSE(KessaDBFundGetReport(session, -1, 2011, &index, &factor));
     EXPECT_EQ(KessaDBFundGetData(session, 39), none);
 }

@@ -46,7 +46,14 @@ TEST_F(SessionTest, AFailedLogonSaysWhyAndFreesItsSlot) {
         EXPECT_THAT(world.takeMessages(), ElementsAre("Invalid PDBA directory:\n" + world.path("missing")));
     }
     EXPECT_EQ(logOn(), 2);
+
+    const std::string data = directoryPath(DirectoryKind::Data);
+    const std::string notRead = "Fel vid läsning av ini-filen"_1252;
     EXPECT_EQ(QXDatabase("", nullptr).status(), QXDatabase::NoBaseFolder);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(notRead, "", data + "QXDATA", data + "QXDATA"));
+    world.write(directoryPath(DirectoryKind::Settings) + "morval40.ini", "[Quexal]\r\nBinDir=/opt/bin/\r\n");
+    EXPECT_EQ(QXDatabase(nullptr, "").status(), QXDatabase::NoBaseFolder);
+    EXPECT_THAT(world.takeMessages(), ElementsAre(notRead, data + "PDBA", "", "/opt/bin/QXDATA"));
 }
 
 TEST_F(SessionTest, LeavesAFileThatIsNoDatabaseAlone) {
@@ -116,6 +123,24 @@ TEST_F(SessionTest, AReadOnlyFileIsReadButNotWritten) {
     session = logOn();
     EXPECT_FALSE(KessaDBSetObjData(session, "A", "Changed", 0, 0, 0, 0) || KessaDBDelObject(session, "A"));
     EXPECT_EQ(nameOf("A"), "Alpha");
+}
+
+TEST_F(SessionTest, AReadOnlyFileNeedsOnlyTheTablesOfInstrumentsCodesAndModels) {
+    add("A", "Alpha");
+    KessaDBLogoff(session);
+    otherProgram("DROP TABLE OPTION2; DROP TABLE QXINFO; DROP TABLE SPLIT2; DROP TABLE FUNDDATA");
+    files::setReadOnly(RecTable::databasePath(), true);
+    session = logOn();
+    ASSERT_NE(session, 0);
+    EXPECT_EQ(nameOf("A"), "Alpha");
+    QXTable* options = nullptr;
+    EXPECT_FALSE(KessaDBGetAllOptionCodesAndOptionNames(session, &options));
+    EXPECT_EQ(KessaDBStatus(session), QXDatabase::NoOptionTable);
+    InfoDataRec note{};
+    EXPECT_FALSE(infoCount(session) || infoFirst(session) || infoGet(session, &note) ||
+                 infoAdd(session, &note, "memo"));
+    EXPECT_EQ(takeColumn(infoGetAllNotes(session)), Texts{"<no table>"});
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
 TEST_F(SessionTest, ReinitKeepsUsersCodeModeFilterAndConversion) {
