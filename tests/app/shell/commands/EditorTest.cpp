@@ -98,6 +98,17 @@ TEST_F(Editor, AFailedSaveChangesNothing) {
     EXPECT_FALSE(files::exists(folders().models + "noname.qxm"));
 }
 
+TEST_F(Editor, AsksWhereToSaveAModelWhileTheScriptFolderIsMissing) {
+    const std::string file = world.write(folders().models + "b.qxm", "old\r\n");
+    ModelEditor& window = open("b.qxm");
+    user.type("new");
+    ASSERT_TRUE(files::removeTree(folders().autopilots));
+    willCancel();
+    EXPECT_FALSE(window.save());
+    EXPECT_EQ(world.read(file), "old\r\n");
+    EXPECT_TRUE(window.textControl().isModified());
+}
+
 TEST_F(Editor, TheEditKeysActOnceOnItsText) {
     VTextEditor& text = open("new.qxm").textControl();
     user.type("abc");
