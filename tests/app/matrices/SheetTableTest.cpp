@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/host/lists/Portfolio.h"
+#include "app/host/settings/ProgramIni.h"
 #include "app/indicators/operators/Specification.h"
 #include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/sheets/SignalTable.h"
@@ -10,12 +12,17 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Closes above a level, as a sheet vector over the item that the run puts in.
-ParameterBlock aboveLevel(double level) {
+/// The prices of the item that the run puts in.
+ParameterBlock itemPrices() {
     ParameterBlock raw = test::spec("RAW", {});
     raw.block("OprPB")->setText("ItemCode", "?", specTag::itemCode);
+    return raw;
+}
+
+/// Closes above a level, as a sheet vector.
+ParameterBlock aboveLevel(double level) {
     ParameterBlock vector;
-    vector.setBlock("OprSpec", test::spec("COMPARE", {makeInputSpec(raw, "Close")},
+    vector.setBlock("OprSpec", test::spec("COMPARE", {makeInputSpec(itemPrices(), "Close")},
                                           {{"Type", "greaterthan"}, {"Arg2", level}}));
     vector.setInt("VType", 2);
     vector.setText("vecName", "Output");
@@ -109,6 +116,21 @@ TEST_F(SheetTable, EscapeLeavesTheLaterRowsEmptyUntilAFullRerun) {
     EXPECT_THAT(column(table, 0), ElementsAre("Sann", "Falsk", "Sann"));
     EXPECT_EQ(table.windowTitle(), "Korsande");
     EXPECT_EQ(markInterrupted("Pris [dag]", false), "Pris [dag]");  // only the mark is taken away
+}
+
+TEST_F(SheetTable, LeavesOutItemsWithoutAValueAndSavesTheOthersAsTheChosenObjects) {
+    ParameterBlock closes;
+    closes.setBlock("OprSpec", itemPrices());
+    closes.setText("vecName", "Close");
+    closes.setText("vecMatrixName", "Kurs");
+    ParameterBlock spec = sheetOf({closes, aboveLevel(3)});
+    spec.block("modelSheetSpec")->setInt("RemUnDef", 1);
+    spec.block("modelSheetSpec")->setInt("CreateSet", 1);
+    list.setItems({"A", "NODATA", "B", "C"});
+    SignalMTM table(engine.bag, list, spec);
+    ASSERT_TRUE(table.succeeded());
+    EXPECT_THAT(column(table, 0), ElementsAre("5", "2", "4"));
+    EXPECT_THAT(Portfolio(getSelectedListPath(engine.context.folders())).items(), ElementsAre("A", "B", "C"));
 }
 
 TEST_F(SheetTable, AChartTableShowsTheLastPartOfItsVectors) {
