@@ -5,6 +5,7 @@
 #include "app/indicators/operators/Specification.h"
 #include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/sheets/SignalTable.h"
+#include "app/models/store/OptStore.h"
 #include "support/indicators/Indicators.h"
 
 namespace morvalen {
@@ -131,6 +132,36 @@ TEST_F(SheetTable, LeavesOutItemsWithoutAValueAndSavesTheOthersAsTheChosenObject
     ASSERT_TRUE(table.succeeded());
     EXPECT_THAT(column(table, 0), ElementsAre("5", "2", "4"));
     EXPECT_THAT(Portfolio(getSelectedListPath(engine.context.folders())).items(), ElementsAre("A", "B", "C"));
+}
+
+TEST_F(SheetTable, TakesStoredParametersOfAnyPreferredTypeUnlessOnlyTheFirstMayServe) {
+    constexpr int levelTag = 5000;
+    const OptStore store = programOptStore();
+    const StdParameter standard[1]{};
+    ASSERT_TRUE(optSetStdParams(store, "Nivå", standard));
+    const int model = *optModelNumber(store, "Nivå");
+    const OptValue low[] = {{1}};
+    for (const auto& [code, type] : {std::pair("A", 2), std::pair("B", 0)})
+        ASSERT_TRUE(storeOptimalParameters(store, {code, model, 0, type}, lastDay, lastDay, low, 1));
+
+    ParameterBlock vector = aboveLevel(6);
+    vector.block("OprSpec")->block("OprPB")->setFloat("Arg2", 6, levelTag);
+    ParameterBlock spec = sheetOf({vector});
+    ParameterBlock& opt = spec.addBlock("Opt");
+    opt.setInt("Count", 1);
+    opt.setText("Name", "Nivå");
+    opt.addBlock("Pars").setFloat("Level", levelTag);
+
+    SignalMTM table(engine.bag, list, spec);
+    ASSERT_TRUE(table.succeeded() && table.usesOptimised());
+    EXPECT_THAT(column(table, 0), ElementsAre("Sann", "Sann", "Falsk"));
+    EXPECT_THAT(column(table, 2), ElementsAre("DUV Long", "Egna", ""));
+
+    engine.context.economicSettings().failOnNoData = true;
+    SignalMTM exact(engine.bag, list, spec);
+    EXPECT_THAT(column(exact, 0), ElementsAre("Sann", "Falsk", "Falsk"));
+    EXPECT_THAT(column(exact, 1), ElementsAre("240301", "240301", "240301"));
+    EXPECT_THAT(column(exact, 2), ElementsAre("DUV Long", "", ""));
 }
 
 TEST_F(SheetTable, AChartTableShowsTheLastPartOfItsVectors) {
