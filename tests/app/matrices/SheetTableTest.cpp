@@ -6,6 +6,7 @@
 #include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/sheets/SignalTable.h"
 #include "app/models/store/OptStore.h"
+#include "foundation/ui/grid/TableHeader.h"
 #include "support/indicators/Indicators.h"
 
 namespace morvalen {
@@ -186,6 +187,10 @@ TEST_F(SheetTable, AChartTableShowsTheLastPartOfItsVectors) {
     EXPECT_EQ(table.getCellText(249, 2), "");
     EXPECT_EQ(table.findRowByTime(Time::date(2020, 1, 3)), 2);
     EXPECT_EQ(table.getRowTime(2), Time::date(2020, 1, 3));
+
+    // A column of truths is narrow, but its title stays clear of the sort arrow.
+    EXPECT_LT(table.columnWidth(1), table.columnWidth(0));
+    EXPECT_GE(table.columnWidth(1), table.cellFont().textExtent("Köp").width + tableheader::ArrowRoom + 3);
 }
 
 TEST_F(SheetTable, AChartSheetTakesTheActiveVectorsThatCanBeMade) {
