@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/host/lists/Portfolio.h"
+#include "app/host/settings/ProgramIni.h"
 #include "app/indicators/operators/Specification.h"
 #include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/sheets/SignalTable.h"
+#include "app/models/store/OptStore.h"
+#include "foundation/ui/grid/TableHeader.h"
 #include "support/indicators/Indicators.h"
 
 namespace morvalen {
@@ -10,12 +14,17 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Closes above a level, as a sheet vector over the item that the run puts in.
-ParameterBlock aboveLevel(double level) {
+/// The prices of the item that the run puts in.
+ParameterBlock itemPrices() {
     ParameterBlock raw = test::spec("RAW", {});
     raw.block("OprPB")->setText("ItemCode", "?", specTag::itemCode);
+    return raw;
+}
+
+/// Closes above a level, as a sheet vector.
+ParameterBlock aboveLevel(double level) {
     ParameterBlock vector;
-    vector.setBlock("OprSpec", test::spec("COMPARE", {makeInputSpec(raw, "Close")},
+    vector.setBlock("OprSpec", test::spec("COMPARE", {makeInputSpec(itemPrices(), "Close")},
                                           {{"Type", "greaterthan"}, {"Arg2", level}}));
     vector.setInt("VType", 2);
     vector.setText("vecName", "Output");
@@ -111,6 +120,51 @@ TEST_F(SheetTable, EscapeLeavesTheLaterRowsEmptyUntilAFullRerun) {
     EXPECT_EQ(markInterrupted("Pris [dag]", false), "Pris [dag]");  // only the mark is taken away
 }
 
+TEST_F(SheetTable, LeavesOutItemsWithoutAValueAndSavesTheOthersAsTheChosenObjects) {
+    ParameterBlock closes;
+    closes.setBlock("OprSpec", itemPrices());
+    closes.setText("vecName", "Close");
+    closes.setText("vecMatrixName", "Kurs");
+    ParameterBlock spec = sheetOf({closes, aboveLevel(3)});
+    spec.block("modelSheetSpec")->setInt("RemUnDef", 1);
+    spec.block("modelSheetSpec")->setInt("CreateSet", 1);
+    list.setItems({"A", "NODATA", "B", "C"});
+    SignalMTM table(engine.bag, list, spec);
+    ASSERT_TRUE(table.succeeded());
+    EXPECT_THAT(column(table, 0), ElementsAre("5", "2", "4"));
+    EXPECT_THAT(Portfolio(getSelectedListPath(engine.context.folders())).items(), ElementsAre("A", "B", "C"));
+}
+
+TEST_F(SheetTable, TakesStoredParametersOfAnyPreferredTypeUnlessOnlyTheFirstMayServe) {
+    constexpr int levelTag = 5000;
+    const OptStore store = programOptStore();
+    const StdParameter standard[1]{};
+    ASSERT_TRUE(optSetStdParams(store, "Nivå", standard));
+    const int model = *optModelNumber(store, "Nivå");
+    const OptValue low[] = {{1}};
+    for (const auto& [code, type] : {std::pair("A", 2), std::pair("B", 0)})
+        ASSERT_TRUE(storeOptimalParameters(store, {code, model, 0, type}, lastDay, lastDay, low, 1));
+
+    ParameterBlock vector = aboveLevel(6);
+    vector.block("OprSpec")->block("OprPB")->setFloat("Arg2", 6, levelTag);
+    ParameterBlock spec = sheetOf({vector});
+    ParameterBlock& opt = spec.addBlock("Opt");
+    opt.setInt("Count", 1);
+    opt.setText("Name", "Nivå");
+    opt.addBlock("Pars").setFloat("Level", levelTag);
+
+    SignalMTM table(engine.bag, list, spec);
+    ASSERT_TRUE(table.succeeded() && table.usesOptimised());
+    EXPECT_THAT(column(table, 0), ElementsAre("Sann", "Sann", "Falsk"));
+    EXPECT_THAT(column(table, 2), ElementsAre("DUV Long", "Egna", ""));
+
+    engine.context.economicSettings().failOnNoData = true;
+    SignalMTM exact(engine.bag, list, spec);
+    EXPECT_THAT(column(exact, 0), ElementsAre("Sann", "Falsk", "Falsk"));
+    EXPECT_THAT(column(exact, 1), ElementsAre("240301", "240301", "240301"));
+    EXPECT_THAT(column(exact, 2), ElementsAre("DUV Long", "", ""));
+}
+
 TEST_F(SheetTable, AChartTableShowsTheLastPartOfItsVectors) {
     FloatVec numbers;
     BoolVec flags;
@@ -133,6 +187,10 @@ TEST_F(SheetTable, AChartTableShowsTheLastPartOfItsVectors) {
     EXPECT_EQ(table.getCellText(249, 2), "");
     EXPECT_EQ(table.findRowByTime(Time::date(2020, 1, 3)), 2);
     EXPECT_EQ(table.getRowTime(2), Time::date(2020, 1, 3));
+
+    // A column of truths is narrow, but its title stays clear of the sort arrow.
+    EXPECT_LT(table.columnWidth(1), table.columnWidth(0));
+    EXPECT_GE(table.columnWidth(1), table.cellFont().textExtent("Köp").width + tableheader::ArrowRoom + 3);
 }
 
 TEST_F(SheetTable, AChartSheetTakesTheActiveVectorsThatCanBeMade) {

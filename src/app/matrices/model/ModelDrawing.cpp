@@ -95,9 +95,14 @@ void MatrixTableModel::measureColumns() {
 void MatrixTableModel::shrinkColumns(int kind, int divisor, int extra) {
     if (!matrix_ || divisor == 0)
         return;
-    for (int position = 0; position < matrix_->columnCount(); ++position)
-        if (matrix_->getColumnKind(position) == kind)
-            setColumnWidth(position, columnWidth(position) / divisor + extra);
+    const VFont font = cellFont();
+    for (int position = 0; position < matrix_->columnCount(); ++position) {
+        if (matrix_->getColumnKind(position) != kind)
+            continue;
+        // The title keeps its room beside the sort arrow.
+        const int title = measure(font, matrix_->getColumnTitle(position)).width + columnMargin;
+        setColumnWidth(position, std::max(columnWidth(position) / divisor + extra, title));
+    }
 }
 
 void MatrixTableModel::forgetColumnWidths(int fromStorage) {

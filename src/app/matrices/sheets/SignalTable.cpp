@@ -154,6 +154,8 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
 
     const OptStore store = programOptStore();
     const int preferredType = hasOptimisation_ && useOptimised_ ? store.preferredTypes.front() : -1;
+    // Only the preferred type, and no values for an item that has none stored.
+    const bool exact = appContext().economicSettings().failOnNoData;
     const int timeScale = timeScaleOf(working);
 
     columns_ = std::move(*columns);
@@ -181,10 +183,10 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
         bool undefinedRow = false;
         if (preferredType >= 0) {
             const AppliedParameters applied =
-                optApplyStoredParams(store, row.code, timeScale, preferredType, item, true);
+                optApplyStoredParams(store, row.code, timeScale, preferredType, item, !exact);
             if (applied.status == OptStatus::Applied)
                 row.parameterType = applied.stored.parameterType;
-            else if (applied.status == OptStatus::Incomplete)
+            else if (applied.status == OptStatus::Incomplete || exact)
                 undefinedRow = true;
         }
         // The vectors are made from the item's own copy, which holds its code and its parameters.
@@ -192,10 +194,10 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
         std::vector<OperatorRef> made;
         for (std::size_t index = 0; index < columns_.size(); ++index) {
             const SheetColumn& column = columns_[index];
-            OperatorRef source = undefinedRow || !itemColumns
-                                     ? nullptr
-                                     : operators_->create((*itemColumns)[index].operatorSpec);
-            row.cells.push_back(source ? lastSheetValue(*source, column) : undefinedOf(column.type));
+            OperatorRef source =
+                itemColumns ? operators_->create((*itemColumns)[index].operatorSpec) : nullptr;
+            row.cells.push_back(source && !undefinedRow ? lastSheetValue(*source, column)
+                                                        : undefinedOf(column.type));
             if (made.empty() && source && !source->timeAxis().isEmpty())
                 row.date = source->timeAxis()[source->timeAxis().lastIndex()];
             made.push_back(std::move(source));

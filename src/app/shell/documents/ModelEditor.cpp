@@ -119,8 +119,10 @@ bool ModelEditor::load(std::string_view name) {
 
 bool ModelEditor::save() {
     const bool unnamed = fileName_ == unnamedScript || fileName_ == unnamedModel;
-    const bool ask = unnamed || unreadable_ || !files::isFolder(documentType(documentKind()).folder);
-    return saveAs(ask ? "" : filePath());
+    // Without the scripts' folder the editor asks, for models too.
+    const bool folderMissing = !files::isFolder(documentType(DocumentKind::AutoPilot).folder) ||
+                               !files::isFolder(documentType(documentKind()).folder);
+    return saveAs(unnamed || unreadable_ || folderMissing ? "" : filePath());
 }
 
 bool ModelEditor::saveAs(std::string_view name) {

@@ -93,6 +93,13 @@ TEST(Model, FormulasThatMeanTheSame) {
         EXPECT_EQ(codeOf(first), codeOf(second));
 }
 
+TEST(Model, AVectorsNameTellsItsTypeToLaterLines) {
+    const std::string earlier = "BIG := CLOSE > 1\nRATE := CLOSE\nOTHER := CLOSE\n";
+    EXPECT_EQ(Compiled(earlier + "X := OTHER + RATE\nY := OTHER and BIG").result, Model::Result::Compiled);
+    EXPECT_EQ(Compiled(earlier + "Z := BIG + 1").model.error().message, "type error in add expression");
+    EXPECT_EQ(Compiled(earlier + "Z := RATE or BIG").model.error().message, "type error in or expression");
+}
+
 TEST(Model, Errors) {
     const struct {
         std::string line;

@@ -82,6 +82,23 @@ TEST_F(Editor, ClosesOnlyWhenItsTextIsSavedOrGivenUp) {
     EXPECT_EQ(world.takeMessages(), std::vector<std::string>(5, "Spara ändringar före avslut?"_1252));
 }
 
+TEST_F(Editor, ANewScriptShowsItsOwnTextOrElseTheTemplateToBeSaved) {
+    const auto newScript = [this]() -> VTextEditor& {
+        run(NewAutoPilot);
+        return editor()->textControl();
+    };
+    VTextEditor& empty = newScript();
+    EXPECT_EQ(empty.getText(), "");
+    EXPECT_TRUE(empty.isModified());
+
+    world.write(folders().autopilots + "commands.dat", "Rem\r\n");
+    EXPECT_EQ(newScript().getText(), "Rem\r\n");
+    world.write(folders().autopilots + "noname.qxp", "Chart ALFA\n");
+    VTextEditor& own = newScript();
+    EXPECT_EQ(own.getText(), "Chart ALFA\r\n");
+    EXPECT_FALSE(own.isModified());
+}
+
 TEST_F(Editor, AFailedSaveChangesNothing) {
     const std::string file = world.write(folders().models + "a.qxm", "old\r\n");
     files::setReadOnly(file, true);
@@ -96,6 +113,17 @@ TEST_F(Editor, AFailedSaveChangesNothing) {
     willCancel();
     EXPECT_FALSE(open("noname.qxm").save());
     EXPECT_FALSE(files::exists(folders().models + "noname.qxm"));
+}
+
+TEST_F(Editor, AsksWhereToSaveAModelWhileTheScriptFolderIsMissing) {
+    const std::string file = world.write(folders().models + "b.qxm", "old\r\n");
+    ModelEditor& window = open("b.qxm");
+    user.type("new");
+    ASSERT_TRUE(files::removeTree(folders().autopilots));
+    willCancel();
+    EXPECT_FALSE(window.save());
+    EXPECT_EQ(world.read(file), "old\r\n");
+    EXPECT_TRUE(window.textControl().isModified());
 }
 
 TEST_F(Editor, TheEditKeysActOnceOnItsText) {
