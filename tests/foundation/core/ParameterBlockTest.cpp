@@ -71,6 +71,16 @@ TEST(ParameterBlock, EqualityRespectsOrderAndIgnoresTagsAndCase) {
     EXPECT_FALSE(block.isEqual(ParameterBlock::fromText(R"(("B",STRING,"x")("A",INT,1))")));
     EXPECT_FALSE(block.isEqual(ParameterBlock::fromText(R"(("A",FLOAT,1)("B",STRING,"x"))")));
     EXPECT_FALSE(block.isEqual(ParameterBlock::fromText(R"(("A",INT,1))")));
+
+    // Times compare as times do: a date is every moment of its day.
+    const auto at = [](Time time) {
+        ParameterBlock dated;
+        dated.setTime("From", time);
+        return dated;
+    };
+    EXPECT_TRUE(at(Time::date(2023, 5, 1)).isEqual(at(Time::dateTime(2023, 5, 1, 10, 0, 0))));
+    EXPECT_FALSE(at(Time::dateTime(2023, 5, 1, 10, 0, 0)).isEqual(at(Time::dateTime(2023, 5, 1, 11, 0, 0))));
+    EXPECT_FALSE(at(Time::date(2023, 5, 1)).isEqual(at(Time::date(2023, 5, 2))));
 }
 
 TEST(ParameterBlock, ACloneKeepsARunOfSharingWhereACopyDoesNot) {
