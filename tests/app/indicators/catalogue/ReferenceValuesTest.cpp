@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "MadeUpBars.h"
+#include "builtins/OptionModel.h"
 #include "platform/CodePage.h"
 #include "support/indicators/Indicators.h"
 
@@ -488,6 +489,56 @@ TEST(ReferenceValues, OfTheStochasticLines) {
             SCOPED_TRACE(name);
             expectLine(*lines->floatOutput(name), expected[line++]);
         }
+    }
+}
+
+/// The model price with simple interest on a put's strike, over the tabulated normal distribution.
+double optionPrice(double underlying, double strike, double years, double rate, double volatility,
+                   bool isCall) {
+    const double l = std::log(std::abs(underlying / strike));
+    const double v = volatility * std::sqrt(years);
+    const auto normal = [](double x) { return builtins::normalCdf(static_cast<float>(x)); };
+    const double n1 = normal(((volatility * volatility / 2 + rate) * years + l) / v);
+    const double n2 = normal(((rate - volatility * volatility / 2) * years + l) / v);
+    const double growth = std::exp(rate * years);
+    return isCall ? n1 * underlying - n2 / growth * strike
+                  : (1 - n2 / growth - rate * years) * strike + (n1 - 1) * underlying;
+}
+
+TEST(ReferenceValues, ImpliedVolatilityGivesBackTheVolatilityOfThePrice) {
+    Indicators engine;
+    const Time first = Time::date(2024, 6, 12);
+    const std::vector<float> underlying{90, 100, 120};
+    engine.addCloses("ALFA", underlying, first.add(TimeUnit::Days, 2));
+    ParameterBlock underlyingInput = prices("OTHER");
+    underlyingInput.block("OprSpec")->block("OprPB")->setText("ItemCode", "OTHER", 503);
+    const std::vector<double> volatilities{0.2, 0.35, 0.6};
+
+    const struct {
+        const char* code;
+        Time expiry;
+        double strike;
+        bool isCall;
+    } cases[] = {
+        {"ALFA4L100", Time::date(2024, 12, 1), 100, true},
+        {"ALFA4X100", Time::date(2024, 12, 1), 100, false},
+        {"ALFA5C110", Time::date(2025, 3, 1), 110, true},
+        {"ALFA5O95.5", Time::date(2025, 3, 1), 95.5, false},
+    };
+    for (const auto& [code, expiry, strike, isCall] : cases) {
+        SCOPED_TRACE(code);
+        std::vector<float> optionPrices;
+        for (int i = 0; i < 3; ++i) {
+            const double years = expiry.daysBetween(first.add(TimeUnit::Days, i)) / 365.0;
+            optionPrices.push_back(
+                static_cast<float>(optionPrice(underlying[i], strike, years, 0.05, volatilities[i], isCall)));
+        }
+        const OperatorRef implied =
+            engine.build("ISTDEV", {engine.series(optionPrices, first), underlyingInput},
+                         {{"ItemCode", code}, {"Interest", 0.05}});
+        ASSERT_TRUE(implied);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(implied->floatOutput("r")->at(i), 100 * volatilities[i], 0.02) << "at " << i;
     }
 }
 
