@@ -492,6 +492,26 @@ TEST(ReferenceValues, OfTheStochasticLines) {
     }
 }
 
+TEST(ReferenceValues, SettingsAreReadFromTheFirstNodeOfANumberType) {
+    Indicators engine;
+    const ParameterBlock close = engine.series(MadeUpBars(0, 60).close);
+    const auto average = [&](const ParameterBlock& specification) {
+        return *engine.bag.create(specification)->floatOutput("R");
+    };
+    const FloatVec ofFive = average(spec("MAV", {close}, {{"Length", 5}}));
+    ParameterBlock twice = spec("MAV", {close}, {{"Length", 5}});
+    twice.block("OprPB")->appendNode({"LENGTH", 0, std::int32_t{9}});
+    EXPECT_EQ(average(twice), ofFive);
+    EXPECT_EQ(average(spec("MAV", {close}, {{"Length", 5.9}})), ofFive);
+    EXPECT_NE(average(spec("MAV", {close})), ofFive);
+    EXPECT_EQ(average(spec("MAV", {close}, {{"Length", "5"}})), average(spec("MAV", {close})));
+
+    const OperatorRef ofNothing = engine.build("MAV", {engine.series(std::vector<float>(30, none))});
+    ASSERT_TRUE(ofNothing);
+    EXPECT_THAT(*ofNothing->floatOutput("r"), testing::Each(none));
+    EXPECT_FALSE(ofNothing->floatOutput("Mean"));
+}
+
 /// The model price with simple interest on a put's strike, over the tabulated normal distribution.
 double optionPrice(double underlying, double strike, double years, double rate, double volatility,
                    bool isCall) {
