@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "converter/run/TCompress.h"
 #include "database/texts/TextCalls.h"
 #include "dbmanager/common/Forms.h"
 
@@ -14,24 +15,8 @@ using tools::PathLabel;
 
 constexpr int windowWidth = 301;
 
-struct Captions {
-    const char* title;
-    const char* archive;
-    const char* destination;
-    const char* file;
-    const char* cancel;
-};
-
-Captions captionsFor(int language) {
-    if (language == QXSwedish)
-        return {"Dekomprimerar...", "Arkiv:", "Destination:", "Fil:", "Avbryt"};
-    if (language == QXFinnish)
-        return {"Purkaa...", "Tiedosto:", "Hakemistoon:", "Tiedostossa:", "Peruuta"};
-    return {"Decompressing...", "Archive:", "Destination Path:", "File:", "Cancel"};
-}
-
-void addField(QVBoxLayout& layout, const char* caption, QLabel* value) {
-    auto* label = new QLabel(caption);
+void addField(QVBoxLayout& layout, const std::string& caption, QLabel* value) {
+    auto* label = new QLabel(displayText(caption));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -46,9 +31,9 @@ TFrmCmp::TFrmCmp(QWidget& owner)
       archive_(new PathLabel),
       destination_(new PathLabel),
       entry_(new PathLabel) {
-    const Captions captions = captionsFor(JGetLanguage());
-    setWindowTitle(captions.title);
-    auto* cancel = new QPushButton(captions.cancel);
+    const UnpackCaptions captions = unpackCaptions(JGetLanguage());
+    setWindowTitle(displayText(captions.title));
+    auto* cancel = new QPushButton(displayText(captions.cancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -61,6 +61,20 @@ TEST(CommandLine, NamesTheJob) {
     }
 }
 
+TEST(UnpackWindow, SpeaksSwedishFinnishOrEnglishAndMarksTheKindOfArchive) {
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {QXSwedish, "Dekomprimerar...", "Fil: (ZIP)", "Avbryt"},
+        {QXFinnish, "Purkaa...", "Tiedostossa: (ZIP)", "Peruuta"},
+        {QXEnglish, "Decompressing...", "File: (ZIP)", "Cancel"},
+        {QXNorwegian, "Decompressing...", "File: (ZIP)", "Cancel"},  // never a blank button
+    };
+    for (const auto& [language, title, file, cancel] : cases) {
+        const UnpackCaptions captions = unpackCaptions(language);
+        EXPECT_EQ(std::tuple(captions.title, captions.file, captions.cancel), std::tuple(title, file, cancel))
+            << language;
+    }
+}
+
 TEST_F(Run, TakesFilesAndArchivesInSortedOrder) {
     world.write("in.zip/c.txt", closeOf(4));
     world.write("in.zip/A.TXT", closeOf(1));

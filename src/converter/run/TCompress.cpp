@@ -6,6 +6,7 @@
 
 #include "converter/run/Job.h"
 #include "database/files/TUnzip.h"
+#include "database/texts/TextCalls.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/Path.h"
@@ -46,6 +47,16 @@ bool hasRoomFor(const TUnzip& archive, const std::string& destination) {
 }
 
 }  // namespace
+
+UnpackCaptions unpackCaptions(int language) {
+    // Only zip archives are unpacked here.
+    const std::string zipMark = " (ZIP)";
+    if (language == QXSwedish)
+        return {"Dekomprimerar...", "Arkiv:", "Destination:", "Fil:" + zipMark, "Avbryt"};
+    if (language == QXFinnish)
+        return {"Purkaa...", "Tiedosto:", "Hakemistoon:", "Tiedostossa:" + zipMark, "Peruuta"};
+    return {"Decompressing...", "Archive:", "Destination Path:", "File:" + zipMark, "Cancel"};
+}
 
 bool isArchiveName(std::string_view path) {
     return path::hasExtension(path, ".zip") || path::hasExtension(path, ".lzh");

@@ -28,6 +28,18 @@ enum class UnpackResult {
 /// Whether the name ends as that of a zip or an LHA archive.
 [[nodiscard]] bool isArchiveName(std::string_view path);
 
+/// The texts of the window that shows an archive being unpacked.
+struct UnpackCaptions {
+    std::string title;
+    std::string archive;
+    std::string destination;
+    std::string file;  ///< marked with the kind of archive
+    std::string cancel;
+};
+
+/// Swedish, Finnish or English: a language the unpacker has no texts for gets the English ones.
+[[nodiscard]] UnpackCaptions unpackCaptions(int language);
+
 class TCompress {
 public:
     explicit TCompress(RunView& view) : view_(view) {}

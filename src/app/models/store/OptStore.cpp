@@ -14,6 +14,9 @@ namespace {
 constexpr int optimiseFlag = 1;
 constexpr int keepFlag = 2;
 
+/// "Egna", "DUV Short" and "DUV Long".
+constexpr int parameterTypeCount = 3;
+
 /// The lists of the standard parameters' text, in their order.
 constexpr double StdParameter::*stdLists[] = {&StdParameter::start, &StdParameter::lower,
                                               &StdParameter::upper, &StdParameter::step};
@@ -55,6 +58,14 @@ std::optional<BestModel> bestModel(const OptStore& store, const OptRequest& requ
     if (!QXOptGetBestParamOfParamType(store.handle, &record))
         return std::nullopt;
     return BestModel{record.ModelNumber, record.ParameterType, record.PercentualEarning};
+}
+
+/// Of the first preferred type that has one.
+std::optional<BestModel> preferredBest(const OptStore& store, std::string_view code, ChartPeriod period) {
+    for (const int type : preferredTypes(store))
+        if (auto best = bestModel(store, {std::string(code), 0, optTimeScale(period), type}))
+            return best;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -234,8 +245,11 @@ std::optional<BestModel> optGetBestParamOfType(const OptStore& store, std::strin
 }
 
 std::optional<BestModel> optGetBestParam(const OptStore& store, std::string_view code, ChartPeriod period) {
-    for (const int type : preferredTypes(store))
-        if (const auto best = optGetBestParamOfType(store, code, period, type))
+    if (auto best = preferredBest(store, code, period))
+        return best;
+    // An object whose best models are all of types the user did not choose still has one.
+    for (int type = 0; type < parameterTypeCount; ++type)
+        if (auto best = optGetBestParamOfType(store, code, period, type))
             return best;
     return std::nullopt;
 }
@@ -252,7 +266,7 @@ BestModelGroups optGroupByBestModel(const OptStore& store, ChartPeriod period,
                                     std::span<const std::string> codes) {
     BestModelGroups groups;
     for (const std::string& code : codes) {
-        const auto best = optGetBestParam(store, code, period);
+        const auto best = preferredBest(store, code, period);
         const auto name = best ? optModelName(store, best->modelNumber) : std::nullopt;
         if (!name) {
             groups.withoutModel.push_back(code);

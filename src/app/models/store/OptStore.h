@@ -125,7 +125,7 @@ struct BestModel {
     float earning = 0;  ///< per cent
 };
 
-/// Of the first preferred type that has one.
+/// Of the first preferred type that has one, else the first the store has of that time scale.
 [[nodiscard]] std::optional<BestModel> optGetBestParam(const OptStore& store, std::string_view code,
                                                        ChartPeriod period);
 [[nodiscard]] std::optional<BestModel> optGetBestParamOfType(const OptStore& store, std::string_view code,
@@ -140,6 +140,7 @@ struct BestModelGroups {
     std::vector<std::string> withoutModel;
 };
 
+/// Only the preferred types count here.
 [[nodiscard]] BestModelGroups optGroupByBestModel(const OptStore& store, ChartPeriod period,
                                                   std::span<const std::string> codes);
 

@@ -3,7 +3,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLayout>
+#include <QListView>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -30,6 +33,24 @@ void widen(QWidget& dialog, int missing) {
         dialog.move(frame.topLeft());
 }
 
+/// The places at the left get a fixed share of the splitter, too narrow for a long folder name. They take
+/// what they need from the dialog, which grows by as much, so the files keep their width.
+void fitPlaces(QFileDialog& dialog) {
+    auto* places = dialog.findChild<QListView*>("sidebar");
+    auto* splitter = dialog.findChild<QSplitter*>("splitter");
+    if (!places || !splitter || splitter->count() < 2 || places->isHidden())
+        return;
+    const int missing = places->sizeHintForColumn(0) - places->viewport()->width();
+    if (missing <= 0)
+        return;
+    QList<int> sizes = splitter->sizes();
+    widen(dialog, missing);
+    if (QLayout* layout = dialog.layout())
+        layout->activate();
+    sizes[0] += missing;
+    splitter->setSizes(sizes);
+}
+
 }  // namespace
 
 void fitColumns(QFileDialog& dialog) {
@@ -38,6 +59,7 @@ void fitColumns(QFileDialog& dialog) {
     if (!files || !model)
         return;
     QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [&dialog, files] {
+        fitPlaces(dialog);
         QHeaderView& header = *files->header();
         int names = header.sectionSize(0);
         const QModelIndex folder = files->rootIndex();

@@ -166,6 +166,15 @@ TEST(Deleting, TheProfitTestLeavesNoTrace) {
     EXPECT_EQ(p->panes.at(0)->legendLines.at(0)->items().size(), 4u);
 }
 
+TEST(ProfitTest, ItsLegendNamesCourtageInterestAndStopLoss) {
+    const auto p = test::samplePresentation();
+    XProfitTest& test = *p->profitTest();
+    setProfitTestDefaults(test, 0.25f, 4);
+    test.setting(ProfitSetting::SellCourtage).setValueText("0.5", false);
+    EXPECT_EQ(test.createLegendLine(nullptr)->displayText(),
+              "Vinsttest - Courtage, köp: 0.250000, sälj: 0.5  Ränta: 4.000000  Stoploss: 0"_1252);
+}
+
 TEST(Columns, AreOfferedForWhatTheTableLacks) {
     const auto p = test::samplePresentation();
     p->columns.at(0)->name = "Salj";

@@ -84,6 +84,18 @@ TEST_F(OptStoreUse, GroupsObjectsByTheirBestModels) {
     EXPECT_THAT(optGetBestModels(store, "W"), ElementsAre(0, 0, b, 0));
 }
 
+TEST_F(OptStoreUse, AnObjectOfOnlyTypesNotChosenStillHasABestModel) {
+    const int a = addModel("A");
+    put({"X", a, 0, 2});
+    const OptStore ownOnly{store.handle, {0, -1, 1}};
+    EXPECT_EQ(optGetBestParam(ownOnly, "X", ChartPeriod::Day).value().parameterType, 2);
+    EXPECT_THAT(optGetBestModels(ownOnly, "X"), ElementsAre(a, 0, 0, 0));
+
+    // Grouping takes only the chosen types.
+    const std::string codes[] = {"X"};
+    EXPECT_THAT(optGroupByBestModel(ownOnly, ChartPeriod::Day, codes).withoutModel, ElementsAre("X"));
+}
+
 TEST_F(OptStoreUse, WritesStoredParametersIntoAChart) {
     using enum OptStatus;
     ParameterBlock spec = test::samplePresentation()->createModelSpec();

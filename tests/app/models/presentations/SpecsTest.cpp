@@ -43,6 +43,25 @@ TEST_F(Specs, DescribeTheWindow) {
             "itemConnected=0 mainItem='100136'#1");
 }
 
+TEST_F(Specs, AnIntradayPresentationLoadsTicksAndKeepsItsPeriod) {
+    p->periodType = ChartPeriod::Intraday;
+    p->period.forwardOn = true;
+    p->period.forward = 3;
+    p->period.intervalLength = 15;
+    p->period.stopDate = Time::date(2030, 6, 30);
+    spec = p->createModelSpec();
+    EXPECT_EQ(outline(blockAt(spec, "multiChartSpec/multiChartPB/xScalePB/OprSpec")),
+              "OprName='INTRA'#710 OprPB{DateType='INTRADAY'#705 StartDate=19800101t#703 "
+              "StopDate=20300630t#704 Forward=3#706 ForwardOn=1#707 Interval Length=15#501 "
+              "ItemCode='100136'#1}");
+
+    const auto read = XPresentation::fromBytes(*p->serialize(false));
+    ASSERT_TRUE(read);
+    const XAnalysisPeriod& period = read->period;
+    EXPECT_EQ(std::tuple(period.stopDate, period.forwardOn, period.forward, period.intervalLength),
+              std::tuple(Time::date(2030, 6, 30), true, 3, 15));
+}
+
 TEST_F(Specs, ShareOneOperatorForTheFunction) {
     ParameterBlock& exec = pane(1, "/graphSpec #2/graphPB/vecSpec Last/OprSpec");
     EXPECT_EQ(outline(exec),
