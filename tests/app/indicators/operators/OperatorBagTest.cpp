@@ -65,6 +65,44 @@ TEST(OperatorBag, TellsWhyItBuiltNothing) {
     EXPECT_EQ(engine.bag.count(), 0);
 }
 
+TEST(OperatorBag, ReadsInputsUntilOneIsMissing) {
+    Indicators engine;
+    const ParameterBlock values = engine.series({1, 0, 1});
+    const auto typed = [&](const char* output, const char* type) {
+        ParameterBlock input = values;
+        input.setText("VecName", output);
+        input.setText("VecType", type);
+        return input;
+    };
+    const auto inputs = [](const std::vector<ParameterBlock>& blocks) {
+        return *spec("X", blocks).block("OprPB");
+    };
+    ParameterBlock gap = inputs({values, values, values});
+    gap.remove(inputKey(2));
+    ParameterBlock noOperator = values;
+    noOperator.remove("OprSpec");
+    using Types = std::vector<std::size_t>;  // of the inputs read, by the alternatives of `AnyVector`
+    const struct {
+        ParameterBlock parameters;
+        std::optional<Types> types;
+    } cases[] = {
+        {gap, Types{0}},
+        {inputs({typed("Signals", "BOOL"), typed("Values", "Lines")}), Types{1, 0}},
+        {inputs({values, typed("Values", "INT")}), std::nullopt},  // an index output, which it lacks
+        {inputs({values, noOperator}), std::nullopt},
+    };
+    for (const auto& [parameters, types] : cases) {
+        const auto read = parseInputs(engine.bag, parameters, 3);
+        ASSERT_EQ(read.has_value(), types.has_value()) << parameters.count();
+        if (!read)
+            continue;
+        Types found;
+        for (const VectorEntry& entry : *read)
+            found.push_back(entry.vector.index());
+        EXPECT_EQ(found, *types);
+    }
+}
+
 TEST(Operator, AlignsOntoAnotherAxis) {
     Indicators engine;
     const OperatorRef week = engine.bag.create(*engine.series({1, 2, 3, 4, 5, 6}).block("OprSpec"));
