@@ -224,6 +224,10 @@ TEST_F(SpecMenu, OpensWithTheCurrentEntryUnderThePointAndFollowsTheMouse) {
             VWindow& menu = *VNotifier::instance().modalView();
             EXPECT_EQ(menu.getWindowRect().top, 300 - 4 * XSpecMenu::entryHeight);
             EXPECT_EQ(user.pixel(menu, {25, 4 * XSpecMenu::entryHeight + 8}), colours::Red);
+            // The marked row has a black frame on the grey gap around it; the others have none.
+            EXPECT_EQ(user.pixel(menu, {25, 4 * XSpecMenu::entryHeight}), colours::Black);
+            EXPECT_EQ(user.pixel(menu, {25, 5 * XSpecMenu::entryHeight}), colours::Black);
+            EXPECT_EQ(user.pixel(menu, {25, 3 * XSpecMenu::entryHeight}), colours::LightGrey);
             user.click(menu, point);
         });
         return colourMenu().popup(nullptr, {200, 300}, colours::Red);
