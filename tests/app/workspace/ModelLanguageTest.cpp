@@ -147,6 +147,32 @@ TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(ModelLanguage, AnErrorIsSelectedOnlyWhereItsSpanLiesInTheSource) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, "ab\r\ncdef");
+    const struct {
+        int startLine, startColumn, endLine, endColumn;
+        TextRange selected;
+    } cases[] = {
+        {2, 2, 2, 3, {5, 7}},              // "de"
+        {1, 1, 2, 1, {0, 5}},              // from the first line into the second
+        {9999, 9999, 9999, 9999, {8, 8}},  // the end of the text
+        {1, 3, 2, 1, {1, 1}},              // a start past the end of its line leaves the caret
+        {2, 1, 2, 5, {1, 1}},              // so does an end past the end of its line
+        {3, 1, 3, 1, {1, 1}},              // and a line past the last
+    };
+    for (const auto& [startLine, startColumn, endLine, endColumn, selected] : cases) {
+        editor.sourceBox().setSelection(1, 1);
+        FXError error{};
+        error._iStartLine = startLine;
+        error._iStartColumn = startColumn;
+        error._iEndLine = endLine;
+        error._iEndColumn = endColumn;
+        editor.showError(error);
+        EXPECT_EQ(editor.sourceBox().selection(), selected) << startLine << "," << startColumn;
+    }
+}
+
 TEST_F(ModelLanguage, SavedTextKeepsItsLettersAndLineEnds) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, fixed(faultySource));

@@ -278,7 +278,7 @@ void XModLangEditor::showError(const FXError& error) {
         const int first = source_.lineStart(startLine - 1);
         const int last = source_.lineStart(endLine - 1);
         if (first < 0 || last < 0 || startColumn < 1 ||
-            static_cast<int>(source_.lineText(startLine - 1).size()) < startColumn - 1 ||
+            static_cast<int>(source_.lineText(startLine - 1).size()) < startColumn ||
             static_cast<int>(source_.lineText(endLine - 1).size()) < endColumn)
             return;
         start = first + startColumn - 1;
