@@ -561,6 +561,15 @@ TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
     EXPECT_FALSE(XModLangEditor::helpEditorOf(*editor.presentation()));
 
+    // Only -1 stands for the help file; any other code, also one that no save writes, shows as its number.
+    editor.presentation()->helpCode = 0;
+    user.click(editor, Id::HelpFile);
+    help = XModLangEditor::helpEditorOf(*editor.presentation());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->helpBox().getText(), "0");
+    user.close(*help);
+    editor.presentation()->helpCode = 12;
+
     // Ladda takes the old presentation's help editor with it.
     user.click(editor, Id::HelpFile);
     const WindowPointer<XModLangEditor> open(XModLangEditor::helpEditorOf(*editor.presentation()));
