@@ -451,6 +451,32 @@ TEST_F(PresEditSaving, RefusesEmptyNamesATakenNameAndAnotherEditorsName) {
     EXPECT_TRUE(second.presentation()->name.empty());
 }
 
+TEST_F(PresEditSaving, AStoredPresentationOfAChangedFunctionOpensOnlyWhenAdapted) {
+    XPresEditDialog& editor = distanceEditor();
+    save(editor, "Egna", distance);
+    editor.cancel(false);
+    std::string wider = distanceSource;
+    wider.replace(wider.find("n : integer"), 11, "n : integer; k : real");
+    const FunctionUse use(indicators, distance);
+    ASSERT_TRUE(saveFunctionText(use.handle(), wider, FunctionTextKind::Source, Feedback::Silent));
+    ASSERT_TRUE(compileModelFunction(use.handle(), wider, ErrorListing::Leave, Feedback::Silent));
+
+    const std::string question =
+        "Funktionsanropet 'Avstånd - Indikatorer' har ändrats.\n"
+        "Försök att anpassa presentationen till den nya funktionen?"_1252;
+    world.answer(Answer::Cancel);
+    EXPECT_FALSE(openPresentationEditor("Egna", distance, &window));
+    EXPECT_FALSE(findOpenPresEditor("Egna", distance));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(question));
+    world.answer(Answer::Ok);
+    EXPECT_TRUE(openPresentationEditor("Egna", distance, &window));
+    ASSERT_TRUE(findOpenPresEditor("Egna", distance));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(question));
+    // Open already, it only comes to the front.
+    EXPECT_TRUE(openPresentationEditor("Egna", distance, &window));
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
 TEST_F(PresEditSaving, ANewNameLeavesTheOptimisationModelWithTheOldOne) {
     std::unique_ptr<XPresentation> stored =
         XPresentationFile::instance().loadPresentation("Handelsmodeller", "Korsande medelvärden"_1252);
