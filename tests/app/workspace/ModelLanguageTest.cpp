@@ -390,6 +390,24 @@ TEST_F(ModelLanguage, PrintsTheVisibleBoxAndStaysWhileAJobRuns) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(ModelLanguage, ASourceTypedInPlaceOfALostOneIsAskedAboutAtClosing) {
+    VView::closeView(&newEditor("Utan"));
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), library.c_str(), "Utan");
+    ASSERT_TRUE(files::remove(path.c_str() + std::string(".fns")));
+
+    auto& editor = *new XModLangEditor("Utan", library);
+    ASSERT_FALSE(editor.sourceBox().isReadOnly());
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Utan")));
+    typeSource(editor, fixed(faultySource));
+    world.answer(Answer::Cancel);
+    user.close(editor);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+    world.answer(Answer::Yes);
+    user.close(editor);
+    EXPECT_EQ(storedSource("Utan"), fixed(faultySource));
+}
+
 TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
     XModLangEditor& first = newEditor("Hemlig");
     typeSource(first, fixed(faultySource));

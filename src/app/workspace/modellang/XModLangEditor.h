@@ -135,8 +135,9 @@ private:
     std::string library_;
     std::optional<FunctionUse> use_;
     bool opened_ = false;
-    bool sourceLoaded_ = false;  ///< loaded, or the file is writable: an error's place can be shown
-    bool sourceRead_ = false;    ///< the box holds the stored source
+    bool sourceLoaded_ =
+        false;  ///< loaded, or the file is writable: an error's place can be shown, and closing asks
+    bool sourceRead_ = false;  ///< the box holds the stored source
     bool helpLoaded_ = false;
     bool presentationHelp_ = false;
     bool helpShown_ = false;
