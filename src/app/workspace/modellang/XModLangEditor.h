@@ -135,8 +135,8 @@ private:
     std::string library_;
     std::optional<FunctionUse> use_;
     bool opened_ = false;
-    bool sourceLoaded_ =
-        false;  ///< loaded, or the file is writable: an error's place can be shown, and closing asks
+    /// Loaded, or the file is writable: an error's place can be shown, and closing asks about changes.
+    bool sourceLoaded_ = false;
     bool sourceRead_ = false;  ///< the box holds the stored source
     bool helpLoaded_ = false;
     bool presentationHelp_ = false;
