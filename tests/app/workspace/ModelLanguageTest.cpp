@@ -569,6 +569,26 @@ TEST_F(ModelLanguage, EscapeHidesTheDialogAndRunsNothing) {
     EXPECT_THAT(charts(), IsEmpty());
 }
 
+TEST_F(ModelLanguage, SaveAsMovesTheEditorToTheNewFunction) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    editor.toggleHelp();
+    editor.helpBox().replaceSelection("Hjälp"_1252);
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, XSaveLoadDialog::libraryId, "Egna");
+        user.enter(dialog, XSaveLoadDialog::nameId, "Kopia");
+        user.click(dialog, okId);
+    });
+    editor.saveAs();
+    EXPECT_EQ(editor.getTitle(), "Funktionsredigerare:  Kopia - Egna [Hjälpfil]"_1252);
+    EXPECT_FALSE(editor.sourceBox().isModified());
+    EXPECT_FALSE(editor.helpBox().isModified());
+    EXPECT_EQ(loadFunctionTextByName("Egna", "Kopia", FunctionTextKind::Source).text, fixed(faultySource));
+    EXPECT_EQ(loadFunctionTextByName("Egna", "Kopia", FunctionTextKind::Help).text, "Hjälp"_1252);
+    EXPECT_NE(storedSource(distance), fixed(faultySource)) << "the old function keeps its text";
+    EXPECT_THAT(XModLangEditor::editorsOf("Kopia", "Egna"), ElementsAre(&editor));
+}
+
 TEST_F(ModelLanguage, SaveFunctionChecksThePair) {
     ASSERT_TRUE(createModelFunction(library, "Annan", true, Feedback::Silent));
     std::string function = distance;
