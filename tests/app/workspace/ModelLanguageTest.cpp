@@ -147,6 +147,32 @@ TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(ModelLanguage, AnErrorIsSelectedOnlyWhereItsSpanLiesInTheSource) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, "ab\r\ncdef");
+    const struct {
+        int startLine, startColumn, endLine, endColumn;
+        TextRange selected;
+    } cases[] = {
+        {2, 2, 2, 3, {5, 7}},              // "de"
+        {1, 1, 2, 1, {0, 5}},              // from the first line into the second
+        {9999, 9999, 9999, 9999, {8, 8}},  // the end of the text
+        {1, 3, 2, 1, {1, 1}},              // a start past the end of its line leaves the caret
+        {2, 1, 2, 5, {1, 1}},              // so does an end past the end of its line
+        {3, 1, 3, 1, {1, 1}},              // and a line past the last
+    };
+    for (const auto& [startLine, startColumn, endLine, endColumn, selected] : cases) {
+        editor.sourceBox().setSelection(1, 1);
+        FXError error{};
+        error._iStartLine = startLine;
+        error._iStartColumn = startColumn;
+        error._iEndLine = endLine;
+        error._iEndColumn = endColumn;
+        editor.showError(error);
+        EXPECT_EQ(editor.sourceBox().selection(), selected) << startLine << "," << startColumn;
+    }
+}
+
 TEST_F(ModelLanguage, SavedTextKeepsItsLettersAndLineEnds) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, fixed(faultySource));
@@ -364,6 +390,24 @@ TEST_F(ModelLanguage, PrintsTheVisibleBoxAndStaysWhileAJobRuns) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(ModelLanguage, ASourceTypedInPlaceOfALostOneIsAskedAboutAtClosing) {
+    VView::closeView(&newEditor("Utan"));
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), library.c_str(), "Utan");
+    ASSERT_TRUE(files::remove(path.c_str() + std::string(".fns")));
+
+    auto& editor = *new XModLangEditor("Utan", library);
+    ASSERT_FALSE(editor.sourceBox().isReadOnly());
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Utan")));
+    typeSource(editor, fixed(faultySource));
+    world.answer(Answer::Cancel);
+    user.close(editor);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
+    world.answer(Answer::Yes);
+    user.close(editor);
+    EXPECT_EQ(storedSource("Utan"), fixed(faultySource));
+}
+
 TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
     XModLangEditor& first = newEditor("Hemlig");
     typeSource(first, fixed(faultySource));
@@ -523,6 +567,26 @@ TEST_F(ModelLanguage, EscapeHidesTheDialogAndRunsNothing) {
     user.press(Key::Escape);
     EXPECT_FALSE(dialog.isShown());
     EXPECT_THAT(charts(), IsEmpty());
+}
+
+TEST_F(ModelLanguage, SaveAsMovesTheEditorToTheNewFunction) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, fixed(faultySource));
+    editor.toggleHelp();
+    editor.helpBox().replaceSelection("Hjälp"_1252);
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, XSaveLoadDialog::libraryId, "Egna");
+        user.enter(dialog, XSaveLoadDialog::nameId, "Kopia");
+        user.click(dialog, okId);
+    });
+    editor.saveAs();
+    EXPECT_EQ(editor.getTitle(), "Funktionsredigerare:  Kopia - Egna [Hjälpfil]"_1252);
+    EXPECT_FALSE(editor.sourceBox().isModified());
+    EXPECT_FALSE(editor.helpBox().isModified());
+    EXPECT_EQ(loadFunctionTextByName("Egna", "Kopia", FunctionTextKind::Source).text, fixed(faultySource));
+    EXPECT_EQ(loadFunctionTextByName("Egna", "Kopia", FunctionTextKind::Help).text, "Hjälp"_1252);
+    EXPECT_NE(storedSource(distance), fixed(faultySource)) << "the old function keeps its text";
+    EXPECT_THAT(XModLangEditor::editorsOf("Kopia", "Egna"), ElementsAre(&editor));
 }
 
 TEST_F(ModelLanguage, SaveFunctionChecksThePair) {

@@ -451,6 +451,32 @@ TEST_F(PresEditSaving, RefusesEmptyNamesATakenNameAndAnotherEditorsName) {
     EXPECT_TRUE(second.presentation()->name.empty());
 }
 
+TEST_F(PresEditSaving, AStoredPresentationOfAChangedFunctionOpensOnlyWhenAdapted) {
+    XPresEditDialog& editor = distanceEditor();
+    save(editor, "Egna", distance);
+    editor.cancel(false);
+    std::string wider = distanceSource;
+    wider.replace(wider.find("n : integer"), 11, "n : integer; k : real");
+    const FunctionUse use(indicators, distance);
+    ASSERT_TRUE(saveFunctionText(use.handle(), wider, FunctionTextKind::Source, Feedback::Silent));
+    ASSERT_TRUE(compileModelFunction(use.handle(), wider, ErrorListing::Leave, Feedback::Silent));
+
+    const std::string question =
+        "Funktionsanropet 'Avstånd - Indikatorer' har ändrats.\n"
+        "Försök att anpassa presentationen till den nya funktionen?"_1252;
+    world.answer(Answer::Cancel);
+    EXPECT_FALSE(openPresentationEditor("Egna", distance, &window));
+    EXPECT_FALSE(findOpenPresEditor("Egna", distance));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(question));
+    world.answer(Answer::Ok);
+    EXPECT_TRUE(openPresentationEditor("Egna", distance, &window));
+    ASSERT_TRUE(findOpenPresEditor("Egna", distance));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(question));
+    // Open already, it only comes to the front.
+    EXPECT_TRUE(openPresentationEditor("Egna", distance, &window));
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
 TEST_F(PresEditSaving, ANewNameLeavesTheOptimisationModelWithTheOldOne) {
     std::unique_ptr<XPresentation> stored =
         XPresentationFile::instance().loadPresentation("Handelsmodeller", "Korsande medelvärden"_1252);
@@ -560,6 +586,15 @@ TEST_F(PresEditSaving, TheHelpTextWaitsForTheFirstSave) {
     user.close(*help);
     EXPECT_THAT(world.takeMessages(), ElementsAre("Spara ändringar?"_1252));
     EXPECT_FALSE(XModLangEditor::helpEditorOf(*editor.presentation()));
+
+    // Only -1 stands for the help file; any other code, also one that no save writes, shows as its number.
+    editor.presentation()->helpCode = 0;
+    user.click(editor, Id::HelpFile);
+    help = XModLangEditor::helpEditorOf(*editor.presentation());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->helpBox().getText(), "0");
+    user.close(*help);
+    editor.presentation()->helpCode = 12;
 
     // Ladda takes the old presentation's help editor with it.
     user.click(editor, Id::HelpFile);

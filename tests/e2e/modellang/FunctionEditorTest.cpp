@@ -103,14 +103,23 @@ TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     type("m");
     key("F9");
     picture("6-mended");
+
+    // A right click in the source offers the editor's own menu, whose Font... opens the font chooser.
+    screen.xdotool(formatText("mousemove --window %s 700 300 click 3", screen.windowOf(mainWindow)));
+    key("f");
+    ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != mainWindow; }));
+    picture("7-font-chooser");
+    key("Escape");
+    ASSERT_TRUE(isActive(mainWindow));
+
     key("ctrl+F9");
     ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != mainWindow; }));
-    picture("7-parameter-form");
+    picture("8-parameter-form");
     key("Return");
     ASSERT_TRUE(isActive(mainWindow));
     EXPECT_TRUE(showsColour(priceBlue, 500));
     EXPECT_TRUE(showsColour(volumeMagenta, 200));
-    picture("8-chart");
+    picture("9-chart");
 
     // Saved, closed and read again, the letters are as typed.
     clickIn(mainWindow, 600, 104);  // the editor's caption, above the chart

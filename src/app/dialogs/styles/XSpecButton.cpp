@@ -39,13 +39,16 @@ bool XSpecButton::paint() {
     if (kind_ == Kind::Colour) {
         port.fill(box, static_cast<Colour>(value_));
         port.usePen({hasFocus() ? 3 : 1, PenStyle::Solid, ink});
-    } else {
-        port.fill(box, systemColour(SystemColour::Window));
-        port.usePen(lineTypePen(value_, ink));
-        port.line(2, box.centre().y, box.right - 2, box.centre().y);
-        port.usePen(VPen(hasFocus() ? ink : colours::LightGrey));
+        port.frameRegion(box);
+        return true;
     }
-    port.frameRegion(box);
+    port.fill(box, systemColour(SystemColour::Window));
+    if (hasFocus()) {
+        port.usePen(VPen(ink));
+        port.frameRegion(box);
+    }
+    port.usePen(lineTypePen(value_, ink));
+    port.line(2, box.centre().y, box.right - 2, box.centre().y);
     return true;
 }
 

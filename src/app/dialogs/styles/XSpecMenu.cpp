@@ -19,10 +19,13 @@ using Kind = XSpecMenu::Kind;
 
 constexpr int noRow = -1;
 
+/// Squares of equal width from the left; what they leave over stays grey inside the frame.
 void drawSwatches(VPort& port, const VRectangle& box, std::initializer_list<Colour> swatches) {
-    const int count = static_cast<int>(swatches.size());
-    for (int index = 0; const Colour colour : swatches)
-        port.fill({box.left + box.width() * index++ / count, box.top, box.right, box.bottom}, colour);
+    const int width = box.width() / static_cast<int>(swatches.size());
+    for (int left = box.left; const Colour colour : swatches) {
+        port.fill(VRectangle::fromSize(left, box.top, width, box.height()), colour);
+        left += width;
+    }
     port.rectangle(box, ShapeParts::Outline);
 }
 
@@ -36,7 +39,7 @@ void drawEntry(VPort& port, const Entry& entry, const VRectangle& box) {
     case Kind::OtherColour: drawSwatches(port, box, {Magenta, Blue, Green, Red, Cyan}); break;
     case Kind::LineType:
         port.usePen(lineTypePen(entry.key, Black));
-        port.line(box.left + 1, box.centre().y, box.right - 1, box.centre().y);
+        port.line(box.left, box.centre().y, box.right + 1, box.centre().y);
         break;
     }
 }
@@ -65,14 +68,16 @@ public:
         port.open();
         port.fill(getClientRect(), colours::LightGrey);
         for (int row = 0; row < count(); ++row) {
-            VRectangle box = VRectangle::fromSize(0, row * XSpecMenu::entryHeight, XSpecMenu::width,
-                                                  XSpecMenu::entryHeight + 1);
-            if (row == marked_) {
-                port.usePen({2, PenStyle::Solid, systemColour(SystemColour::Highlight)});
-                port.frameRegion(box);
-            }
-            box.inset(2, 2);
+            VRectangle box = rowBox(row);
+            box.inset(1, 1);
             drawEntry(port, entries_[row], box);
+        }
+        // The mark lies on the grey gap around its row, where the inverting pen shows black.
+        if (marked_ != noRow) {
+            port.setDrawMode(DrawMode::Xor);
+            port.usePen(VPen(colours::LightGrey));
+            port.rectangle(rowBox(marked_), ShapeParts::Outline);
+            port.setDrawMode(DrawMode::Copy);
         }
         return true;
     }
@@ -98,6 +103,12 @@ public:
 
 private:
     [[nodiscard]] int count() const { return static_cast<int>(entries_.size()); }
+
+    /// The row with the gap around it, which it shares with its neighbours.
+    [[nodiscard]] static VRectangle rowBox(int row) {
+        return VRectangle::fromSize(0, row * XSpecMenu::entryHeight, XSpecMenu::width,
+                                    XSpecMenu::entryHeight + 1);
+    }
 
     [[nodiscard]] VRectangle placeAt(VLocation point) const {
         const VSize size{XSpecMenu::width + 2, count() * XSpecMenu::entryHeight + 3};

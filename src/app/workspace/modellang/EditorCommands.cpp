@@ -280,7 +280,7 @@ bool XModLangEditor::refuseClose() {
 bool XModLangEditor::mayQuit() {
     const bool changed = presentationHelp_
                              ? presentation_ && help_.isModified()
-                             : (sourceRead_ && source_.isModified()) || (helpLoaded_ && help_.isModified());
+                             : (sourceLoaded_ && source_.isModified()) || (helpLoaded_ && help_.isModified());
     if (!changed)
         return true;
     const WindowPointer alive(this);

@@ -80,8 +80,8 @@ XModLangEditor::XModLangEditor(std::shared_ptr<XPresentation> presentation, bool
     showButtons_ = false;
     hScroll_ = appContext().ini().getInt(settingsSection, "EditHScroll", 0) != 0;
     layOut();
-    // A code of the program's help wins over the file; a code below 1 is no code.
-    if (presentation_->helpCode >= 1) {
+    // Only -1 stands for a text of its own; any other code is shown as the number it is.
+    if (presentation_->helpCode != -1) {
         help_.setText(std::to_string(presentation_->helpCode));
     } else {
         const PresentationHelp help =
@@ -278,7 +278,7 @@ void XModLangEditor::showError(const FXError& error) {
         const int first = source_.lineStart(startLine - 1);
         const int last = source_.lineStart(endLine - 1);
         if (first < 0 || last < 0 || startColumn < 1 ||
-            static_cast<int>(source_.lineText(startLine - 1).size()) < startColumn - 1 ||
+            static_cast<int>(source_.lineText(startLine - 1).size()) < startColumn ||
             static_cast<int>(source_.lineText(endLine - 1).size()) < endColumn)
             return;
         start = first + startColumn - 1;

@@ -106,6 +106,9 @@ private:
     public:
         explicit TextBox(XModLangEditor& editor) : editor_(editor) {}
         bool keyDown(KeyCode key, char character) override;
+        /// The press belongs to the editor's menu, which opens on the release; the desktop would otherwise
+        /// offer a menu of its own on the press.
+        bool rightButtonDown(int /*x*/, int /*y*/) override { return true; }
         bool rightButtonUp(int x, int y) override;
 
     private:
@@ -132,8 +135,9 @@ private:
     std::string library_;
     std::optional<FunctionUse> use_;
     bool opened_ = false;
-    bool sourceLoaded_ = false;  ///< loaded, or the file is writable: an error's place can be shown
-    bool sourceRead_ = false;    ///< the box holds the stored source
+    /// Loaded, or the file is writable: an error's place can be shown, and closing asks about changes.
+    bool sourceLoaded_ = false;
+    bool sourceRead_ = false;  ///< the box holds the stored source
     bool helpLoaded_ = false;
     bool presentationHelp_ = false;
     bool helpShown_ = false;

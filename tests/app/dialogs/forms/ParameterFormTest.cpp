@@ -1,6 +1,7 @@
 #include "DialogTest.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/dialogs/form/PBlockForm.h"
+#include "app/dialogs/styles/XSpecButton.h"
 #include "app/dialogs/styles/XSpecMenu.h"
 #include "app/models/dialogs/ModelForm.h"
 #include "app/models/dialogs/SelectPres.h"
@@ -224,6 +225,10 @@ TEST_F(SpecMenu, OpensWithTheCurrentEntryUnderThePointAndFollowsTheMouse) {
             VWindow& menu = *VNotifier::instance().modalView();
             EXPECT_EQ(menu.getWindowRect().top, 300 - 4 * XSpecMenu::entryHeight);
             EXPECT_EQ(user.pixel(menu, {25, 4 * XSpecMenu::entryHeight + 8}), colours::Red);
+            // The marked row has a black frame on the grey gap around it; the others have none.
+            EXPECT_EQ(user.pixel(menu, {25, 4 * XSpecMenu::entryHeight}), colours::Black);
+            EXPECT_EQ(user.pixel(menu, {25, 5 * XSpecMenu::entryHeight}), colours::Black);
+            EXPECT_EQ(user.pixel(menu, {25, 3 * XSpecMenu::entryHeight}), colours::LightGrey);
             user.click(menu, point);
         });
         return colourMenu().popup(nullptr, {200, 300}, colours::Red);
@@ -235,6 +240,45 @@ TEST_F(SpecMenu, OpensWithTheCurrentEntryUnderThePointAndFollowsTheMouse) {
     EXPECT_EQ(lineTypeMenu().popup(nullptr, {}, 6), 0);
     whenSpecMenu({Key::Down, Key::Escape});
     EXPECT_EQ(lineTypeMenu().popup(nullptr, {}), std::nullopt);
+}
+
+TEST_F(SpecMenu, ButtonsDrawTheirColourOrLineType) {
+    enum Id { Ink = 100, Line };
+    VDialog form(DialogTemplate{"", dlg::Column{dlg::specButton(Ink), dlg::specButton(Line)}}, nullptr);
+    XSpecButton ink(Ink, &form, XSpecButton::Kind::Colour);
+    XSpecButton line(Line, &form, XSpecButton::Kind::LineType);
+    form.show();
+    ink.setValue(static_cast<int>(colours::Red));
+    ink.takeFocus();
+    EXPECT_EQ(user.pixel(ink, {40, 11}), colours::Red);
+    EXPECT_EQ(user.pixel(ink, {2, 11}), colours::Black) << "a wide frame while it has the focus";
+
+    const Colour paper = systemColour(SystemColour::Window);
+    const int middle = line.getClientRect().centre().y;
+    // The pixels of the middle row, and of the rows next to it, from x = 10 to 29.
+    const auto rows = [&] {
+        std::array<std::string, 3> seen;
+        for (int row = 0; row < 3; ++row)
+            for (int x = 10; x < 30; ++x)
+                seen[row] += user.pixel(line, {x, middle + row - 1}) == colours::Black ? '#' : '.';
+        return seen;
+    };
+    const struct {
+        int type;
+        bool wide;
+        bool dotted;
+    } cases[] = {{0, false, false}, {2, true, false}, {4, false, true}};
+    for (const auto& [type, wide, dotted] : cases) {
+        line.setValue(type);
+        const auto [above, centre, below] = rows();
+        EXPECT_EQ(above == std::string(20, '#'), wide) << type;
+        EXPECT_EQ(below == std::string(20, '#'), wide) << type;
+        EXPECT_EQ(centre.find('.') != std::string::npos, dotted) << type << " " << centre;
+        EXPECT_NE(centre.find('#'), std::string::npos) << type;
+    }
+    EXPECT_EQ(user.pixel(line, {0, 0}), paper) << "no frame without the focus";
+    line.takeFocus();
+    EXPECT_EQ(user.pixel(line, {0, 0}), colours::Black);
 }
 
 TEST_F(SpecMenu, KeepsTheCustomColoursOnlyAfterAChoice) {

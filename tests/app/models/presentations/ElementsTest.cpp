@@ -1,6 +1,7 @@
 // Variables, the function call, and what a deletion takes with it.
 #include <gmock/gmock.h>
 
+#include "app/models/presentation/PresentationStream.h"
 #include "support/app/TestApp.h"
 #include "support/presentations/SamplePresentation.h"
 
@@ -173,6 +174,42 @@ TEST(ProfitTest, ItsLegendNamesCourtageInterestAndStopLoss) {
     test.setting(ProfitSetting::SellCourtage).setValueText("0.5", false);
     EXPECT_EQ(test.createLegendLine(nullptr)->displayText(),
               "Vinsttest - Courtage, köp: 0.250000, sälj: 0.5  Ränta: 4.000000  Stoploss: 0"_1252);
+}
+
+TEST(PaneList, TakesPanesOnlyWithinItsCount) {
+    XPresentation p;
+    EXPECT_FALSE(p.panes.deletePane(-1));
+    PresentationWriter out;
+    p.panes.write(out);
+    EXPECT_EQ(out.data(), std::string(1, '\0'));
+    const ParameterBlock empty = p.panes.buildMultiChartSpec();
+    EXPECT_EQ(empty.block("multiChartPB")->intOr("numCharts", -1), 0);
+    EXPECT_FALSE(empty.block("multiChartPB")->contains("chartPB #1"));
+
+    const struct {
+        int position;
+        bool taken;
+    } inserts[] = {{-2, false}, {1, false}, {0, true}, {1, true}, {-1, true}, {4, false}, {3, true}};
+    for (const auto& [position, taken] : inserts)
+        EXPECT_EQ(p.panes.insertPane(position, std::make_unique<XPane>(p)), taken) << position;
+    EXPECT_EQ(p.panes.count(), 4);
+    EXPECT_FALSE(p.panes.deletePane(4));
+    EXPECT_TRUE(p.panes.deletePane(-1));
+    EXPECT_EQ(p.panes.count(), 3);
+}
+
+TEST(PaneList, SubscribesToTheInstrumentsThatAreNotLinked) {
+    XPresentation p;
+    const auto subscriptions = [&] {
+        const ParameterBlock spec = p.panes.buildMultiChartSpec();
+        return spec.block("multiChartPB")->block("xScalePB")->block("idb Pren")->count();
+    };
+    const int before = subscriptions();
+    XVariable& other = p.variables.add("Annan", FX_VARTYPE_INSTRUMENT, MemberIndex::FurtherInstrument);
+    XVariable& follower =
+        p.variables.add("Följer"_1252, FX_VARTYPE_INSTRUMENT, MemberIndex::FurtherInstrument);
+    ASSERT_TRUE(follower.setLink(&other));
+    EXPECT_EQ(subscriptions(), before + 1);
 }
 
 TEST(Columns, AreOfferedForWhatTheTableLacks) {
