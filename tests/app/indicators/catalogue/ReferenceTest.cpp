@@ -431,6 +431,34 @@ Columns pointAndFigure(const Prices& prices, const BoxRule& rule) {
     return c;
 }
 
+/// The average is `s` bars long, and its change is over `m` such periods.
+Lines coppock(const Series& x, int s, int m, int w, bool relative) {
+    const int l = static_cast<int>(x.size()) - 1;
+    Series d(l + 1, 0), r(l + 1, none);
+    int f = 0;
+    if ((m + w + 2) * s + f >= l || s <= 0 || w <= 0 || m <= 0)
+        return {{"r", r}};
+    for (int i = f + s - 1; i <= l; ++i)
+        d[i] = static_cast<float>(sumOf(x, i - s + 1, i) / s);
+    f += s - 1;
+    for (int j = l; j >= f + s * m; --j) {
+        const float p = d[j - s * m];
+        const float q = p > 1e-6 ? p : 1e-6f;
+        d[j] = relative ? (d[j] - p) / q : d[j] / q;
+    }
+    f += s * m;
+    for (int j = l; j >= f + s * w; --j) {
+        double sum = 0;
+        for (int i = 1; i <= w; ++i)
+            sum += i * double{d[j - (w - i) * s]};
+        d[j] = static_cast<float>(sum);
+    }
+    f += s * w;
+    for (int i = f + s - 1; i <= l; ++i)
+        r[i] = static_cast<float>(sumOf(d, i - s + 1, i) / s);
+    return cleared({{"r", r}}, f + s - 1);
+}
+
 Lines pick(const Lines& lines, std::initializer_list<const char*> names) {
     Lines picked;
     for (const char* name : names)
@@ -520,8 +548,27 @@ TEST(ReferenceValues, OfStopsRulesAndTrends) {
         };
         for (const auto& [name, inputs, settings, expected] : cases) {
             SCOPED_TRACE(name);
-            expectLines(engine.build(name, inputs, settings), expected, 2e-4);
+            // The stops are summed bar by bar in single precision, as here, so they agree to the bit.
+            const bool isExact = std::string_view(name).ends_with("PARAB");
+            expectLines(engine.build(name, inputs, settings), expected, isExact ? 0 : 2e-4);
         }
+    }
+}
+
+// Averages at or below 1e-6 divide by 1e-6.
+TEST(ReferenceValues, OfCoppockCurvesAboutZero) {
+    Indicators engine;
+    Series x = walk(5, 200, 0).close;
+    for (float& value : x)
+        value -= 100;
+    const ParameterBlock series = engine.series(x);
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative" : "ratio");
+        const Settings settings{{"Mean", 3}, {"Change", 2}, {"Sum", 4}, {"Relative", relative ? 1 : 0}};
+        const Lines expected = coppock(x, 3, 2, 4, relative);
+        ASSERT_GT(std::abs(std::ranges::max(expected.at("r"), {}, [](float v) { return std::abs(v); })), 1e5)
+            << "no average lies below 1e-6";
+        expectLines(engine.build("COPPOCK", {series}, settings), expected, 2e-4);
     }
 }
 
@@ -547,7 +594,7 @@ TEST(ReferenceValues, OfPointAndFigureColumns) {
         SCOPED_TRACE(testing::Message() << "step " << rule.step << ", reversal " << rule.reversal);
         const OperatorRef chart = engine.build("PAF", inputs, settings);
         const Columns expected = pointAndFigure(p, rule);
-        expectLines(chart, expected.lines, 1e-6);
+        expectLines(chart, expected.lines, 0);
         ASSERT_TRUE(chart);
         EXPECT_THAT(*chart->indexOutput("LevLow"), testing::ElementsAreArray(expected.levLow));
         EXPECT_THAT(*chart->indexOutput("LevHigh"), testing::ElementsAreArray(expected.levHigh));
