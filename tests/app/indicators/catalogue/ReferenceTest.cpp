@@ -38,6 +38,31 @@ Prices walk(unsigned seed, int count, int leading) {
     return prices;
 }
 
+/// Undefined values and gap markers inside the series, a run of them, and lows that start a bar later.
+Prices withHoles(Prices prices) {
+    for (int i = prices.first + 4; i < std::ssize(prices.close); ++i) {
+        if (i % 23 == 5 || (i >= 100 && i < 105))
+            prices.close[i] = none;
+        if (i % 31 == 7)
+            prices.high[i] = gapFloat;
+        if (i % 37 == 11)
+            prices.low[i] = none;
+    }
+    prices.low[prices.first++] = none;
+    return prices;
+}
+
+/// What the operators do before they compute: every hole takes the value before it. No price is 0.
+Prices filled(Prices prices) {
+    for (Series* series : {&prices.low, &prices.high, &prices.close}) {
+        for (int i = prices.first + 1; i < std::ssize(*series); ++i) {
+            if (isUndefined((*series)[i]) || isGap((*series)[i]) || (*series)[i] == 0)
+                (*series)[i] = (*series)[i - 1];
+        }
+    }
+    return prices;
+}
+
 float highest(const Series& x, int from, int to) {
     return *std::max_element(x.begin() + from, x.begin() + to + 1);
 }
@@ -489,11 +514,13 @@ void expectLines(const OperatorRef& indicator, const Lines& expected, double tol
 TEST(ReferenceValues, OfStopsRulesAndTrends) {
     const auto stopsAndSignals = {"SARS", "SARL", "Buy", "Sell", "Short", "Cover"};
     Indicators engine;
-    for (const auto& [seed, count, leading] : {std::tuple{1u, 400, 3}, std::tuple{7u, 120, 0}}) {
+    for (const auto& [seed, count, leading, holed] :
+         {std::tuple{1u, 400, 3, false}, std::tuple{7u, 120, 0, false}, std::tuple{11u, 300, 2, true}}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        const Prices p = walk(seed, count, leading);
-        const ParameterBlock low = engine.series(p.low), high = engine.series(p.high),
-                             close = engine.series(p.close);
+        const Prices given = holed ? withHoles(walk(seed, count, leading)) : walk(seed, count, leading);
+        const Prices p = filled(given);
+        const ParameterBlock low = engine.series(given.low), high = engine.series(given.high),
+                             close = engine.series(given.close);
         const struct {
             const char* name;
             std::vector<ParameterBlock> inputs;
@@ -574,9 +601,11 @@ TEST(ReferenceValues, OfCoppockCurvesAboutZero) {
 
 TEST(ReferenceValues, OfPointAndFigureColumns) {
     Indicators engine;
-    const Prices p = walk(3, 300, 2);
-    const std::vector<ParameterBlock> inputs{engine.series(p.close), engine.series(p.high),
-                                             engine.series(p.low)};
+    Prices given = withHoles(walk(3, 300, 2));
+    given.close[150] = given.high[151] = 0;  // no price either
+    const Prices p = filled(given);
+    const std::vector<ParameterBlock> inputs{engine.series(given.close), engine.series(given.high),
+                                             engine.series(given.low)};
     const struct {
         Settings settings;
         BoxRule rule;
