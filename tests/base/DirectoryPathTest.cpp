@@ -48,6 +48,7 @@ TEST(DirectoryPath, FollowsTheKeysOfTheIniFile) {
         {"basePath=inv\nlogPath=logs", DirectoryKind::Log, "logs/"},
         {"basePath=Börs\\x"_1252, DirectoryKind::General, "Börs/x/AppData/"_1252},
         {"basePath=Börs\\x", DirectoryKind::General, "Börs/x/AppData/"_1252},  // saved as UTF-8
+        {"basePath=Börs\\x\n; pasted \uFFFD", DirectoryKind::General, "Börs/x/AppData/"_1252},
         {"basePath=" + std::string(259, 'x'), DirectoryKind::General, "home/share/Morvalen/"},
     };
     for (const auto& [keys, kind, folder] : cases) {
