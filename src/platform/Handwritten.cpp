@@ -7,10 +7,13 @@
 namespace morvalen {
 namespace {
 
+/// A malformed sequence costs one byte; the three bytes of a real U+FFFD are UTF-8 like any other.
 bool isUtf8(std::string_view text) {
-    while (!text.empty())
-        if (codepage::takeUtf8(text) == codepage::replacement)
+    while (!text.empty()) {
+        const std::size_t before = text.size();
+        if (codepage::takeUtf8(text) == codepage::replacement && before - text.size() == 1)
             return false;
+    }
     return true;
 }
 

@@ -43,9 +43,12 @@ TEST(DirectoryPath, FollowsTheKeysOfTheIniFile) {
         {"basePath=%HOME%\\x\\..\\y", DirectoryKind::Sets, "home/y/Documents/Sets/"},
         {"basePath=inv\ndataPath=d", DirectoryKind::Settings, "inv/d/Settings/"},
         {"basePath=inv\ndataPath=d", DirectoryKind::Data, "d/"},  // the key also names the kind
+        {"basePath=inv\ndocumentsPath=docs", DirectoryKind::Filter, "inv/docs/Filter/"},
+        {"basePath=inv\ndocumentsPath=docs", DirectoryKind::Documents, "docs/"},
         {"basePath=inv\nlogPath=logs", DirectoryKind::Log, "logs/"},
         {"basePath=Börs\\x"_1252, DirectoryKind::General, "Börs/x/AppData/"_1252},
         {"basePath=Börs\\x", DirectoryKind::General, "Börs/x/AppData/"_1252},  // saved as UTF-8
+        {"basePath=Börs\\x\n; pasted \uFFFD", DirectoryKind::General, "Börs/x/AppData/"_1252},
         {"basePath=" + std::string(259, 'x'), DirectoryKind::General, "home/share/Morvalen/"},
     };
     for (const auto& [keys, kind, folder] : cases) {
@@ -85,6 +88,13 @@ TEST(DirectoryPath, CopyingDefaultsOverwritesNothingAndSkipsHiddenFiles) {
     EXPECT_EQ(world.read("x/to/sub/c"), "default");
     EXPECT_FALSE(files::exists("x/to/.hidden"));
     EXPECT_NE(CopyDefaultsTree("from/a/below-a-file", "from"), 0);
+}
+
+TEST(DirectoryPath, CreatesEveryMissingLevelOfAPath) {
+    test::World world(test::Defaults::None);
+    ASSERT_TRUE(files::createFolders("a"));
+    CreatePathIfNotExist("a\\b\\c\\");
+    EXPECT_TRUE(files::isFolder("a/b/c"));
 }
 
 }  // namespace

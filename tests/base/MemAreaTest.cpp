@@ -49,6 +49,14 @@ TEST(MemArea, GivesIdlePoolsBackByItself) {
     MemoryHandler::StartCleanupThread();
 }
 
+TEST(MemArea, EmptyRequestsGetBlocksOfTheirOwn) {
+    void* first = MemArea::GetMemory(0);
+    void* second = MemArea::GetMemory(0);
+    EXPECT_TRUE(first && second && first != second);
+    MemArea::ReleaseMemory(first);
+    MemArea::ReleaseMemory(second);
+}
+
 TEST(MemArea, ResizesItsOwnAndForeignBlocks) {
     void* block = std::strcpy(static_cast<char*>(MemArea::GetMemory(8)), "content");
     EXPECT_EQ(MemArea::ResizeMemory(block, 8), block);
