@@ -47,6 +47,24 @@ int compareBy(const Weights& weights, std::string_view a, std::string_view b) {
     return (a.size() > common) - (b.size() > common);
 }
 
+/// Word order passes over these at first, so that "co-op" stands beside "coop".
+constexpr bool isIgnoredInWords(char c) {
+    return c == '-' || c == '\'';
+}
+
+int compareWords(std::string_view a, std::string_view b) {
+    auto i = a.begin();
+    auto j = b.begin();
+    for (;; ++i, ++j) {
+        i = std::find_if_not(i, a.end(), isIgnoredInWords);
+        j = std::find_if_not(j, b.end(), isIgnoredInWords);
+        if (i == a.end() || j == b.end())
+            return (i != a.end()) - (j != b.end());
+        if (const int difference = swedishWeights[byteOf(*i)] - swedishWeights[byteOf(*j)])
+            return difference < 0 ? -1 : 1;
+    }
+}
+
 }  // namespace
 
 std::string toUpper(std::string_view text) {
@@ -84,6 +102,9 @@ std::size_t findNoCase(std::string_view text, std::string_view part) {
 }
 
 int collate(std::string_view a, std::string_view b) {
+    // Texts alike but for hyphens and apostrophes are then ordered with them, so only equal texts tie.
+    if (const int order = compareWords(a, b))
+        return order;
     const int order = compareBy(swedishWeights, a, b);
     return order != 0 ? order : compareNoCase(a, b);
 }

@@ -43,7 +43,8 @@ constexpr bool isDigit(char c) {
 /// The position of `part`, or `npos`.
 [[nodiscard]] std::size_t findNoCase(std::string_view text, std::string_view part);
 
-/// Swedish order without regard to case: Z, Å, Ä, Ö, and É with E. Zero only when `equalNoCase`.
+/// Swedish word order without regard to case: Z, Å, Ä, Ö, and É with E; hyphens and apostrophes count
+/// only between texts alike without them. Zero only when `equalNoCase`.
 [[nodiscard]] int collate(std::string_view a, std::string_view b);
 
 struct LessNoCase {

@@ -31,6 +31,41 @@ TEST(TextCase, FoldsAndSortsAsSwedish) {
     EXPECT_EQ(collate("Åre"_1252, "åRE"_1252), 0);
 }
 
+TEST(TextCase, OrdersWordsPassingOverHyphensAndApostrophesFirst) {
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"zeta", "Åre"_1252, -1},
+        {"Åre"_1252, "ärm"_1252, -1},
+        {"Ärm"_1252, "öra"_1252, -1},
+        {"ABC", "abc", 0},
+        {"abc", "Abd", -1},
+        {"Elan", "Élan"_1252, -1},
+        {"9", "a", -1},
+        {"10", "9", -1},
+        {"_x", "1", -1},
+        {"AB", "A-COM", -1},
+        {"coo", "co-op", -1},
+        {"co-op", "coop", -1},
+        {"coop", "cop", -1},
+        {"it's", "its", -1},
+        {"its", "itself", -1},
+        {"Co-op", "co-OP", 0},
+        {"a-b", "ab", -1},
+        {"'a", "a'", -1},
+        {"-", "", 1},
+        {"ö-x"_1252, "öx"_1252, -1},
+        {"å-z"_1252, "åa"_1252, 1},
+    };
+    for (const auto& [a, b, order] : cases) {
+        EXPECT_EQ(collate(a, b), order) << a << " : " << b;
+        EXPECT_EQ(collate(b, a), -order) << b << " : " << a;
+        EXPECT_EQ(order == 0, equalNoCase(a, b)) << a << " : " << b;
+    }
+}
+
 TEST(Numbers, IgnoreASwedishLocale) {
     if (!std::setlocale(LC_ALL, "sv_SE.UTF-8"))
         GTEST_SKIP() << "the Swedish locale is not installed";
