@@ -4,6 +4,7 @@
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/keyfigures/KeyFigureTexts.h"
 #include "app/matrices/keyfigures/KeyLists.h"
+#include "app/matrices/options/OptionTexts.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/store/OptStore.h"
 #include "app/shell/documents/OptimiseTables.h"
@@ -91,22 +92,33 @@ int collectionInterval(std::string_view kind) {
     return 0;
 }
 
+/// Of TABLES.PB: the option table of that label, or the default one for an empty label; null for none.
+const ParameterBlock* optionTableLabelled(std::string_view label) {
+    for (const auto& node : appContext().tablesBlock()) {
+        const ParameterBlock* entry = node.asBlock();
+        if (!entry || entry->intOr("TYPE") != OptionTable)
+            continue;
+        const int labelId = entry->intOr("LABELID");
+        const char* named = findText(labelId);
+        const bool matches = entry->contains("LABEL")
+                                 ? equalNoCase(entry->textOr("LABEL"), label)
+                                 : (named && equalNoCase(named, label)) ||
+                                       (label.empty() && labelId == Text::DefaultOptionTable.id);
+        if (matches)
+            return entry;
+    }
+    return nullptr;
+}
+
 void tableOverList(Run& run, const Line& line) {
     const std::string_view kind = line.field(0);
     if (equalNoCase(kind, "OPTIONTABLE")) {
-        const std::string label(line.field(1));
-        for (auto& node : appContext().tablesBlock()) {
-            const ParameterBlock* entry = node.asBlock();
-            if (!entry || entry->intOr("TYPE") != OptionTable)
-                continue;
-            const char* named = findText(entry->intOr("LABELID"));
-            const bool matches = entry->contains("LABEL") ? equalNoCase(entry->textOr("LABEL"), label)
-                                                          : (named && equalNoCase(named, label));
-            if (!label.empty() && matches) {
-                presBag().openWindowFromBlock(*entry);
-                sendToOutput(activeTable(run), lastField(line, 2), true);
-                return;
-            }
+        // Without a label nothing opens; an empty one is the default table's.
+        constexpr std::string_view absent = "\x01";
+        const std::string_view label = line.field(1, absent);
+        if (const ParameterBlock* table = label != absent ? optionTableLabelled(label) : nullptr) {
+            presBag().openWindowFromBlock(*table);
+            sendToOutput(activeTable(run), lastField(line, 2), true);
         }
         return;
     }

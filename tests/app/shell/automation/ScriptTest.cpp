@@ -158,6 +158,37 @@ TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {
     EXPECT_THAT(tables(), ElementsAre(table));
 }
 
+TEST_F(Script, OpensTheOptionTableOfALabelOrWithAnEmptyOneTheDefault) {
+    ParameterBlock& tables = frame.context().tablesBlock();
+    ParameterBlock& standard = tables.addBlock("Optionstabell");
+    standard.setInt("TYPE", OptionTable);
+    standard.setInt("LABELID", 4503);
+    ParameterBlock& own = tables.addBlock("Egen");
+    own.setInt("TYPE", OptionTable);
+    own.setText("LABEL", "Mina optioner");
+
+    const struct {
+        const char* arguments;
+        const char* title;
+    } cases[] = {
+        {"OPTIONTABLE", nullptr},
+        {"OPTIONTABLE,Ingen", nullptr},
+        {"OPTIONTABLE,,scr", "Optionstabell"},
+        {"optiontable,MINA OPTIONER", "Mina optioner"},
+    };
+    for (const auto& [arguments, title] : cases) {
+        frame.closeAllWindows(false);
+        EXPECT_THAT(run(std::string("LoadSet TRE.qxs\nTableSet ") + arguments), IsEmpty()) << arguments;
+        if (!title) {
+            EXPECT_THAT(this->tables(), IsEmpty()) << arguments;
+            continue;
+        }
+        ASSERT_EQ(this->tables().size(), 1U) << arguments;
+        EXPECT_EQ(this->tables().front()->kind(), OptionTable) << arguments;
+        EXPECT_THAT(this->tables().front()->getTitle(), testing::StartsWith(title)) << arguments;
+    }
+}
+
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
     runAutoPilot(frame, shell.world.write(
                             "a.qxp", "Silent\nLoadChart no.qxc\nMessageType q\nMessageTitle T\nMessage m"));
