@@ -202,7 +202,9 @@ void appendOptions(const AppContext& context, std::string_view underlying, const
 }  // namespace
 
 bool isListOperation(std::string_view commandWord) {
-    return findNoCase(commandWord, setFileExtension) != std::string_view::npos;
+    // In small letters or in capitals, as the extension is written in scripts; "x.Qxs" is no list.
+    return commandWord.find(".qxs") != std::string_view::npos ||
+           commandWord.find(".QXS") != std::string_view::npos;
 }
 
 ListResult runListOperation(AppContext& context, std::string_view target, std::string_view arguments) {

@@ -233,6 +233,14 @@ TEST_F(Script, ChoosesItemsAndStepsThroughTheList) {
     }
 }
 
+TEST_F(Script, ALineThatBeginsWithAListInSmallLettersOrCapitalsEditsIt) {
+    EXPECT_THAT(run("ny.qxs =,ALFA\nNY2.QXS =,BETA\nny3.Qxs =,GAMMA"),
+                ElementsAre(HasSubstr("Syntax Error")));
+    EXPECT_EQ(Portfolio(test::Shell::listPath("ny.qxs")).items(), std::vector<std::string>{"ALFA"});
+    EXPECT_EQ(Portfolio(test::Shell::listPath("NY2.QXS")).items(), std::vector<std::string>{"BETA"});
+    EXPECT_FALSE(files::exists(test::Shell::listPath("ny3.Qxs")));
+}
+
 TEST_F(Script, AListThatCannotBeSavedIsReported) {
     files::setReadOnly(test::Shell::listPath(), true);
     EXPECT_THAT(run("TRE.qxs -,ALFA"), ElementsAre(HasSubstr("Kunde inte spara TRE.qxs")));
