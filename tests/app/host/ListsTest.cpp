@@ -77,6 +77,9 @@ TEST(ListOperations, EditTheTargetFile) {
         {"D A", "&,other", "D"},
         {"B A C A", "-,other", "A A"},
         {"B C B", "-,other", "B"},
+        {"b x A", "&,other", "b x"},  // case does not tell codes apart
+        {"A b", "+,other", "A b C X"},
+        {"c A", "-,other", "A"},
         {"A", "=,nosuch", "A"},
         {"A", "*,other", "A"},
         {"C A X B", "DeleteNoData", "A B"},
