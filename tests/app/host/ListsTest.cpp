@@ -97,6 +97,16 @@ TEST(ListOperations, EditTheTargetFile) {
     }
 }
 
+TEST(ListOperations, WithoutACurrentListOrItemTheirWordsNameFiles) {
+    test::App app;
+    app.addList("CURRENT.qxs", {"A"});
+    app.addList("CURRENTINSTR.qxs", {"B"});
+    const std::string target = app.addList("target.qxs", {"C"});
+    runListOperation(app.context, "target.qxs", "+,current");
+    runListOperation(app.context, "target.qxs", "+,currentinstr");
+    EXPECT_EQ(Portfolio(target).items(), codes("C A B"));
+}
+
 TEST(ListOperations, CreateAMissingTargetAndLeaveAnUnreadableOne) {
     test::App app;
     std::vector<std::string> many;

@@ -76,8 +76,10 @@ void removeAllButOne(Codes& codes, Predicate unwanted) {
 // Operations with an operand
 
 Codes readOperand(AppContext& context, std::string_view name) {
-    if (equalNoCase(name, "CURRENT"))
-        return Portfolio(context.frame().objectList().getName()).items();
+    // Without a list or an item of the frame's own, the words are read as a code or a file's name.
+    if (const Portfolio& list = context.frame().objectList();
+        equalNoCase(name, "CURRENT") && !list.isUnnamed())
+        return Portfolio(list.getName()).items();
     if (std::string item = context.frame().getCurrentItem();
         equalNoCase(name, "CURRENTINSTR") && !item.empty())
         return {std::move(item)};
