@@ -291,6 +291,14 @@ TEST_F(Script, EscapeEndsAPauseAndTheRunAndTheScaleIsPutBack) {
     EXPECT_EQ(frame.context().chartPeriodOverride(), before);
 }
 
+TEST_F(Script, EscapeEndsOneScriptOfAListAndTheNextRuns) {
+    const std::string a = shell.world.write("a.qxp", "Wait 600\nMessage late");
+    const std::string b = shell.world.write("b.qxp", "Message b");
+    soon([this] { shell.user.press(Key::Escape); });
+    runAutoPilot(frame, shell.world.write("all.qxp", "MultiAutoPilot\n" + a + "\n" + b));
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre("b"));
+}
+
 TEST_F(Script, EscapeStopsAModelThatRunsForEverAndTheProgramGoesOn) {
     const auto example = XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
     ASSERT_TRUE(example);
