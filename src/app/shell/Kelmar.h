@@ -44,8 +44,7 @@ public:
     [[nodiscard]] bool closesItself() const { return autoClose_ || isAutoCloseSet(context_.ini()); }
 
 private:
-    /// False when the script was stopped before its end.
-    bool executeAutoPilot();
+    void executeAutoPilot();
     void endAutoPilot();
 
     KelmarView& frame_;

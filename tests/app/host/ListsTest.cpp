@@ -77,6 +77,9 @@ TEST(ListOperations, EditTheTargetFile) {
         {"D A", "&,other", "D"},
         {"B A C A", "-,other", "A A"},
         {"B C B", "-,other", "B"},
+        {"b x A", "&,other", "b x"},  // case does not tell codes apart
+        {"A b", "+,other", "A b C X"},
+        {"c A", "-,other", "A"},
         {"A", "=,nosuch", "A"},
         {"A", "*,other", "A"},
         {"C A X B", "DeleteNoData", "A B"},
@@ -92,6 +95,16 @@ TEST(ListOperations, EditTheTargetFile) {
         runListOperation(app.context, "TARGET.QXS", arguments);
         EXPECT_EQ(Portfolio(target).items(), codes(after)) << before << ": " << arguments;
     }
+}
+
+TEST(ListOperations, WithoutACurrentListOrItemTheirWordsNameFiles) {
+    test::App app;
+    app.addList("CURRENT.qxs", {"A"});
+    app.addList("CURRENTINSTR.qxs", {"B"});
+    const std::string target = app.addList("target.qxs", {"C"});
+    runListOperation(app.context, "target.qxs", "+,current");
+    runListOperation(app.context, "target.qxs", "+,currentinstr");
+    EXPECT_EQ(Portfolio(target).items(), codes("C A B"));
 }
 
 TEST(ListOperations, CreateAMissingTargetAndLeaveAnUnreadableOne) {

@@ -15,7 +15,27 @@ namespace morvalen {
 namespace {
 
 using Codes = std::vector<std::string>;
-using CodeSet = std::unordered_set<std::string_view>;
+
+/// Codes that are alike but for case are one item, as in the class library's strings.
+class CodeSet {
+public:
+    CodeSet() = default;
+    template <class Range>
+    explicit CodeSet(const Range& codes) {
+        codes_.reserve(std::size(codes));
+        for (const auto& code : codes)
+            insert(code);
+    }
+
+    [[nodiscard]] bool contains(std::string_view code) const { return codes_.contains(toUpper(code)); }
+    /// False when it held the code already.
+    bool insert(std::string_view code) { return codes_.insert(toUpper(code)).second; }
+    bool erase(std::string_view code) { return codes_.erase(toUpper(code)) > 0; }
+    [[nodiscard]] std::size_t size() const { return codes_.size(); }
+
+private:
+    std::unordered_set<std::string> codes_;
+};
 
 constexpr std::size_t maxUnionSize = 20000;
 constexpr std::string_view deleteWord = "DELETE";
@@ -56,8 +76,10 @@ void removeAllButOne(Codes& codes, Predicate unwanted) {
 // Operations with an operand
 
 Codes readOperand(AppContext& context, std::string_view name) {
-    if (equalNoCase(name, "CURRENT"))
-        return Portfolio(context.frame().objectList().getName()).items();
+    // Without a list or an item of the frame's own, the words are read as a code or a file's name.
+    if (const Portfolio& list = context.frame().objectList();
+        equalNoCase(name, "CURRENT") && !list.isUnnamed())
+        return Portfolio(list.getName()).items();
     if (std::string item = context.frame().getCurrentItem();
         equalNoCase(name, "CURRENTINSTR") && !item.empty())
         return {std::move(item)};
@@ -67,29 +89,28 @@ Codes readOperand(AppContext& context, std::string_view name) {
 }
 
 void intersect(Codes& target, const Codes& operand) {
-    const CodeSet wanted(operand.begin(), operand.end());
+    const CodeSet wanted(operand);
     removeAllButOne(target, [&](const std::string& code) { return !wanted.contains(code); });
 }
 
 void unite(Codes& target, const Codes& operand) {
-    target.reserve(target.size() + operand.size());  // so that the set's views stay valid
-    CodeSet held(target.begin(), target.end(), target.capacity());
+    CodeSet held(target);
     for (const std::string& code : operand) {
-        if (target.size() < maxUnionSize && held.insert(code).second)
+        if (target.size() < maxUnionSize && held.insert(code))
             target.push_back(code);
     }
 }
 
 /// The codes go in the operand's order, so the one that stays is the last that it reaches.
 void subtract(Codes& target, const Codes& operand) {
-    CodeSet kept(target.begin(), target.end());
+    CodeSet kept(target);
     CodeSet removed;
     for (const std::string& code : operand) {
-        if (kept.size() > 1 && kept.erase(code) > 0)
+        if (kept.size() > 1 && kept.erase(code))
             removed.insert(code);
     }
     std::erase_if(target, [&](const std::string& code) { return removed.contains(code); });
-    if (!target.empty() && std::ranges::find(operand, target.front()) != operand.end())
+    if (!target.empty() && CodeSet(operand).contains(target.front()))
         target.resize(1);
 }
 
@@ -202,7 +223,9 @@ void appendOptions(const AppContext& context, std::string_view underlying, const
 }  // namespace
 
 bool isListOperation(std::string_view commandWord) {
-    return findNoCase(commandWord, setFileExtension) != std::string_view::npos;
+    // In small letters or in capitals, as the extension is written in scripts; "x.Qxs" is no list.
+    return commandWord.find(".qxs") != std::string_view::npos ||
+           commandWord.find(".QXS") != std::string_view::npos;
 }
 
 ListResult runListOperation(AppContext& context, std::string_view target, std::string_view arguments) {

@@ -4,6 +4,7 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/Optimisation.h"
 #include "app/shell/script/ScriptRun.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
@@ -42,17 +43,19 @@ void runAutoPilot(KelmarView& frame, std::string_view path) {
 void Kelmar::runAutoPilotFile() {
     if (autoPilotFile_.empty())
         return;
+    // A break key or another run stops one script, and the next one of the list runs; the program's end stops
+    // all.
     for (const std::string& script : scriptsOf(std::exchange(autoPilotFile_, {}))) {
         setAutoPilotFile(script);
-        if (!executeAutoPilot())
+        executeAutoPilot();
+        if (VNotifier::instance().isQuitting())
             break;
     }
 }
 
-bool Kelmar::executeAutoPilot() {
-    const bool finished = script::Run(frame_, autoPilotFile_).runLines();
+void Kelmar::executeAutoPilot() {
+    script::Run(frame_, autoPilotFile_).runLines();
     endAutoPilot();
-    return finished;
 }
 
 void Kelmar::endAutoPilot() {

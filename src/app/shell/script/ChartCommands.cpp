@@ -28,14 +28,6 @@ bool hasDot(std::string_view name) {
     return name.find('.') != name.npos;
 }
 
-/// A file name, "model" or "model*group".
-ModelName modelNamed(std::string_view field) {
-    if (hasDot(field))
-        return {std::string(field), text(Text::Models), true};
-    const auto [name, group] = splitAtFirst(field, '*');
-    return {std::string(name), group.empty() ? text(Text::Models) : std::string(group)};
-}
-
 /// One chart a page, framed, with margins.
 void printOnOnePage(const Run& run) {
     WinPrinter& printer = run.frame().getPrinter();

@@ -53,7 +53,7 @@ std::string Run::documentPath(std::string_view name, std::string_view folderKey)
     return resolveDocumentPath(name, folderKey, context().ini(), context().folders());
 }
 
-bool Run::runLines() {
+void Run::runLines() {
     const std::string source = readSource(path_);
     const std::vector<std::string_view> lines = splitLines(source);
     while (VNotifier::instance().processPending() && !isStopped() && nextIndex_ < lines.size()) {
@@ -62,7 +62,6 @@ bool Run::runLines() {
         if (!line.empty())
             runLine(line);
     }
-    return !isStopped();
 }
 
 void Run::runLine(std::string_view text) {

@@ -36,8 +36,8 @@ public:
     /// Puts back the forced chart period, if the script changed it.
     ~Run();
 
-    /// False when the user, another script or the end of the program stopped it.
-    bool runLines();
+    /// Until the end of the file, a break key, another script or the end of the program.
+    void runLines();
 
     [[nodiscard]] KelmarView& frame() const { return frame_; }
     [[nodiscard]] AppContext& context() const;

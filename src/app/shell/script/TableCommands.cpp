@@ -4,12 +4,14 @@
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/keyfigures/KeyFigureTexts.h"
 #include "app/matrices/keyfigures/KeyLists.h"
+#include "app/matrices/options/OptionTexts.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/store/OptStore.h"
 #include "app/shell/documents/OptimiseTables.h"
 #include "app/shell/documents/Tables.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/script/ScriptCommands.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
@@ -36,19 +38,21 @@ int columnOf(const MatrixTableModel& model, std::string_view field) {
     return number - 1;
 }
 
-/// The table goes to the screen, stays there and is written to a file, or, with `closes`, is written and
-/// closed.
-void sendToOutput(MatrixMdiView* table, std::string_view output, bool closes) {
+/// The table stays on the screen, or is printed and closed, or is written to a file and, with
+/// `closesWhenWritten`, closed.
+void sendToOutput(MatrixMdiView* table, std::string_view output, bool closesWhenWritten) {
     if (!table || !table->view() || equalNoCase(output, "scr"))
         return;
-    if (equalNoCase(output, "prn")) {
+    const bool printed = equalNoCase(output, "prn");
+    if (printed) {
         // A script asks nothing: the table goes whole to the program's printer.
         table->model()->print(*table->view(), table->getTitle(), false, true);
+        VNotifier::instance().processPending();
     } else {
         table->view()->markAllRows();
         table->saveTable(output, true);
     }
-    if (closes)
+    if (printed || closesWhenWritten)
         VView::closeView(table);
 }
 
@@ -88,46 +92,65 @@ int collectionInterval(std::string_view kind) {
     return 0;
 }
 
+/// Of TABLES.PB: the option table of that label, or the default one for an empty label; null for none.
+const ParameterBlock* optionTableLabelled(std::string_view label) {
+    for (const auto& node : appContext().tablesBlock()) {
+        const ParameterBlock* entry = node.asBlock();
+        if (!entry || entry->intOr("TYPE") != OptionTable)
+            continue;
+        const int labelId = entry->intOr("LABELID");
+        const char* named = findText(labelId);
+        const bool matches = entry->contains("LABEL")
+                                 ? equalNoCase(entry->textOr("LABEL"), label)
+                                 : (named && equalNoCase(named, label)) ||
+                                       (label.empty() && labelId == Text::DefaultOptionTable.id);
+        if (matches)
+            return entry;
+    }
+    return nullptr;
+}
+
 void tableOverList(Run& run, const Line& line) {
     const std::string_view kind = line.field(0);
     if (equalNoCase(kind, "OPTIONTABLE")) {
-        const std::string label(line.field(1));
-        for (auto& node : appContext().tablesBlock()) {
-            const ParameterBlock* entry = node.asBlock();
-            if (!entry || entry->intOr("TYPE") != OptionTable)
-                continue;
-            const char* named = findText(entry->intOr("LABELID"));
-            const bool matches = entry->contains("LABEL") ? equalNoCase(entry->textOr("LABEL"), label)
-                                                          : (named && equalNoCase(named, label));
-            if (!label.empty() && matches) {
-                presBag().openWindowFromBlock(*entry);
-                sendToOutput(activeTable(run), lastField(line, 2), false);
-                return;
-            }
+        // Without a label nothing opens; an empty one is the default table's.
+        constexpr std::string_view absent = "\x01";
+        const std::string_view label = line.field(1, absent);
+        if (const ParameterBlock* table = label != absent ? optionTableLabelled(label) : nullptr) {
+            presBag().openWindowFromBlock(*table);
+            sendToOutput(activeTable(run), lastField(line, 2), true);
         }
         return;
     }
+    const std::string_view output = lastField(line, 1);
     if (equalNoCase(kind, "PAROPTTABLE"))
-        return sendToOutput(openOptimalParameters(run.frame()), lastField(line, 1), false);
+        return sendToOutput(openOptimalParameters(run.frame()), output, true);
     if (equalNoCase(kind, "BESTTABLE"))
-        return sendToOutput(openBestModelTable(run.frame()), lastField(line, 1), false);
+        return sendToOutput(openBestModelTable(run.frame()), output, true);
     if (startsWithNoCase(kind, "BESTCOLLECT"))
         return sendToOutput(
-            openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()),
-            lastField(line, 1), false);
+            openBestCollectionTable(run.frame(), collectionInterval(kind), run.frame().objectList()), output,
+            true);
     if (equalNoCase(kind, "FUNDTABLE")) {
         if (!run.frame().objectList().isEmpty())
-            sendToOutput(openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id),
-                         lastField(line, 1), false);
+            sendToOutput(openKeyFigureTable(run.frame(), userKeyList, Text::OwnFiguresList.id), output, true);
         return;
     }
-    if (equalNoCase(kind, "INTRADAYTABLE") || equalNoCase(kind, "STOCKLISTTABLE")) {
-        run.frame().commands().run(equalNoCase(kind, "INTRADAYTABLE") ? CommandId::IntradayTable
-                                                                      : CommandId::StockListTable);
-        return sendToOutput(activeTable(run), lastField(line, 1), false);
+    if (equalNoCase(kind, "INTRADAYTABLE")) {
+        run.frame().commands().run(CommandId::IntradayTable);
+        MatrixMdiView* table = activeTable(run);
+        // Written to a file, the table stays open and writes itself there again at every update.
+        if (table && table->kind() == RealTimeTable && !equalNoCase(output, "scr") &&
+            !equalNoCase(output, "prn"))
+            table->model()->setExportFile(output);
+        return sendToOutput(table, output, false);
+    }
+    if (equalNoCase(kind, "STOCKLISTTABLE")) {
+        run.frame().commands().run(CommandId::StockListTable);
+        return sendToOutput(activeTable(run), output, true);
     }
     const ModelName model = modelNamed(kind);
-    modelTableOverList(run, model.category, model.name, lastField(line, 1));
+    modelTableOverList(run, model.category, model.name, output);
 }
 
 void lockTable(Run& run, bool locked) {

@@ -16,6 +16,7 @@
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
+#include "support/app/ScriptedFeed.h"
 #include "support/dde/DdeClient.h"
 #include "support/shell/RunningShell.h"
 
@@ -30,6 +31,8 @@ using testing::IsEmpty;
 
 class Script : public testing::Test {
 protected:
+    explicit Script(test::AppSetup setup = {}) : shell(setup) {}
+
     /// Answers the messages that it gave.
     std::vector<std::string> run(std::string_view source) {
         runAutoPilot(frame, shell.world.write("test.qxp", source));
@@ -38,6 +41,15 @@ protected:
     }
 
     MultiChartGeneral& chart() { return dynamic_cast<MultiChartGeneral&>(*frame.activeDocument()); }
+
+    /// The table windows that are open.
+    std::vector<MatrixMdiView*> tables() const {
+        std::vector<MatrixMdiView*> found;
+        for (DocumentWindow* window : frame.documents())
+            if (auto* table = dynamic_cast<MatrixMdiView*>(window))
+                found.push_back(table);
+        return found;
+    }
 
     /// In the middle of the script's first long command.
     void soon(std::function<void()> action) {
@@ -48,6 +60,11 @@ protected:
     test::Shell shell;
     KelmarView& frame = shell.start();
     VTimer timer;
+};
+
+class ScriptWithFeed : public Script {
+protected:
+    ScriptWithFeed() : Script({.feed = true}) {}
 };
 
 TEST_F(Script, LinesAreNotTrimmedAndAnErrorDoesNotEndTheRun) {
@@ -64,9 +81,13 @@ TEST_F(Script, MayBeWrittenInUtf8) {
     EXPECT_TRUE(files::exists(path::fromNative("Łódź.bmp")));
 }
 
-TEST_F(Script, PrintsATableItOpensAndAsksNothing) {
+TEST_F(Script, PrintsATableItOpensAndAsksNothingAndClosesIt) {
     EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,prn"), IsEmpty());
     EXPECT_EQ(shell.world.printedPages(1), 1);
+    EXPECT_THAT(tables(), IsEmpty());
+    EXPECT_THAT(run("LoadObject ALFA\nTableInstr Kursdiagram,prn"), IsEmpty());
+    EXPECT_EQ(shell.world.printedPages(2), 2);
+    EXPECT_THAT(tables(), IsEmpty());
 }
 
 TEST_F(Script, PrintsTheChartsWithTheLayoutItGivesAndAsksNothing) {
@@ -105,7 +126,7 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_EQ(frame.activeDocument(), table);
 }
 
-TEST_F(Script, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
+TEST_F(ScriptWithFeed, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
     EXPECT_THAT(
         run("LoadSet TRE.qxs\nTableSet INTRADAYTABLE,intraday.txt\nTableSet stocklisttable,kurser.txt"),
         IsEmpty());
@@ -113,15 +134,59 @@ TEST_F(Script, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
                 testing::AllOf(testing::StartsWith("Objekt\tDiff\t"), HasSubstr("GAMMA")));
     EXPECT_THAT(shell.world.read("kurser.txt"),
                 testing::AllOf(testing::StartsWith("Objekt\tTid\t"), HasSubstr("GAMMA")));
+
+    // The stock list is closed; the intraday table stays, and writes itself there again at every update.
+    ASSERT_EQ(tables().size(), 1U);
+    ASSERT_EQ(tables().front()->kind(), RealTimeTable);
+    files::remove("intraday.txt");
+    test::addTick("BETA", {Time::dateTime(2024, 6, 14, 11, 0), 105});
+    frame.context().feed().kickNotifier();
+    EXPECT_TRUE(test::eventually([] { return files::exists("intraday.txt"); }));
+    EXPECT_THAT(shell.world.read("intraday.txt"), HasSubstr("BETA\t"));
 }
 
 TEST_F(Script, OpensTheOwnKeyFiguresOverTheList) {
-    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE,tal.txt"), IsEmpty());
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet FUNDTABLE"), IsEmpty());
     auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->kind(), 7);
     EXPECT_THAT(table->getTitle(), testing::StartsWith("Nyckeltal [Egna mått...]"_1252));
+
+    // Written to a file and closed.
+    EXPECT_THAT(run("TableSet FUNDTABLE,tal.txt"), IsEmpty());
     EXPECT_THAT(shell.world.read("tal.txt"), testing::StartsWith("Objekt\tBörsvärde\t"_1252));
+    EXPECT_THAT(tables(), ElementsAre(table));
+}
+
+TEST_F(Script, OpensTheOptionTableOfALabelOrWithAnEmptyOneTheDefault) {
+    ParameterBlock& tables = frame.context().tablesBlock();
+    ParameterBlock& standard = tables.addBlock("Optionstabell");
+    standard.setInt("TYPE", OptionTable);
+    standard.setInt("LABELID", 4503);
+    ParameterBlock& own = tables.addBlock("Egen");
+    own.setInt("TYPE", OptionTable);
+    own.setText("LABEL", "Mina optioner");
+
+    const struct {
+        const char* arguments;
+        const char* title;
+    } cases[] = {
+        {"OPTIONTABLE", nullptr},
+        {"OPTIONTABLE,Ingen", nullptr},
+        {"OPTIONTABLE,,scr", "Optionstabell"},
+        {"optiontable,MINA OPTIONER", "Mina optioner"},
+    };
+    for (const auto& [arguments, title] : cases) {
+        frame.closeAllWindows(false);
+        EXPECT_THAT(run(std::string("LoadSet TRE.qxs\nTableSet ") + arguments), IsEmpty()) << arguments;
+        if (!title) {
+            EXPECT_THAT(this->tables(), IsEmpty()) << arguments;
+            continue;
+        }
+        ASSERT_EQ(this->tables().size(), 1U) << arguments;
+        EXPECT_EQ(this->tables().front()->kind(), OptionTable) << arguments;
+        EXPECT_THAT(this->tables().front()->getTitle(), testing::StartsWith(title)) << arguments;
+    }
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
@@ -166,6 +231,14 @@ TEST_F(Script, ChoosesItemsAndStepsThroughTheList) {
         EXPECT_EQ(run(source).size(), messages) << source;
         EXPECT_EQ(frame.getCurrentItem(), item) << source;
     }
+}
+
+TEST_F(Script, ALineThatBeginsWithAListInSmallLettersOrCapitalsEditsIt) {
+    EXPECT_THAT(run("ny.qxs =,ALFA\nNY2.QXS =,BETA\nny3.Qxs =,GAMMA"),
+                ElementsAre(HasSubstr("Syntax Error")));
+    EXPECT_EQ(Portfolio(test::Shell::listPath("ny.qxs")).items(), std::vector<std::string>{"ALFA"});
+    EXPECT_EQ(Portfolio(test::Shell::listPath("NY2.QXS")).items(), std::vector<std::string>{"BETA"});
+    EXPECT_FALSE(files::exists(test::Shell::listPath("ny3.Qxs")));
 }
 
 TEST_F(Script, AListThatCannotBeSavedIsReported) {
@@ -216,6 +289,14 @@ TEST_F(Script, EscapeEndsAPauseAndTheRunAndTheScaleIsPutBack) {
     soon([this] { shell.user.press(Key::Escape); });
     EXPECT_THAT(run("SetScale M\nWait 600\nMessage late"), IsEmpty());
     EXPECT_EQ(frame.context().chartPeriodOverride(), before);
+}
+
+TEST_F(Script, EscapeEndsOneScriptOfAListAndTheNextRuns) {
+    const std::string a = shell.world.write("a.qxp", "Wait 600\nMessage late");
+    const std::string b = shell.world.write("b.qxp", "Message b");
+    soon([this] { shell.user.press(Key::Escape); });
+    runAutoPilot(frame, shell.world.write("all.qxp", "MultiAutoPilot\n" + a + "\n" + b));
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre("b"));
 }
 
 TEST_F(Script, EscapeStopsAModelThatRunsForEverAndTheProgramGoesOn) {
