@@ -159,7 +159,7 @@ TEST_F(FirstChart, OfTwoLaunchersStartedAtOnceOneRunsAndTheOtherSaysSo) {
 
     const test::ScreenArea box = screen.areaOf(alreadyRunningBox);
     ASSERT_GT(box.width, 0);
-    screen.xdotool(formatText("mousemove %d %d click 1", box.x + box.width / 2, box.y + box.height / 3));
+    screen.xdotool(formatText("mousemove %d %d click 1", box.x + box.width / 2, box.y + box.height / 2));
     screen.xdotool("key Return");
     const auto ends = [](Process& launcher) { return launcher.waitFor(0ms); };
     ASSERT_TRUE(comesTrue([&] { return ends(*launchers[0]) || ends(*launchers[1]); }, 20s));

@@ -33,8 +33,7 @@ protected:
     void clickCategory(int row) const { clickPanel(50, row); }
     void clickName(int row, const std::string& how = "click 1") const { clickPanel(150, row, how); }
 
-    /// A click in a window, from the corner that the window manager gives for its inside, which lies below
-    /// the top of the real inside by about the height of a caption.
+    /// A click in a window, from the top left corner of its inside.
     void clickIn(const std::string& title, int x, int y, const std::string& how = "click 1") const {
         const test::ScreenArea area = screen.areaOf(title);
         screen.xdotool(formatText("mousemove %d %d %s", area.x + x, area.y + y, how));
@@ -61,7 +60,7 @@ protected:
         if (!isActive("TROLLSMEDJAN"))
             return false;
         screen.xdotool("type " + price);
-        constexpr int startField[] = {137, 169};
+        constexpr int startField[] = {136, 189};
         clickIn("TROLLSMEDJAN", startField[0], startField[1], "click --repeat 3 --delay 80 1");
         screen.xdotool("type " + start.formatDate());
         screen.xdotool("key Return");
@@ -85,10 +84,9 @@ TEST_F(FirstHour, AScriptThatClosesItselfFromThePanelLeavesTheExitToTheUser) {
     screen.xdotool("key --delay 400 alt+a a");
     ASSERT_TRUE(isActive(messageBox));  // "Spara ändringar i aktuell arbetsyta?" with Ja, Nej and Avbryt
     EXPECT_FALSE(launcher->waitFor(0ms));
-    // The box lies over the middle of the frame, with Nej in the middle of its row of buttons.
+    // The box lies over the middle of the frame, with Nej, the middle of its row of buttons, there.
     const test::ScreenArea frame = screen.areaOf(mainWindow);
-    constexpr int noAboveTheMiddle = 20;
-    clickIn(mainWindow, frame.width / 2, frame.height / 2 - noAboveTheMiddle);
+    clickIn(mainWindow, frame.width / 2, frame.height / 2);
     EXPECT_TRUE(ends());
 }
 
@@ -125,7 +123,7 @@ TEST_F(FirstHour, ANewLevelShowsBroadAndYellowInEveryChartOfItsItem) {
     // Unticking "Rita larmlinjer breda och gula" redraws every chart at once, not only the active one.
     screen.xdotool("key --delay 400 alt+a i Return");  // two entries have the letter i
     ASSERT_TRUE(isActive("Inställningar"));
-    constexpr int broadLinesBox[] = {303, 375}, okButton[] = {655, 475};
+    constexpr int broadLinesBox[] = {302, 395}, okButton[] = {654, 495};
     clickIn("Inställningar", broadLinesBox[0], broadLinesBox[1]);
     clickIn("Inställningar", okButton[0], okButton[1]);
     ASSERT_TRUE(isActive(mainWindow));
@@ -144,7 +142,7 @@ TEST_F(FirstHour, TooFewPeriodsInTheFormLeaveTheChartAsItWas) {
     ASSERT_TRUE(startDemo());
     const std::string chart = "TROLLSMEDJAN : Bollingerband";
     // The chart's menu opens down from the pointer, since there is room below it.
-    constexpr int inThePrices[] = {500, 200}, settingsEntry[] = {80, 36}, periodsField[] = {307, 5};
+    constexpr int inThePrices[] = {500, 200}, settingsEntry[] = {80, 36}, periodsField[] = {306, 25};
     ASSERT_TRUE(activate(mainWindow));
     screen.xdotool(formatText("mousemove %d %d click 3", inThePrices[0], inThePrices[1]));
     screen.xdotool(formatText("mousemove_relative %d %d click 1", settingsEntry[0], settingsEntry[1]));
@@ -169,7 +167,7 @@ TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
     }));
     screen.xdotool("windowsize --sync " + screen.windowOf(mainWindow) + " 1000 600");
     const test::ScreenArea frame = screen.areaOf(mainWindow);
-    constexpr int overflowFromRight = 13, barMiddle = 18, monthEntry = 123, lineEntry = 219;
+    constexpr int overflowFromRight = 12, barMiddle = 38, monthEntry = 123, lineEntry = 219;
     const auto chooseFromOverflow = [&](int entryY) {
         clickIn(mainWindow, frame.width - overflowFromRight, barMiddle);
         screen.xdotool(formatText("mousemove_relative 40 %d click 1", entryY));
@@ -281,7 +279,7 @@ TEST_F(FirstHourAtScale, TheSpeedBarOffersWhatDoesNotFitOnTheScreen) {
     ASSERT_TRUE(startDemo());
     ASSERT_TRUE(activate(mainWindow));
     const test::ScreenArea frame = screen.areaOf(mainWindow);
-    constexpr int overflowFromRight = 25, barMiddle = 55, intoTheMenu = -300, monthEntry = 344,
+    constexpr int overflowFromRight = 25, barMiddle = 74, intoTheMenu = -300, monthEntry = 344,
                   lineEntry = 537;
     const auto chooseFromOverflow = [&](int entryY) {
         clickIn(mainWindow, frame.width - overflowFromRight, barMiddle);
@@ -309,7 +307,7 @@ TEST_F(FirstHourAtScale, TheSettingsFitOnASmallScreenAndOKClosesThem) {
     EXPECT_LE(dialog.x + dialog.width, 1600);
     EXPECT_LE(dialog.y + dialog.height, 1000);
     // OK is at the right, beside Avbryt, in the dialog's last row.
-    constexpr int okFromRight = 280, okFromBottom = 70;
+    constexpr int okFromRight = 279, okFromBottom = 50;
     clickIn("Inställningar", dialog.width - okFromRight, dialog.height - okFromBottom);
     EXPECT_TRUE(showsOnlyFrameAndPanel());
     EXPECT_TRUE(exitsCleanly());

@@ -31,10 +31,10 @@ constexpr int rowHeight = 17;               // and the heading's, in the table's
 constexpr std::uint32_t accent = 0x246BC4;  // the information button's disc
 constexpr std::uint32_t risingField = 0x00FF00;
 constexpr std::uint32_t fallingField = 0xFF0000;
-constexpr int documentsTop = 42;  // below the speed bar
-constexpr int informationButtonY = 19;
-constexpr int chartCaptionY = 56;
-constexpr int markerX = 1175, markerY = 581;  // the title of the marker of the note of 40 days ago  // of the
+constexpr int documentsTop = 61;  // below the speed bar
+constexpr int informationButtonY = 38;
+constexpr int chartCaptionY = 75;
+constexpr int markerX = 1175, markerY = 600;  // the title of the marker of the note of 40 days ago  // of the
                                               // first chart, which stands in the corner of the client area
 
 class Information : public testing::Test {

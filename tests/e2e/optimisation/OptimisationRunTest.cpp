@@ -100,10 +100,10 @@ TEST_F(OptimisationRun, CancelClosesTheDialogAtOnceAndTheNextRunStoresItsRows) {
     const test::ScreenPixels first = lookAt(progress);
     EXPECT_TRUE(comesTrue([&] { return lookAt(progress) != first; }, 20s));
 
-    // "Avbryt" is the button at the bottom right: its middle lies 54 and 45 pixels in from that corner.
+    // "Avbryt" is the button at the bottom right: its middle lies 53 and 25 pixels in from that corner.
     const test::ScreenArea dialog = screen.areaOf(progress);
     screen.xdotool(
-        formatText("mousemove %d %d click 1", dialog.x + dialog.width - 54, dialog.y + dialog.height - 45));
+        formatText("mousemove %d %d click 1", dialog.x + dialog.width - 53, dialog.y + dialog.height - 25));
     EXPECT_TRUE(comesTrue([&] { return std::ranges::count(screen.titles(), progress) == 0; }, 2s));
     EXPECT_FALSE(stored());
 

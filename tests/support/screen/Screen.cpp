@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -32,6 +34,12 @@ void require(bool condition, const std::string& complaint) {
 void runWithoutDisplay(const std::string& program, std::vector<std::string> arguments = {}) {
     const ScopedVariable unset[] = {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}};
     require(runProgram({programFolder() + program, std::move(arguments)}) == 0, program + " failed");
+}
+
+/// A reply of the X server, which is freed as C frees.
+template <typename Reply>
+std::unique_ptr<Reply, void (*)(void*)> owned(Reply* reply) {
+    return {reply, std::free};
 }
 
 }  // namespace
@@ -149,10 +157,23 @@ std::string Screen::windowOf(const std::string& title) const {
 }
 
 ScreenArea Screen::areaOf(const std::string& title) const {
-    ScreenArea area;
-    std::sscanf(xdotool("getwindowgeometry --shell " + windowOf(title)).c_str(),
-                "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &area.x, &area.y, &area.width, &area.height);
-    return area;
+    // Asked of the server itself: xdotool counts the offset of a managed window within its frame twice, and
+    // so gives a place one caption too low.
+    const std::string word = windowOf(title);
+    if (word.empty())
+        return {};
+    const auto window = static_cast<xcb_window_t>(std::stoul(word));
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> server(xcb_connect(nullptr, nullptr),
+                                                                                xcb_disconnect);
+    const auto geometry =
+        owned(xcb_get_geometry_reply(server.get(), xcb_get_geometry(server.get(), window), nullptr));
+    if (!geometry)
+        return {};
+    const auto place = owned(xcb_translate_coordinates_reply(
+        server.get(), xcb_translate_coordinates(server.get(), window, geometry->root, 0, 0), nullptr));
+    if (!place)
+        return {};
+    return {place->dst_x, place->dst_y, geometry->width, geometry->height};
 }
 
 int Screen::count(std::uint32_t colour) const {

@@ -74,8 +74,8 @@ private:
         const bool isInstrument = variable.type() == FX_VARTYPE_INSTRUMENT;
         if (isOutputSeries(variable) || (isInstrument && variable.isFunctionOutput()))
             addOutput(variable);
-        else if (isInstrument && &variable.linked() != presentation_.mainObject())
-            addFurtherInstrument(variable);
+        else if (isInstrument && variable.memberIndex() != MemberIndex::MainObject)
+            addInstrumentArgument(variable);  // also the first, which the call links to the main object
         else if (isFormParameter(variable))
             parameterRows_->add(PropertyKind::Parameter, &variable);
     }
@@ -90,7 +90,7 @@ private:
         }
     }
 
-    void addFurtherInstrument(XVariable& variable) {
+    void addInstrumentArgument(XVariable& variable) {
         graphPropertyRow(form_, addGraph(variable)).rows.add(PropertyKind::Parameter, &variable);
     }
 

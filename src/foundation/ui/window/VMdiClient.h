@@ -63,6 +63,8 @@ protected:
     void finishCreation() override;
     void removeChild(VWindow& child) override;
     [[nodiscard]] Colour defaultBackground() const override;
+    /// Its scroll bars bring no border: the area meets the frame's bars edge to edge.
+    [[nodiscard]] StyleWord frameStyle() const override { return style(); }
 
 private:
     friend class VMdiView;

@@ -42,7 +42,7 @@ void VView::teardown() {
 
 void VView::makeWidgets(ui::Peer& peer) {
     const Qt::WindowType type = !parent() ? Qt::Window : isPopup() ? Qt::Tool : Qt::Widget;
-    auto* frame = new ui::ViewFrame(*this, peer.container(), type, style());
+    auto* frame = new ui::ViewFrame(*this, peer.container(), type, frameStyle());
     peer.setWidgets(frame, frame->client());
 }
 
@@ -54,6 +54,10 @@ void VView::finishCreation() {
     if (!title_.empty())
         setTitle(std::string(title_));
     VWindow::finishCreation();
+}
+
+StyleWord VView::frameStyle() const {
+    return style() & (Style::HScroll | Style::VScroll) ? style() | Style::Border : style();
 }
 
 Colour VView::defaultBackground() const {

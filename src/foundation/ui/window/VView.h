@@ -63,6 +63,8 @@ protected:
     void makeWidgets(ui::Peer& peer) override;
     void finishCreation() override;
     [[nodiscard]] Colour defaultBackground() const override;
+    /// The style that shapes the frame: a view's scroll bars come with a border.
+    [[nodiscard]] virtual StyleWord frameStyle() const;
     virtual void setState(WindowState state);
     virtual void titleChanged();
 

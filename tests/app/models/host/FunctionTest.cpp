@@ -171,10 +171,13 @@ TEST_F(FunctionTest, ADefaultPresentationShowsResultPricesAndVolume) {
     const auto p = presentationOf("F",
                                   "par(main : instrument; a, b : integer; other : instrument;"
                                   " out buy, sell : booleanvector) : realvector; begin end;");
-    EXPECT_THAT(labelsOf(p->propertyLines),
-                ElementsAre("Analysperiod", "F", "a", "b", "other", "Huvudobjekt", "Volym", "Skaltyp"));
-    EXPECT_THAT(labelsOf(p->propertyLines.at(4)->rows), ElementsAre("Graftyp", "Färg"_1252, "other"));
-    EXPECT_THAT(coloursOf(*p->panes.at(0)), ElementsAre(0xFF0000, 0, 0xFFFF00));
+    EXPECT_THAT(labelsOf(p->propertyLines), ElementsAre("Analysperiod", "F", "main", "a", "b", "other",
+                                                        "Huvudobjekt", "Volym", "Skaltyp"));
+    // The first instrument argument shows the main object through its link, yet has its own graph and row.
+    for (const int row : {2, 5})
+        EXPECT_THAT(labelsOf(p->propertyLines.at(row)->rows),
+                    ElementsAre("Graftyp", "Färg"_1252, p->propertyLines.at(row)->label));
+    EXPECT_THAT(coloursOf(*p->panes.at(0)), ElementsAre(0xFF0000, 0, 0xFFFF00, 0x0000FF));
     EXPECT_THAT(coloursOf(*p->panes.at(1)), ElementsAre(0xFF00FF));
     EXPECT_EQ(p->columns.count(), 6);
     EXPECT_EQ(p->kind(), PresentationKind::Optimisable);

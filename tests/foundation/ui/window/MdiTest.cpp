@@ -69,6 +69,10 @@ TEST_F(Mdi, FittingScalesTheNormalChildrenOnly) {
     EXPECT_EQ(icon.placement().normal, VRectangle(300, 200, 350, 250));
 }
 
+TEST_F(Mdi, TheDocumentAreaHasNoBorderForItsScrollBars) {
+    EXPECT_EQ(client.getFullClientRect(), VRectangle(0, 0, 400, 300));
+}
+
 TEST_F(Mdi, AViewWithoutAPlaceOpensBesideAFloatingWindowOverItsCorner) {
     const VLocation origin = client.clientToScreen({});
     std::optional<VRectangle> floating = VRectangle(VLocation{origin.x - 10, origin.y - 10}, VSize{150, 120});

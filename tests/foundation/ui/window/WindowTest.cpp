@@ -306,10 +306,28 @@ TEST_F(Windows, AViewsScrollBarIsNotScaledAndGivesBackItsRoom) {
     bar.lineDown(3);
     EXPECT_THAT(heard, ElementsAre(59990, 60020));
 
-    EXPECT_EQ(view.getSize().height, 100 - systemMetric(Metric::ScrollBarWidth));
+    EXPECT_EQ(view.getSize().height, 98 - systemMetric(Metric::ScrollBarWidth));  // within the border
     bar.hide();
     EXPECT_TRUE(bar.isHidden());
-    EXPECT_EQ(view.getSize().height, 100);
+    EXPECT_EQ(view.getSize().height, 98);
+}
+
+TEST_F(Windows, AViewWithScrollBarsHasABorder) {
+    const int bar = systemMetric(Metric::ScrollBarWidth);
+    const struct {
+        StyleWord style;
+        VSize client;
+    } cases[] = {
+        {0, {200, 100}},
+        {Style::Border, {198, 98}},
+        {Style::HScroll, {198, 98 - bar}},
+        {Style::VScroll, {198 - bar, 98}},
+        {Style::HScroll | Style::VScroll | Style::Border, {198 - bar, 98 - bar}},
+    };
+    for (const auto& [style, client] : cases) {
+        VView view({0, 0, 200, 100}, &top, style);
+        EXPECT_EQ(view.getSize(), client) << style;
+    }
 }
 
 TEST_F(Windows, AnyWindowsBarTakesARangeWithoutBeingHeardAndHoldsNoText) {
