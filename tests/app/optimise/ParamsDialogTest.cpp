@@ -105,7 +105,9 @@ TEST_F(ParamsDialog, RowsBeyondTheParametersTakeNoRoom) {
             }
             user.click(dialog, cancelId);
         });
+        world.app.world.takeMessages();
         runParamsDialog(nullptr, *job);
+        EXPECT_THAT(world.app.world.takeMessages(), testing::IsEmpty()) << "with " << parameters;
         return height;
     };
     const int two = heightWith(2);

@@ -65,8 +65,9 @@ QWidget* keyboardTarget() {
 QString typedBy(KeyCode code) {
     const KeyCode key = plainKey(code);
     const bool letter = key >= 'A' && key <= 'Z';
+    // Alt with a letter or digit carries its character, as from a real keyboard; with Ctrl it is AltGr's.
     if (code & Key::Alt)
-        return {};
+        return code & Key::Ctrl ? QString() : typedBy(code & ~Key::Alt);
     if (letter && (code & Key::Ctrl))
         return QChar(key - 'A' + 1);
     if (key == Key::Backspace || key == Key::Tab || key == Key::Enter || key == Key::Escape)

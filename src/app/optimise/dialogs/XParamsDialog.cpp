@@ -111,9 +111,10 @@ XParamsDialog::XParamsDialog(VWindow* owner, XOptPresentation& job, int& result)
             field->setChangeCallback([this, r, column](VEditBox&) { valueChanged(r, column); });
     }
     if (job.parameterCount() > visibleRows) {
-        scrollBar_.setRange(job.parameterCount() - visibleRows, 0, 1, visibleRows);
-        scrollBar_.setCallback([this](int position) { scrolled(position); });
-        scrollBar_.setNotifyOnSet(true);
+        scrollBar_ = std::make_unique<VScrollBar>(Id::ScrollBar, this);
+        scrollBar_->setRange(job.parameterCount() - visibleRows, 0, 1, visibleRows);
+        scrollBar_->setCallback([this](int position) { scrolled(position); });
+        scrollBar_->setNotifyOnSet(true);
     }
     defaultButton_.setCallback([this](VButton&) { defaultClicked(); });
     meanButton_.setCallback([this](VButton&) { meanClicked(); });
@@ -228,17 +229,17 @@ void XParamsDialog::scrolled(int position) {
 }
 
 bool XParamsDialog::scrollByKey(KeyCode key) {
-    if (scrollBar_.handle() == 0 || job_.parameterCount() <= visibleRows)
+    if (!scrollBar_ || scrollBar_->handle() == 0)
         return false;
-    const int position = scrollBar_.getPosition();
+    const int position = scrollBar_->getPosition();
     switch (plainKey(key)) {
-    case Key::PageUp: scrollBar_.setPosition(position - visibleRows); break;
-    case Key::PageDown: scrollBar_.setPosition(position + visibleRows); break;
-    case Key::Home: scrollBar_.setPosition(0); break;
-    case Key::End: scrollBar_.setPosition(scrollBar_.maximum()); break;
+    case Key::PageUp: scrollBar_->setPosition(position - visibleRows); break;
+    case Key::PageDown: scrollBar_->setPosition(position + visibleRows); break;
+    case Key::Home: scrollBar_->setPosition(0); break;
+    case Key::End: scrollBar_->setPosition(scrollBar_->maximum()); break;
     default: return false;
     }
-    scrolled(scrollBar_.getPosition());
+    scrolled(scrollBar_->getPosition());
     return true;
 }
 

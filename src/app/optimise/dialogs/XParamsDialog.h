@@ -64,7 +64,8 @@ private:
     std::vector<StdParameter> ranges_;
     std::vector<std::string> names_;
     std::vector<Row> rows_;
-    VScrollBar scrollBar_{Id::ScrollBar, this};
+    /// Only a model with more parameters than rows has one.
+    std::unique_ptr<VScrollBar> scrollBar_;
     VTextBox total_{Id::Total, this};
     VPushButton okButton_{okId, this};
     VPushButton saveButton_{Id::Save, this};

@@ -107,6 +107,13 @@ bool mainMenuMnemonic(const QWidget& receiver, const QKeyEvent& event) {
     return bar && openMenuOfMnemonic(*bar, event);
 }
 
+/// An Alt key that no mnemonic, menu or handler took, such as that of a greyed button, types nothing: the
+/// field with the focus would otherwise take its letter. Ctrl with Alt is AltGr, which types.
+bool unusedMnemonic(KeyCode code, const QKeyEvent& event) {
+    return (code & Key::Alt) && !(code & Key::Ctrl) && !event.text().isEmpty() &&
+           event.text().front().isPrint();
+}
+
 }  // namespace
 
 bool dispatchKey(QWidget& receiver, QKeyEvent& event) {
@@ -127,7 +134,8 @@ bool dispatchKey(QWidget& receiver, QKeyEvent& event) {
     if (isShielded(window))
         return true;
     if (pressed)
-        return keyPressed(window, code, characterOf(event)) || mainMenuMnemonic(receiver, event);
+        return keyPressed(window, code, characterOf(event)) || mainMenuMnemonic(receiver, event) ||
+               unusedMnemonic(code, event);
     return !event.isAutoRepeat() && window.keyHook(code) && plainKey(code) != Key::AltKey;
 }
 

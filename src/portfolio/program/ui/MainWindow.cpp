@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
@@ -181,6 +182,10 @@ void MainWindow::Start() {
     started_ = true;
     adjustSize();
     setFixedSize(sizeHint());
+    // Centred on the screen, but with its caption and menus on it when the window is the larger.
+    const QRect screen = this->screen()->availableGeometry();
+    move(std::max(screen.left(), screen.center().x() - width() / 2),
+         std::max(screen.top(), screen.center().y() - height() / 2));
     grid_->setFocus();
 }
 

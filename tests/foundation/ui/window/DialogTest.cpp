@@ -90,6 +90,8 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
         EXPECT_EQ(user.textOf(dialog, Id::Code), "ab");
         user.press(Key::Alt | 'N');
         EXPECT_TRUE(name.hasFocus());
+        user.press(Key::Alt | 'Z');
+        EXPECT_EQ(name.getText(), "Åkerö"_1252) << "a key that no mnemonic takes types nothing";
 
         more.takeFocus();
         EXPECT_FALSE(ok.isDefault());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -103,6 +104,16 @@ TEST_F(MainWindowTest, TheColumnsStandInTheStoredOrderEachOverItsValuesAndADragg
     header.moveSection(10, 0);  // the name dragged to the front
     window.close();
     EXPECT_EQ(ini.getString("Columns", "ColIdxArr"), "0,10,9,8,7,6,5,4,3,2,1");
+}
+
+TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
+    MainWindow window(*db, ini);
+    window.Start();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_NEAR(window.geometry().center().y(), screen.center().y(), 1);
+    // The test's screen is narrower than the window, which then starts at its left edge.
+    ASSERT_GT(window.width(), screen.width());
+    EXPECT_EQ(window.x(), screen.left());
 }
 
 TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFilesAsTheyWere) {
