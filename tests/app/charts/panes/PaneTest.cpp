@@ -166,8 +166,13 @@ TEST_F(Pane, VolumeAtPriceNeedsAnItemAndSurvivesSaving) {
     BareChart restored(engine.bag, timeAxisSpec(series[0]), panes, "ALFA");
     restored.pane().load(saved);
     const VBitMap picture = restored.draw(400, 900);
-    EXPECT_EQ(picture.getPixel({20, restored.pointOf(0, 109.5).y}), colours::Yellow);
+    const int row = restored.pointOf(0, 109.5).y;
+    EXPECT_EQ(picture.getPixel({20, row}), colours::Yellow);
     EXPECT_EQ(picture.getPixel({20, restored.pointOf(0, 119.5).y}), colours::White);
+    // Each bar has a white edge.
+    const int right = restored.pane().bounds().right;
+    EXPECT_EQ(picture.getPixel({right - 3, row}), colours::Yellow);
+    EXPECT_EQ(picture.getPixel({right - 2, row}), colours::White);
 }
 
 TEST_F(Pane, LegendTemplates) {
