@@ -79,6 +79,33 @@ TEST_F(SheetTable, GivesARowOfLastValuesForEachItem) {
     EXPECT_EQ(table.windowTitle(), "Korsande");
 }
 
+TEST_F(SheetTable, ATruthComparesAsOneOrZeroWhenRowsAreDeletedOrWritten) {
+    const auto remaining = [&](int mode, float value) {
+        SignalMTM table(engine.bag, list, sheetOf({aboveLevel(3)}));  // A Sann, B Falsk, C Sann
+        table.deleteRows({nullptr, mode, 0, value});
+        std::string codes;
+        for (int row = 0; row < table.rowCount(); ++row)
+            codes += table.getRowCode(row);
+        return codes;
+    };
+    const struct {
+        int mode;
+        float value;
+        const char* left;
+    } cases[] = {
+        {RowCriterion::Equal, 1, "B"},       {RowCriterion::Equal, 0, "AC"},
+        {RowCriterion::Different, 1, "AC"},  {RowCriterion::Greater, 0, "B"},
+        {RowCriterion::Less, 1, "AC"},       {RowCriterion::Undefined, 0, "ABC"},
+        {RowCriterion::Equal, 12476, "ABC"},
+    };
+    for (const auto& [mode, value, left] : cases)
+        EXPECT_EQ(remaining(mode, value), left) << mode << " " << value;
+
+    SignalMTM table(engine.bag, list, sheetOf({aboveLevel(3)}));
+    EXPECT_EQ(table.buildTableText("Objekt", {nullptr, RowCriterion::Equal, 0, 1}),
+              "Objekt\tÖver tre\tTid\r\nA\tSann\t240301\r\nC\tSann\t240301\r\n");
+}
+
 TEST_F(SheetTable, SkipsInactiveVectorsAndFailsWithoutOne) {
     ParameterBlock inactive = aboveLevel(3);
     inactive.setInt("Active", 0);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/matrices/MatrixTexts.h"
 #include "foundation/core/ParameterBlock.h"
 #include "platform/Numbers.h"
 
@@ -171,7 +172,15 @@ float MatrixTableModel::keyNumber(int row, int position, bool& undefined) const 
     if (kind == IntegerColumn)
         return static_cast<float>(cellInt(cell));
     undefined = cell == undefinedCell;
-    return cellFloat(cell);
+    const float value = cellFloat(cell);
+    // A truth that a table keeps as the id of its word compares as 1 or 0, as a script writes it.
+    if (kind == StringIdColumn && !undefined) {
+        if (value == static_cast<float>(Text::TrueCell.id))
+            return 1;
+        if (value == static_cast<float>(Text::FalseCell.id))
+            return 0;
+    }
+    return value;
 }
 
 bool MatrixTableModel::keyMatches(const RowCriterion& criterion, int row) const {

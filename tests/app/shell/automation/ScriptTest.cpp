@@ -124,6 +124,14 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
     EXPECT_THAT(run(sheet + ",lista.txt"), IsEmpty());
     EXPECT_THAT(shell.world.read("lista.txt"), testing::StartsWith("Objekt\t"));
     EXPECT_EQ(frame.activeDocument(), table);
+
+    // No item has a buy signal on its last day, and a false cell counts as 0.
+    EXPECT_THAT(run(sheet + "\nTableSave COL,Köp,=,0,falska.txt\nTableDel COL,Köp,<>,1"_1252), IsEmpty());
+    table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_THAT(shell.world.read("falska.txt"),
+                testing::AllOf(HasSubstr("ALFA"), HasSubstr("BETA"), HasSubstr("GAMMA")));
 }
 
 TEST_F(ScriptWithFeed, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {

@@ -8,6 +8,7 @@
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
+#include "platform/Path.h"
 #include "support/World.h"
 #include "support/ui/User.h"
 
@@ -103,6 +104,19 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
         user.press(Key::Escape);
     });
     EXPECT_FALSE(dialog.runModal());
+}
+
+// A field shows the escapes of a name from the file system as they stand, so that what it gives back names
+// the same file, and a backslash typed as a separator stays one.
+TEST_F(Dialogs, AnEditLineGivesBackEveryNameThatItShows) {
+    const std::string texts[] = {
+        path::fromNative("Σ-modell.txt"), path::fromNative("日本/株.qxs"),     path::fromNative("a\\b.txt"),
+        path::fromNative("\xE9t\xE9"),    "C:\\Kurser\\Köp och sälj.qxs"_1252,
+    };
+    for (const std::string& text : texts) {
+        name.setText(text);
+        EXPECT_EQ(name.getText(), text);
+    }
 }
 
 TEST_F(Dialogs, TabbingIntoRadioButtonsLandsOnTheCheckedOne) {
