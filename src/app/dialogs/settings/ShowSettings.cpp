@@ -11,13 +11,22 @@ using namespace dlg;
 constexpr int largestStoredNumber = 65535;
 
 Item programGroup(BoundFields& fields, GeneralSettings& general) {
+    // At exit 0 closes at once and 2 saves the workspace without a question; every other value asks, and
+    // keeps its number unless the user chooses another way.
+    constexpr int closeAtOnce = 0;
+    constexpr int saveWithoutAsking = 2;
+    const int ask = general.confirmExit == closeAtOnce || general.confirmExit == saveWithoutAsking
+                        ? 1
+                        : general.confirmExit;
+    const BoundFields::Choices atExit = {
+        {"Fråga"_1252, ask}, {"Spara", saveWithoutAsking}, {"Spara inte", closeAtOnce}};
     return Group{
         "Program",
         {fields.checkBox("Öppna senaste arbetsyta vid start"_1252, general.loadLastProfile),
          fields.checkBox("Visa analytikern vid start", general.showAnalyst),
          fields.checkBox("Uppdatera intradagsdiagram", general.showUpdateIntraday),
-         fields.checkBox("Fråga innan programmet avslutas"_1252, general.confirmExit),
-         Form{fields.number("Största antal perioder:"_1252, general.maxVecLen, {1, largestStoredNumber})}}};
+         Form{fields.choice("Arbetsytan vid avslut:", general.confirmExit, atExit),
+              fields.number("Största antal perioder:"_1252, general.maxVecLen, {1, largestStoredNumber})}}};
 }
 
 Item timeScaleGroup(BoundFields& fields, AnalysisSettings& analysis) {

@@ -520,7 +520,7 @@ void OptionMTM::loadFromObjectList(const Portfolio& list) {
             break;
     }
     frame.setProgress(0);
-    frame.showStatusText({});
+    frame.showStatusText(text(Text::Ready));
     if (changed)
         recomputeAll();
     measureRows();
@@ -596,7 +596,7 @@ bool OptionMTM::refresh() {
         loadFromObjectList(*portfolio());
     appContext().frame().showStatusText(text(Text::ComputingTable));
     recomputeAll();
-    appContext().frame().showStatusText({});
+    appContext().frame().showStatusText(text(Text::Ready));
     if (currentRow() >= matrix_->rowCount())
         setCurrentCell(noRow, currentColumn());
     state_ = State::Computed;

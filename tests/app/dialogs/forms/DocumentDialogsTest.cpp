@@ -288,6 +288,32 @@ TEST_F(SettingsDialog, ChangeOnlyWhatTheUserChangedAndOnlyOnOk) {
     EXPECT_EQ(analysis, untouched);
 }
 
+TEST_F(SettingsDialog, ShowsEachWayOfClosingAndKeepsAValueThatAsks) {
+    constexpr ControlId atExit = BoundFields::firstId + 3;
+    const struct {
+        int stored;
+        const char* shown;
+        const char* chosen;
+        int written;
+    } cases[] = {
+        {2, "Spara", "Spara inte", 0}, {0, "Spara inte", "Fråga"_1252, 1}, {5, "Fråga"_1252, "Spara", 2}};
+    for (const auto& [stored, shown, chosen, written] : cases) {
+        GeneralSettings general{.confirmExit = stored};
+        AnalysisSettings analysis;
+        for (const bool change : {false, true}) {
+            user.whenDialog([&](VDialog& dialog) {
+                EXPECT_EQ(user.textOf(dialog, atExit), shown) << stored;
+                if (change)
+                    user.choose(dialog, atExit, chosen);
+                user.click(dialog, okId);
+            });
+            EXPECT_TRUE(ShowSettings(general, analysis));
+            EXPECT_EQ(general.confirmExit, change ? written : stored);
+            general.confirmExit = stored;
+        }
+    }
+}
+
 TEST_F(SettingsDialog, ANumberCanBeChangedBackAfterARefusedOk) {
     int first = 5;
     int second = 5;

@@ -83,6 +83,8 @@ TEST_F(OptionTableTest, HoldsTheCurrentListAndAddsChosenCodesAtTheCurrentRowInOr
     ASSERT_GE(table.rowCount(), 5);
     EXPECT_THAT(table.rowCodes(), ElementsAreArray(app.frame.objectList().items()));
     EXPECT_EQ(table.state(), OptionMTM::State::Computed);
+    ASSERT_FALSE(app.frame.statusTexts.empty());
+    EXPECT_EQ(app.frame.statusTexts.back(), "Klar") << "the loading and computing are over";
 
     const std::vector<std::string> options = optionChoices(test::sample::shareCode, table.rowCodes());
     ASSERT_GE(options.size(), 3U) << "TROLL is in the table, its options are not";
