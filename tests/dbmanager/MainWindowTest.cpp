@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "FormWorld.h"
 #include "dbmanager/common/QXPathsDLL.h"
@@ -89,6 +90,13 @@ TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
     EXPECT_EQ(window.listPane->text().toStdString(), " Objektlista : " + std::string(80, 'L'));
     EXPECT_EQ(window.width(), width);
     EXPECT_LE(window.listPane->minimumSizeHint().width(), window.listPane->width());
+}
+
+TEST_F(MainWindow, OpensInTheMiddleOfTheScreen) {
+    window.show();
+    const QPoint middle = window.screen()->availableGeometry().center();
+    // The frame that the window system adds may move it by a few pixels.
+    EXPECT_LE((window.geometry().center() - middle).manhattanLength(), 8);
 }
 
 TEST_F(MainWindow, EditingPricesAndSplitsNeedACurrentList) {

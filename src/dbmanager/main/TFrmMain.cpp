@@ -145,6 +145,7 @@ TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
         sizeHint().width(), hintPaneWidth + fontMetrics().horizontalAdvance(QString(34, QLatin1Char('M'))));
     setFixedWidth(width);
     setFixedHeight(sizeHint().height());
+    tools::centreOnScreen(*this);
 }
 
 TFrmMain::~TFrmMain() = default;

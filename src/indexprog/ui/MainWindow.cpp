@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "base/DirectoryPath.h"
+#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/ui/AboutBox.h"
 #include "platform/Environment.h"
@@ -74,7 +74,7 @@ MainWindow::MainWindow(IndexProgram& program)
     connect(list_, &QListWidget::itemDoubleClicked, this, &MainWindow::editIndex);
     showIndices(0);
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    tools::centreOnScreen(*this);
     (list_->count() > 0 ? static_cast<QWidget*>(list_) : new_)->setFocus();
 }
 
