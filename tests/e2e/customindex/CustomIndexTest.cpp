@@ -141,6 +141,19 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     EXPECT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 500; }));
     EXPECT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "FOND1"; }));
 
+    // The index is deleted by answering "&Ja" to the program's question.
+    ASSERT_TRUE(isActive(mainWindow));
+    ASSERT_TRUE(opens("alt+m e", indexProgram));
+    keys("alt+t");  // "&Ta bort"
+    ASSERT_TRUE(comesTrue([&] { return std::ranges::count(screen.titles(), indexProgram) == 2; }));
+    keys("alt+j");
+    EXPECT_TRUE(comesTrue([&] {
+        return !inPortfolios([&](QXPortHandle handle) { return QXPortGetFirstFond(handle, &index) == 1; });
+    }));
+    ASSERT_TRUE(isActive(indexProgram));
+    keys("alt+s");
+    ASSERT_TRUE(isGone(indexProgram));
+
     ASSERT_TRUE(isActive(mainWindow));
     keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
