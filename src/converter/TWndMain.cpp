@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "converter/TFrmAbout.h"
 #include "converter/run/Texts.h"
@@ -53,7 +52,7 @@ TWndMain::TWndMain(int session) : session_(session), status_(new tools::PathLabe
     layout->setColumnStretch(1, 1);
     setBusy(false);
     setFixedSize(windowWidth, sizeHint().height());
-    move(screen()->availableGeometry().center() - rect().center());
+    tools::centreOnScreen(*this);
 }
 
 void TWndMain::addMenus() {

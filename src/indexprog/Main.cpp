@@ -13,6 +13,7 @@
 #include "platform/Environment.h"
 #include "platform/MessageSink.h"
 #include "platform/Path.h"
+#include "platform/SwedishTexts.h"
 
 namespace morvalen::indexprog {
 namespace {
@@ -30,6 +31,8 @@ int run(int argc, char** argv) {
     if (canOpenWindows()) {
         application.emplace(argc, argv, text(Text::Title));
         QApplication::setWindowIcon(programIcon());
+        // The program speaks Swedish in every language, and so do the buttons of its message boxes.
+        translateToolkitToSwedish();
     } else if (kind == Run::Window) {
         std::cerr << path::nativeSpelling(text(Text::Title)) << ": AUTO | PRINT\n";
         return 1;

@@ -4,6 +4,10 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <filesystem>
+#include <thread>
 
 #include "FormWorld.h"
 #include "dbmanager/common/QXPathsDLL.h"
@@ -89,6 +93,32 @@ TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
     EXPECT_EQ(window.listPane->text().toStdString(), " Objektlista : " + std::string(80, 'L'));
     EXPECT_EQ(window.width(), width);
     EXPECT_LE(window.listPane->minimumSizeHint().width(), window.listPane->width());
+}
+
+TEST_F(MainWindow, OpensInTheMiddleOfTheScreen) {
+    window.show();
+    const QPoint middle = window.screen()->availableGeometry().center();
+    // The frame that the window system adds may move it by a few pixels.
+    EXPECT_LE((window.geometry().center() - middle).manhattanLength(), 8);
+}
+
+TEST_F(MainWindow, HelpThatFindsNoViewerSaysSo) {
+    const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
+    QShortcut* help = nullptr;
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1))
+            help = shortcut;
+    ASSERT_NE(help, nullptr);
+    Q_EMIT help->activated();
+    for (int wait = 0; wait < 500 && world.messages().empty(); ++wait) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::vector<std::string> told = world.takeMessages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("Kunde inte öppna "_1252)) << told[0];
 }
 
 TEST_F(MainWindow, EditingPricesAndSplitsNeedACurrentList) {

@@ -262,6 +262,9 @@ TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
         QTest::keyClicks(dialog.DateEdit, "2025-02-30");
         QTest::keyClick(dialog.DateEdit, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
+        // The box of that message takes the focus from the field, which is not the field being left.
+        QFocusEvent toTheBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(dialog.DateEdit, &toTheBox);
         dialog.DateEdit->setText(QStringLiteral("2024-06-07"));
         world.answer(Answer::Yes);
         dialog.BtnCloseDay->click();

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 
 #include "platform/CodePage.h"
 #include "platform/Path.h"
@@ -62,6 +63,10 @@ void bringToFront(QWidget& window) {
         window.showNormal();
     window.raise();
     window.activateWindow();
+}
+
+void centreOnScreen(QWidget& window) {
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
 }
 
 PathLabel::PathLabel() {

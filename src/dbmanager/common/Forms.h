@@ -29,6 +29,9 @@ constexpr Qt::WindowFlags dialogBorder =
 /// Restores the window when it is minimised.
 void bringToFront(QWidget& window);
 
+/// Places a main window of a tool program in the middle of its screen, as it opens.
+void centreOnScreen(QWidget& window);
+
 /// A one-line label that shortens a text too long for it, and never widens its window.
 class PathLabel : public QLabel {
 public:

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLayout>
 #include <QTimer>
@@ -26,6 +27,11 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::FocusOut || checking_)
+            return false;
+        // The focus that goes to another window, such as the box of a message, leaves no field: the check
+        // runs when the user moves on within the dialog.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
         const auto* managed = dynamic_cast<ManagerDialog*>(dialog_);
         if (QApplication::focusWidget() == cancel_ || !dialog_->isVisible() ||

@@ -80,9 +80,12 @@ QString menuText(const TextId& id) {
 
 void openUserGuide() {
     const std::string file = findProgramFile("docs/user-guide.md");
-    if (file.empty() || !openWithDesktop(file))
-        ShowMsg(formatText("Kunde inte öppna %s."_1252, file.empty() ? "docs/user-guide.md" : file),
-                GetDbText(Text::Title), InformationOk);
+    // The desktop may find no viewer for the guide, which it tells only when its opener ends.
+    const auto failed = [shown = file.empty() ? std::string("docs/user-guide.md") : file] {
+        ShowMsg(formatText("Kunde inte öppna %s."_1252, shown), GetDbText(Text::Title), InformationOk);
+    };
+    if (file.empty() || !openWithDesktop(file, failed))
+        failed();
 }
 
 }  // namespace
@@ -145,6 +148,7 @@ TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
         sizeHint().width(), hintPaneWidth + fontMetrics().horizontalAdvance(QString(34, QLatin1Char('M'))));
     setFixedWidth(width);
     setFixedHeight(sizeHint().height());
+    tools::centreOnScreen(*this);
 }
 
 TFrmMain::~TFrmMain() = default;

@@ -27,7 +27,10 @@ std::size_t SortedLines::add(ListLine line) {
     const auto after = std::ranges::upper_bound(
         lines_, line.text, [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; },
         &ListLine::text);
-    return static_cast<std::size_t>(lines_.insert(after, std::move(line)) - lines_.begin());
+    // The position is taken before the insertion, which may move the lines elsewhere.
+    const auto position = after - lines_.begin();
+    lines_.insert(after, std::move(line));
+    return static_cast<std::size_t>(position);
 }
 
 bool showsAsNothing(float quantity) {

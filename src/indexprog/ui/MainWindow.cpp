@@ -3,13 +3,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "base/DirectoryPath.h"
+#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/ui/AboutBox.h"
 #include "platform/Environment.h"
 #include "platform/MessageSink.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
 
@@ -74,7 +75,7 @@ MainWindow::MainWindow(IndexProgram& program)
     connect(list_, &QListWidget::itemDoubleClicked, this, &MainWindow::editIndex);
     showIndices(0);
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    tools::centreOnScreen(*this);
     (list_->count() > 0 ? static_cast<QWidget*>(list_) : new_)->setFocus();
 }
 
@@ -153,11 +154,18 @@ void MainWindow::openValues() {
 
 void MainWindow::openHelp() {
     const std::string file = findProgramFile(guideChapter);
-    if (file.empty() || !openWithDesktop(file)) {
-        const std::string expected = file.empty() ? path::join(programFolder(), guideChapter) : file;
-        showMessage(text(Text::FileMissing) + expected + text(Text::FileMissingEnd), text(Text::Title),
-                    {MessageIcon::Information});
+    if (file.empty()) {
+        showMessage(
+            text(Text::FileMissing) + path::join(programFolder(), guideChapter) + text(Text::FileMissingEnd),
+            text(Text::Title), {MessageIcon::Information});
+        return;
     }
+    // The desktop may find no viewer for the guide, which it tells only when its opener ends.
+    const auto failed = [file] {
+        showMessage(formatText(text(Text::CannotOpen), file), text(Text::Title), {MessageIcon::Information});
+    };
+    if (!openWithDesktop(file, failed))
+        failed();
 }
 
 bool MainWindow::runAuto() {

@@ -21,7 +21,7 @@ std::string narrow(const QString& text) {
 }
 
 LineList::LineList() {
-    setFont(listFont());
+    tools::useListFont(*this);
     setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(68, 'M')) + 24);
     setMinimumHeight(QFontMetrics(font()).lineSpacing() * 12);
 }

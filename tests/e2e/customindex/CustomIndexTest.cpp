@@ -1,6 +1,9 @@
 // A new user makes an index of their own from the main application, and charts it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -72,6 +75,9 @@ protected:
 };
 
 TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
+    const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
     test::importSampleMarket();
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
     // The socket opens when the start-up is over, and the sample market has sets, so no warning comes first.
@@ -118,6 +124,14 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     EXPECT_STREQ(index.Name, "Mitt index");
     ASSERT_TRUE(isActive(indexProgram));
 
+    // Help on a desktop without a viewer for the guide says so, in a box of the program's title.
+    const auto shown = [&] { return std::ranges::count(screen.titles(), indexProgram); };
+    keys("alt+h");  // "&Hjälp"
+    ASSERT_TRUE(comesTrue([&] { return shown() == 2; }));
+    keys("Return");
+    ASSERT_TRUE(comesTrue([&] { return shown() == 1; }));
+    ASSERT_TRUE(isActive(indexProgram));
+
     keys("alt+s");  // "&Stäng"
     ASSERT_TRUE(isGone(indexProgram));
     ASSERT_TRUE(isActive(mainWindow));
@@ -126,6 +140,19 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     keys("Return");
     EXPECT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 500; }));
     EXPECT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "FOND1"; }));
+
+    // The index is deleted by answering "&Ja" to the program's question.
+    ASSERT_TRUE(isActive(mainWindow));
+    ASSERT_TRUE(opens("alt+m e", indexProgram));
+    keys("alt+t");  // "&Ta bort"
+    ASSERT_TRUE(comesTrue([&] { return std::ranges::count(screen.titles(), indexProgram) == 2; }));
+    keys("alt+j");
+    EXPECT_TRUE(comesTrue([&] {
+        return !inPortfolios([&](QXPortHandle handle) { return QXPortGetFirstFond(handle, &index) == 1; });
+    }));
+    ASSERT_TRUE(isActive(indexProgram));
+    keys("alt+s");
+    ASSERT_TRUE(isGone(indexProgram));
 
     ASSERT_TRUE(isActive(mainWindow));
     keys("alt+F4");

@@ -5,6 +5,7 @@
 #include "indexprog/core/IndexLists.h"
 #include "indexprog/core/TextRoutines.h"
 #include "indexprog/core/TradeEntry.h"
+#include "platform/Numbers.h"
 
 namespace morvalen::indexprog {
 namespace {
@@ -94,6 +95,19 @@ TEST(TradeEntries, FollowTheTypedQuantityOrAmount) {
     entry.quantity.clear();
     ASSERT_TRUE(entry.follow());
     EXPECT_EQ(entry.amount, "");
+}
+
+TEST(SortedLines, AnswerWhereEachLineWent) {
+    // Enough lines that the list grows several times; the answered position is the one the line holds.
+    SortedLines lines;
+    for (int number = 0; number < 40; ++number) {
+        const std::string text = formatText("LINE %02d", (number * 17) % 40);
+        const std::size_t position = lines.add({text, "", number});
+        ASSERT_LT(position, lines.size());
+        EXPECT_EQ(lines.at(position).text, text);
+    }
+    lines.add({"line 05", "", 0});
+    EXPECT_EQ(lines.at(6).text, "line 05");  // letter case is ignored, and equal texts keep their order
 }
 
 TEST(Amounts, ShowWithACommaAndValuesInThousands) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFont>
 #include <QLineEdit>
 #include <string>
@@ -33,6 +34,9 @@ private:
 
 /// The fixed-pitch face in which list lines line up.
 [[nodiscard]] QFont listFont();
+/// Shows a list's lines in that face, each line tall enough for the marks above a capital (Å, Ä, Ö), which
+/// reach above the face's ascent and would be cut off at the line's top.
+void useListFont(QAbstractItemView& list);
 
 /// Sets the caption, and widens the window so that its title bar shows the caption whole.
 void setCaption(QWidget& window, std::string_view caption);
