@@ -18,6 +18,25 @@ bool isAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
 
+constexpr char32_t highSurrogates = 0xD800;
+constexpr char32_t lowSurrogates = 0xDC00;
+
+constexpr bool isSurrogate(char32_t code) {
+    return code >= highSurrogates && code < lowSurrogates + 0x400;
+}
+
+void appendUtf8(std::string& utf8, char32_t code) {
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+        return;
+    }
+    const int following = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+    utf8 += static_cast<char>(leads[following] | code >> (6 * following));
+    for (int shift = 6 * (following - 1); shift >= 0; shift -= 6)
+        utf8 += static_cast<char>(0x80 | (code >> shift & 0x3F));
+}
+
 char narrowOf(char32_t code) {
     return codepage::fromUnicode(code).value_or(unknown);
 }
@@ -42,19 +61,23 @@ std::string toNarrow(std::u16string_view wide) {
 std::string toUtf8(std::string_view narrow) {
     std::string utf8;
     utf8.reserve(narrow.size());
-    for (const char c : narrow) {
-        if (isAscii(c)) {
-            utf8 += c;
-            continue;
+    for (const char c : narrow)
+        appendUtf8(utf8, codepage::toUnicode(c));
+    return utf8;
+}
+
+std::string toUtf8(std::u16string_view wide) {
+    std::string utf8;
+    utf8.reserve(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        char32_t code = wide[i];
+        if (isSurrogate(code)) {
+            const bool paired = code < lowSurrogates && i + 1 < wide.size() && isSurrogate(wide[i + 1]) &&
+                                wide[i + 1] >= lowSurrogates;
+            code = paired ? 0x10000 + ((code - highSurrogates) << 10 | (wide[++i] - lowSurrogates))
+                          : codepage::replacement;
         }
-        const char16_t code = codepage::toUnicode(c);
-        if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | code >> 6);
-        } else {
-            utf8 += static_cast<char>(0xE0 | code >> 12);
-            utf8 += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        }
-        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        appendUtf8(utf8, code);
     }
     return utf8;
 }

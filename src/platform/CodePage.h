@@ -79,6 +79,8 @@ constexpr const char* operator""_1252() {
 [[nodiscard]] std::u16string toWide(std::string_view narrow);
 [[nodiscard]] std::string toNarrow(std::u16string_view wide);
 [[nodiscard]] std::string toUtf8(std::string_view narrow);
+/// Every character of the Unicode text; a surrogate without its other half becomes U+FFFD.
+[[nodiscard]] std::string toUtf8(std::u16string_view wide);
 [[nodiscard]] std::string fromUtf8(std::string_view utf8);
 [[nodiscard]] std::string toCodePage850(std::string_view narrow);
 [[nodiscard]] std::string fromCodePage850(std::string_view text);

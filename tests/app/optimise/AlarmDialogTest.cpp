@@ -28,9 +28,19 @@ protected:
 };
 
 TEST(Utf8HexString, GivesTwoDigitsForEachByteOfTheUtf8Form) {
-    EXPECT_EQ(utf8HexString(u""), u"");
-    EXPECT_EQ(utf8HexString(u"Ab1"), u"416231");
-    EXPECT_EQ(utf8HexString(u"å€"), u"c3a5e282ac");
+    const struct {
+        std::u16string_view text;
+        std::u16string_view stored;
+    } cases[] = {
+        {u"", u""},
+        {u"Ab1", u"416231"},
+        {u"å€\x81", u"c3a5e282acc281"},  // as narrow text has them
+        {u"zł", u"7ac582"},
+        {u"\u65e5\U0001F600", u"e697a5f09f9880"},
+        {u"a\xD83D", u"61efbfbd"},  // half of a pair
+    };
+    for (const auto& [text, stored] : cases)
+        EXPECT_EQ(utf8HexString(text), stored) << toUtf8(text);
     EXPECT_EQ(utf8HexString(std::u16string(600, u'ö')).size(), 2048U) << "at most 1024 bytes";
 }
 
@@ -50,6 +60,15 @@ TEST_F(AlarmDialog, WritesItsFieldsAndTheEncodedPasswordForTheOwnerAlone) {
     const auto permissions = std::filesystem::status(world.app.context.ini().path()).permissions();
     EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
+}
+
+TEST_F(AlarmDialog, KeepsEveryCharacterOfThePasswordAsTyped) {
+    run([&](VDialog& dialog) {
+        user.enter(dialog, Id::Password, "");
+        user.type(u"Łódź€");
+        user.click(dialog, okId);
+    });
+    EXPECT_EQ(stored("Password"), "c581c3b364c5bae282ac");
 }
 
 TEST_F(AlarmDialog, KeepsAStoredPasswordBehindItsMaskAndForgetsAnEmptiedOne) {

@@ -63,6 +63,8 @@ public:
     void press(KeyCode key);
     /// '\t', '\r' and '\b' are their keys.
     void type(std::string_view text);
+    /// Characters as a keyboard of another language gives them, also those that narrow text lacks.
+    void type(std::u16string_view text);
     /// Leaves the key waiting, for code that looks for it in the middle of a long run.
     void pressLater(KeyCode key);
     /// Strikes the key after a while, also in the middle of a long run, as a keyboard does.

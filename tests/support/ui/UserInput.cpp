@@ -202,6 +202,17 @@ void User::type(std::string_view text) {
     settle();
 }
 
+void User::type(std::u16string_view text) {
+    settle();
+    const QString all = QString::fromStdU16String(std::u16string(text));
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        const qsizetype length = all[at].isHighSurrogate() && at + 1 < all.size() ? 2 : 1;
+        strike(Qt::Key_unknown, all.mid(at, length), Qt::NoModifier);
+        at += length - 1;
+    }
+    settle();
+}
+
 void User::pressLater(KeyCode key) {
     const QKeyCombination combination = ui::toQtKey(key);
     if (QWidget* target = keyboardTarget())

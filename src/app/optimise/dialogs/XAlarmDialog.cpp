@@ -35,7 +35,7 @@ IniFile programIni() {
 }  // namespace
 
 std::u16string utf8HexString(std::u16string_view text) {
-    std::string utf8 = toUtf8(toNarrow(text));
+    std::string utf8 = toUtf8(text);
     if (utf8.size() > mostBytes) {
         // Not within a character.
         std::size_t end = mostBytes;
@@ -66,8 +66,9 @@ XAlarmDialog::XAlarmDialog(VWindow* owner, int& result) : VDialog(alarmTemplate(
     result = runModal() ? 1 : 0;
 }
 
+// The password is read as typed, since narrow text would turn the characters it lacks into '?'.
 void XAlarmDialog::save() {
-    const std::string password = password_.getText();
+    const std::u16string password = password_.getWideText();
     static_cast<void>(programIni().update([&](IniDocument& document) {
         for (const auto& [field, key] : {std::pair{&name_, "Name"},
                                          {&mail_, "Mail"},
@@ -75,9 +76,9 @@ void XAlarmDialog::save() {
                                          {&port_, "Port"},
                                          {&login_, "Login"}})
             document.set(section, key, field->getText());
-        if (password != keptPassword) {
-            const std::u16string wide = toWide(password).substr(0, longestPassword);
-            document.set(section, "Password", toNarrow(utf8HexString(wide)));
+        if (password != toWide(keptPassword)) {
+            const std::u16string_view kept = std::u16string_view(password).substr(0, longestPassword);
+            document.set(section, "Password", toNarrow(utf8HexString(kept)));
         }
         return true;
     }));

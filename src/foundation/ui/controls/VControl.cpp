@@ -26,6 +26,10 @@ std::string VControl::getText() const {
     return peer() ? ui::fromQLines(ui::textOf(*peer()->outer())) : std::string();
 }
 
+std::u16string VControl::getWideText() const {
+    return peer() ? ui::withOurLineEnds(ui::textOf(*peer()->outer())).toStdU16String() : std::u16string();
+}
+
 void VControl::setText(const Label& text) {
     if (!peer())
         return;

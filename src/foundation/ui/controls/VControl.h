@@ -27,6 +27,8 @@ public:
 
     /// The caption or the contents. Lines end in CR LF.
     [[nodiscard]] std::string getText() const;
+    /// As `getText`, with also the characters that narrow text lacks, for text that must keep every one.
+    [[nodiscard]] std::u16string getWideText() const;
     virtual void setText(const Label& text);
 
     void setFont(const VFont& font);

@@ -22,9 +22,13 @@ namespace morvalen::ui {
     return toQString(text).replace("\r\n", "\n");
 }
 
-[[nodiscard]] inline std::string fromQLines(QString text) {
-    return fromQString(
-        text.replace("\r\n", "\n").replace(QChar::ParagraphSeparator, '\n').replace('\n', "\r\n"));
+/// Qt's text with its lines ending in CR LF.
+[[nodiscard]] inline QString withOurLineEnds(QString text) {
+    return text.replace("\r\n", "\n").replace(QChar::ParagraphSeparator, '\n').replace('\n', "\r\n");
+}
+
+[[nodiscard]] inline std::string fromQLines(const QString& text) {
+    return fromQString(withOurLineEnds(text));
 }
 
 }  // namespace morvalen::ui
