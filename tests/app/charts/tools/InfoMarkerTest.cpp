@@ -84,6 +84,37 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }
 
+// Labels are stacked by two pixels only, so that a crowd of them stays along the lower edge; the status line
+// and a click tell them apart.
+TEST_F(Markers, ALabelOverTheNextOnesStartGoesUpARowAndOneFarOffFallsBack) {
+    note("ALFA", dateOf(40), "NNNNNNNNNNNNNNNNNNNN");
+    note("ALFA", dateOf(41), "HH");
+    note("ALFA", dateOf(90), "HH");
+    titlesAfterClick();
+
+    // The lowest row of the text drawn in a span of columns, along the pane's lower edge; the pointers are
+    // lighter than the text's strokes.
+    const auto isDark = [](Colour colour) { return (colour & 0xFF) < 0x60; };
+    const auto baseline = [&](int from, int to) {
+        for (int y = pane().bounds().bottom - 1; y > pane().bounds().bottom - 40; --y)
+            for (int x = from; x < to; ++x)
+                if (isDark(user.pixel(chart(), {x, y})))
+                    return y;
+        return 0;
+    };
+    const auto labelAt = [&](int barsBack) {
+        return bars().timeToX(dateOf(barsBack)) - bars().barWidth() + 2;
+    };
+    const int newer = labelAt(40);
+    const int older = labelAt(41);
+    const int farOff = labelAt(90);
+    ASSERT_LT(older, newer);
+    const int lowest = baseline(newer + 40, newer + 60);
+    ASSERT_GT(lowest, 0);
+    EXPECT_EQ(baseline(older, newer), lowest - 2);
+    EXPECT_EQ(baseline(farOff, farOff + 10), lowest);
+}
+
 TEST_F(Markers, ThePointerOfTheNewestBarKeepsItsWholeHeadBesideTheEdge) {
     note("ALFA", dateOf(0), "Utdelning");
     titlesAfterClick();
