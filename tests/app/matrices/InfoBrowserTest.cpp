@@ -4,6 +4,9 @@
 
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/print/PrintMatrixDialog.h"
+#include "app/dialogs/print/ProgramPrinter.h"
+#include "app/dialogs/print/WinPrinter.h"
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoBrowser.h"
 #include "app/matrices/window/TableHost.h"
@@ -20,6 +23,8 @@ namespace morvalen {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 /// Service 3 is named but not browsable, 5 browsable, 7 browsable without titles of its own.
 constexpr std::string_view serviceFile =
@@ -243,6 +248,36 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
     EXPECT_EQ(unreadable->table().rowCount(), 0);
     EXPECT_EQ(unreadable->textPane().getText(), "");
+}
+
+TEST_F(InfoBrowserTest, AReportPrintsItsTextAndThenItsTradesAfterTheTableDialog) {
+    const std::string report = app.world.write("P2.TMP",
+                                               "Vinstrapport Ericsson\r\n\r\n\r\n"
+                                               "   0 START\t100\t10000\r\n"
+                                               "   1 KÖP\t100\t5\t9500\t50\t0.25\t500\r\n"_1252
+                                               "\r\n\r\nAntal trades: 1\r\n");
+    const std::vector<Time> axis{Time::date(2024, 1, 1), Time::date(2024, 1, 2)};
+    auto* browser = new InfoBrowser(frame, report, "Vinstrapport - Ericsson", axis);
+    WinPrinter printer(app.context.ini());
+    setPrinterSource([&printer]() -> WinPrinter& { return printer; });
+    ASSERT_TRUE(browser->canPrint());
+
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(app.world.printedPages(1), 1);  // the text has gone before the table is asked for
+        user.click(dialog, PrintMatrixDialog::Id::Print);
+    });
+    browser->print();
+    EXPECT_THAT(app.world.printedText(1), HasSubstr("Antal trades: 1"));
+    EXPECT_THAT(app.world.printedText(1), Not(HasSubstr("9500")));
+    EXPECT_THAT(app.world.printedText(2), HasSubstr("2024-01-02"));
+    EXPECT_THAT(app.world.printedText(2), HasSubstr("9500"));
+
+    // Cancelling the table's dialog leaves the text printed on its own.
+    user.whenDialog([&](VDialog& /*dialog*/) { user.press(Key::Escape); });
+    browser->print();
+    EXPECT_EQ(app.world.printedPages(3), 1);
+    EXPECT_EQ(app.world.printedPages(4), 0);
+    setPrinterSource({});
 }
 
 TEST_F(InfoBrowserTest, TheTableMenuOffersTheDocumentAndTheSettingsAndNoSumsOrMarks) {
