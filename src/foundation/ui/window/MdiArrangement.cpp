@@ -132,13 +132,17 @@ VRectangle VMdiClient::firstPlace(int index) const {
         VRectangle::fromSize(place.left, place.top, place.width() / 2, place.height() / 2);
     if (covered.intersect(corner).isEmpty())
         return place;
-    // The window keeps its right and bottom edges, and gives up a corner, while at least a third of the
-    // area is left for it.
+    // The window moves beside the covering one, or below it, while at least a third of the area is left
+    // there. It keeps the cascade's size as far as the area reaches, so that it does not open narrow.
     const VSize area = getFullClientRect().size();
-    if (area.width - covered.right >= area.width / 3)
+    const VSize size = place.size();
+    if (area.width - covered.right >= area.width / 3) {
         place.left = covered.right;
-    else if (area.height - covered.bottom >= area.height / 3)
+        place.right = std::min(area.width, place.left + size.width);
+    } else if (area.height - covered.bottom >= area.height / 3) {
         place.top = covered.bottom;
+        place.bottom = std::min(area.height, place.top + size.height);
+    }
     place.right = std::max(place.right, place.left + area.width / 3);
     place.bottom = std::max(place.bottom, place.top + area.height / 3);
     return place;

@@ -77,12 +77,13 @@ TEST_F(Mdi, AViewWithoutAPlaceOpensBesideAFloatingWindowOverItsCorner) {
     const VLocation origin = client.clientToScreen({});
     std::optional<VRectangle> floating = VRectangle(VLocation{origin.x - 10, origin.y - 10}, VSize{150, 120});
     client.setCovering([&] { return floating; });
-    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{140, 0}));
-    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{140, 28}));  // the next place of the cascade
+    // The cascade's windows are 316 by 216 here; one moved aside keeps that width as far as the area reaches.
+    EXPECT_EQ(open().getBounds(), VRectangle(140, 0, 400, 216));
+    EXPECT_EQ(open().getBounds(), VRectangle(140, 28, 400, 244));  // the next place of the cascade
 
-    // Where there is no room beside it, below.
+    // Where there is no room beside it, below, as high as the cascade's windows where there is room.
     floating = VRectangle(VLocation{origin.x, origin.y}, VSize{350, 100});
-    EXPECT_EQ(open().getBounds().topLeft(), (VLocation{56, 100}));
+    EXPECT_EQ(open().getBounds(), VRectangle(56, 100, 372, 300));
     floating.reset();
     EXPECT_EQ(open().getBounds().topLeft(), (VLocation{84, 84}));
 }
