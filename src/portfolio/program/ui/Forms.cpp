@@ -208,7 +208,7 @@ std::string ListTitle(const std::string& portfolio, const QWidget& dialog) {
 
 QListWidget* LineList(int characters, int rows) {
     auto* list = new QListWidget;
-    list->setFont(ListFont());
+    tools::useListFont(*list);
     const QFontMetrics metrics(list->font());
     list->setMinimumWidth(metrics.horizontalAdvance(QString(characters, 'M')) + 30);
     list->setMinimumHeight(metrics.lineSpacing() * rows);

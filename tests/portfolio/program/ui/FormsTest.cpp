@@ -1,8 +1,10 @@
-// What the portfolio program's forms share: the toolkit's own texts.
+// What the portfolio program's forms share: the toolkit's own texts, and the lists of fixed-width lines.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 #include "FormsApplication.h"
 #include "portfolio/program/ui/Forms.h"
@@ -23,6 +25,17 @@ TEST(Forms, MessageBoxButtonsSpeakSwedishWhenTheTextsDo) {
     SetLanguage(1);
     TranslateToolkit();
     EXPECT_EQ(yesButton(), "&Ja");
+}
+
+TEST(Forms, ALineOfTheListsIsTallEnoughForTheRingAboveA) {
+    formsApplication();
+    const std::unique_ptr<QListWidget> list(LineList(20, 4));
+    list->addItem(QString::fromUtf8("ÅÄÖ"));
+    const QFontMetrics metrics(list->font());
+    const QRect ring = metrics.tightBoundingRect(QString::fromUtf8("Å"));
+    // The line's text is centred in it, and the ring reaches above the face's ascent.
+    const int roomAboveText = (list->sizeHintForRow(0) - metrics.height()) / 2;
+    EXPECT_GE(roomAboveText, -ring.top() - metrics.ascent());
 }
 
 }  // namespace
