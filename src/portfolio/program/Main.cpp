@@ -32,6 +32,7 @@ int run(int argc, char** argv) {
         return 1;
     IniFile settings = tools::OpenIniFile("MORPORT.INI");
     SetLanguage(settings.getInt("MorPort", "Language", 1));
+    TranslateToolkit();
     tools::TKessaDB db;
     MainWindow window(db, settings);
     guard.setMainWindow(window);

@@ -374,12 +374,20 @@ void MainWindow::Settings() {
 
 void MainWindow::HelpIndex() {
     const std::string file = findProgramFile(guideChapter);
-    tools::BusyCursor busy;
-    if (file.empty() || !openWithDesktop(file)) {
-        const std::string expected = file.empty() ? path::join(programFolder(), guideChapter) : file;
-        MsgBox(Txt(Text::FileWord) + " '" + path::nativeSpelling(expected) + "' " + Txt(Text::NotFound),
+    if (file.empty()) {
+        MsgBox(Txt(Text::FileWord) + " '" + path::nativeSpelling(path::join(programFolder(), guideChapter)) +
+                   "' " + Txt(Text::NotFound),
                Txt(Text::NoHelpFile), Box::Information);
+        return;
     }
+    // The desktop may find no viewer for the guide, which it tells only when its opener ends.
+    const auto failed = [file] {
+        MsgBox(formatText(Txt(Text::CannotOpen), path::nativeSpelling(file)), Txt(Text::ProgramTitle),
+               Box::Information);
+    };
+    tools::BusyCursor busy;
+    if (!openWithDesktop(file, failed))
+        failed();
 }
 
 void MainWindow::About() {

@@ -14,6 +14,7 @@
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "platform/SwedishTexts.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Sheets.h"
 
@@ -33,6 +34,14 @@ void SetLanguage(int id) {
 
 const TLanguage& Lang() {
     return table();
+}
+
+void TranslateToolkit() {
+    static bool translated = false;
+    if (translated || Lang().AsLanguage() != Language::Swedish)
+        return;
+    translateToolkitToSwedish();
+    translated = true;
 }
 
 std::string Txt(const TextId& id) {
@@ -199,7 +208,7 @@ std::string ListTitle(const std::string& portfolio, const QWidget& dialog) {
 
 QListWidget* LineList(int characters, int rows) {
     auto* list = new QListWidget;
-    list->setFont(ListFont());
+    tools::useListFont(*list);
     const QFontMetrics metrics(list->font());
     list->setMinimumWidth(metrics.horizontalAdvance(QString(characters, 'M')) + 30);
     list->setMinimumHeight(metrics.lineSpacing() * rows);

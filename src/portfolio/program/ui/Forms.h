@@ -25,6 +25,9 @@ namespace morvalen::morport {
 /// The one text table of a run, in the language that MORPORT.INI named at the start.
 void SetLanguage(int id);
 [[nodiscard]] const TLanguage& Lang();
+/// Has the toolkit's own texts (the buttons of message boxes, the file and print dialogs) speak the table's
+/// language, which it can in Swedish; in the other languages they stay in English.
+void TranslateToolkit();
 
 /// A text of the table, narrow.
 [[nodiscard]] std::string Txt(const TextId& id);

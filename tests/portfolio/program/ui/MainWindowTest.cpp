@@ -11,14 +11,20 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "FormsApplication.h"
 #include "dbmanager/common/QXPathsDLL.h"
 #include "dbmanager/common/session/TKessaDB.h"
+#include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainWindow.h"
+#include "support/World.h"
 #include "support/market/MarketWorld.h"
 
 namespace morvalen::morport {
@@ -114,6 +120,23 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
     // The test's screen is narrower than the window, which then starts at its left edge.
     ASSERT_GT(window.width(), screen.width());
     EXPECT_EQ(window.x(), screen.left());
+}
+
+TEST_F(MainWindowTest, HelpThatFindsNoViewerSaysSo) {
+    world.write(tools::GetDirPath(DirectoryKind::Bin) + "docs/portfolios.md", "# Portfolios\n");
+    const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
+    MainWindow window(*db, ini);
+    window.Start();
+    window.HelpIndex();
+    for (int wait = 0; wait < 500 && world.messages().empty(); ++wait) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(world.takeMessages(),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("Kunde inte öppna "_1252),
+                                                    testing::HasSubstr("portfolios.md"))));
 }
 
 TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFilesAsTheyWere) {
