@@ -227,6 +227,7 @@ TEST_F(InfoBrowserTest, EditingTakesTheClickedNoteAndANewTitleLeavesOneNote) {
 TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     const std::string report = app.world.write("P1.TMP",
                                                "Vinstrapport för Ericsson\r\n\r\n\r\n"
+                                               " Courtage\r\n\r\n\r\n\r\n\r\n"
                                                "   0 START\t100\t10000\r\n"
                                                "   2 KÖP\t100\t5\t9500\t50\t0.25\t500\r\n"_1252
                                                "\r\n\r\nAntal affärer: 1\r\n"_1252);
@@ -244,6 +245,7 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     EXPECT_NE(text.find("Vinstrapport för Ericsson"_1252), std::string::npos);
     EXPECT_NE(text.find("Antal affärer: 1"_1252), std::string::npos);
     EXPECT_EQ(text.find("START"), std::string::npos);
+    EXPECT_EQ(text, "Vinstrapport för Ericsson\r\n Courtage\r\n\r\nAntal affärer: 1\r\n"_1252);
 
     auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
     EXPECT_EQ(unreadable->table().rowCount(), 0);
@@ -253,6 +255,7 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
 TEST_F(InfoBrowserTest, AReportPrintsItsTextAndThenItsTradesAfterTheTableDialog) {
     const std::string report = app.world.write("P2.TMP",
                                                "Vinstrapport Ericsson\r\n\r\n\r\n"
+                                               " Courtage\r\n\r\n\r\n\r\n\r\n"
                                                "   0 START\t100\t10000\r\n"
                                                "   1 KÖP\t100\t5\t9500\t50\t0.25\t500\r\n"_1252
                                                "\r\n\r\nAntal trades: 1\r\n");

@@ -102,7 +102,8 @@ TEST(ProfitTestTable, ListsEveryTradeOfRealReports) {
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         const std::string report = simulatedReport(1400, {.interest = 0, .mode = mode});
-        const std::vector<std::string> lines = profitTradeLines(report);
+        const ProfitReport split = splitProfitReport(report);
+        const std::vector<std::string>& lines = split.trades;
         ASSERT_GT(lines.size(), 600U);
         EXPECT_THAT(lines.front(), testing::HasSubstr("START"));
         const ProfitTestMTM table(lines, dailyAxis(1400));
@@ -110,6 +111,43 @@ TEST(ProfitTestTable, ListsEveryTradeOfRealReports) {
         EXPECT_EQ(table.getCellText(1, Column::Type), "KÖP"_1252);
         EXPECT_NE(table.getCellText(table.rowCount() - 1, Column::Total), "");
         EXPECT_EQ(table.getCellText(1, Column::Cash) == "", mode == 2) << "bonds have no cash";
+        EXPECT_EQ(split.text.find("START"), std::string::npos);
+        EXPECT_EQ(split.text.find("\r\n\r\n\r\n"), std::string::npos) << "a gap leaves one empty line";
+        EXPECT_FALSE(split.text.starts_with("\r\n")) << "the gap before the settings is dropped";
+    }
+}
+
+TEST(ProfitTestTable, TakesTheTradesFromBetweenTheThirdAndTheFourthSeparator) {
+    struct Case {
+        const char* name;
+        std::string report;
+        std::string text;
+        std::vector<std::string> trades;
+    };
+    const std::vector<Case> cases = {
+        {"as written",
+         "\n\n Courtage\n\n\n\n\n   0 START\t100\n   2 KÖP\t100\n\n\n Resultat\n\n\n Affärer\n\n\n"_1252,
+         " Courtage\r\n\r\n Resultat\r\n\r\n Affärer\r\n\r\n"_1252,
+         {"   0 START\t100", "   2 KÖP\t100"_1252}},
+        {"fewer than three separators",
+         "Rubrik\r\n\r\n\r\n   0 START\t100\r\n\r\n\r\nSlut\r\n",
+         "Rubrik\r\n   0 START\t100\r\nSlut\r\n",
+         {}},
+        {"single empty lines are dropped",
+         "a\n\nb\n\n\n\n\n\n\nc\n\nd\n\n\ne\n\nf\n\n",
+         "a\r\nb\r\n\r\ne\r\nf\r\n",
+         {"c", "d"}},
+        {"three empty lines are one separator",
+         "a\n\n\n\nb\n\n\n\n\n\nc\n\n\n\nd\n",
+         "a\r\nb\r\n\r\nd\r\n",
+         {"c"}},
+        {"empty", "", "", {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ProfitReport split = splitProfitReport(test.report);
+        EXPECT_EQ(split.text, test.text);
+        EXPECT_EQ(split.trades, test.trades);
     }
 }
 

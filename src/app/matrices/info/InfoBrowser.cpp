@@ -137,26 +137,6 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* s
         showItemText(view_->currentRow());
 }
 
-namespace {
-
-/// The report's text without its trades, which the table shows.
-std::string reportText(std::string_view report, const std::vector<std::string>& trades) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::string_view line : splitLines(report)) {
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (next < trades.size() && line == trades[next]) {
-            ++next;
-            continue;
-        }
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
-
-}  // namespace
-
 InfoBrowser::InfoBrowser(VMdiAppView& frame, std::string_view reportPath, std::string_view title,
                          std::span<const Time> axis, StyleWord style)
     : font_(settingsFont()) {
@@ -166,9 +146,9 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, std::string_view reportPath, std::s
     setHelpId(reportHelpContext);
     createTextPane();
     const std::string report = files::read(reportPath).value_or("");
-    const std::vector<std::string> trades = profitTradeLines(report);
-    text_.setText(reportText(report, trades));
-    table_ = std::make_shared<ProfitTestMTM>(trades, axis);
+    const ProfitReport split = splitProfitReport(report);
+    text_.setText(split.text);
+    table_ = std::make_shared<ProfitTestMTM>(split.trades, axis);
     createTableView();
 }
 

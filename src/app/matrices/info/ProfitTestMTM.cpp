@@ -121,25 +121,27 @@ std::optional<TradeRow> parseTradeLine(std::string_view line, std::size_t axisSi
 
 }  // namespace
 
-std::vector<std::string> profitTradeLines(std::string_view report) {
-    std::vector<std::string> lines;
-    bool inTrades = false;
-    for (std::string_view line : splitLines(report)) {
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (!inTrades) {
-            const std::size_t word = line.find_first_not_of(" 0123456789");
-            inTrades = word != std::string_view::npos &&
-                       line.substr(word).starts_with(Text::TradeStart.text) &&
-                       line.find_first_of("0123456789") < word;
+ProfitReport splitProfitReport(std::string_view report) {
+    constexpr int tradeSection = 3;
+    ProfitReport split;
+    int separators = 0;
+    const std::vector<std::string_view> lines = splitLines(report);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].empty()) {
+            if (++index == lines.size())
+                break;
+            if (lines[index].empty()) {
+                if (separators > tradeSection || ++separators > tradeSection)
+                    split.text.append("\r\n");
+                continue;
+            }
         }
-        if (!inTrades)
-            continue;
-        if (line.find_first_not_of(' ') == std::string_view::npos)
-            break;
-        lines.emplace_back(line);
+        if (separators == tradeSection)
+            split.trades.emplace_back(lines[index]);
+        else
+            split.text.append(lines[index]).append("\r\n");
     }
-    return lines;
+    return split;
 }
 
 ProfitTestMTM::ProfitTestMTM() = default;

@@ -32,7 +32,15 @@ private:
     std::vector<Time> axis_;
 };
 
-/// The lines of a report from its "START" line to the gap after the trades.
-[[nodiscard]] std::vector<std::string> profitTradeLines(std::string_view report);
+/// A profit report split into the text that the report browser shows and the trade lines of its table.
+struct ProfitReport {
+    std::string text;  ///< lines ended by CR LF
+    std::vector<std::string> trades;
+};
+
+/// Two empty lines in a row separate the report's sections; the lines between the third and the fourth
+/// separator are the trades. The first three separators and every single empty line are dropped, and a
+/// later separator leaves one empty line in the text.
+[[nodiscard]] ProfitReport splitProfitReport(std::string_view report);
 
 }  // namespace morvalen
