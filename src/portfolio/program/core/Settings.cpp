@@ -57,8 +57,8 @@ bool WriteSettings(const IniFile& file, const TSettings& settings, char separato
         document.set("MorPort", "Language", std::to_string(settings.Language));
         document.set("Columns", "ColIdxArr", ColumnOrderText(settings.ColIdx));
         document.set("Settings", "UseCour", settings.UseCour ? "1" : "0");
-        document.set("Settings", "CourProc", formatFixed(settings.CourProc, 4, separator));
-        document.set("Settings", "CourMin", formatFixed(settings.CourMin, 2, separator));
+        document.set("Settings", "CourProc", FormatNumber(settings.CourProc, 4, separator));
+        document.set("Settings", "CourMin", FormatNumber(settings.CourMin, 2, separator));
         document.set("Settings", "UseDate", settings.UseDate ? "1" : "0");
         document.set("Settings", "UsePart", settings.UsePart ? "1" : "0");
         document.set("Settings", "CurrObjCode", settings.CurrObjCode);

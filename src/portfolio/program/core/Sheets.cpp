@@ -153,9 +153,9 @@ bool PrintList(tools::PageWriter& writer, int copies, const std::string& title, 
 }
 
 std::string ShortNumber(float number, char separator) {
-    std::string text = formatFixed(number, 2, separator);
+    std::string text = FormatNumber(number, 2, separator);
     if (text.find(std::string{separator} + "00") != std::string::npos)
-        text = formatFixed(number, 0, separator);
+        text = FormatNumber(number, 0, separator);
     return text;
 }
 
@@ -171,7 +171,7 @@ namespace {
 
 std::string courtageText(const TTransRec& trade, char separator) {
     // A split's courtage holds its kind; the lists show a fixed zero for it.
-    return trade.TransType == SplitOrIssue ? std::string("0.00") : formatFixed(trade.Courtage, 2, separator);
+    return trade.TransType == SplitOrIssue ? std::string("0.00") : FormatNumber(trade.Courtage, 2, separator);
 }
 
 }  // namespace
@@ -179,12 +179,12 @@ std::string courtageText(const TTransRec& trade, char separator) {
 std::string TradeLine(const TTransRec& trade, const std::string& name, bool shortNumber, char separator,
                       const TLanguage& language) {
     const std::string number =
-        shortNumber ? ShortNumber(trade.Number, separator) : formatFixed(trade.Number, 2, separator);
+        shortNumber ? ShortNumber(trade.Number, separator) : FormatNumber(trade.Number, 2, separator);
     return PadText(trade.Date, 10) + " " + PadText(name, 27) + " " +
            PadText(TradeKindText(trade, language), 4) + " " + PadNumber(number, 9) + " " +
-           PadNumber(formatFixed(trade.Price, 2, separator), 7) + " " +
+           PadNumber(FormatNumber(trade.Price, 2, separator), 7) + " " +
            PadNumber(courtageText(trade, separator), 7) + " " +
-           PadNumber(formatFixed(trade.Amount, 2, separator), 10);
+           PadNumber(FormatNumber(trade.Amount, 2, separator), 10);
 }
 
 std::string TradeListHeading(const TLanguage& language) {
@@ -196,9 +196,9 @@ std::string TradeListHeading(const TLanguage& language) {
 
 std::string TradeTextLine(const TTransRec& trade, const std::string& name, char separator,
                           const TLanguage& language) {
-    return joined({trade.Date, name, TradeKindText(trade, language), formatFixed(trade.Number, 2, separator),
-                   formatFixed(trade.Price, 2, separator), courtageText(trade, separator),
-                   formatFixed(trade.Amount, 2, separator)});
+    return joined({trade.Date, name, TradeKindText(trade, language), FormatNumber(trade.Number, 2, separator),
+                   FormatNumber(trade.Price, 2, separator), courtageText(trade, separator),
+                   FormatNumber(trade.Amount, 2, separator)});
 }
 
 std::string CashKindText(const TCashRec& cash, const TLanguage& language) {
@@ -210,17 +210,17 @@ std::string CashKindText(const TCashRec& cash, const TLanguage& language) {
 
 std::string CashLine(const TCashRec& cash, bool withParts, char separator, const TLanguage& language) {
     std::string line = PadText(cash.Date, 12) + " " + PadText(CashKindText(cash, language), 12) + " " +
-                       PadNumber(formatFixed(cash.Amount, 2, separator), 12);
+                       PadNumber(FormatNumber(cash.Amount, 2, separator), 12);
     if (withParts)
-        line += " " + PadNumber(formatFixed(cash.Parts, 4, separator), 12);
+        line += " " + PadNumber(FormatNumber(cash.Parts, 4, separator), 12);
     return line;
 }
 
 std::string CashTextLine(const TCashRec& cash, bool withParts, char separator, const TLanguage& language) {
     std::vector<std::string> fields{cash.Date, CashKindText(cash, language),
-                                    formatFixed(cash.Amount, 2, separator)};
+                                    FormatNumber(cash.Amount, 2, separator)};
     if (withParts)
-        fields.push_back(formatFixed(cash.Parts, 4, separator));
+        fields.push_back(FormatNumber(cash.Parts, 4, separator));
     return joined(fields);
 }
 
@@ -240,7 +240,7 @@ std::vector<TPortfolioEntry> ListPortfolios(const std::string& root, const std::
         }
         std::string first(lines.front());
         const std::string name = CutField(first, '\t');
-        entries.push_back({folder, name + ", " + first});
+        entries.push_back({folder, ShownPortfolioName(name) + ", " + ShownPortfolioName(first)});
     }
     return entries;
 }

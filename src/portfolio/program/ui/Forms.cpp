@@ -87,7 +87,7 @@ char Separator() {
 }
 
 std::string Fixed(double value, int decimals) {
-    return formatFixed(value, decimals, Separator());
+    return FormatNumber(value, decimals, Separator());
 }
 
 QString QFixed(double value, int decimals) {
@@ -98,16 +98,7 @@ std::optional<float> TypedNumber(const QLineEdit& edit) {
     const std::string typed = StripLeadingBlanks(Narrow(edit.text()));
     if (typed.empty())
         return std::nullopt;
-    return StrToFloatAny(typed, Separator());
-}
-
-bool IsValidDateText(std::string_view text) {
-    if (!IsSingleWord(text))
-        return false;
-    if (text.size() != 10)
-        return false;
-    tools::TQXDate date;
-    return date.SetText(text, 0) && date.IsValid();
+    return FieldNumber(typed, Separator());
 }
 
 std::string TodayStr() {

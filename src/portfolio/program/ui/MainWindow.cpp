@@ -249,7 +249,7 @@ void MainWindow::FillGrid() {
         grid_->setMinimumWidth(total + grid_->verticalScrollBar()->sizeHint().width() +
                                2 * grid_->frameWidth());
 
-    name_->setText(open_ ? Tr(port_.Name) : QString());
+    name_->setText(open_ ? Tr(ShownPortfolioName(port_.Name)) : QString());
     start_->setText(open_ ? Tr(port_.StartDate) : QString());
     date_label_->setText(Tr(date_));
     proc_->setText(Tr(view_.SinceStart));

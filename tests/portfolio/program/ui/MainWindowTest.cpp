@@ -167,6 +167,21 @@ TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFiles
     EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(cash));
 }
 
+TEST_F(MainWindowTest, ALongNameFromTheFileIsShownCutToATypedOneAndKeptInTheFile) {
+    const std::string name(100000, 'N');
+    const std::string longCash =
+        "\t2001-01-02\r\nObjektlista\tMitt.qxs\r\n2001-01-02\t1\t10000,00\t100,00000\r\n";
+    writePortfolio("p", name + longCash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Sheet().Name, std::string(30, 'N'));
+    EXPECT_LT(window.width(), 2 * QApplication::primaryScreen()->availableGeometry().width());
+    window.close();
+    EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(name + longCash));
+}
+
 TEST_F(MainWindowTest, AChangedTradeTakesThePlaceOfTheOldOneAndOneOfAnUnnamedInstrumentIsNotLost) {
     writePortfolio("p", cash, trans + "2001-02-01\tGONE\t1\t10,00\t5,00\t50,00\r\n");
     ini.setString("MorPort", "CurrPort", "p");
