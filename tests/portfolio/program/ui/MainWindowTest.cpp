@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "support/market/MarketWorld.h"
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/session/TKessaDB.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen::morport {
 namespace {
@@ -210,6 +212,58 @@ TEST_F(MainWindowTest, AChangedTradeTakesThePlaceOfTheOldOneAndOneOfAnUnnamedIns
     EXPECT_FLOAT_EQ(trades[0].Number, 50);
     EXPECT_EQ(trades[1].Code, "GONE");
     EXPECT_FLOAT_EQ(trades[1].Number, 20);
+}
+
+TEST_F(MainWindowTest, ARefusedCourtageKeepsNeitherOfItsTwoValues) {
+    ini.setString("Settings", "UseCour", "1");
+    MainWindow window(*db, ini);
+    window.Start();
+    const auto fields = [](QWidget& dialog, const char* percent, const char* minimum) {
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text() == "&Procent:")
+                qobject_cast<QLineEdit*>(label->buddy())->setText(percent);
+            if (label->text() == "&Minimum:")
+                qobject_cast<QLineEdit*>(label->buddy())->setText(minimum);
+        }
+    };
+    // A good percentage and a bad minimum, refused; then the standard courtage off and OK.
+    inDialog(QString::fromUtf8("Inställningar"), [&](QWidget& dialog) {
+        fields(dialog, "0,02", "-1");
+        click(dialog, "OK");
+        dialog.findChild<QCheckBox*>()->setChecked(false);
+        click(dialog, "OK");
+    });
+    window.Settings();
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("Felaktigt courtage !")));
+    window.close();
+    EXPECT_EQ(ini.getString("Settings", "UseCour"), "0");
+    EXPECT_EQ(ini.getString("Settings", "CourProc"), local("0,0150"));
+    EXPECT_EQ(ini.getString("Settings", "CourMin"), local("99,00"));
+}
+
+TEST_F(MainWindowTest, ThePickerOpensAtTheFirstNameUntilANameWasGivenAndThenWhereItWasLeft) {
+    world.importCloses("BETA", {1});
+    world.importCloses("GAMMA", {1});
+    db = std::make_unique<tools::TKessaDB>();
+    ObjectPicker picker(nullptr);
+    picker.SetDatabase(*db);
+    const auto pick = [&](const std::string& name, int moveTo) {
+        std::string opened;
+        inDialog(QString::fromUtf8("Välj objekt"), [&](QWidget& dialog) {
+            auto* list = dialog.findChild<tools::TSmartListBox*>();
+            opened = list->CurrentText();
+            if (moveTo > 0)
+                list->GotoItem(moveTo);
+            click(dialog, "OK");
+        });
+        const std::optional<std::string> picked = picker.Pick(name);
+        return std::pair{opened, picked.value_or("")};
+    };
+    using Pick = std::pair<std::string, std::string>;
+    EXPECT_EQ(pick("", 3), Pick("ALFA", "GAMMA"));
+    EXPECT_EQ(pick("", 0).first, "ALFA");
+    EXPECT_EQ(pick("BETA", 3), Pick("BETA", "GAMMA"));
+    EXPECT_EQ(pick("", 0).first, "GAMMA");
 }
 
 TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {
