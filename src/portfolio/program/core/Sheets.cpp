@@ -194,6 +194,13 @@ std::string TradeListHeading(const TLanguage& language) {
            language.GetText(113);
 }
 
+std::string TradePrintHeading(const TLanguage& language) {
+    const auto gap = [](std::size_t blanks) { return std::string(blanks, ' '); };
+    return language.GetText(93) + gap(7) + language.GetText(3) + gap(23) + language.GetText(110) + gap(3) +
+           language.GetText(4) + gap(6) + language.GetText(111) + gap(5) + language.GetText(112) + gap(1) +
+           language.GetText(113) + gap(2);
+}
+
 std::string TradeTextLine(const TTransRec& trade, const std::string& name, char separator,
                           const TLanguage& language) {
     return joined({trade.Date, name, TradeKindText(trade, language), FormatNumber(trade.Number, 2, separator),

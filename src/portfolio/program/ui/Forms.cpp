@@ -141,9 +141,23 @@ bool SaveTextFile(QWidget* parent, const std::string& caption, const std::vector
     dialog.setNameFilter(Tr(Txt(Text::TextFiles) + " (*.txt)"));
     dialog.setDefaultSuffix("txt");
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    const std::string file = path::fromNative(dialog.selectedFiles().front().toStdString());
+    // The name field starts with the pattern of the files offered. A name with a wildcard chosen in it is
+    // taken as a pattern of the files to show, never as the name of a file.
+    QString pattern = "*.txt";
+    std::string file;
+    while (file.empty()) {
+        dialog.selectFile(pattern);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        const QString chosen = dialog.selectedFiles().front();
+        const QString name = chosen.mid(chosen.lastIndexOf('/') + 1);
+        if (name.contains('*') || name.contains('?')) {
+            pattern = name;
+            dialog.setNameFilter(Tr(Txt(Text::TextFiles)) + " (" + pattern + ")");
+            continue;
+        }
+        file = path::fromNative(chosen.toStdString());
+    }
     if (files::exists(file) &&
         MsgBox(Txt(Text::FileExists) + " '" + path::nativeSpelling(file) + "'. " + Txt(Text::Overwrite),
                caption, Box::YesNoDefaultNo) != Answer::Yes)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +21,14 @@
 
 #include "FormsApplication.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainWindow.h"
 #include "support/World.h"
 #include "support/market/MarketWorld.h"
 #include "tools/common/QXPathsDLL.h"
+#include "tools/common/print/PageWriter.h"
 #include "tools/common/session/TKessaDB.h"
 #include "tools/common/widgets/TSmartListBox.h"
 
@@ -264,6 +267,75 @@ TEST_F(MainWindowTest, ThePickerOpensAtTheFirstNameUntilANameWasGivenAndThenWher
     EXPECT_EQ(pick("", 0).first, "ALFA");
     EXPECT_EQ(pick("BETA", 3), Pick("BETA", "GAMMA"));
     EXPECT_EQ(pick("", 0).first, "GAMMA");
+}
+
+TEST_F(MainWindowTest, TheTradeListChecksADateOnLeavingItStartsAtCloseAndOffersTextFilesByPattern) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    tools::PrintRecorder recorder(1);
+    const std::string saved = world.path("lista.txt");
+    QString focusAtStart;
+    std::vector<std::vector<std::string>> messages;
+    QStringList fileFields;
+    inDialog("Visa transaktioner", [&](QWidget& dialog) {
+        focusAtStart = QApplication::focusWidget()->property("text").toString();
+        const QList<tools::DateEdit*> dates = dialog.findChildren<tools::DateEdit*>();
+        ASSERT_EQ(dates.size(), 2);
+        // An unfilled mask, left by Tab.
+        dates[0]->setFocus();
+        dates[0]->setText("2026");
+        dates[1]->setFocus(::Qt::TabFocusReason);
+        messages.push_back(world.takeMessages());
+        EXPECT_TRUE(dates[0]->hasFocus());
+        dates[0]->setText("2001-01-01");
+        world.takeMessages();
+        // A filled but wrong date is not printed.
+        dates[1]->setText("2020-13-40");
+        world.takeMessages();
+        click(dialog, "S&kriv ut...");
+        messages.push_back(world.takeMessages());
+        dates[1]->setText("2001-12-31");
+        click(dialog, "S&kriv ut...");
+        // The save dialog starts with the pattern, which shows files and names none.
+        const auto inFileDialog = [&](const std::function<void(QFileDialog&)>& act) {
+            auto* timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, [timer, act] {
+                if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    timer->stop();
+                    timer->deleteLater();
+                    act(*files);
+                }
+            });
+            timer->start(10);
+        };
+        inFileDialog([&](QFileDialog& files) {
+            fileFields << files.findChild<QLineEdit*>("fileNameEdit")->text();
+            QMetaObject::invokeMethod(&files, "accept");
+            inFileDialog([&](QFileDialog& again) {
+                fileFields << again.findChild<QLineEdit*>("fileNameEdit")->text();
+                again.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(saved));
+                QMetaObject::invokeMethod(&again, "accept");
+            });
+        });
+        click(dialog, "Skriv till &textfil...");
+        click(dialog, QString::fromUtf8("Stäng"));
+    });
+    window.ShowTrades();
+    EXPECT_EQ(focusAtStart.toStdString(), "Stäng");
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_THAT(messages[0], testing::ElementsAre(testing::HasSubstr("Felaktigt datum !")));
+    EXPECT_THAT(messages[1], testing::ElementsAre(testing::HasSubstr("Felaktigt datum !")));
+    ASSERT_EQ(recorder.jobs().size(), 1U);
+    // The heading keeps its two blanks at the end, and the rule under it reaches past them.
+    const tools::RecordedJob& job = recorder.jobs().front();
+    EXPECT_THAT(job.texts(0),
+                testing::Contains("Datum       Objekt                       Typ   Antal      Kurs     "
+                                  "Courtage Belopp  "));
+    EXPECT_EQ(fileFields, QStringList({"*.txt", "*.txt"}));
+    EXPECT_EQ(world.read(saved).substr(0, 5), "Datum");
+    EXPECT_FALSE(files::exists(world.path("*.txt")));
 }
 
 TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {
