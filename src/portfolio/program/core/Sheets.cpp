@@ -42,10 +42,16 @@ std::string padded(int id, const std::string& cell, bool heading) {
 void printCells(tools::PageWriter& writer, int margin, int y, const TGridRow& row, const TColumnOrder& order,
                 bool heading) {
     const int printable = writer.width() - 2 * margin;
+    // A cell keeps to its share of the width, one blank before the next column: a text that is wider at
+    // its cut width is narrowed, so that neither it nor its neighbour loses a character.
+    const int gap = writer.textWidth(" ");
     int offset = 0;
     for (const int id : order) {
-        writer.text(margin + offset, y, padded(id, row[static_cast<std::size_t>(id)], heading));
-        offset += static_cast<int>(std::lround(printable * columnShare[static_cast<std::size_t>(id)]));
+        const int share =
+            static_cast<int>(std::lround(printable * columnShare[static_cast<std::size_t>(id)]));
+        writer.textWithin(margin + offset, y, padded(id, row[static_cast<std::size_t>(id)], heading),
+                          share - gap);
+        offset += share;
     }
 }
 
