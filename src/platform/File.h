@@ -104,7 +104,8 @@ struct SaveOptions {
     bool sync = true;        ///< without it the save is safe against a crash, but not against a power cut
 };
 
-/// Replaces the file in one step: whatever happens, it holds either the old or the new bytes.
+/// Replaces the file in one step: whatever happens, it holds either the old or the new bytes. On a failure
+/// errno tells why.
 [[nodiscard]] bool save(std::string_view path, std::string_view bytes, SaveOptions options = {});
 
 /// Copies by `save`. Without `overwrite` an existing target is a failure.

@@ -121,9 +121,8 @@ void MainWindow::buildMenus() {
 
 void MainWindow::NewPortfolio() {
     const std::optional<TPortfolioInput> input = portfolioDialog_.Run(settings_.UsePart, std::nullopt);
-    if (!input)
+    if (!input || !SaveFiles(false, false))
         return;
-    SaveFiles();
     const std::string folder = CreatePortFolder(places_, input->Name);
     if (folder.empty() ||
         !WriteNewCashFile(places_, folder, input->Name, input->StartDate, input->Cash, input->Parts,
@@ -146,7 +145,8 @@ void MainWindow::OpenPortfolio() {
     if (!folder || folder->empty())
         return;
     // The open portfolio stays open until the chosen one has loaded whole.
-    SaveFiles();
+    if (!SaveFiles(false, false))
+        return;
     const TPortfolio previous = port_;
     if (!files::isFile(places_.TransFile(*folder)) || !files::isFile(places_.CashFile(*folder))) {
         MsgBox("Error !", "", Box::Information);

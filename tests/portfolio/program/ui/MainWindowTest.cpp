@@ -338,6 +338,53 @@ TEST_F(MainWindowTest, TheTradeListChecksADateOnLeavingItStartsAtCloseAndOffersT
     EXPECT_FALSE(files::exists(world.path("*.txt")));
 }
 
+TEST_F(MainWindowTest, AFailedSaveAtCloseAsksToTryAgainToStayOrToCloseWithoutTheFile) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    window.show();
+    ASSERT_TRUE(files::setReadOnly(folder("p") + "trans.txt", true));
+    const auto failed = testing::ElementsAre(
+        testing::AllOf(testing::HasSubstr("trans.txt"), testing::HasSubstr("får inte skrivas"_1252)));
+
+    // The default, Cancel, keeps the window open with the portfolio as it was.
+    EXPECT_FALSE(window.close());
+    EXPECT_THAT(world.takeMessages(), failed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Portfolio().Trans.size(), 1U);
+
+    // Trying again asks again while it fails.
+    world.answer(Answer::Yes);
+    world.answer(Answer::Yes);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(world.takeMessages().size(), 3U);
+
+    // No closes without that file; the others are written.
+    world.answer(Answer::No);
+    EXPECT_TRUE(window.close());
+    EXPECT_THAT(world.takeMessages(), failed);
+    EXPECT_EQ(world.read(folder("p") + "trans.txt"), trans);
+    EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(cash));
+    EXPECT_EQ(ini.getString("MorPort", "CurrPort"), "p");
+
+    // The settings file follows the same rule.
+    ASSERT_TRUE(files::setReadOnly(folder("p") + "trans.txt", false));
+    ini.setString("Settings", "UseDate", "x");  // a setting that the program writes back changed
+    ASSERT_TRUE(files::setReadOnly(ini.path(), true));
+    MainWindow again(*db, ini);
+    again.Start();
+    again.show();
+    EXPECT_FALSE(again.close());
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("MORPORT.INI")));
+    world.answer(Answer::No);
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(
+        world.read(folder("p") + "trans.txt"),
+        local("2001-01-03\tALFA\t1\t100,00\t10,00\t1000,00\t0,00\t1,0000\tNoObj\t0\t0,00\t1\t0,00\t1\r\n"));
+}
+
 TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {
     writePortfolio("p", cash, trans);
     ini.setString("MorPort", "CurrPort", "p");
