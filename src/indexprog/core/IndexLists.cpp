@@ -10,6 +10,7 @@
 #include "platform/TextCase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvalen::indexprog {
 namespace {
@@ -19,6 +20,11 @@ constexpr const char* lineEnd = "\r\n";
 /// An undefined price counts as nothing.
 float usable(float value) {
     return isDefined(value) ? value : 0.0F;
+}
+
+/// A value already in thousands, with its apostrophe; nothing for one that is not finite.
+std::string inThousands(double value) {
+    return std::isfinite(value) ? Amount(value) + "'" : std::string();
 }
 
 }  // namespace
@@ -47,13 +53,15 @@ std::string HoldingLine(QXPortHandle handle, ShareRec& share) {
            PadText(share.CurrencyName(), 8) + Thousands(double{share.GetQuantity()} * usable(price));
 }
 
-std::string TransactionLine(QXPortHandle handle, TransRec& transaction) {
+std::string TransactionLine(QXPortHandle handle, TransRec& transaction, bool* undefined) {
     TIndexDate date = transaction.GetDate();
     float price = undefinedFloat;
     float rate = undefinedFloat;
     if (PortGetPrice(handle, transaction.Code(), date, price))
         PortGetCurrencyPrice(handle, transaction.Code(), -1, rate, date);
     const double value = double{transaction.GetQuantity()} * usable(price) * usable(rate);
+    if (undefined)
+        *undefined = !std::isfinite(value) || !std::isfinite(transaction.GetQuantity());
     return DateToText(transaction.GetDate()) + " " + PadText(transaction.Name().substr(0, 40), 30) +
            PadText(Amount(transaction.GetQuantity()), 11) + PadText(Thousands(value), 11);
 }
@@ -62,8 +70,11 @@ SortedLines TransactionLines(QXPortHandle handle) {
     SortedLines lines;
     TransRec transaction;
     for (int found = QXPortGetFirstTransaction(handle, transaction.Data()); found != 0;
-         found = QXPortGetNextTransaction(handle, transaction.Data()))
-        lines.add({TransactionLine(handle, transaction), transaction.Code(), transaction.GetNumber()});
+         found = QXPortGetNextTransaction(handle, transaction.Data())) {
+        bool undefined = false;
+        std::string text = TransactionLine(handle, transaction, &undefined);
+        lines.add({std::move(text), transaction.Code(), transaction.GetNumber(), undefined});
+    }
     return lines;
 }
 
@@ -86,11 +97,15 @@ ValueTable BuildValueTable(QXPortHandle handle) {
             float rate = undefinedFloat;
             TIndexDate rateDate = date;
             PortGetCurrencyPrice(handle, share.Code(), share.GetCurrency(), rate, rateDate);
-            currency = share.CurrencyName() + " (" + formatFixed(usable(rate), 3, ',') + ")";
+            const float shownRate = usable(rate);
+            table.undefined = table.undefined || !std::isfinite(shownRate);
+            currency = share.CurrencyName() + " (" +
+                       (std::isfinite(shownRate) ? formatFixed(shownRate, 3, ',') : std::string()) + ")";
         }
         const double value = double{share.GetQuantity()} * usable(price) / 1000;
-        table.rows.push_back({share.Name(), Amount(share.GetQuantity()), Amount(usable(price)), currency,
-                              Amount(value) + "'"});
+        table.undefined = table.undefined || !std::isfinite(value) || !std::isfinite(share.GetQuantity());
+        table.rows.push_back(
+            {share.Name(), Amount(share.GetQuantity()), Amount(usable(price)), currency, inThousands(value)});
         total += value;
         latest =
             std::tuple(date.Year, date.Month, date.Day) > std::tuple(latest.Year, latest.Month, latest.Day)
@@ -99,7 +114,8 @@ ValueTable BuildValueTable(QXPortHandle handle) {
     }
     if (anyHolding) {
         table.dateLine = text(Text::ValueLine) + DateToText(latest) + " :";
-        table.total = Amount(total) + "'";
+        table.total = inThousands(total);
+        table.undefined = table.undefined || !std::isfinite(total);
     }
     return table;
 }

@@ -15,6 +15,7 @@ struct ListLine {
     std::string text;
     std::string code;
     std::int32_t number = 0;
+    bool undefined = false;  ///< a value of the line is not finite and shows as undefined
 };
 
 /// A list in the order of its texts, as a user compares them; equal texts keep the order they came in.
@@ -41,7 +42,9 @@ private:
 /// Name, quantity, currency and value in thousands at the last price; empty for a holding of nothing.
 [[nodiscard]] std::string HoldingLine(QXPortHandle handle, ShareRec& share);
 /// Date, name, quantity and value in thousands at the price of the day.
-[[nodiscard]] std::string TransactionLine(QXPortHandle handle, TransRec& transaction);
+/// `undefined`, when given, tells whether a value is not finite and shows as undefined.
+[[nodiscard]] std::string TransactionLine(QXPortHandle handle, TransRec& transaction,
+                                          bool* undefined = nullptr);
 /// The lines of every transaction of the current index.
 [[nodiscard]] SortedLines TransactionLines(QXPortHandle handle);
 
@@ -53,6 +56,7 @@ struct ValueTable {
     /// The line under the table, and its total; both empty when the index holds nothing at all.
     std::string dateLine;
     std::string total;
+    bool undefined = false;  ///< a value of the table is not finite and shows as undefined
 };
 
 /// What the current index holds today.

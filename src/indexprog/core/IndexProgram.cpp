@@ -123,15 +123,20 @@ bool IndexProgram::runAuto(RecalcNotice* notice) {
 
 bool IndexProgram::runPrint() const {
     bool saved = true;
+    // A value that is not finite is written as undefined, and the run then ends as a failure.
+    bool defined = true;
     for (std::size_t position = 0; position < indices_.size(); ++position) {
         makeCurrent(position);
         const FondRec& index = indices_[position];
-        saved = IndexTransactions(handle_, index.Name(), true).saveToFile() && saved;
-        saved = SaveTextFile(ValueTableFileName(index.Name()), ValueTableFileText(BuildValueTable(handle_)),
-                             true) &&
-                saved;
+        const IndexTransactions transactions(handle_, index.Name(), true);
+        for (const ListLine& line : transactions.lines().lines())
+            defined = defined && !line.undefined;
+        saved = transactions.saveToFile() && saved;
+        const ValueTable table = BuildValueTable(handle_);
+        defined = defined && !table.undefined;
+        saved = SaveTextFile(ValueTableFileName(index.Name()), ValueTableFileText(table), true) && saved;
     }
-    return saved;
+    return saved && defined;
 }
 
 }  // namespace morvalen::indexprog

@@ -41,7 +41,8 @@ public:
 
     /// Brings every index up to today from its last written day. False when one failed.
     bool runAuto(RecalcNotice* notice);
-    /// Saves every index's transactions and value table. False when a file failed.
+    /// Saves every index's transactions and value table. False when a file failed or a value written was
+    /// not finite.
     bool runPrint() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace morvalen::indexprog {
@@ -56,10 +57,14 @@ std::string FileNameOf(std::string_view text) {
 }
 
 std::string Amount(double value) {
+    if (!std::isfinite(value))
+        return {};
     return formatFixed(value, 2, ',');
 }
 
 std::string Thousands(double value) {
+    if (!std::isfinite(value))
+        return {};
     return Amount(value / 1000) + "'";
 }
 

@@ -18,9 +18,9 @@ namespace morvalen::indexprog {
 /// A name for a file of the current folder: no blanks, and "_" for every separator of folders or drives.
 [[nodiscard]] std::string FileNameOf(std::string_view text);
 
-/// "%.2f" with a decimal comma.
+/// "%.2f" with a decimal comma; nothing, the undefined value, for a value that is not finite.
 [[nodiscard]] std::string Amount(double value);
-/// A value in thousands, with an apostrophe after it.
+/// A value in thousands, with an apostrophe after it; nothing for a value that is not finite.
 [[nodiscard]] std::string Thousands(double value);
 /// A number as a user types it, with "," or "."; nothing for a text that is none or is negative.
 [[nodiscard]] std::optional<double> ReadAmount(std::string_view text);

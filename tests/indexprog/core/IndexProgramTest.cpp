@@ -1,9 +1,12 @@
 // The index program's work without its windows: new indices, the editor, transactions, updates and files.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "indexprog/core/IndexEditor.h"
 #include "indexprog/core/IndexProgram.h"
 #include "indexprog/core/IndexTransactions.h"
+#include "indexprog/core/TextRoutines.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
@@ -190,6 +193,31 @@ TEST_F(IndexProgramTest, TheValueTableEndsWithTheDateAndTheTotal) {
     EXPECT_TRUE(text.starts_with("Objekt\tAntal\tKurs\tValuta\tV\xE4rde\r\n\r\nAlfa Industri\t")) << text;
     EXPECT_TRUE(text.ends_with("\r\n\r\nIndexv\xE4rde, 2024-06-14\t\t\t\t6,10'\r\n")) << text;
     EXPECT_TRUE(files::isFile(world.path("TechItr.txt")));
+}
+
+TEST_F(IndexProgramTest, AValueThatIsNotFiniteIsWrittenAsUndefinedAndFailsThePrintRun) {
+    ASSERT_EQ(addIndex("Tech Index", ""), 0U);
+    program->makeCurrent(0);
+    // A quantity that the library's tables hold, but that no field of the program lets through.
+    QXPortTrans huge{"Alfa Industri",
+                     "ALFA",
+                     ToPortDate({2024, 6, 4, 0}),
+                     QXPortOrdinary,
+                     std::numeric_limits<float>::infinity(),
+                     0};
+    ASSERT_NE(QXPortAddTransaction(program->handle(), &huge), 0);
+    const ValueTable table = BuildValueTable(program->handle());
+    ASSERT_EQ(table.rows.size(), 1U);
+    EXPECT_TRUE(table.undefined);
+    EXPECT_THAT(table.rows[0], ElementsAre("Alfa Industri", "", "61,00", "SEK", ""));
+    EXPECT_EQ(table.total, "");
+    EXPECT_FALSE(program->runPrint());
+    const std::string text = world.read("TechIn.txt");
+    EXPECT_THAT(text, testing::Not(HasSubstr("inf")));
+    EXPECT_THAT(world.read("TechItr.txt"), testing::Not(HasSubstr("inf")));
+    EXPECT_TRUE(text.ends_with("\r\n\r\nIndexv\xE4rde, 2024-06-14\t\t\t\t\r\n")) << text;
+    EXPECT_EQ(Amount(std::numeric_limits<double>::quiet_NaN()), "");
+    EXPECT_EQ(Thousands(-std::numeric_limits<double>::infinity()), "");
 }
 
 TEST_F(IndexProgramTest, UpdatesRunFromTheLastDayWritten) {
