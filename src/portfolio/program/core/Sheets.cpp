@@ -1,5 +1,6 @@
 #include "portfolio/program/core/Sheets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -194,9 +195,15 @@ std::string TradeLine(const TTransRec& trade, const std::string& name, bool shor
 }
 
 std::string TradeListHeading(const TLanguage& language) {
-    return " " + PadNumber(language.GetText(93), 10) + " " + PadNumber(language.GetText(3), 27) + " " +
-           PadNumber(language.GetText(110), 4) + " " + PadNumber(language.GetText(4), 9) + " " +
-           PadNumber(language.GetText(111), 7) + " " + PadNumber(language.GetText(112), 7) + " " +
+    // Each heading stands over its column of the list, which is its padded width and a blank wide; a longer
+    // heading pushes the next one on only by what it has beyond that.
+    const auto over = [](std::string text, std::size_t width) {
+        text.resize(std::max(text.size(), width + 1), ' ');
+        return text;
+    };
+    return " " + over(language.GetText(93), 10) + " " + over(language.GetText(3), 27) + " " +
+           over(language.GetText(110), 4) + " " + over(language.GetText(4), 9) + " " +
+           over(language.GetText(111), 7) + " " + over(language.GetText(112), 7) + " " +
            language.GetText(113);
 }
 

@@ -152,6 +152,8 @@ bool SaveTextFile(QWidget* parent, const std::string& caption, const std::vector
         const QString chosen = dialog.selectedFiles().front();
         const QString name = chosen.mid(chosen.lastIndexOf('/') + 1);
         if (name.contains('*') || name.contains('?')) {
+            // It comes back where it stood.
+            dialog.setGeometry(dialog.geometry());
             pattern = name;
             dialog.setNameFilter(Tr(Txt(Text::TextFiles)) + " (" + pattern + ")");
             continue;
