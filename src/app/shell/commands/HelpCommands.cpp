@@ -24,13 +24,14 @@ struct WebPage {
     CommandId id;
     std::string_view section;
     std::string_view key;
+    std::string_view page;  ///< as the user knows it, for "Ingen adress till ..."
 };
 
-constexpr WebPage webPages[] = {
-    {Tips, "WEBTIPS", "LINK"},
-    {MakerWebPage, programSection, "BIGORVEXURL"},
-    {TradePage, programSection, "BIGBUTTONURL"},
-    {ItemWebPage, "WWW", "URL"},
+const WebPage webPages[] = {
+    {Tips, "WEBTIPS", "LINK", "dagens tips"},
+    {MakerWebPage, programSection, "BIGORVEXURL", "Morvalens webbplats"},
+    {TradePage, programSection, "BIGBUTTONURL", "handelssidan"},
+    {ItemWebPage, "WWW", "URL", "objektens webbsidor"_1252},
 };
 
 void editSettings(KelmarView& frame) {
@@ -68,7 +69,7 @@ void openUserGuide() {
 void openPage(KelmarView& frame, const WebPage& page) {
     const std::string address = frame.context().ini().getString(page.section, page.key);
     if (address.empty())
-        frame.showStatusText(formatText("Ingen adress är angiven i [%s] %s."_1252, page.section, page.key));
+        frame.showStatusText(formatText("Ingen adress till %s är angiven."_1252, page.page));
     else if (page.id == ItemWebPage)
         openWebAddress(itemWebAddress(frame.context(), frame.getCurrentItem()));
     else

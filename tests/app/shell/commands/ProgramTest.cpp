@@ -90,11 +90,15 @@ TEST_F(Programs, SettingsThatCouldNotBeSavedAreNotApplied) {
     EXPECT_FALSE(frame().windowBag().isFeedSuspended());
 }
 
-TEST_F(Programs, AWebPageWithoutAnAddressNamesItsSetting) {
-    const std::pair<CommandId, const char*> cases[] = {{Tips, "[WEBTIPS] LINK"}, {ItemWebPage, "[WWW] URL"}};
-    for (const auto& [id, setting] : cases) {
+TEST_F(Programs, AWebPageWithoutAnAddressIsNamedAsTheUserKnowsIt) {
+    const std::pair<CommandId, const char*> cases[] = {
+        {Tips, "Ingen adress till dagens tips är angiven."},
+        {ItemWebPage, "Ingen adress till objektens webbsidor är angiven."},
+    };
+    EXPECT_TRUE(frame().commands().isEnabled(Tips));
+    for (const auto& [id, said] : cases) {
         run(id);
-        EXPECT_THAT(frame().statusLine().message(), HasSubstr(setting));
+        EXPECT_EQ(frame().statusLine().message(), fromUtf8(said));
     }
 }
 
