@@ -3,9 +3,14 @@
 #include <string>
 
 #include "QuoteTable.h"
+#include "base/DirectoryPath.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/grid/TableHeader.h"
+#include "platform/CodePage.h"
+#include "platform/Path.h"
 #include "support/World.h"
+#include "support/ui/User.h"
 
 namespace morvalen {
 namespace {
@@ -183,6 +188,27 @@ TEST(TableModel, WritesItsRowsAsTabSeparatedLines) {
     world.takeMessages();
     EXPECT_FALSE(table.saveToFile(world.path("no/such/folder/\x01/table.txt"), "Objekt", {}));
     EXPECT_THAT(world.takeMessages(), ElementsAre(testing::HasSubstr("Kunde inte spara")));
+}
+
+TEST(TableModel, WithoutAFileNameAsksForOneInTheDataFolder) {
+    QuoteTable table(sampleQuotes());
+    test::World world;
+    test::User user;
+    const std::string chosen = world.path("AppData/Data/kurser.txt");
+    user.answerFile(chosen);
+    EXPECT_TRUE(table.saveToFile(std::nullopt, "Objekt", {nullptr, RowCriterion::Range, 0, 1}));
+    EXPECT_EQ(world.read("AppData/Data/kurser.txt"),
+              table.buildTableText("Objekt", {nullptr, RowCriterion::Range, 0, 1}));
+    EXPECT_FALSE(
+        table.saveToFile(std::nullopt, "Objekt", {nullptr, RowCriterion::Range, 0, 1}));  // cancelled
+    EXPECT_THAT(world.takeMessages(), testing::IsEmpty());
+
+    ASSERT_EQ(user.fileRequests().size(), 2U);
+    const FileRequest& asked = user.fileRequests()[1];
+    EXPECT_EQ(asked.kind, FileSelectKind::Save);
+    EXPECT_EQ(asked.title, "Namn på dokument att spara"_1252);
+    EXPECT_EQ(asked.filter, "*.*|*.*");
+    EXPECT_EQ(path::withSeparator(asked.path), directoryPath(DirectoryKind::Data));
 }
 
 TEST(TableModel, FindsTheShortestTitleThatBeginsWithAText) {

@@ -5,7 +5,10 @@
 #include "app/host/TextTools.h"
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/model/MatrixTableModel.h"
+#include "base/DirectoryPath.h"
+#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/desktop/Clipboard.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "platform/File.h"
 
 namespace morvalen {
@@ -66,12 +69,21 @@ void MatrixTableModel::copyToClipboard(std::string_view cornerTitle) const {
     clipboard::setText(buildTableText(cornerTitle, criterion));
 }
 
-bool MatrixTableModel::saveToFile(std::string_view path, std::string_view cornerTitle,
+bool MatrixTableModel::saveToFile(std::optional<std::string_view> path, std::string_view cornerTitle,
                                   const RowCriterion& criterion, bool quiet) const {
-    if (files::save(path, buildTableText(cornerTitle, criterion)))
+    std::optional<std::string> chosen;
+    if (!path) {
+        chosen = VFileSelect::run(FileSelectKind::Save, text(Text::DocumentToSave),
+                                  directoryPath(DirectoryKind::Data), "*.*|*.*", nullptr);
+        if (!chosen)
+            return false;
+        path = *chosen;
+    }
+    const BusyScope busy;
+    if (files::save(*path, buildTableText(cornerTitle, criterion)))
         return true;
     if (!quiet)
-        showMessageText(text(Text::TableNotSaved) + std::string(path));
+        showMessageText(text(Text::TableNotSaved) + std::string(*path));
     return false;
 }
 
