@@ -8,6 +8,7 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "base/DirectoryPath.h"
+#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -57,10 +58,13 @@ void editSettings(KelmarView& frame) {
         bag.suspendFeedTimer();
 }
 
+/// Where the desktop has no viewer for the guide, the program shows it rendered in a window of its own.
 void openUserGuide() {
     const std::string file = findProgramFile(userGuide);
-    const auto failed = [shown = file.empty() ? std::string(userGuide) : file] {
-        showMessageText(formatText("Kunde inte öppna %s."_1252, shown));
+    const auto failed = [file] {
+        if (!showFormattedFile("Användarhandbok"_1252, file))
+            showMessageText(
+                formatText("Kunde inte öppna %s."_1252, file.empty() ? std::string(userGuide) : file));
     };
     if (file.empty() || !openWithDesktop(file, failed))
         failed();
