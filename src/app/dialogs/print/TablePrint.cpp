@@ -23,10 +23,16 @@ int ceilDivide(int amount, int step) {
     return (amount + step - 1) / step;
 }
 
-void squeeze(std::vector<int>& widths, const std::vector<ColumnExtent>& columns, int excess) {
+/// What the columns can give up down to their minimums.
+int slackOf(const std::vector<int>& widths, const std::vector<ColumnExtent>& columns) {
     int slack = 0;
     for (std::size_t i = 0; i < columns.size(); ++i)
         slack += std::max(0, widths[i] - columns[i].minimum);
+    return slack;
+}
+
+void squeeze(std::vector<int>& widths, const std::vector<ColumnExtent>& columns, int excess) {
+    const int slack = slackOf(widths, columns);
     if (slack <= 0)
         return;
     const double share = std::min(1.0, 1.0 * excess / slack);
@@ -87,12 +93,14 @@ TablePages layoutTable(VSize page, const TableMeasures& measures, const std::vec
     for (const ColumnExtent& column : columns)
         pages.widths.push_back(column.width);
     const int total = std::accumulate(pages.widths.begin(), pages.widths.end(), 0);
-    if (total > pages.areaWidth && !marginsOn)
-        squeeze(pages.widths, columns, total - pages.areaWidth);
-    // Columns that even squeezed do not fit go on further pages, as with margins, so that none is lost.
-    if (std::accumulate(pages.widths.begin(), pages.widths.end(), 0) > pages.areaWidth)
+    // A table that would not fit even squeezed goes on further pages as with margins, so that no column is
+    // lost, and keeps its widths, so that no title is cut.
+    const int excess = total - pages.areaWidth;
+    if (excess > 0 && !marginsOn && excess <= slackOf(pages.widths, columns))
+        squeeze(pages.widths, columns, excess);
+    else if (excess > 0)
         pages.groups = splitColumns(pages.widths, pages.areaWidth);
-    else
+    if (pages.groups.empty())
         pages.groups = {{1, static_cast<int>(columns.size()) - 1}};
     pages.pageCount = pages.rowPages * static_cast<int>(pages.groups.size());
     return pages;

@@ -53,13 +53,15 @@ TEST(TablePages, ATableALittleTooWideIsSqueezedOrSplit) {
     EXPECT_EQ(split.pageCount, 2);
     EXPECT_EQ(tablePageNumber(split, 2), "  1:2(1:2)");
 
-    // Without margins, what does not fit even squeezed goes on to further pages rather than off the edge.
+    // Without margins, a table that does not fit even squeezed goes on to further pages, unsqueezed, rather
+    // than off the edge.
     const std::vector<ColumnExtent> wide{{300, 200}, {1500, 1300}, {1500, 1300}, {600, 500}};
     const TablePages over = layoutTable({2400, 3400}, thirtyHigh, wide, 100, false, true);
     ASSERT_EQ(over.groups.size(), 2U);
     EXPECT_EQ(over.groups[0].last, 1);
     EXPECT_EQ(over.groups[1].first, 2);
     EXPECT_EQ(over.groups[1].last, 3);
+    EXPECT_EQ(over.widths, (std::vector{300, 1500, 1500, 600}));
     for (const ColumnGroup& group : over.groups) {
         int width = over.widths[0];
         for (int column = group.first; column <= group.last; ++column)
