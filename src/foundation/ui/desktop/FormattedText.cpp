@@ -1,9 +1,15 @@
 #include "foundation/ui/desktop/FormattedText.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
 #include <map>
@@ -42,6 +48,31 @@ QSize readableSize(const QTextBrowser& browser) {
             static_cast<int>(area.height() * screenShare)};
 }
 
+/// Pictures wider than the page are drawn to its width, so that only text and tables set the width to read.
+void fitPictures(QTextBrowser& browser) {
+    QTextDocument& document = *browser.document();
+    const double widest = browser.width() - 2 * browser.frameWidth() - 2 * document.documentMargin() - 24;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            if (!part.isValid() || !part.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat picture = part.charFormat().toImageFormat();
+            const QVariant pixels = document.resource(QTextDocument::ImageResource, QUrl(picture.name()));
+            const QSizeF natural = pixels.typeId() == QMetaType::QPixmap ? pixels.value<QPixmap>().size()
+                                                                         : pixels.value<QImage>().size();
+            if (natural.width() <= widest || natural.width() <= 0)
+                continue;
+            picture.setWidth(widest);
+            picture.setHeight(natural.height() * widest / natural.width());
+            QTextCursor cursor(&document);
+            cursor.setPosition(part.position());
+            cursor.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+}
+
 }  // namespace
 
 bool showFormattedFile(std::string_view title, const std::string& path, VWindow* owner) {
@@ -56,10 +87,14 @@ bool showFormattedFile(std::string_view title, const std::string& path, VWindow*
         browser->setWindowTitle(ui::toQString(title));
         browser->setOpenExternalLinks(true);
         browser->resize(readableSize(*browser));
+        // Also for the pages that its links lead to.
+        QObject::connect(browser, &QTextBrowser::sourceChanged, browser,
+                         [browser] { fitPictures(*browser); });
         windows()[std::string(title)] = browser;
     }
     browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path::toNative(path))),
                        QTextDocument::MarkdownResource);
+    fitPictures(*browser);
     browser->show();
     browser->raise();
     browser->activateWindow();
