@@ -9,6 +9,7 @@
 #include "foundation/ui/grid/TableHeader.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
+#include "platform/Strings.h"
 #include "support/World.h"
 #include "support/ui/User.h"
 
@@ -188,6 +189,37 @@ TEST(TableModel, WritesItsRowsAsTabSeparatedLines) {
     world.takeMessages();
     EXPECT_FALSE(table.saveToFile(world.path("no/such/folder/\x01/table.txt"), "Objekt", {}));
     EXPECT_THAT(world.takeMessages(), ElementsAre(testing::HasSubstr("Kunde inte spara")));
+}
+
+TEST(TableModel, WritesTheRowsThatItsKeyOrItsRangeChooses) {
+    QuoteTable table(sampleQuotes());  // last prices ERIC 62.5, ABB 1234, VOLV undefined, SAND 80
+    table.setVisibleColumns({"Sista kurs", "Namn"});
+    const auto rowsOf = [&](const RowCriterion& criterion) {
+        std::vector<std::string> names;
+        const std::string text = table.buildTableText("Objekt", criterion);
+        for (const std::string_view line : splitLines(text))
+            names.emplace_back(line.substr(0, line.find('\t')));
+        names.erase(names.begin());  // the titles
+        return names;
+    };
+    const struct {
+        RowCriterion criterion;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {{nullptr, RowCriterion::Less, 0, 70}, {"ERIC", "VOLV"}},  // an undefined key counts as 0
+        {{nullptr, RowCriterion::Equal, 0, 80.000001F}, {"SAND"}},
+        {{nullptr, RowCriterion::Equal, 0, 0}, {"VOLV"}},
+        {{nullptr, RowCriterion::Different, 0, 80}, {"ERIC", "ABB", "VOLV"}},
+        {{nullptr, RowCriterion::Range, 1, 2}, {"ABB", "VOLV"}},
+        {{nullptr, RowCriterion::Range, -2, 0}, {"", "", "ERIC"}},  // rows outside give empty lines
+        {{nullptr, RowCriterion::Range, 3, 5}, {"SAND", "", ""}},
+        {{nullptr, RowCriterion::Range, 2, 1}, {}},
+    };
+    for (const auto& [criterion, rows] : cases)
+        EXPECT_EQ(rowsOf(criterion), rows)
+            << static_cast<int>(criterion.mode) << " " << criterion.column << " " << criterion.value;
+    EXPECT_EQ(table.buildTableText("Objekt", {nullptr, RowCriterion::Range, -1, -1}),
+              "Objekt\tSista kurs\tNamn\r\n\t\t\r\n");
 }
 
 TEST(TableModel, WithoutAFileNameAsksForOneInTheDataFolder) {

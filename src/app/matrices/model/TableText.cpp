@@ -43,10 +43,11 @@ std::string MatrixTableModel::buildTableText(std::string_view cornerTitle,
         break;
     }
     case RowCriterion::Range: {
-        // A row beyond the table gives an empty line of cells, as it always has; the range is bounded so
-        // that a script cannot ask for more lines than the table could hold.
-        const int first = std::max(criterion.column, 0);
-        const int last = std::min(truncateToInt(criterion.value), std::max(rows, first) + 1000);
+        // A row outside the table, before it or after it, gives an empty line of cells, as it always has;
+        // the range is bounded so that a script cannot ask for many more lines than the table holds.
+        constexpr int beyond = 1000;
+        const int first = std::max(criterion.column, -beyond);
+        const int last = std::min(truncateToInt(criterion.value), std::max(rows, first) + beyond);
         for (int row = first; row <= last; ++row)
             appendRow(row);
         break;
