@@ -150,6 +150,18 @@ TEST_F(TableJobs, AWideTableSplitsWithMarginsAndWithoutThemOnlyWhereSqueezingCan
     EXPECT_THAT(app.world.printedText(3), testing::HasSubstr("211 & " + std::string(11, 'x')));
 }
 
+TEST_F(TableJobs, TheHeaderNamesTheCompanyOnlyWhenThereIsOne) {
+    printTable(printer, SmallTable(3), false, false);
+    app.context.ini().setString("Quexal", "Company", "Åkes Kapital"_1252);
+    printTable(printer, SmallTable(3), false, false);
+    const std::string date = Time::now().formatDate();
+    // The text layer keeps the words and their order, not the number of blanks between them.
+    EXPECT_THAT(app.world.printedText(1), testing::ContainsRegex("Skriven av Morvalen +" + date));
+    EXPECT_THAT(app.world.printedText(2),
+                testing::ContainsRegex("Skriven av Morvalen för Åkes Kapital +" + date));
+    EXPECT_THAT(app.world.printedText(2), testing::HasSubstr("1(1)"));
+}
+
 TEST_F(TableJobs, AFooterTooNarrowForItsCommentEndsItOnAWholeCharacter) {
     TablePrintSettings settings = printer.tableSettings();
     settings.comment = "Börslista Objektlista Börslista Objektlista Börslista Objektlista Börslista"_1252;
