@@ -40,7 +40,7 @@ TSettings ReadSettings(const IniFile& file, char separator) {
     settings.ColIdx = ParseColumnOrder(file.getString("Columns", "ColIdxArr"));
     settings.UseCour = file.getInt("Settings", "UseCour") == 1;
     const auto fraction = [&](std::string_view key, float fallback) {
-        const std::optional<float> value = StrToFloatAny(file.getString("Settings", key), separator);
+        const std::optional<float> value = FieldNumber(file.getString("Settings", key), separator);
         return value && *value >= 0 ? *value : fallback;
     };
     settings.CourProc = fraction("CourProc", 0.015f);
