@@ -186,6 +186,8 @@ private:
     bool work(const std::function<void(ChartTool&)>& action);
     [[nodiscard]] const Graph* selectedGraph() const;
     void showPointerText(const Chart& pane, int x, int y);
+    /// The tool in use has the key first.
+    void pressKey(KeyCode key, char character, int count);
     void runKey(KeyCode key, int count);
     void zoom(int step);
     void resetTools();

@@ -263,6 +263,20 @@ TEST_F(Drawings, ATextIsEditedInPlace) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, TheWheelReachesATextBeingTypedAsItsKeys) {
+    write(at(90, 90), "Säl"_1252);
+    const int position = chart().hScrollBar()->getPosition();
+    const VLocation over = at(60, 100);
+    user.turnWheel(chart(), over, 1);
+    user.turnWheel(chart(), over, -2, Key::Ctrl);
+    user.type("x");
+    user.turnWheel(chart(), over, 1, Key::Ctrl);
+    user.type("j\r");
+    EXPECT_EQ(drawing<ChartText>(0).content(), "Säxlj"_1252);
+    EXPECT_EQ(bars().barWidth(), 5);
+    EXPECT_EQ(chart().hScrollBar()->getPosition(), position);
+}
+
 TEST_F(Drawings, TheContextMenuEndsAText) {
     write(at(90, 90), "");
     user.whenContextMenu([&] { user.chooseMenu("Visa/Obruten linjegraf"); });
