@@ -53,22 +53,21 @@ void MultiChart::finishTool() {
         repaintDrawings();
 }
 
-const Graph* MultiChart::selectedGraph() const {
-    for (const auto& pane : panes_) {
-        if (const Graph* graph = pane->selectedGraph())
-            return graph;
-    }
-    return nullptr;
+std::vector<const Graph*> MultiChart::selectedGraphs() const {
+    std::vector<const Graph*> graphs;
+    for (const auto& pane : panes_)
+        graphs.push_back(pane->selectedGraph());
+    return graphs;
 }
 
 bool MultiChart::work(const std::function<void(ChartTool&)>& action) {
     const WindowPointer alive(this);
     const std::shared_ptr<ChartTool> tool = tool_;
-    const Graph* marked = selectedGraph();
+    const std::vector<const Graph*> marked = selectedGraphs();
     action(*tool);
     if (!alive)
         return false;
-    if (selectedGraph() != marked)
+    if (selectedGraphs() != marked)
         repaintAll();
     else
         repaintDrawings();
@@ -93,13 +92,8 @@ bool MultiChart::leftButtonDown(int x, int y) {
     dragged_ = &pane;
     if (pane.drawingsHidden() && needsDrawingsShown(toolId_))
         pane.toggleHidden();
-    const bool alive = work([&](ChartTool& tool) {
-        for (const auto& other : panes_) {
-            if (other.get() != &pane)
-                other->select(nullptr);
-        }
-        tool.press(pane, {x, y});
-    });
+    // The other panes keep their selections: only Escape takes them all away.
+    const bool alive = work([&](ChartTool& tool) { tool.press(pane, {x, y}); });
     if (alive)
         showPointerText(pane, x, y);
     return true;

@@ -184,7 +184,8 @@ private:
     void finishTool();
     /// Lets the tool act, and shows the result. False when the window was closed meanwhile.
     bool work(const std::function<void(ChartTool&)>& action);
-    [[nodiscard]] const Graph* selectedGraph() const;
+    /// One for each pane, null where none is selected.
+    [[nodiscard]] std::vector<const Graph*> selectedGraphs() const;
     void showPointerText(const Chart& pane, int x, int y);
     /// The tool in use has the key first.
     void pressKey(KeyCode key, char character, int count);

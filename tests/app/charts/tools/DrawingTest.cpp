@@ -346,8 +346,17 @@ TEST_F(Drawings, ThePaletteShowsAndChangesTheStyleOfTheSelection) {
     ASSERT_EQ(lower.selection(), &average);
     clickPalette(thickButton);
     EXPECT_EQ(average.pen().width(), 3);
+    // A click in another pane leaves the selection here, which only Escape takes away.
     user.click(chart(), at(5, 80));
+    EXPECT_EQ(lower.selection(), &average);
+    EXPECT_EQ(chart().currentPane(), &pane());
+    EXPECT_TRUE(isTrueToItsState());
+    user.click(chart(), middleOf(pixelsOf(0)));
+    user.click(chart(), {lower.bounds().left + 5, lower.bounds().bottom - 5});
+    EXPECT_EQ(pane().selection(), line);
     EXPECT_EQ(lower.selection(), nullptr);
+    user.press(Key::Escape);
+    EXPECT_EQ(pane().selection(), nullptr);
     EXPECT_TRUE(isTrueToItsState());
 }
 
