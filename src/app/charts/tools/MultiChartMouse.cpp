@@ -104,7 +104,9 @@ bool MultiChart::mouseMove(int x, int y, bool buttonDown) {
         return false;
     if (tool_->move(*dragged_, {x, y}))
         repaintDrawings();
-    showPointerText(*dragged_, x, y);
+    // Also while a border is dragged, though the press that began it showed nothing.
+    if (dragged_ && dragged_->contains(x, y))
+        showStatusText(dragged_->pointerText(x, y));
     return true;
 }
 
