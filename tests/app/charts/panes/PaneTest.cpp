@@ -3,6 +3,7 @@
 #include "app/charts/graphs/LineGraph.h"
 #include "app/charts/panes/LegendText.h"
 #include "app/charts/panes/PaneTexts.h"
+#include "foundation/ui/draw/metafile/MetaFile.h"
 #include "platform/CodePage.h"
 #include "support/charts/BareChart.h"
 
@@ -257,6 +258,27 @@ TEST_F(Pane, TheNoticeStartsOnePixelRightOfThePanesEdge) {
                       TextFormat::SingleLine);
     }
     EXPECT_EQ(firstInk(bare, noticed), firstInk(blank, alone));
+}
+
+TEST_F(Pane, APictureForOtherProgramsHasNoNotice) {
+    BareChart chart = chartOf({paneSpec({line})});
+    const VBitMap screen = chart.draw(400, 100);
+    MetaFile recording({}, 400, 100);
+    chart.draw(recording);
+    ASSERT_TRUE(recording.close());
+    const VBitMap played = playMetaFile(recording.bytes());
+    const VRectangle pane = chart.pane().bounds();
+    const auto darkIn = [&](const VBitMap& picture) {
+        int count = 0;
+        for (int y = pane.bottom - 12; y < pane.bottom; ++y)
+            for (int x = pane.left; x < pane.left + 150; ++x) {
+                const Colour pixel = picture.getPixel({x, y});
+                count += redOf(pixel) + greenOf(pixel) + blueOf(pixel) < 300;
+            }
+        return count;
+    };
+    EXPECT_GT(darkIn(screen), 20);
+    EXPECT_EQ(darkIn(played), 0);
 }
 
 }  // namespace
