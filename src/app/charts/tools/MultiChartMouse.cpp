@@ -90,6 +90,9 @@ bool MultiChart::leftButtonDown(int x, int y) {
     }
     Chart& pane = *currentPane_;
     dragged_ = &pane;
+    pressedInfo_.reset();
+    if (toolId_ == ToolId::Select && pane.infoMarkers())
+        pressedInfo_ = pane.infoMarkers()->itemAt(x, y);
     if (pane.drawingsHidden() && needsDrawingsShown(toolId_))
         pane.toggleHidden();
     // The other panes keep their selections: only Escape takes them all away.
@@ -116,9 +119,7 @@ bool MultiChart::leftButtonUp(int x, int y) {
         return false;
     showStatusText(text(Text::Ready));
     const ToolId used = toolId_;
-    std::optional<InfoMarkers::Item> news;
-    if (used == ToolId::Select && pane->infoMarkers())
-        news = pane->infoMarkers()->itemAt(x, y);
+    const std::optional<InfoMarkers::Item> news = std::exchange(pressedInfo_, std::nullopt);
     const bool alive = work([&](ChartTool& tool) { tool.release(*pane, {x, y}); });
     if (news)
         appContext().frame().showNews(news->code, news->info);

@@ -227,6 +227,8 @@ private:
     /// Shared with a handler that is running, since the tool's own action may choose another.
     std::shared_ptr<ChartTool> tool_ = makeChartTool(toolId_, *this);
     Chart* dragged_ = nullptr;  ///< the pane in which the mouse button is being held
+    /// The news or note whose label the arrow was pressed on, shown when the button is let go.
+    std::optional<InfoMarkers::Item> pressedInfo_;
     std::unique_ptr<MultiChartMatrix> modelTable_ = std::make_unique<MultiChartMatrix>(*this);
 };
 
