@@ -82,6 +82,7 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     EXPECT_EQ(desk.frame.news.back().second.title, "Rapport");
     // The label that the button went down on counts, wherever it comes up.
     user.drag(chart(), {x + 20, y}, {x + 20, y - 100});
+    EXPECT_EQ(desk.frame.news.size(), 2u);
     user.drag(chart(), {x + 20, y - 100}, {x + 20, y});
     EXPECT_EQ(desk.frame.news.size(), 2u);
     EXPECT_EQ(markers().describeInfoAt(at(6, 0).x, y), "Utdelning 2024-06-14");

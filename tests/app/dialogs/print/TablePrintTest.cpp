@@ -49,6 +49,22 @@ TEST(TablePages, ATableALittleTooWideIsSqueezedOrSplit) {
     EXPECT_EQ(split.groups[1].first, 2);
     EXPECT_EQ(split.pageCount, 2);
     EXPECT_EQ(tablePageNumber(split, 2), "  1:2(1:2)");
+
+    // Without margins, what does not fit even squeezed goes on to further pages rather than off the edge.
+    const std::vector<ColumnExtent> wide{{300, 200}, {1500, 1300}, {1500, 1300}, {600, 500}};
+    const TablePages over = layoutTable({2400, 3400}, thirtyHigh, wide, 100, false, true);
+    ASSERT_EQ(over.groups.size(), 2U);
+    EXPECT_EQ(over.groups[0].last, 1);
+    EXPECT_EQ(over.groups[1].first, 2);
+    EXPECT_EQ(over.groups[1].last, 3);
+    for (const ColumnGroup& group : over.groups) {
+        int width = over.widths[0];
+        for (int column = group.first; column <= group.last; ++column)
+            width += over.widths[static_cast<std::size_t>(column)];
+        EXPECT_LE(width, 2400);
+    }
+    EXPECT_EQ(over.pageCount, 2 * over.rowPages);
+    EXPECT_EQ(tablePageNumber(over, 2), "  1:2(2:2)");
 }
 
 class SmallTable : public PrintableTable {
@@ -115,14 +131,18 @@ TEST_F(TableJobs, TheDialogsCancelPrintsNothing) {
     EXPECT_EQ(pagesOf(1), 1);
 }
 
-TEST_F(TableJobs, AWideTableSplitsWithMarginsAndIsSqueezedWithout) {
+TEST_F(TableJobs, AWideTableSplitsWithMarginsAndWithoutThemOnlyWhereSqueezingCannotFitIt) {
     printTable(printer, SmallTable(3, 12), false, false);
     EXPECT_GT(pagesOf(1), 1);
     TablePrintSettings settings = printer.tableSettings();
     settings.marginsOn = false;
     printer.setTableSettings(settings);
-    printTable(printer, SmallTable(3, 12), false, false);
+    printTable(printer, SmallTable(3, 8), false, false);
     EXPECT_EQ(pagesOf(2), 1);
+    // The last columns go on a page of their own, and none is lost.
+    printTable(printer, SmallTable(3, 12), false, false);
+    EXPECT_EQ(pagesOf(3), 2);
+    EXPECT_THAT(app.world.printedText(3), testing::HasSubstr("211 & " + std::string(11, 'x')));
 }
 
 }  // namespace
