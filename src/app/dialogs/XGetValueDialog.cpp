@@ -168,7 +168,8 @@ std::optional<std::string> XGetValueDialog::askObjectListFile(VWindow* owner, co
 std::optional<std::string> XGetValueDialog::askExportFile(VWindow* owner, ExportKind kind) {
     const ExportFile& file = ExportFiles[static_cast<int>(kind)];
     const IniFile& ini = appContext().ini();
-    const std::string last = file.key ? ini.getString(ExportSection, file.key, file.usualName) : file.usualName;
+    const std::string last =
+        file.key ? ini.getString(ExportSection, file.key, file.usualName) : file.usualName;
     auto chosen =
         VFileSelect::run(FileSelectKind::Save, "Ange exportfil",
                          path::join(directoryPath(DirectoryKind::Documents), last), file.filter, owner);
