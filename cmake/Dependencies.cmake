@@ -8,6 +8,7 @@ find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(LHASA REQUIRED IMPORTED_TARGET liblhasa)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
