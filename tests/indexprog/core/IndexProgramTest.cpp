@@ -278,6 +278,20 @@ TEST_F(IndexProgramTest, AnUnreadableLastDayLeavesThatIndexAndUpdatesTheOthers) 
     EXPECT_EQ(world.records("FOND2").size(), 18U);
 }
 
+TEST_F(IndexProgramTest, AFailedRecalculationIsToldAndTheWalkGoesOn) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    ASSERT_EQ(addIndex("Andra index", ""), 1U);
+    std::string path;
+    std::int64_t size = 0;
+    Time changed;
+    ASSERT_TRUE(world.prices.fileInfo("FOND1", path, size, changed));
+    ASSERT_TRUE(files::setReadOnly(path, true));
+    world.setTime({2024, 6, 20, 12, 0, 0});
+    EXPECT_FALSE(program->runAuto(nullptr));
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Fel vid kursuppdatering!"));
+    EXPECT_EQ(world.records("FOND2").size(), 18U);
+}
+
 TEST_F(IndexProgramTest, AHundredIndicesAreListedAfterAStart) {
     for (int index = 1; index <= 101; ++index)
         world.addFond(formatText("F%03d", index), formatText("Index %d", index), ToTime(startDay));
