@@ -26,7 +26,7 @@ struct TServerSettings {
     int Timeout = defaultTimeoutSeconds * 1000;  ///< milliseconds
     /// Every transfer (the cross list, the server list and each archive) ends by then, and fails when it had
     /// not arrived, whatever the server sends. Keys TransferSeconds and TransferMegabytes.
-    int TransferDeadline = defaultTransferSeconds * 1000;  ///< milliseconds
+    int TransferDeadline = defaultTransferSeconds * 1000;         ///< milliseconds
     std::int64_t TransferLimit = defaultTransferMegabytes << 20;  ///< bytes of one body
     bool UseProxy = false;
     std::string ProxyName;

@@ -116,10 +116,11 @@ TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
 }
 
 TEST_F(Run, LhaArchivesAreUnpackedAndConvertedLikeZipOnes) {
-    world.write("in/a.lzh", test::lhaArchive({{"2.txt", closeOf(3)},
-                                              {"sub/", ""},
-                                              {"sub\\x.txt", closeOf(7)},  // folders as older archivers write them
-                                              {"\x94.txt", closeOf(2)}}));
+    world.write("in/a.lzh",
+                test::lhaArchive({{"2.txt", closeOf(3)},
+                                  {"sub/", ""},
+                                  {"sub\\x.txt", closeOf(7)},  // folders as older archivers write them
+                                  {"\x94.txt", closeOf(2)}}));
     EXPECT_EQ(run({"in/a.lzh"}), Outcome::Done);
     EXPECT_THAT(converted, ElementsAre("2.txt 1 (2)", "ö.txt 2 (2)"_1252));
     EXPECT_THAT(closes(), ElementsAre(2));
@@ -159,7 +160,8 @@ TEST_F(Run, DamagedOrHostileLhaArchivesAreRefused) {
         {"an empty file", "", UnpackResult::BadArchive},
         {"a wrong check sum", badSum, UnpackResult::BadEntry},
         {"data cut short", good.substr(0, good.size() - 8), UnpackResult::BadEntry},
-        {"a name that climbs", test::lhaArchive({{"a.txt", "a"}, {"../x.txt", "x"}}), UnpackResult::UnsafePath},
+        {"a name that climbs", test::lhaArchive({{"a.txt", "a"}, {"../x.txt", "x"}}),
+         UnpackResult::UnsafePath},
         {"folders that climb", test::lhaArchive({{"a\\..\\..\\x.txt", "x"}}), UnpackResult::UnsafePath},
         {"a whole path", test::lhaArchive({{world.path("x.txt"), "x"}}), UnpackResult::UnsafePath},
         {"a drive", test::lhaArchive({{"C:x.txt", "x"}}), UnpackResult::UnsafePath},

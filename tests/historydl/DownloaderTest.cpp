@@ -168,7 +168,8 @@ TEST_F(Downloader, EndsAHostileAnswerWithinItsBoundsAndKeepsNothing) {
     server.put("/h/large.zip", archive);
     server.announce("/h/large.zip", "2000000");
     files::createFolders(world.path("got"));
-    for (const char* path : {"/h/endless.zip", "/h/trickle.zip", "/h/huge.zip", "/h/large.zip", "/h/short.zip"}) {
+    for (const char* path :
+         {"/h/endless.zip", "/h/trickle.zip", "/h/huge.zip", "/h/large.zip", "/h/short.zip"}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(download(server.address(), path)) << path;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << path;

@@ -17,12 +17,15 @@ std::uint16_t lhaChecksum(std::uint16_t sum, std::span<const char> bytes) {
 }
 
 bool isLhaFolder(const LHAFileHeader& header) {
-    return std::string_view(header.compress_method) == LHA_COMPRESS_TYPE_DIR && header.symlink_target == nullptr;
+    return std::string_view(header.compress_method) == LHA_COMPRESS_TYPE_DIR &&
+           header.symlink_target == nullptr;
 }
 
 std::vector<std::string> lhaStoredNames(const LHAFileHeader& header) {
     const std::string_view raw(reinterpret_cast<const char*>(header.raw_data), header.raw_data_len);
-    const auto byte = [&](std::size_t at) { return at < raw.size() ? static_cast<std::uint8_t>(raw[at]) : 0U; };
+    const auto byte = [&](std::size_t at) {
+        return at < raw.size() ? static_cast<std::uint8_t>(raw[at]) : 0U;
+    };
     const auto word = [&](std::size_t at, int width) {
         std::size_t value = 0;
         for (int index = width - 1; index >= 0; --index)
@@ -57,9 +60,9 @@ std::vector<std::string> lhaStoredNames(const LHAFileHeader& header) {
 }
 
 std::string lhaEntryName(const LHAFileHeader& header) {
-    const std::string name = std::string(header.path ? header.path : "") + (header.filename ? header.filename : "");
+    const std::string name =
+        std::string(header.path ? header.path : "") + (header.filename ? header.filename : "");
     return replaceAll(fromCodePage850(name), "\\", "/");
 }
-
 
 }  // namespace morvalen::converter

@@ -167,7 +167,8 @@ bool IndexProgram::runPrint() const {
                              name) &&
                 saved;
         saved = SaveTextFile(files[position].valueTable, ValueTableFileText(values), true, name) && saved;
-        const bool defined = values.defined && std::ranges::all_of(transactions.lines().lines(), &ListLine::defined);
+        const bool defined =
+            values.defined && std::ranges::all_of(transactions.lines().lines(), &ListLine::defined);
         if (!defined)
             say(Text::UndefinedValues, name);
         saved = saved && defined;

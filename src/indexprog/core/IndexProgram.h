@@ -19,8 +19,8 @@ struct PrintFiles {
 };
 
 /// The files of each index in turn: its own names, or, where an earlier index of the list took one, that name
-/// with "_" and the lowest number from 2 before the extension that neither an earlier file nor another index's own
-/// name has.
+/// with "_" and the lowest number from 2 before the extension that neither an earlier file nor another
+/// index's own name has.
 [[nodiscard]] std::vector<PrintFiles> PrintFileNames(const std::vector<std::string>& indexNames);
 
 class IndexProgram {

@@ -204,7 +204,8 @@ TEST(PrintFiles, AreNumberedWhereAnEarlierIndexTookTheName) {
           {"Indextr_3.txt", "Index1_2.txt"},
           {"Indextr_4.txt", "Index1_3.txt"}}},
         // A number never takes a later index's own name, and names differing in case alone are one file.
-        {{"Abc x", "ABC X", "Abcx_2"}, {{"Abcxtr.txt", "Abcx.txt"}, {"ABCXtr_2.txt", "ABCX_3.txt"}, {"Abcx_2tr.txt", "Abcx_2.txt"}}},
+        {{"Abc x", "ABC X", "Abcx_2"},
+         {{"Abcxtr.txt", "Abcx.txt"}, {"ABCXtr_2.txt", "ABCX_3.txt"}, {"Abcx_2tr.txt", "Abcx_2.txt"}}},
     };
     for (const auto& [names, expected] : cases) {
         std::vector<std::pair<std::string, std::string>> files;
@@ -260,8 +261,9 @@ TEST_F(IndexProgramTest, UpdatesRunFromTheLastDayWritten) {
     // A day that the calendar lacks is refused, as the library would do nothing with it.
     for (const char* day : {"2021-02-31", "2021-02-30", "2021-13-01"}) {
         const UpdateChoice badDay{.all = false, .recalcAll = false, .fromText = day};
-        EXPECT_EQ(UpdateIndices(program->handle(), program->indices()[0], program->iniPath(), badDay, nullptr),
-                  UpdateOutcome::BadDate);
+        EXPECT_EQ(
+            UpdateIndices(program->handle(), program->indices()[0], program->iniPath(), badDay, nullptr),
+            UpdateOutcome::BadDate);
         EXPECT_THAT(world.takeMessages(), ElementsAre("Felaktigt datum!")) << day;
     }
 }
