@@ -108,7 +108,7 @@ public:
         }
     }
 
-    /// The transfer's time is up.
+    /// Ends the transfer as a failure: its time is up, or what arrives cannot be kept.
     void fail() {
         failed_ = true;
         reply_.abort();
