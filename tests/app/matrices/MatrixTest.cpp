@@ -161,8 +161,58 @@ TEST(Matrix, LayoutBringsBackOrderHiddenColumnsAndSpecialColumns) {
     broken.setInt("nVisibleColumns", 2);
     Matrix repaired = fresh();
     repaired.loadLayout(broken);
-    EXPECT_THAT(order(repaired), ElementsAre(2, 1, 3, 0, 4));
+    EXPECT_THAT(order(repaired), ElementsAre(2, 1, 4, 3, 0));
     EXPECT_EQ(repaired.visibleColumnCount(), 3);
+}
+
+/// The titles in display order, with "||" where the hidden columns begin.
+std::vector<std::string> shown(const Matrix& matrix) {
+    std::vector<std::string> titles;
+    for (int position = 0; position < matrix.columnCount(); ++position) {
+        if (position == matrix.visibleColumnCount())
+            titles.emplace_back("||");
+        titles.emplace_back(matrix.getColumnTitle(position));
+    }
+    return titles;
+}
+
+TEST(Matrix, ColumnsGainedSinceTheLayoutWasSavedShowAfterTheVisibleOnes) {
+    const auto fresh = [](int columns) {
+        Matrix matrix(0, columns);
+        for (int i = 0; i < columns; ++i)
+            matrix.setColumnTitle(i, "c" + std::to_string(i), NumberColumn);
+        matrix.appendRow("x");
+        return matrix;
+    };
+    const struct {
+        int savedColumns;
+        int visible;
+        int specials;
+        int loadedColumns;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {3, 2, 0, 4, {"c0", "c1", "c3", "||", "c2"}},
+        {3, 2, SumColumn, 4, {"c0", "c1", "c3", "Summa", "||", "c2"}},
+        {3, 2, SumColumn | AverageColumn, 5, {"c0", "c1", "c3", "c4", "Summa", "Medelv.", "||", "c2"}},
+        {3, 3, 0, 4, {"c0", "c1", "c2", "c3"}},
+        {3, 0, 0, 4, {"c3", "||", "c0", "c1", "c2"}},
+        {4, 2, 0, 3, {"c0", "c1", "||", "c2"}},  // a table that lost a column
+    };
+    for (const auto& [savedColumns, visible, specials, loadedColumns, expected] : cases) {
+        Matrix saved = fresh(savedColumns);
+        saved.setVisibleColumnCount(visible);
+        for (const int type : {SumColumn, AverageColumn})
+            if ((specials & type) != 0) {
+                bool isRow = false;
+                saved.addSpecial(type, isRow);
+            }
+        ParameterBlock block;
+        saved.saveLayout(block);
+        Matrix loaded = fresh(loadedColumns);
+        loaded.loadLayout(block);
+        EXPECT_THAT(shown(loaded), ElementsAreArray(expected))
+            << savedColumns << " " << visible << " " << specials;
+    }
 }
 
 TEST(Matrix, RowsAndColumnsByNameCodeAndPosition) {
