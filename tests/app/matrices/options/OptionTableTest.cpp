@@ -170,6 +170,37 @@ TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {
     EXPECT_EQ(open(&again).rowCodes(), codes);
 }
 
+TEST_F(OptionTableTest, ATableSavedUnderALabelComesBackFromItsFileAsItWasSaved) {
+    ParameterBlock entry;
+    entry.setInt("TYPE", OptionTable);
+    entry.setInt("LABELID", 4503);
+    open(&entry);
+    windows.back()->toggleLocked();
+    const auto saveAs = [&](MatrixMdiView& window) {
+        user.whenDialog([&](VDialog& dialog) {
+            user.enter(dialog, 101, "Test4");
+            user.clickButton(dialog, "OK");
+        });
+        window.saveToMenu();
+        ParameterBlock saved;
+        EXPECT_TRUE(saved.readFile(tableFilePath(app.context.tablesBlock().block("Test4")->textOr("FILE"))));
+        return saved;
+    };
+    const ParameterBlock first = saveAs(*windows.back());
+    EXPECT_EQ(first.intOr("fLocked"), 0);
+
+    open(&first);
+    EXPECT_FALSE(windows.back()->isLocked());
+    EXPECT_EQ(windows.back()->label(), "Test4");
+    // Saved again, the block is the same: it does not take itself in as a model block.
+    const ParameterBlock second = saveAs(*windows.back());
+    EXPECT_FALSE(second.contains("MODELBLOCK"));
+    ParameterBlock placed = first;
+    for (const char* key : {"x0", "y0", "width", "height"})
+        placed.setInt(key, second.intOr(key));
+    EXPECT_EQ(*second.writeBinary(), *placed.writeBinary());
+}
+
 TEST_F(OptionTableTest, ATickChangesTheQuoteButNotTheValuesUntilTheNextRefresh) {
     OptionMTM& table = open();
     const std::vector<std::string> options = optionChoices(test::sample::shareCode, table.rowCodes());
