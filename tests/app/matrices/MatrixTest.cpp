@@ -4,6 +4,7 @@
 
 #include "app/matrices/store/Matrix.h"
 #include "foundation/core/ParameterBlock.h"
+#include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
@@ -96,6 +97,37 @@ TEST(Matrix, SortsOnNamesWithoutCaseAndOnASecondKeyWithinEqualFirstKeys) {
     EXPECT_THAT(names(matrix), ElementsAre("Alfa", "beta", "Delta", "eta", "gamma"));
     matrix.sort(0, false, 1, true);
     EXPECT_THAT(names(matrix), ElementsAre("eta", "beta", "gamma", "Delta", "Alfa"));
+}
+
+/// The row names, as the texts of a text column.
+class NamesAsTexts : public CellTextSource {
+public:
+    explicit NamesAsTexts(const Matrix& matrix) : matrix_(matrix) {}
+    [[nodiscard]] std::string sortText(int row, int /*position*/) const override {
+        return std::string(matrix_.getRowName(row));
+    }
+
+private:
+    const Matrix& matrix_;
+};
+
+TEST(Matrix, TextsSortInTheSwedishWordOrder) {
+    Matrix matrix(0, 1);
+    const NamesAsTexts texts(matrix);
+    matrix.setTextSource(&texts);
+    matrix.setColumnKind(0, TextColumn);
+    for (const char* name : {"Zorro", "äppel", "Ärla", "åke", "Åsa", "Örjan", "ABB"})
+        matrix.appendRow(fromUtf8(name));
+    const std::vector<std::string> ascending = {"ABB", "Zorro", "åke", "Åsa", "äppel", "Ärla", "Örjan"};
+    for (const int key : {nameColumn, 0}) {
+        matrix.sort(key, false, noColumn, false);
+        std::vector<std::string> sorted = names(matrix);
+        for (std::string& name : sorted)
+            name = toUtf8(name);
+        EXPECT_EQ(sorted, ascending) << key;
+        matrix.sort(key, true, noColumn, false);
+        EXPECT_EQ(toUtf8(matrix.getRowName(0)), "Örjan") << key;
+    }
 }
 
 TEST(Matrix, SumsAndAveragesLeaveOutUndefinedCellsAndMeetEmpty) {
