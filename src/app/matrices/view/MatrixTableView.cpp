@@ -292,8 +292,9 @@ void MatrixTableView::closeCellEditor() {
         model_->setCellValue(editRow_, editColumn_, editor->value());
         if (Matrix* matrix = model_->matrix())
             matrix->recomputeSpecials();
+        // A value may count in other rows too: in the sums, and an underlying's price in its options' values.
         repaintRows(editRow_, editRow_);
-        if (model_->matrix() && model_->matrix()->specials() != 0 && cellPane())
+        if (cellPane())
             cellPane()->invalidate();
     }
     editor.reset();

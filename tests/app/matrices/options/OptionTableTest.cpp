@@ -151,6 +151,38 @@ TEST_F(OptionTableTest, QuotesTypedByHandCountUntilEditingEnds) {
     EXPECT_EQ(table.getColumnFlags(OptionMTM::Sell) & boldColumnFlag, 0);
 }
 
+TEST_F(OptionTableTest, APriceTypedForAnUnderlyingShowsAtOnceInTheRowsOfItsOptions) {
+    frame.setSize(1600, 900);
+    frame.show();
+    OptionMTM& table = open();
+    const std::vector<std::string> options = optionChoices(test::sample::shareCode, table.rowCodes());
+    ASSERT_FALSE(options.empty());
+    table.addOptions({options[0]});
+    table.setEditing(true);
+    MatrixMdiView& window = *windows.back();
+    window.setSize(1500, 800);
+    window.rebuildView();
+    MatrixTableView& view = *window.view();
+    view.moveColumn(OptionMTM::Theoretical, 0);  // in sight
+    const int last = table.matrix()->displayPosition(OptionMTM::Last);
+    const int share = table.matrix()->findRowByCode(test::sample::shareCode);
+    const int option = table.matrix()->findRowByCode(options[0]);
+    const std::string before = table.getCellText(option, 0);
+
+    user.settle();
+    view.openCellEditor(share, last);
+    ASSERT_NE(view.cellEditor(), nullptr);
+    view.cellEditor()->setValue(table.matrix()->getValueAt(share, OptionMTM::Last) * 2);
+    view.closeCellEditor();
+    ASSERT_NE(table.getCellText(option, 0), before);
+    const std::string shown = app.world.path("shown.png");
+    const std::string repainted = app.world.path("repainted.png");
+    user.savePicture(*view.cellPane(), shown);
+    view.cellPane()->invalidate();
+    user.savePicture(*view.cellPane(), repainted);
+    EXPECT_TRUE(app.world.read(shown) == app.world.read(repainted)) << "the option's row is drawn anew";
+}
+
 TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {
     ParameterBlock saved;
     saved.setInt("TYPE", OptionTable);
