@@ -116,6 +116,23 @@ TEST_F(TableWindow, AllMarkedOrInvertedRowsGiveEachCodeOnce) {
     EXPECT_EQ(view().collectMarkedCodes().size(), 10U);
 }
 
+TEST_F(TableWindow, TheCornersTitleKeepsItsPlaceWhenTheArrowOfTheNameSortComes) {
+    // The title is white on the header's face; the arrow stands to its right.
+    const auto titleStart = [&] {
+        for (int x = 0; x < view().rowHeaderWidth(); ++x)
+            if (user.pixel(view(), {x, view().columnHeaderHeight() / 2}) == colours::White)
+                return x;
+        return -1;
+    };
+    model().sortByColumn(0, false);
+    view().invalidate();
+    const int unsorted = titleStart();
+    ASSERT_GE(unsorted, 0);
+    view().sortByColumnClick(nameColumn);
+    view().invalidate();
+    EXPECT_EQ(titleStart(), unsorted);
+}
+
 TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
     user.click(*view().cellPane(), cellPoint(1, 0));
     VWindow& headers = *view().columnHeaderPane();

@@ -389,7 +389,8 @@ bool MatrixTableView::paint() {
     port.useFont(model_->cellFont());
     port.usePen(VPen(tableheader::TextColour));
     const bool sorted = model_->sortColumn() == nameColumn;
-    const VRectangle titleBox(2, 0, std::max(2, width - (sorted ? tableheader::ArrowRoom - 2 : 2)), height);
+    // The arrow's room is kept also without it, so that the title does not move when it comes.
+    const VRectangle titleBox(2, 0, std::max(2, width - (tableheader::ArrowRoom - 2)), height);
     port.drawText(cornerTitle_, titleBox, TextFormat::Centre | TextFormat::VCentre | TextFormat::SingleLine);
     if (sorted)
         tableheader::drawSortArrow(port, corner, model_->sortDescending());
