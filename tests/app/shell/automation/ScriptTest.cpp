@@ -10,6 +10,7 @@
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/shell/bars/InformLine.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
@@ -225,6 +226,24 @@ TEST_F(Script, OpensTheOptionTableOfALabelOrWithAnEmptyOneTheDefault) {
         EXPECT_EQ(this->tables().front()->kind(), OptionTable) << arguments;
         EXPECT_THAT(this->tables().front()->getTitle(), testing::StartsWith(title)) << arguments;
     }
+}
+
+TEST_F(Script, AnOptionTableSavedUnderALabelOpensAsItWasSaved) {
+    ParameterBlock saved;
+    saved.setInt("TYPE", OptionTable);
+    saved.setText("LABEL", "Test4");
+    saved.setInt("fLocked", 0);
+    ASSERT_TRUE(saved.writeFile(frame.context().folders().matrix + "TEST400.QXT"));
+    ParameterBlock& entry = frame.context().tablesBlock().addBlock("Test4");
+    entry.setText("LABEL", "Test4");
+    entry.setText("FILE", "TEST400.QXT");
+    entry.setInt("TYPE", OptionTable);
+
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet OPTIONTABLE,test4"), IsEmpty());
+    ASSERT_EQ(tables().size(), 1U);
+    EXPECT_FALSE(tables().front()->isLocked());
+    EXPECT_THAT(tables().front()->getTitle(), testing::StartsWith("Test4"));
+    EXPECT_THAT(frame.statusLine().message(), testing::StartsWith("Test4"));
 }
 
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
