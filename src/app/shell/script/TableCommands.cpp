@@ -211,7 +211,9 @@ void saveRows(Run& run, const Line& line) {
         return;
     std::size_t file = 0;
     const RowCriterion rows = rowsOf(*table->model(), line, file);
-    const std::string_view name = line.field(file, file == 4 ? "table.txt" : "");
+    std::string_view name = line.field(file);
+    if (name.empty() && file == 4)
+        name = "table.txt";
     // The row range has no default file, and a script never asks for one.
     if (name.empty())
         return showMessageText("TableSave utan filnamn: inga rader skrevs.");

@@ -154,6 +154,8 @@ TEST_F(Script, TheRowFormsTakeTheirRowsAfterAnEmptyFirstFieldAndSaveOnlyToAFileN
         EXPECT_THAT(run(sheet + line), ElementsAre("TableSave utan filnamn: inga rader skrevs.")) << line;
     EXPECT_THAT(run("Silent\n" + sheet + "TableSave ,1,3"), IsEmpty());
     EXPECT_THAT(shell.world.read(frame.context().folders().data + "quexal.log"), HasSubstr("TableSave utan"));
+    EXPECT_THAT(run(sheet + "TableSave COL,1,>,-1000000,"), IsEmpty());
+    EXPECT_THAT(shell.world.read("table.txt"), HasSubstr("GAMMA"));
     EXPECT_FALSE(files::exists("0"));
     EXPECT_FALSE(files::exists("ok1.txt"));
 }
