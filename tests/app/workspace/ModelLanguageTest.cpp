@@ -443,6 +443,24 @@ TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
     EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Avstånd - Indikatorer [Hjälpfil]"_1252);
 }
 
+TEST_F(ModelLanguage, AnEditorRestoredForAMissingFunctionStaysEmptyAndItsSaveSaysWhy) {
+    ParameterBlock block;
+    block.setInt("HelpMode", 1);
+    block.setInt("ShowBtns", 1);
+    block.setText("FuncName", "Borta");
+    block.setText("LibName", library);
+    auto& restored = *new XModLangEditor({}, {}, &block);
+    ASSERT_THAT(world.takeMessages(), SizeIs(1));  // the library's own text
+    EXPECT_FALSE(restored.showsHelp());
+    EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Borta - Indikatorer");
+
+    // The check box switches at the first click, and Save tells why it cannot store.
+    user.click(restored.helpCheckBox());
+    EXPECT_TRUE(restored.showsHelp());
+    EXPECT_FALSE(restored.save());
+    EXPECT_THAT(world.takeMessages(), SizeIs(1));
+}
+
 TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor) {
     showFunctionDialog(window);
     user.choose(*functionDialog(), Id::LibraryBox, library);
