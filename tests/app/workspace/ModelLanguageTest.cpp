@@ -147,6 +147,21 @@ TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(ModelLanguage, ErrorsComeToTheFrontAlsoWhenTheirWindowIsOpenAlready) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, faultySource);
+    user.press(Key::F9);
+    ASSERT_TRUE(compileErrorWindow());
+    editor.activate();
+    editor.sourceBox().takeFocus();
+    user.settle();
+    ASSERT_TRUE(editor.sourceBox().hasFocus());
+
+    user.press(Key::F9);
+    EXPECT_TRUE(compileErrorWindow()->list().hasFocus());
+    EXPECT_THAT(errorLines(), SizeIs(1));
+}
+
 TEST_F(ModelLanguage, AnErrorIsSelectedOnlyWhereItsSpanLiesInTheSource) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, "ab\r\ncdef");
