@@ -22,11 +22,6 @@ float usable(float value) {
     return isDefined(value) ? value : 0.0F;
 }
 
-/// A value already in thousands, with its apostrophe; nothing for one that is not finite.
-std::string inThousands(double value) {
-    return std::isfinite(value) ? Amount(value) + "'" : std::string();
-}
-
 }  // namespace
 
 std::size_t SortedLines::add(ListLine line) {
@@ -53,28 +48,33 @@ std::string HoldingLine(QXPortHandle handle, ShareRec& share) {
            PadText(share.CurrencyName(), 8) + Thousands(double{share.GetQuantity()} * usable(price));
 }
 
-std::string TransactionLine(QXPortHandle handle, TransRec& transaction, bool* undefined) {
+namespace {
+
+/// At the price of the day, in home currency.
+double TransactionValue(QXPortHandle handle, TransRec& transaction) {
     TIndexDate date = transaction.GetDate();
     float price = undefinedFloat;
     float rate = undefinedFloat;
     if (PortGetPrice(handle, transaction.Code(), date, price))
         PortGetCurrencyPrice(handle, transaction.Code(), -1, rate, date);
-    const double value = double{transaction.GetQuantity()} * usable(price) * usable(rate);
-    if (undefined)
-        *undefined = !std::isfinite(value) || !std::isfinite(transaction.GetQuantity());
+    return double{transaction.GetQuantity()} * usable(price) * usable(rate);
+}
+
+}  // namespace
+
+std::string TransactionLine(QXPortHandle handle, TransRec& transaction) {
     return DateToText(transaction.GetDate()) + " " + PadText(transaction.Name().substr(0, 40), 30) +
-           PadText(Amount(transaction.GetQuantity()), 11) + PadText(Thousands(value), 11);
+           PadText(Amount(transaction.GetQuantity()), 11) +
+           PadText(Thousands(TransactionValue(handle, transaction)), 11);
 }
 
 SortedLines TransactionLines(QXPortHandle handle) {
     SortedLines lines;
     TransRec transaction;
     for (int found = QXPortGetFirstTransaction(handle, transaction.Data()); found != 0;
-         found = QXPortGetNextTransaction(handle, transaction.Data())) {
-        bool undefined = false;
-        std::string text = TransactionLine(handle, transaction, &undefined);
-        lines.add({std::move(text), transaction.Code(), transaction.GetNumber(), undefined});
-    }
+         found = QXPortGetNextTransaction(handle, transaction.Data()))
+        lines.add({TransactionLine(handle, transaction), transaction.Code(), transaction.GetNumber(),
+                   std::isfinite(TransactionValue(handle, transaction))});
     return lines;
 }
 
@@ -97,15 +97,13 @@ ValueTable BuildValueTable(QXPortHandle handle) {
             float rate = undefinedFloat;
             TIndexDate rateDate = date;
             PortGetCurrencyPrice(handle, share.Code(), share.GetCurrency(), rate, rateDate);
-            const float shownRate = usable(rate);
-            table.undefined = table.undefined || !std::isfinite(shownRate);
-            currency = share.CurrencyName() + " (" +
-                       (std::isfinite(shownRate) ? formatFixed(shownRate, 3, ',') : std::string()) + ")";
+            currency = share.CurrencyName() + " (" + Amount(usable(rate), 3) + ")";
+            table.defined = table.defined && std::isfinite(rate);
         }
         const double value = double{share.GetQuantity()} * usable(price) / 1000;
-        table.undefined = table.undefined || !std::isfinite(value) || !std::isfinite(share.GetQuantity());
-        table.rows.push_back(
-            {share.Name(), Amount(share.GetQuantity()), Amount(usable(price)), currency, inThousands(value)});
+        table.defined = table.defined && std::isfinite(value);
+        table.rows.push_back({share.Name(), Amount(share.GetQuantity()), Amount(usable(price)), currency,
+                              Amount(value) + "'"});
         total += value;
         latest =
             std::tuple(date.Year, date.Month, date.Day) > std::tuple(latest.Year, latest.Month, latest.Day)
@@ -114,8 +112,8 @@ ValueTable BuildValueTable(QXPortHandle handle) {
     }
     if (anyHolding) {
         table.dateLine = text(Text::ValueLine) + DateToText(latest) + " :";
-        table.total = inThousands(total);
-        table.undefined = table.undefined || !std::isfinite(total);
+        table.total = Amount(total) + "'";
+        table.defined = table.defined && std::isfinite(total);
     }
     return table;
 }
@@ -156,13 +154,15 @@ std::string ValueTableFileText(const ValueTable& table) {
     return text + lineEnd + dateLine + "\t\t\t\t" + table.total + lineEnd;
 }
 
-bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic) {
+bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic,
+                  std::string_view indexName) {
     if (!automatic)
         showMessage(text(Text::SavingFile) + "\"" + name + "\" !", text(Text::Title),
                     {MessageIcon::Information});
     if (files::save(name, contents))
         return true;
-    showMessage(text(Text::FileNotWritten) + name, text(Text::Title), {MessageIcon::Error});
+    const std::string index = indexName.empty() ? "" : " (" + std::string(indexName) + ")";
+    showMessage(text(Text::FileNotWritten) + name + index, text(Text::Title), {MessageIcon::Error});
     return false;
 }
 

@@ -15,7 +15,7 @@ struct ListLine {
     std::string text;
     std::string code;
     std::int32_t number = 0;
-    bool undefined = false;  ///< a value of the line is not finite and shows as undefined
+    bool defined = true;  ///< false when a number of the line is not finite and shows as undefined
 };
 
 /// A list in the order of its texts, as a user compares them; equal texts keep the order they came in.
@@ -42,9 +42,7 @@ private:
 /// Name, quantity, currency and value in thousands at the last price; empty for a holding of nothing.
 [[nodiscard]] std::string HoldingLine(QXPortHandle handle, ShareRec& share);
 /// Date, name, quantity and value in thousands at the price of the day.
-/// `undefined`, when given, tells whether a value is not finite and shows as undefined.
-[[nodiscard]] std::string TransactionLine(QXPortHandle handle, TransRec& transaction,
-                                          bool* undefined = nullptr);
+[[nodiscard]] std::string TransactionLine(QXPortHandle handle, TransRec& transaction);
 /// The lines of every transaction of the current index.
 [[nodiscard]] SortedLines TransactionLines(QXPortHandle handle);
 
@@ -56,7 +54,7 @@ struct ValueTable {
     /// The line under the table, and its total; both empty when the index holds nothing at all.
     std::string dateLine;
     std::string total;
-    bool undefined = false;  ///< a value of the table is not finite and shows as undefined
+    bool defined = true;  ///< false when a number of the table is not finite and shows as undefined
 };
 
 /// What the current index holds today.
@@ -67,7 +65,9 @@ struct ValueTable {
 [[nodiscard]] std::string ValueTableFileName(std::string_view indexName);
 [[nodiscard]] std::string ValueTableFileText(const ValueTable& table);
 
-/// Writes a file of the current folder, saying so first unless `automatic`; false after a message.
-bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic);
+/// Writes a file of the current folder, saying so first unless `automatic`; false after a message, which
+/// names the index when one is given.
+bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic,
+                  std::string_view indexName = {});
 
 }  // namespace morvalen::indexprog

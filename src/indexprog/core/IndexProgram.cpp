@@ -9,8 +9,11 @@
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/MessageSink.h"
+#include "platform/TextCase.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace morvalen::indexprog {
 namespace {
@@ -121,22 +124,56 @@ bool IndexProgram::runAuto(RecalcNotice* notice) {
     return UpdateIndices(handle_, indices_.front(), iniPath_, everyIndex, notice) == UpdateOutcome::Updated;
 }
 
+std::vector<PrintFiles> PrintFileNames(const std::vector<std::string>& indexNames) {
+    std::set<std::string, LessNoCase> own;
+    for (const std::string& name : indexNames) {
+        own.insert(TransactionsFileName(name));
+        own.insert(ValueTableFileName(name));
+    }
+    std::set<std::string, LessNoCase> taken;
+    const auto take = [&](const std::string& name) {
+        std::string chosen = name;
+        const std::size_t dot = name.rfind('.');
+        for (int number = 2; taken.contains(chosen); ++number) {
+            chosen = name.substr(0, dot) + "_" + std::to_string(number) + name.substr(dot);
+            if (own.contains(chosen))
+                chosen = name;  // another index's own name: try the next number
+        }
+        taken.insert(chosen);
+        return chosen;
+    };
+    std::vector<PrintFiles> files;
+    for (const std::string& name : indexNames) {
+        PrintFiles names;
+        names.transactions = take(TransactionsFileName(name));
+        names.valueTable = take(ValueTableFileName(name));
+        files.push_back(names);
+    }
+    return files;
+}
+
 bool IndexProgram::runPrint() const {
+    std::vector<std::string> names;
+    for (const FondRec& index : indices_)
+        names.push_back(index.Name());
+    const std::vector<PrintFiles> files = PrintFileNames(names);
     bool saved = true;
-    // A value that is not finite is written as undefined, and the run then ends as a failure.
-    bool defined = true;
     for (std::size_t position = 0; position < indices_.size(); ++position) {
         makeCurrent(position);
-        const FondRec& index = indices_[position];
-        const IndexTransactions transactions(handle_, index.Name(), true);
-        for (const ListLine& line : transactions.lines().lines())
-            defined = defined && !line.undefined;
-        saved = transactions.saveToFile() && saved;
-        const ValueTable table = BuildValueTable(handle_);
-        defined = defined && !table.undefined;
-        saved = SaveTextFile(ValueTableFileName(index.Name()), ValueTableFileText(table), true) && saved;
+        const std::string& name = names[position];
+        const IndexTransactions transactions(handle_, name, true);
+        const ValueTable values = BuildValueTable(handle_);
+        saved = SaveTextFile(files[position].transactions, TransactionsFileText(transactions.lines()), true,
+                             name) &&
+                saved;
+        saved = SaveTextFile(files[position].valueTable, ValueTableFileText(values), true, name) && saved;
+        const bool defined =
+            values.defined && std::ranges::all_of(transactions.lines().lines(), &ListLine::defined);
+        if (!defined)
+            say(Text::UndefinedValues, name);
+        saved = saved && defined;
     }
-    return saved && defined;
+    return saved;
 }
 
 }  // namespace morvalen::indexprog

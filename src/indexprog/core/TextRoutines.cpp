@@ -1,6 +1,7 @@
 #include "indexprog/core/TextRoutines.h"
 
 #include "platform/Numbers.h"
+#include "tools/common/FieldNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,15 +57,11 @@ std::string FileNameOf(std::string_view text) {
     return name;
 }
 
-std::string Amount(double value) {
-    if (!std::isfinite(value))
-        return {};
-    return formatFixed(value, 2, ',');
+std::string Amount(double value, int decimals) {
+    return std::isfinite(value) ? formatFixed(value, decimals, ',') : std::string(undefinedNumber);
 }
 
 std::string Thousands(double value) {
-    if (!std::isfinite(value))
-        return {};
     return Amount(value / 1000) + "'";
 }
 
@@ -72,7 +69,7 @@ std::optional<double> ReadAmount(std::string_view text) {
     std::string number(text);
     std::ranges::replace(number, ',', '.');
     const std::optional<double> value = parseDouble(number);
-    if (!value || *value < 0)
+    if (!value || *value < 0 || !tools::isFieldNumber(*value))
         return std::nullopt;
     return value;
 }

@@ -8,7 +8,7 @@
 #include "platform/Numbers.h"
 #include "portfolio/program/core/Language.h"
 #include "tools/common/dates/TUpdDate.h"
-#include "tools/common/numbers/FieldNumber.h"
+#include "tools/common/FieldNumbers.h"
 
 namespace morvalen::morport {
 
@@ -71,7 +71,7 @@ std::optional<float> StrToFloatAny(std::string_view text, char separator) {
 
 std::optional<float> FieldNumber(std::string_view text, char separator) {
     const std::optional<double> value = readAny(text, separator);
-    if (!value || !tools::IsFieldNumber(*value))
+    if (!value || !tools::isFieldNumber(*value))
         return std::nullopt;
     return static_cast<float>(*value);
 }

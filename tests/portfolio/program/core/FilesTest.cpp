@@ -122,14 +122,14 @@ TEST_F(PortfolioFiles, DatesAndNumbersBeyondTheirBoundsAreRefused) {
         EXPECT_FALSE(ReadTransLine(with(trans, 0, date), '.', settings)) << date;
         EXPECT_FALSE(ReadCashLine(with(cash, 0, date), '.')) << date;
     }
-    for (const char* number : {"3.4e38", "-3.4e38", "1e11", "10000000001", "inf", "-inf", "nan"}) {
+    for (const char* number : {"3.4e38", "-3.4e38", "1e13", "1000000000001", "inf", "-inf", "nan"}) {
         for (const std::size_t field : {3u, 4u, 5u, 6u, 7u, 10u, 12u})
             EXPECT_FALSE(ReadTransLine(with(trans, field, number), '.', settings)) << number << " " << field;
         for (const std::size_t field : {2u, 3u})
             EXPECT_FALSE(ReadCashLine(with(cash, field, number), '.')) << number << " " << field;
     }
-    EXPECT_FLOAT_EQ(ReadTransLine(with(trans, 3, "-9999999999"), '.', settings)->Number, -9999999999.0f);
-    EXPECT_FLOAT_EQ(ReadCashLine(with(cash, 2, "9999999999,99"), '.')->Amount, 9999999999.99f);
+    EXPECT_FLOAT_EQ(ReadTransLine(with(trans, 3, "-1000000000000"), '.', settings)->Number, -1e12f);
+    EXPECT_FLOAT_EQ(ReadCashLine(with(cash, 2, "999999999999,99"), '.')->Amount, 999999999999.99f);
     EXPECT_TRUE(ReadTransLine(with(trans, 0, "2024-02-29"), '.', settings));
 
     // A file holding such a line is not opened, and the message names its file and line.

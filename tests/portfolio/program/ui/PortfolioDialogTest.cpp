@@ -64,7 +64,7 @@ TEST_F(PortfolioDialogTest, AListNameWithAPointOrASeparatorIsRefused) {
 }
 
 TEST_F(PortfolioDialogTest, AnOpeningCashThatIsNotFiniteOrBeyondTheBoundIsRefused) {
-    for (const char* cash : {"3.4e38", "inf", "nan", "-inf", "1e11", "1,1e10", "0", "-5"}) {
+    for (const char* cash : {"3.4e38", "inf", "nan", "-inf", "1e13", "1,1e12", "0", "-5"}) {
         const auto [input, messages] = make("Minport", cash);
         EXPECT_FALSE(input) << cash;
         EXPECT_THAT(messages,
