@@ -7,8 +7,8 @@
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/Language.h"
-#include "tools/common/dates/TUpdDate.h"
 #include "tools/common/FieldNumbers.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 
