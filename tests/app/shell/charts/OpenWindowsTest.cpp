@@ -12,6 +12,7 @@
 #include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/matrices/info/InfoViewer.h"
+#include "app/models/functions/FunctionOperations.h"
 #include "app/shell/commands/CommandId.h"
 #include "app/workspace/PresBag.h"
 #include "foundation/ui/draw/VBitMap.h"
@@ -231,6 +232,20 @@ TEST(OpenWindows, EachActionReachesTheWindowsThatShowWhatItChanged) {
              t.user.press(Key::F5);
          },
          {"rebuilt ALFA", "kept ALFA", "kept BETA", "Nyckeltal: ALFA", "ALFA"}},
+        {"a function that the charts run compiled anew",
+         [](Desk& t) {
+             const FunctionUse function("Indikatorer", "Utveckling");
+             ASSERT_TRUE(function);
+             t.frame().broadcastChange(ChangeKind::Function, function.handle());
+         },
+         {"rebuilt ALFA", "rebuilt ALFA", "rebuilt BETA", "Nyckeltal: ALFA", "ALFA"}},
+        {"a function that no chart runs compiled anew",
+         [](Desk& t) {
+             const FunctionUse function("Indikatorer", "Stokastik");
+             ASSERT_TRUE(function);
+             t.frame().broadcastChange(ChangeKind::Function, function.handle());
+         },
+         {"kept ALFA", "kept ALFA", "kept BETA", "Nyckeltal: ALFA", "ALFA"}},
         {"notes changed",
          [](Desk& t) { t.frame().broadcastChange(ChangeKind::Rebuild); },
          {"rebuilt ALFA", "rebuilt ALFA", "rebuilt BETA", "Nyckeltal: ALFA", "ALFA"}},
