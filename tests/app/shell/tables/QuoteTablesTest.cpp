@@ -166,7 +166,11 @@ TEST_F(QuoteTables, TheDefaultOptionTableOpensFromItsMenu) {
 
 TEST_F(QuoteTables, OnlyAnOptionTableTakesPastedText) {
     startWithList();
-    frame().mainMenu().optionTables().openTable(*frame().context().tablesBlock().block("Optionstabell"));
+    VPopupMenu menu;
+    frame().mainMenu().optionTables().fill(menu);  // which adds the default table
+    const ParameterBlock* options = frame().context().tablesBlock().block("Optionstabell");
+    ASSERT_NE(options, nullptr);
+    frame().mainMenu().optionTables().openTable(*options);
     frame().commands().run(CommandId::StockListTable);
     ASSERT_EQ(tablesOf(OptionTable).size(), 1U);
     ASSERT_EQ(tablesOf(PriceHistoryTable).size(), 1U);
