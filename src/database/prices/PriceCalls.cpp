@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "database/api/CallSupport.h"
 #include "database/session/Configuration.h"
@@ -114,6 +115,27 @@ int KessaDBDelRec(int session, const char* code, const QXTime* date) {
                       [&](PriceData& prices) { return date && prices.deleteRecord(viewOf(code), *date); });
 }
 
+int KessaDBReplaceDay(int session, const char* code, const QXTime* date, const QXRec* records, int count) {
+    if (!date || count < 0 || (count > 0 && !records))
+        return 0;
+    return withPrices(session, [&](PriceData& prices) {
+        return prices.replaceDay(viewOf(code), *date,
+                                 std::span<const QXRec>(records, static_cast<std::size_t>(count)));
+    });
+}
+
+int KessaDBGetWriteError(int session, const char* code, char* path) {
+    return withPrices(session, [&](PriceData& prices) {
+        const int error = prices.takeWriteError();
+        std::string file;
+        std::int64_t size = 0;
+        Time changed;
+        static_cast<void>(prices.fileInfo(viewOf(code), file, size, changed));
+        copyText(file, path, QXPricePathSize);
+        return error;
+    });
+}
+
 int KessaDBAddSplit(int session, const char* code, const SplitRec* split) {
     return withPrices(session,
                       [&](PriceData& prices) { return split && prices.addSplit(viewOf(code), *split); });
@@ -127,6 +149,13 @@ int KessaDBAddSplitPas(int session, const char* code, const SplitEntry* split) {
 int KessaDBDelSplit(int session, const char* code, int year, int month, int day, int type) {
     return withPrices(session, [&](PriceData& prices) {
         return prices.deleteSplit(viewOf(code), Time::date(year, month, day), type);
+    });
+}
+
+int KessaDBMoveSplit(int session, const char* code, int year, int month, int day, int type,
+                     const SplitEntry* split) {
+    return withPrices(session, [&](PriceData& prices) {
+        return split && prices.moveSplit(viewOf(code), Time::date(year, month, day), type, splitOf(*split));
     });
 }
 

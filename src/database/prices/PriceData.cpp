@@ -5,6 +5,7 @@
 #include "platform/File.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace morvalen {
@@ -64,6 +65,8 @@ bool PriceData::openForUpdate(PriceFile& file, std::string_view code, WhenMissin
 }
 
 bool PriceData::noteWrite(bool succeeded) {
+    if (!succeeded)
+        writeError_ = errno;
     writeFailed_ = writeFailed_ || !succeeded;
     return succeeded;
 }
@@ -138,6 +141,29 @@ bool PriceData::deleteRecord(std::string_view code, Time date) {
     return edit(code, WhenMissing::Fail, [date](PriceFileContents& contents) {
         const auto hasDate = [date](const DiskRecord& record) { return decodeDiskDate(record) == date; };
         return std::erase_if(contents.prices, hasDate) > 0;
+    });
+}
+
+bool PriceData::replaceDay(std::string_view code, Time date, std::span<const QXRec> records) {
+    const auto sameDay = [&](const QXRec& record) {
+        return record.date.dayKey() == date.dayKey() && isStorable(code, record);
+    };
+    if (!isPriceDate(date) || !std::ranges::all_of(records, sameDay))
+        return false;
+    const WhenMissing whenMissing = records.empty() ? WhenMissing::Fail : WhenMissing::Create;
+    return edit(code, whenMissing, [&](PriceFileContents& contents) {
+        auto& prices = contents.prices;
+        const auto before = [&](const DiskRecord& stored) { return decodeDiskDate(stored) < date; };
+        const auto first = std::ranges::find_if_not(prices, before);
+        const auto last = std::find_if(
+            first, prices.end(), [&](const DiskRecord& stored) { return decodeDiskDate(stored) != date; });
+        if (first == last && records.empty())
+            return false;
+        std::vector<DiskRecord> day;
+        std::ranges::transform(records, std::back_inserter(day),
+                               [](const QXRec& record) { return toDisk(record); });
+        prices.insert(prices.erase(first, last), day.begin(), day.end());
+        return true;
     });
 }
 

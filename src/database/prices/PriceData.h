@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace morvalen {
@@ -52,6 +53,11 @@ public:
     bool correctRecord(std::string_view code, QXRec record, bool adjusted);
     /// True when there was a record of that date.
     bool deleteRecord(std::string_view code, Time date);
+    /// Makes `records`, every one dated `date` (of any day kind), the only records of that date, by one
+    /// change of the file: a reader or a crash sees the old day or the new one. Without records the day
+    /// goes. False, writing nothing, when a record is of another date or cannot be stored, and when there
+    /// is neither a stored record of that date nor a record to write.
+    bool replaceDay(std::string_view code, Time date, std::span<const QXRec> records);
     /// Makes `records`, in date order and dated `from` or later, the only ones from that date on: later
     /// stored records that they lack are deleted. Creates a missing file. False for a record that `addRecord`
     /// would refuse, which writes nothing.
@@ -62,12 +68,18 @@ public:
     /// Whether a file could not be written since the last call. Tells a failing disk or a damaged file from
     /// a refusal, for the calls that answer false to both.
     [[nodiscard]] bool takeWriteFailure();
+    /// The system's error number of the last write that failed, 0 when none did or its reason was not the
+    /// system's; asking clears it.
+    [[nodiscard]] int takeWriteError() { return std::exchange(writeError_, 0); }
 
     // Splits
 
     /// Replaces a split of the same date and type. Creates a missing file.
     bool addSplit(std::string_view code, const SplitRec& split);
     bool deleteSplit(std::string_view code, Time date, int type);
+    /// Puts `split` in the place of the split of `date` and `type` by one change of the file, replacing one
+    /// of the new date and type as `addSplit` does. False, writing nothing, when there is no such split.
+    bool moveSplit(std::string_view code, Time date, int type, const SplitRec& split);
     /// Switches the splits of `date`, or all of them, on or off. False when the file has no split.
     bool setSplitsDone(std::string_view code, bool done, std::optional<Time> date = std::nullopt);
     /// Rewrites the stored prices for a split instead of keeping it. Creates a missing file.
@@ -122,6 +134,7 @@ private:
     db::PriceQueue queue_;
     bool queuedRecordsLost_ = false;
     bool writeFailed_ = false;
+    int writeError_ = 0;
 };
 
 }  // namespace morvalen
