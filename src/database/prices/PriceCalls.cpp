@@ -115,13 +115,32 @@ int KessaDBDelRec(int session, const char* code, const QXTime* date) {
                       [&](PriceData& prices) { return date && prices.deleteRecord(viewOf(code), *date); });
 }
 
-int KessaDBReplaceDay(int session, const char* code, const QXTime* date, const QXRec* records, int count) {
-    if (!date || count < 0 || (count > 0 && !records))
+int KessaDBReplaceDays(int session, const char* code, const QXTime* days, int dayCount, const QXRec* records,
+                       int recordCount) {
+    if (dayCount < 0 || recordCount < 0 || (dayCount > 0 && !days) || (recordCount > 0 && !records))
         return 0;
     return withPrices(session, [&](PriceData& prices) {
-        return prices.replaceDay(viewOf(code), *date,
-                                 std::span<const QXRec>(records, static_cast<std::size_t>(count)));
+        return prices.replaceDays(viewOf(code),
+                                  std::span<const Time>(days, static_cast<std::size_t>(dayCount)),
+                                  std::span<const QXRec>(records, static_cast<std::size_t>(recordCount)));
     });
+}
+
+int KessaDBLoadDays(int session, const char* code, const QXTime* from, const QXTime* to, QXRec* records,
+                    int capacity) {
+    if (!from || !to)
+        return -1;
+    int found = -1;
+    withPrices(session, [&](PriceData& prices) {
+        const auto stored = prices.storedDays(viewOf(code), *from, *to);
+        if (!stored)
+            return false;
+        found = static_cast<int>(std::min<std::size_t>(stored->size(), std::numeric_limits<int>::max()));
+        if (records)
+            std::copy_n(stored->begin(), std::clamp(capacity, 0, found), records);
+        return true;
+    });
+    return found;
 }
 
 int KessaDBGetWriteError(int session, const char* code, char* path) {

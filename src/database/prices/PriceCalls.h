@@ -24,10 +24,16 @@ int KessaDBGetPriceInfo(int session, const char* code, char* path, int32_t* size
 int KessaDBAddRec(int session, const char* code, const QXRec* record);
 int KessaDBCorrectRec(int session, const char* code, const QXRec* record, int adjusted);
 int KessaDBDelRec(int session, const char* code, const QXTime* date);
-/* Makes the `count` records, all of the day of `date` and of any day kind, the instrument's only records of
-   that day, in one change of its price file: the old day or the new one, never neither. With none the day is
-   deleted. The records are stored as they are, neither adjusted nor merged. */
-int KessaDBReplaceDay(int session, const char* code, const QXTime* date, const QXRec* records, int count);
+/* Makes the records, each dated one of the `dayCount` days and of any day kind, the instrument's only records
+   of those days, in one change of its price file: the old days or the new ones, never a mix and never
+   neither. A day without records is deleted. The records are stored as they are, neither adjusted nor merged.
+ */
+int KessaDBReplaceDays(int session, const char* code, const QXTime* days, int dayCount, const QXRec* records,
+                       int recordCount);
+/* Every stored record from `from` to `to`, of any day kind and exactly as stored, in the file's order: copies
+   at most `capacity` and answers how many there are (-1 without a readable price file). */
+int KessaDBLoadDays(int session, const char* code, const QXTime* from, const QXTime* to, QXRec* records,
+                    int capacity);
 /* The system's error number of the session's last failed write to a price file, and that file's path
    (QXPricePathSize characters, may be null); 0 when there was none since the last call, which clears it. */
 int KessaDBGetWriteError(int session, const char* code, char* path);

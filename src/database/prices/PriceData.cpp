@@ -144,27 +144,59 @@ bool PriceData::deleteRecord(std::string_view code, Time date) {
     });
 }
 
-bool PriceData::replaceDay(std::string_view code, Time date, std::span<const QXRec> records) {
-    const auto sameDay = [&](const QXRec& record) {
-        return record.date.dayKey() == date.dayKey() && isStorable(code, record);
-    };
-    if (!isPriceDate(date) || !std::ranges::all_of(records, sameDay))
+bool PriceData::replaceDays(std::string_view code, std::span<const Time> days,
+                            std::span<const QXRec> records) {
+    std::vector<std::uint32_t> keys;
+    for (const Time date : days) {
+        if (!isPriceDate(date))
+            return false;
+        keys.push_back(date.dayKey());
+    }
+    std::ranges::sort(keys);
+    const auto isGiven = [&](std::uint32_t key) { return std::ranges::binary_search(keys, key); };
+    if (!std::ranges::all_of(records, [&](const QXRec& record) {
+            return isStorable(code, record) && isGiven(record.date.dayKey());
+        }))
         return false;
+    std::vector<QXRec> added(records.begin(), records.end());
+    std::ranges::stable_sort(added, {}, [](const QXRec& record) { return record.date.dayKey(); });
     const WhenMissing whenMissing = records.empty() ? WhenMissing::Fail : WhenMissing::Create;
     return edit(code, whenMissing, [&](PriceFileContents& contents) {
-        auto& prices = contents.prices;
-        const auto before = [&](const DiskRecord& stored) { return decodeDiskDate(stored) < date; };
-        const auto first = std::ranges::find_if_not(prices, before);
-        const auto last = std::find_if(
-            first, prices.end(), [&](const DiskRecord& stored) { return decodeDiskDate(stored) != date; });
-        if (first == last && records.empty())
+        std::vector<DiskRecord> kept;
+        kept.reserve(contents.prices.size() + added.size());
+        const std::size_t before = contents.prices.size();
+        auto next = added.begin();
+        for (const DiskRecord& stored : contents.prices) {
+            const std::uint32_t key = decodeDiskDate(stored).dayKey();
+            for (; next != added.end() && next->date.dayKey() <= key; ++next)
+                kept.push_back(toDisk(*next));
+            if (!isGiven(key))
+                kept.push_back(stored);
+        }
+        for (; next != added.end(); ++next)
+            kept.push_back(toDisk(*next));
+        const std::size_t removed = before + added.size() - kept.size();
+        if (removed == 0 && added.empty())
             return false;
-        std::vector<DiskRecord> day;
-        std::ranges::transform(records, std::back_inserter(day),
-                               [](const QXRec& record) { return toDisk(record); });
-        prices.insert(prices.erase(first, last), day.begin(), day.end());
+        contents.prices = std::move(kept);
         return true;
     });
+}
+
+std::optional<std::vector<QXRec>> PriceData::storedDays(std::string_view code, Time from, Time to) {
+    PriceFile file;
+    if (!openFile(file, code))
+        return std::nullopt;
+    const std::optional<PriceFileContents> contents = file.readAll();
+    if (!contents)
+        return std::nullopt;
+    std::vector<QXRec> found;
+    for (const DiskRecord& stored : contents->prices) {
+        const Time date = decodeDiskDate(stored);
+        if (date.dayKey() >= from.dayKey() && date.dayKey() <= to.dayKey())
+            found.push_back(fromDisk(stored));
+    }
+    return found;
 }
 
 bool PriceData::replaceRecordsFrom(std::string_view code, Time from, std::span<const QXRec> records) {

@@ -53,11 +53,15 @@ public:
     bool correctRecord(std::string_view code, QXRec record, bool adjusted);
     /// True when there was a record of that date.
     bool deleteRecord(std::string_view code, Time date);
-    /// Makes `records`, every one dated `date` (of any day kind), the only records of that date, by one
-    /// change of the file: a reader or a crash sees the old day or the new one. Without records the day
-    /// goes. False, writing nothing, when a record is of another date or cannot be stored, and when there
-    /// is neither a stored record of that date nor a record to write.
-    bool replaceDay(std::string_view code, Time date, std::span<const QXRec> records);
+    /// Makes `records`, each dated one of `days` (of any day kind), the only records of those days, by one
+    /// change of the file: a reader or a crash sees the old days or the new ones. A day without records
+    /// goes. The records are stored as they are, neither adjusted nor merged; those of one day keep their
+    /// order. False, writing nothing, when a record is of another day or cannot be stored, and when there is
+    /// neither a stored record of those days nor a record to write.
+    bool replaceDays(std::string_view code, std::span<const Time> days, std::span<const QXRec> records);
+    /// Every stored record from `from` to `to`, of any day kind, exactly as stored and in the file's order;
+    /// nothing when there is no readable file.
+    [[nodiscard]] std::optional<std::vector<QXRec>> storedDays(std::string_view code, Time from, Time to);
     /// Makes `records`, in date order and dated `from` or later, the only ones from that date on: later
     /// stored records that they lack are deleted. Creates a missing file. False for a record that `addRecord`
     /// would refuse, which writes nothing.

@@ -81,8 +81,9 @@ TEST_F(ReplaceDay, MakesTheGivenRecordsTheDaysOnlyOnesInOneChange) {
     for (const auto& [what, date, records, done, after] : cases) {
         const std::uint64_t before = identity();
         const Time word = Time::fromYyyymmdd(date);
-        EXPECT_EQ(KessaDBReplaceDay(session, "A", &word, records.data(), static_cast<int>(records.size())),
-                  done ? 1 : 0)
+        EXPECT_EQ(
+            KessaDBReplaceDays(session, "A", &word, 1, records.data(), static_cast<int>(records.size())),
+            done ? 1 : 0)
             << what;
         EXPECT_EQ(stored(), after) << what;
         // A change that could be cut in two would leave a moment with neither day.
@@ -91,6 +92,25 @@ TEST_F(ReplaceDay, MakesTheGivenRecordsTheDaysOnlyOnesInOneChange) {
         else
             EXPECT_EQ(identity(), before) << what;
     }
+}
+
+TEST_F(ReplaceDay, ChangesSeveralDaysAtOnceAndReadsThemBackAsStored) {
+    QXRec open = closing(20240103, 0);
+    open.open = 0;  // as stored by a source that lacks it, not as loads read it
+    const QXRec records[] = {closing(20240105, none, QXKindEvent), open, closing(20240103, 8)};
+    const Time days[] = {day(20240105), day(20240104), day(20240103)};
+    ASSERT_TRUE(KessaDBReplaceDays(session, "A", days, 3, records, 3));
+    EXPECT_EQ(stored(), (std::vector<std::tuple<int, int, float>>{
+                            {20240102, 0, 2}, {20240103, 0, 0}, {20240103, 0, 8}, {20240105, 3, none}}));
+
+    QXRec back[4];
+    const Time from = day(20240103);
+    const Time to = day(20240110);
+    EXPECT_EQ(KessaDBLoadDays(session, "A", &from, &to, back, 2), 3);
+    EXPECT_EQ(std::memcmp(&back[0], &open, sizeof open), 0);
+    EXPECT_EQ(back[1].close, 8);
+    EXPECT_EQ(KessaDBLoadDays(session, "A", &from, &to, nullptr, 0), 3);
+    EXPECT_EQ(KessaDBLoadDays(session, "B", &from, &to, nullptr, 0), -1);
 }
 
 TEST_F(ReplaceDay, MovesASplitInOneChangeAndReplacesOneAtItsNewPlace) {
