@@ -100,8 +100,10 @@ bool writeWhole(File& file, std::string_view bytes, mode_t mode, bool fixMode, b
 bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bool overwrite) {
     std::error_code error;
     const auto old = statusOf(target);
-    if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR)))
+    if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR))) {
+        errno = S_ISREG(old->st_mode) ? EROFS : EINVAL;
         return false;
+    }
     if (old && fs::is_symlink(target, error))
         target = fs::canonical(target, error);
 
