@@ -235,10 +235,12 @@ TEST_F(PriceForms, ChangesThatCannotBeSavedBeforeTheSplitsReloadStayInTheGrid) {
         });
         world.answer(Answer::Yes);
         editor.BtnSplit->click();
-        EXPECT_EQ(world.takeMessages(),
-                  (std::vector<std::string>{
-                      "Kursdata måste laddas in igen ! Vill du spara gamla ändringar först ?"_1252,
-                      "Kursdata för ALFA INDUSTRI kunde inte sparas ! Ändringarna finns kvar."_1252}));
+        const std::vector<std::string> messages = world.takeMessages();
+        ASSERT_EQ(messages.size(), 2U);
+        EXPECT_EQ(messages[0], "Kursdata måste laddas in igen ! Vill du spara gamla ändringar först ?"_1252);
+        EXPECT_TRUE(messages[1].starts_with(
+            "Kursdata för ALFA INDUSTRI kunde inte sparas. Dagar som inte lagrades: 1."_1252))
+            << messages[1];
         EXPECT_EQ(editor.editor().rows().text(1, VolumeColumn), "5000");
         EXPECT_FALSE(editor.editor().saved());
         EXPECT_TRUE(files::setReadOnly(world.priceFile("ALFA"), false));

@@ -8,11 +8,12 @@
 #include <bit>
 #include <functional>
 
+#include "database/prices/QXRec.h"
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
 #include "dbmanager/core/checks/ErrList.h"
 #include "dbmanager/core/prices/TradingDay.h"
-#include "database/prices/QXRec.h"
+#include "dbmanager/core/splits/StoreSplit.h"
 #include "foundation/core/Undefined.h"
 #include "platform/File.h"
 #include "support/market/MarketWorld.h"
@@ -347,6 +348,36 @@ TEST_F(EditorWorld, SavesEveryChangedDayInOneChangeOfTheFileOrNone) {
     ASSERT_TRUE(again.load("ALFA", true, nullptr));
     EXPECT_EQ(row(again, 2),
               (std::vector<std::string>{"2024-06-04", "24,00", "22,00", "23,00", "23,00", "200", "*", "O"}));
+}
+
+TEST_F(EditorWorld, AnEditedSplitMovesInOneChangeOrNotAtAll) {
+    add(3, 12, 10, 11, 11);
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 2}));
+    const auto splitDays = [&] {
+        std::vector<int> found;
+        for (const SplitEntry& split : db->LoadSplits("ALFA"))
+            found.push_back(split.day * 10 + split.done);
+        return found;
+    };
+    const SplitEntry moved{2024, 6, 4, -1, 0, 0.5F, 2, 0, 1, 2};
+    const std::string path = world.priceFile("ALFA");
+    const FileChanges changes = changesOf(path, [&] {
+        EXPECT_TRUE(storeSplit(*raw, "ALFA", moved, SplitPlace{2024, 6, 3, 0}));
+    });
+    EXPECT_EQ(changes.replaced, 1);
+    EXPECT_EQ(splitDays(), std::vector<int>{41});
+
+    // A file that cannot be written, and a split that is no longer where it was, change nothing and say so.
+    ASSERT_TRUE(files::setReadOnly(path, true));
+    EXPECT_FALSE(storeSplit(*raw, "ALFA", {2024, 6, 5, -1, 0, 0.5F, 2, 0, 1, 2}, SplitPlace{2024, 6, 4, 0}));
+    ASSERT_TRUE(files::setReadOnly(path, false));
+    EXPECT_FALSE(storeSplit(*raw, "ALFA", moved, SplitPlace{2024, 6, 3, 0}));
+    EXPECT_EQ(splitDays(), std::vector<int>{41});
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')), "Splitten kunde inte sparas !");
+    EXPECT_NE(messages[0].find("\nFil: " + path + "\nOrsak: "), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[1], "Splitten kunde inte sparas !");
 }
 
 TEST_F(EditorWorld, PutsTheFindingsBeforeTheirDays) {
