@@ -145,11 +145,22 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     ASSERT_EQ(series.dates.size(), 2U);
     EXPECT_EQ(series.events, std::vector<Time>{Time::date(2024, 5, 2, QXKindEvent)});
 
-    // A read-only price file is named.
-    ASSERT_TRUE(files::setReadOnly(world.priceFile("ALFA"), true));
+    // Objects whose price file cannot be written are counted; the first ones are named, with the file and
+    // the reason of the first, in a box that fits the screen however many there are.
+    for (int index = 1; index <= 12; ++index)
+        add("O" + std::to_string(index), "OBJEKT " + std::to_string(100 + index), 3);
+    for (const std::string code :
+         {"ALFA", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O11"})
+        ASSERT_TRUE(files::setReadOnly(world.priceFile(code), true));
     world.answer(Answer::Yes);
-    EXPECT_TRUE(askAndCloseDay(*db, nullptr, "2024-05-03", {}));
-    EXPECT_EQ(world.takeMessages().back(), "Börsdagen kunde inte stängas för: ALFA INDUSTRI"_1252);
+    EXPECT_TRUE(askAndCloseDay(*db, nullptr, "2024-05-02", {}));
+    const std::string report = world.takeMessages().back();
+    EXPECT_EQ(
+        report.substr(0, report.find('\n')),
+        "Börsdagen kunde inte stängas för 12 objekt: ALFA INDUSTRI, OBJEKT 101, OBJEKT 102, OBJEKT 103, "
+        "OBJEKT 104, OBJEKT 105, OBJEKT 106, OBJEKT 107, OBJEKT 108, OBJEKT 109 och 2 till"_1252);
+    EXPECT_NE(report.find("\nFil: " + world.priceFile("ALFA") + "\nOrsak: "), std::string::npos) << report;
+    EXPECT_EQ(world.load("O12").events, std::vector<Time>{Time::date(2024, 5, 2, QXKindEvent)});
 }
 
 }  // namespace
