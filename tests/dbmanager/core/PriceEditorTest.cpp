@@ -350,6 +350,25 @@ TEST_F(EditorWorld, SavesEveryChangedDayInOneChangeOfTheFileOrNone) {
               (std::vector<std::string>{"2024-06-04", "24,00", "22,00", "23,00", "23,00", "200", "*", "O"}));
 }
 
+TEST_F(EditorWorld, AFileThatAnotherProgramHoldsTooLongIsNamedAsInUse) {
+    add(3, 12, 10, 11, 11);
+    PriceEditor editor(*raw, settings);
+    ASSERT_TRUE(editor.load("ALFA", true, nullptr));
+    editor.CommitValue(1, CloseColumn, "11,5", "11,00");
+    File other(world.priceFile("ALFA"), File::Mode::Update);
+    ASSERT_TRUE(other.tryLock());
+    const files::LockWaiter before =
+        files::setLockWaiter([](std::string_view, int waited) { return waited < 100; });
+    EXPECT_FALSE(editor.writeChanges());
+    files::setLockWaiter(before);
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages[0].ends_with("\nOrsak: ett annat program använder filen"_1252)) << messages[0];
+    other.close();
+    EXPECT_TRUE(editor.writeChanges());
+    EXPECT_EQ(stored(3)->close, 11.5F);
+}
+
 TEST_F(EditorWorld, AnEditedSplitMovesInOneChangeOrNotAtAll) {
     add(3, 12, 10, 11, 11);
     ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 2}));
