@@ -280,6 +280,34 @@ TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
     EXPECT_EQ(series.events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
 }
 
+TEST_F(PriceForms, ClosingADayForAllAsksBeforeTheHourglassAndTheDisabledControls) {
+    days("ALFA", {{3, 10}, {10, 11}});
+    /// Answers Yes, and notes what the user sees while asked.
+    struct Watching : MessageSink {
+        TFrmCloseDay* dialog = nullptr;
+        std::vector<std::pair<bool, bool>> seen;  // an override cursor, the button enabled
+        Answer show(const UserMessage&) override {
+            seen.emplace_back(QApplication::overrideCursor() != nullptr, dialog->BtnCloseDay->isEnabled());
+            return Answer::Yes;
+        }
+    } watching;
+    TFrmCloseDay dialog(nullptr);
+    watching.dialog = &dialog;
+    dialog.SetDBObj(db.get());
+    dialog.SetObjList(nullptr);
+    MessageSink* const before = setMessageSink(&watching);
+    runModal(dialog, [&] {
+        EXPECT_TRUE(dialog.AllBtn->isChecked());
+        EXPECT_EQ(typed(dialog.ListBtn->text()), "&Objekt/Objektlista");
+        dialog.DateEdit->setText(QStringLiteral("2024-06-07"));
+        dialog.BtnCloseDay->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    setMessageSink(before);
+    EXPECT_EQ(watching.seen, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    EXPECT_EQ(world.load("ALFA").events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
+}
+
 TEST_F(PriceForms, TheSplitDialogRefusesWhatTheLibraryCannotStore) {
     days("ALFA", {{3, 100}, {4, 100}});
     ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 0}));

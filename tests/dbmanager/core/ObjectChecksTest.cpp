@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/File.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -132,12 +133,21 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     tools::TMemObject one(*db, true);
     one.Add("ALFA");
     EXPECT_EQ(closeDayTarget(one), "objektet ALFA INDUSTRI");
+    // A list of one object names the object, also when it was loaded from a file; a longer one the file.
+    const std::string sets = tools::GetDirPath(DirectoryKind::Sets);
+    tools::TFileObject single(*db, true);
+    tools::TFileObject pair(*db, true);
+    ASSERT_TRUE(single.LoadFromFile(world.write(sets + "en.qxs", "+ALFA\r\n")));
+    ASSERT_TRUE(pair.LoadFromFile(world.write(sets + "tva.qxs", "+ALFA\r\n+ALFA\r\n")));
+    EXPECT_EQ(closeDayTarget(single), "objektet ALFA INDUSTRI");
+    EXPECT_EQ(closeDayTarget(pair), "objektlistan tva.qxs");
     // Cancel stays in the dialog, No closes it without writing.
-    EXPECT_FALSE(askAndCloseDay(*db, &one, "2024-06-07", {}));
+    EXPECT_EQ(askCloseDay(&one, "2024-06-07"), ResultCancel);
     world.answer(Answer::No);
-    EXPECT_TRUE(askAndCloseDay(*db, &one, "2024-06-07", {}));
+    EXPECT_EQ(askCloseDay(&one, "2024-06-07"), ResultNo);
     world.answer(Answer::Yes);
-    EXPECT_TRUE(askAndCloseDay(*db, &one, "2024-05-02", {}));
+    ASSERT_EQ(askCloseDay(&one, "2024-05-02"), ResultYes);
+    closeDayAndReport(*db, &one, "2024-05-02", {});
     const std::vector<std::string> asked = world.takeMessages();
     ASSERT_EQ(asked.size(), 3U);
     EXPECT_EQ(asked[0], "Vill du stänga börsdagen 2024-06-07 för objektet ALFA INDUSTRI ?"_1252);
@@ -152,8 +162,7 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     for (const std::string code :
          {"ALFA", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O11"})
         ASSERT_TRUE(files::setReadOnly(world.priceFile(code), true));
-    world.answer(Answer::Yes);
-    EXPECT_TRUE(askAndCloseDay(*db, nullptr, "2024-05-02", {}));
+    closeDayAndReport(*db, nullptr, "2024-05-02", {});
     const std::string report = world.takeMessages().back();
     EXPECT_EQ(
         report.substr(0, report.find('\n')),

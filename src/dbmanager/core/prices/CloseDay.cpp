@@ -61,34 +61,31 @@ std::string closedDayReport(const ClosedDayFailures& failures) {
 }
 
 std::string closeDayTarget(tools::TObjectList& list) {
-    if (list.IsFile())
-        return GetDbText(Text::TheList) + " " + bareName(list.GetFileName());
     if (list.Count() == 1) {
         std::string name;
         list.First();
         list.GetName(name);
         return GetDbText(Text::TheObject) + " " + name;
     }
+    if (list.IsFile())
+        return GetDbText(Text::TheList) + " " + bareName(list.GetFileName());
     return GetDbText(Text::TheStandardList);
 }
 
-bool askAndCloseDay(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
-                    const std::function<void(int)>& progress) {
-    const std::string caption = GetDbText(Text::CloseTradingDay);
+int askCloseDay(tools::TObjectList* list, const std::string& dateText) {
     const std::string question =
         list ? formatText(GetDbText(Text::CloseDayFor), dateText, closeDayTarget(*list))
              : formatText(GetDbText(Text::CloseDayAll), dateText);
-    const int answer = ShowMsg(question, caption, YesNoCancel, list != nullptr);
-    if (answer == ResultCancel)
-        return false;
-    if (answer != ResultYes)
-        return true;
+    return ShowMsg(question, GetDbText(Text::CloseTradingDay), YesNoCancel, list != nullptr);
+}
+
+void closeDayAndReport(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
+                       const std::function<void(int)>& progress) {
     tools::TAllObject everything(db);
     const ClosedDayFailures failed =
         closeTradingDay(list ? *list : everything, tools::TUpdDate(dateText), list ? nullptr : progress);
     if (!failed.names.empty())
-        ShowMsg(closedDayReport(failed), caption, WarningOk);
-    return true;
+        ShowMsg(closedDayReport(failed), GetDbText(Text::CloseTradingDay), WarningOk);
 }
 
 }  // namespace morvalen::kasdb

@@ -29,9 +29,13 @@ ClosedDayFailures closeTradingDay(tools::TObjectList& objects, const tools::TUpd
 /// What the question names: "objektet NAME", "objektlistan FILE" or "objektlistan standard.qxs".
 [[nodiscard]] std::string closeDayTarget(tools::TObjectList& list);
 
-/// Asks whether to close the day, closes it and names the objects that failed. `list` is null for all
-/// objects. True when the dialog is done: the day was closed, or the user said no.
-bool askAndCloseDay(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
-                    const std::function<void(int)>& progress);
+/// Asks whether to close the day for the list, or for all objects when `list` is null: ResultYes, ResultNo or
+/// ResultCancel.
+[[nodiscard]] int askCloseDay(tools::TObjectList* list, const std::string& dateText);
+
+/// Closes the day, after the user said yes, and names the objects that failed. `list` is null for all
+/// objects, whose walk `progress` hears.
+void closeDayAndReport(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
+                       const std::function<void(int)>& progress);
 
 }  // namespace morvalen::kasdb
