@@ -295,6 +295,10 @@ TEST_F(PriceForms, ClosingADayForAllAsksBeforeTheHourglassAndTheDisabledControls
     watching.dialog = &dialog;
     dialog.SetDBObj(db.get());
     dialog.SetObjList(nullptr);
+    ASSERT_TRUE(db->SetObjData("BETA", "BETA", 1, 46, 1, 1));
+    days("BETA", {{3, 10}});
+    // The report of what failed, too, comes once the work is done.
+    ASSERT_TRUE(files::setReadOnly(world.priceFile("BETA"), true));
     MessageSink* const before = setMessageSink(&watching);
     runModal(dialog, [&] {
         EXPECT_TRUE(dialog.AllBtn->isChecked());
@@ -304,7 +308,7 @@ TEST_F(PriceForms, ClosingADayForAllAsksBeforeTheHourglassAndTheDisabledControls
         EXPECT_FALSE(dialog.isVisible());
     });
     setMessageSink(before);
-    EXPECT_EQ(watching.seen, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    EXPECT_EQ(watching.seen, (std::vector<std::pair<bool, bool>>{{false, true}, {false, true}}));
     EXPECT_EQ(world.load("ALFA").events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
 }
 

@@ -91,17 +91,21 @@ void TFrmCloseDay::closeDay() {
         for (QWidget* each :
              std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
             each->setEnabled(!all);
-        const WaitCursor wait;
-        closeDayAndReport(*db_, list, date, [this](int percent) {
-            Gauge1->show();
-            SetProgress(percent);
-            QApplication::processEvents();
-        });
-        Gauge1->setValue(100);
-        Gauge1->hide();
-        for (QWidget* each :
-             std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
-            each->setEnabled(true);
+        ClosedDayFailures failed;
+        {
+            const WaitCursor wait;
+            failed = closeDayFor(*db_, list, date, [this](int percent) {
+                Gauge1->show();
+                SetProgress(percent);
+                QApplication::processEvents();
+            });
+            Gauge1->setValue(100);
+            Gauge1->hide();
+            for (QWidget* each :
+                 std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
+                each->setEnabled(true);
+        }
+        reportClosedDay(failed);
     }
     ManagerDialog::done(QDialog::Accepted);
 }

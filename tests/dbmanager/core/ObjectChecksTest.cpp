@@ -147,7 +147,7 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     EXPECT_EQ(askCloseDay(&one, "2024-06-07"), ResultNo);
     world.answer(Answer::Yes);
     ASSERT_EQ(askCloseDay(&one, "2024-05-02"), ResultYes);
-    closeDayAndReport(*db, &one, "2024-05-02", {});
+    reportClosedDay(closeDayFor(*db, &one, "2024-05-02", {}));
     const std::vector<std::string> asked = world.takeMessages();
     ASSERT_EQ(asked.size(), 3U);
     EXPECT_EQ(asked[0], "Vill du stänga börsdagen 2024-06-07 för objektet ALFA INDUSTRI ?"_1252);
@@ -162,7 +162,7 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     for (const std::string code :
          {"ALFA", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O11"})
         ASSERT_TRUE(files::setReadOnly(world.priceFile(code), true));
-    closeDayAndReport(*db, nullptr, "2024-05-02", {});
+    reportClosedDay(closeDayFor(*db, nullptr, "2024-05-02", {}));
     const std::string report = world.takeMessages().back();
     EXPECT_EQ(
         report.substr(0, report.find('\n')),

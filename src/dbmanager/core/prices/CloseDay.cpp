@@ -79,13 +79,15 @@ int askCloseDay(tools::TObjectList* list, const std::string& dateText) {
     return ShowMsg(question, GetDbText(Text::CloseTradingDay), YesNoCancel, list != nullptr);
 }
 
-void closeDayAndReport(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
-                       const std::function<void(int)>& progress) {
+ClosedDayFailures closeDayFor(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
+                              const std::function<void(int)>& progress) {
     tools::TAllObject everything(db);
-    const ClosedDayFailures failed =
-        closeTradingDay(list ? *list : everything, tools::TUpdDate(dateText), list ? nullptr : progress);
-    if (!failed.names.empty())
-        ShowMsg(closedDayReport(failed), GetDbText(Text::CloseTradingDay), WarningOk);
+    return closeTradingDay(list ? *list : everything, tools::TUpdDate(dateText), list ? nullptr : progress);
+}
+
+void reportClosedDay(const ClosedDayFailures& failures) {
+    if (!failures.names.empty())
+        ShowMsg(closedDayReport(failures), GetDbText(Text::CloseTradingDay), WarningOk);
 }
 
 }  // namespace morvalen::kasdb

@@ -33,9 +33,11 @@ ClosedDayFailures closeTradingDay(tools::TObjectList& objects, const tools::TUpd
 /// ResultCancel.
 [[nodiscard]] int askCloseDay(tools::TObjectList* list, const std::string& dateText);
 
-/// Closes the day, after the user said yes, and names the objects that failed. `list` is null for all
-/// objects, whose walk `progress` hears.
-void closeDayAndReport(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
-                       const std::function<void(int)>& progress);
+/// Closes the day, after the user said yes. `list` is null for all objects, whose walk `progress` hears.
+ClosedDayFailures closeDayFor(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
+                              const std::function<void(int)>& progress);
+
+/// Names the objects that failed, if any did.
+void reportClosedDay(const ClosedDayFailures& failures);
 
 }  // namespace morvalen::kasdb
