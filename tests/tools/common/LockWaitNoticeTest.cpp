@@ -27,7 +27,8 @@ TEST(LockWaitNotice, RepaintsAndNamesTheFileWhileItWaitsAndGivesUpAtItsBound) {
     File holder(path, File::Mode::Update);
     ASSERT_TRUE(holder.tryLock());
 
-    const LockWaitNotice notice([](std::string_view file) { return "Waiting for " + std::string(file); }, 600);
+    const LockWaitNotice notice([](std::string_view file) { return "Waiting for " + std::string(file); },
+                                600);
     // A timer of the program goes on running while it waits: its windows repaint.
     std::vector<bool> shown;
     QTimer tick;
