@@ -33,4 +33,9 @@ std::string takeWriteFailure(tools::TKessaDB& db, std::string_view code) {
            formatText(GetDbText(Text::ReasonLine), writeFailureReason(error));
 }
 
+void forgetWriteFailure(tools::TKessaDB& db) {
+    std::string path;
+    static_cast<void>(db.TakeWriteError({}, path));
+}
+
 }  // namespace morvalen::kasdb

@@ -19,4 +19,7 @@ namespace morvalen::kasdb {
 /// price file that failed; empty when the library has no reason to give. Asking forgets it.
 [[nodiscard]] std::string takeWriteFailure(tools::TKessaDB& db, std::string_view code);
 
+/// Forgets a failure of an earlier write, so that the next `takeWriteFailure` tells of the writes after it.
+void forgetWriteFailure(tools::TKessaDB& db);
+
 }  // namespace morvalen::kasdb

@@ -35,7 +35,13 @@ ClosedDayFailures closeTradingDay(tools::TObjectList& objects, const tools::TUpd
         progress(0);
     for (bool more = objects.Count() > 0 && objects.First(); more; more = objects.Next()) {
         std::string code;
-        if (objects.GetCode(code) && !code.empty() && !objects.DB().CorrectRec(code, record, false)) {
+        if (!objects.GetCode(code) || code.empty()) {
+            if (progress)
+                progress(gauge.advance());
+            continue;
+        }
+        forgetWriteFailure(objects.DB());
+        if (!objects.DB().CorrectRec(code, record, false)) {
             std::string name;
             objects.GetName(name);
             failed.names.push_back(name.empty() ? code : name);

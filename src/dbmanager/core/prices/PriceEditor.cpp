@@ -275,6 +275,7 @@ bool PriceEditor::writeChanges() {
         records.insert(records.end(), unseen.begin(), unseen.end());
     }
     // One change of the file for the whole save: a crash or a full disk leaves the old days or the new ones.
+    forgetWriteFailure(db);
     if (!db.ReplaceDays(code_, days, records)) {
         std::string name;
         if (!db.GetObjName(code_, name) || name.empty())

@@ -11,6 +11,7 @@ namespace morvalen::kasdb {
 bool storeSplit(tools::TRawData& raw, std::string_view code, const SplitEntry& split,
                 const std::optional<SplitPlace>& from) {
     tools::TKessaDB& db = raw.DB();
+    forgetWriteFailure(db);
     const bool stored = from ? db.MoveSplit(code, from->year, from->month, from->day, from->type, split)
                              : db.AddSplit(code, split);
     if (!stored)
