@@ -101,7 +101,8 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bo
     std::error_code error;
     const auto old = statusOf(target);
     if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR))) {
-        errno = S_ISREG(old->st_mode) ? EACCES : EISDIR;
+        // The owner's write bit off answers as the system does for such a file.
+        errno = S_ISREG(old->st_mode) ? EACCES : S_ISDIR(old->st_mode) ? EISDIR : EINVAL;
         return false;
     }
     if (old && fs::is_symlink(target, error))
