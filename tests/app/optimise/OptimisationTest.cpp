@@ -65,6 +65,44 @@ TEST_F(Optimisation, GivesTheSameBitsOnOneWorkerAndOnEight) {
     EXPECT_EQ(resultsWith(8), meanOne);
 }
 
+/// FNV-1a over the lines.
+std::uint64_t digestOf(const std::vector<std::string>& lines) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::string& line : lines) {
+        for (const char c : line + '\n')
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+TEST_F(Optimisation, KeepsTheBitsOfItsRowsOnAnyNumberOfWorkers) {
+    // Every row kept, with ties among them; the digests were taken from a build that ranked by a linear
+    // search and ran every average anew, so that neither the ranking's structure nor the reuse of a
+    // function's vector can change a bit of what is stored.
+    job().setRanges(
+        {{.start = 1, .lower = 1, .upper = 30, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 5, .lower = 5, .upper = 120, .step = 5, .optimise = true, .isInteger = true}});
+    settings.toTable = true;
+    const struct {
+        bool mean;
+        int kept;
+        std::size_t rows;
+        std::uint64_t digest;
+    } cases[] = {{false, 16000, 2142, 9881452420624056297ULL},
+                 {false, 5, 15, 14413364660468853785ULL},
+                 {true, 16000, 720, 16814695523188104103ULL},
+                 {true, 7, 7, 8466041243136061717ULL}};
+    for (const auto& c : cases) {
+        settings.mean = c.mean;
+        settings.numberInTable = c.kept;
+        for (const int workers : {1, 8, 0}) {
+            const auto rows = resultsWith(workers);
+            EXPECT_EQ(rows.size(), c.rows) << c.mean << " " << c.kept << " " << workers;
+            EXPECT_EQ(digestOf(rows), c.digest) << c.mean << " " << c.kept << " " << workers;
+        }
+    }
+}
+
 TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
     // (upper - start) / step + 1e-5 truncates to 2, but the walk reaches 4 within its tolerance.
     job().setRanges(
