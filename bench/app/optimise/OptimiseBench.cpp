@@ -96,15 +96,17 @@ public:
     bool dialog = false;
 };
 
-bench::Body optimisation(int workers, bool dialog = false) {
+/// 10,000 pairs, or with `lastLong` 819, 40,000; `kept` rows are kept.
+bench::Body optimisation(int workers, bool dialog = false, int lastLong = 219, int kept = 5) {
     return [=](benchmark::State& state) {
         Desk desk;
-        desk.setPairs(1, 50, 20, 219);
+        desk.setPairs(1, 50, 20, lastLong);
         desk.settings->workers = workers;
+        desk.settings->numberInTable = kept;
         desk.dialog = dialog;
         for (auto _ : state)
             benchmark::DoNotOptimize(runOptimisation(*desk.settings));
-        if (desk.job().resultLists().empty() || desk.job().resultLists().front().rows.size() != 5)
+        if (desk.job().resultLists().empty() || std::ssize(desk.job().resultLists().front().rows) < 5)
             state.SkipWithError("the run found no rows");
     };
 }
@@ -330,7 +332,10 @@ const bench::Ratio storedParameters{"filling the stored-parameter table for 2,00
 
 const bench::Ratio eightWorkers{"optimisation of 10,000 pairs on 8 workers, against a plain loop on one core",
                                 1.0, optimisation(8), plainLoop};
-const bench::Ratio scaling{"the same on 8 workers, against 1", 1.0 / 6, optimisation(8), optimisation(1)};
+const bench::Ratio oneWorker{"the same on 1 worker, against the plain loop", 0.5, optimisation(1), plainLoop};
+const bench::Ratio scaling{"the same on 8 workers, against 1", 1.0 / 6.5, optimisation(8), optimisation(1)};
+const bench::Ratio allRows{"40,000 pairs on 8 workers keeping every row, against keeping 5", 1.3,
+                           optimisation(8, false, 819, 40'000), optimisation(8, false, 819, 5)};
 const bench::Ratio inDialog{"the same in its progress dialog, against without", 1.05, optimisation(8, true),
                             optimisation(8)};
 const bench::Ratio meanPasses{"a mean run of 48,000 combinations, against one of 16,000", 3.3, meanRun(619),
