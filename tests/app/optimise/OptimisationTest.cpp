@@ -160,6 +160,43 @@ TEST_F(Optimisation, AMeanRunCountsEachPassByItsOwnCombinations) {
     EXPECT_EQ(reader.totals.back(), std::pair(16160.0, 16160.0));
 }
 
+/// Cancels once the first object of the run has been counted.
+class FirstObjectOnly : public TotalsReader {
+public:
+    explicit FirstObjectOnly(XParOptBase& settings) : settings_(settings) {}
+    void showCounts(double steps, double ofModel, double done, double total) override {
+        TotalsReader::showCounts(steps, ofModel, done, total);
+        models.push_back(ofModel);
+        if (done > 0)
+            settings_.requestCancel();
+    }
+
+    std::vector<double> models;
+
+private:
+    XParOptBase& settings_;
+};
+
+TEST_F(Optimisation, AMeanRunOfMoreCombinationsThanMemoryHoldsStartsItsFirstPass) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.clearChosen();
+    ASSERT_EQ(settings.runAutopilotCommand("ADDMODELS,RSI-vändning"_1252), CommandResult::Done);
+    // A million values each: 62.5 million millions of passes.
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 1e6 + 1, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 30, .lower = 30, .upper = 30 + 1e5, .step = 0.1, .optimise = true},
+         {.start = 70, .lower = 70, .upper = 70 + 1e5, .step = 0.1, .optimise = true}});
+    ASSERT_EQ(job().GetCombinations(), 1e18);
+    settings.mean = true;
+    FirstObjectOnly progress(settings);
+    EXPECT_FALSE(runOptimisation(settings, progress));
+    ASSERT_FALSE(progress.totals.empty());
+    EXPECT_EQ(progress.totals.back().first, 16000) << "the first pass ran";
+    EXPECT_EQ(progress.totals.back().second, 1e18);
+    EXPECT_TRUE(std::ranges::all_of(progress.models, [](double count) { return count == 1e18; }));
+}
+
 TEST_F(Optimisation, ACancelledRunSavesNothing) {
     settings.toTable = false;
     Canceller canceller(settings);

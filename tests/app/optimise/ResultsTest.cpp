@@ -130,9 +130,19 @@ TEST(OptResults, EachMeanPassIsScoredAgainstItsOwnMaxima) {
 }
 
 TEST(OptResults, AMeanRunGoesInPassesOf16000) {
-    EXPECT_EQ(meanPassSizes(40000), (std::vector<double>{16000, 16000, 8000}));
-    EXPECT_EQ(meanPassSizes(32000), (std::vector<double>{16000, 16000}));
-    EXPECT_EQ(meanPassSizes(1), (std::vector<double>{1}));
+    const struct {
+        double combinations;
+        std::vector<double> sizes;
+    } cases[] = {{40000, {16000, 16000, 8000}}, {32000, {16000, 16000}}, {1, {1}}, {0, {}}};
+    for (const auto& c : cases) {
+        std::vector<double> sizes;
+        for (double pass = 0; pass < meanPassCount(c.combinations); ++pass)
+            sizes.push_back(meanPassSize(c.combinations, pass));
+        EXPECT_EQ(sizes, c.sizes) << c.combinations;
+    }
+    // Two parameters of a billion values each: the passes are counted, never listed.
+    EXPECT_EQ(meanPassCount(1e18), 62'500'000'000'000);
+    EXPECT_EQ(meanPassSize(1e18, 62'499'999'999'999), 16000);
 }
 
 TEST(OptResults, DefaultRangesSpreadAFifthEitherWay) {

@@ -50,11 +50,12 @@ StdParameter defaultRange(double value, bool isInteger) {
             .isInteger = isInteger};
 }
 
-std::vector<double> meanPassSizes(double combinations) {
-    std::vector<double> sizes;
-    for (double first = 0; first < combinations; first += combinationsPerPass)
-        sizes.push_back(std::min(combinations - first, double{combinationsPerPass}));
-    return sizes;
+double meanPassCount(double combinations) {
+    return combinations > 0 ? std::ceil(combinations / combinationsPerPass) : 0;
+}
+
+double meanPassSize(double combinations, double pass) {
+    return std::clamp(combinations - pass * combinationsPerPass, 0.0, double{combinationsPerPass});
 }
 
 XOptPresentation::XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentation> presentation,

@@ -20,8 +20,11 @@ inline constexpr int combinationsPerPass = 16000;
 /// The range that a parameter of this value gets when the store has none.
 [[nodiscard]] StdParameter defaultRange(double value, bool isInteger);
 
-/// The combinations of each pass of a mean run: as many passes as needed, only the last one short.
-[[nodiscard]] std::vector<double> meanPassSizes(double combinations);
+/// The passes of a mean run: as many as needed, only the last one short. Each pass is worked out as it
+/// comes, since a search may have more passes than memory has room for numbers.
+[[nodiscard]] double meanPassCount(double combinations);
+/// The combinations of pass `pass`, counted from 0.
+[[nodiscard]] double meanPassSize(double combinations, double pass);
 
 class XOptPresentation : public XOptPresBase {
 public:
