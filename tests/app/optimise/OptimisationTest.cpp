@@ -362,6 +362,19 @@ TEST_F(Optimisation, ErasingForgetsTheStoredParametersOfAnObjectWithoutResultAls
     EXPECT_TRUE(optGetStoredParams(store, {"TROLL", model, 0, 0}, 2, false));
 }
 
+TEST_F(Optimisation, ErasingAnObjectThatHasNothingStoredSucceedsWithoutABox) {
+    world.app.addCloses("PLATT", std::vector<float>(300, 50));  // never signals, and has nothing stored
+    settings.clearObjects();
+    for (const char* code : {"PLATT", "TROLL"})
+        settings.addObject(code);
+    settings.toTable = false;
+    settings.remNotOptable = true;
+    const std::size_t before = world.app.world.messages().size();
+    EXPECT_TRUE(runOptimisation(settings));
+    EXPECT_TRUE(settings.runFinished);
+    EXPECT_EQ(world.app.world.messages().size(), before);
+}
+
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     settings.toTable = false;
     ASSERT_TRUE(runOptimisation(settings));

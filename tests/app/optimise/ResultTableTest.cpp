@@ -244,6 +244,16 @@ TEST_F(ResultTable, AnObjectChosenInTheMenuIsFoundByItsCodeNotItsName) {
     ASSERT_NE(itemOf(again, "Spara bästa"_1252), nullptr);
 }
 
+TEST_F(ResultTable, DeletingTheFailedOfObjectsWithNothingStoredShowsNoBox) {
+    settings->remNotOptable = true;
+    addResults(job(), "BBB", 2);
+    job().noResultObjects = {"AAA"};
+    const auto model = table();
+    model->deleteFailed();
+    EXPECT_TRUE(job().noResultObjects.empty());
+    EXPECT_TRUE(world.app.world.messages().empty());
+}
+
 TEST_F(ResultTable, TheAverageModeOffersNoObjectsAndNoProfitReport) {
     for (const bool mean : {false, true}) {
         settings = std::make_unique<XParOpt>(world.app.context, world);

@@ -120,8 +120,9 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
     if (!settings.toTable) {
         for (XOptPresentation* job : jobs) {
             stored &= job->saveResultsToStore(true);
+            // The store tells of its own failures to delete; the run shows no box for them.
             if (settings.remNotOptable && !settings.mean)
-                stored &= job->deleteFailedFromStore();
+                static_cast<void>(job->deleteFailedFromStore());
         }
     }
     if (!stored) {
