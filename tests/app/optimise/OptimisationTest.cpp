@@ -492,6 +492,25 @@ TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
     EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
 }
 
+TEST(SignalScan, AScanThatFindsNoSignalSaysSoInTheNoteLine) {
+    test::OptimiseWorld world;
+    XMSig settings(world.app.context, world);
+    settings.clearChosen();
+    settings.runAutopilotCommand("ADDMODELS,Kursband");
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.start = Time::date(2024, 6, 17);
+    settings.absStep = false;
+    settings.buyInterval = settings.sellInterval = 0.01f;
+    const size_t before = world.app.world.messages().size();
+    NoteReader reader;
+    ASSERT_TRUE(runSignals(settings, reader));
+    ASSERT_TRUE(static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows().empty());
+    ASSERT_FALSE(reader.notes.empty());
+    EXPECT_EQ(reader.notes.back(), "Ingen signal inom intervallet.");
+    EXPECT_EQ(world.app.world.messages().size(), before) << "no box";
+}
+
 TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
