@@ -8,6 +8,7 @@
 #include "app/optimise/jobs/OptResults.h"
 #include "app/optimise/jobs/XOptPresBase.h"
 #include "app/optimise/search/ParameterIterator.h"
+#include "modellang/api/StandardResults.h"
 
 namespace morvalen {
 
@@ -122,6 +123,8 @@ private:
 
     std::optional<ObjectPrices> object_;
     std::optional<modellang::RunContext> context_;
+    /// The vectors of standard functions over the current object's inputs, which every combination shares.
+    modellang::StandardResults reuse_;
     std::vector<std::unique_ptr<WorkerValues>> values_;
     std::vector<std::unique_ptr<ProfitEvaluator>> evaluators_;
 
