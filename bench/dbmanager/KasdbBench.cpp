@@ -6,13 +6,13 @@
 #include "database/Qxdll.h"
 #include "database/api/SessionTable.h"
 #include "database/sql/Transaction.h"
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/widgets/TSmartListBox.h"
 #include "dbmanager/objects/TFrmGetObj.h"
 #include "platform/Environment.h"
 #include "platform/Numbers.h"
 #include "support/Ratio.h"
 #include "support/screen/Screen.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen {
 namespace {

@@ -8,12 +8,12 @@
 #include "converter/run/Texts.h"
 #include "database/api/SessionCalls.h"
 #include "database/session/Configuration.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/SingleInstance.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "platform/SwedishTexts.h"
+#include "tools/common/Forms.h"
+#include "tools/common/SingleInstance.h"
 
 namespace morvalen::converter {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "converter/run/Texts.h"
 #include "database/api/SessionCalls.h"
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::converter {
 

@@ -5,7 +5,7 @@
 
 #include "converter/run/TCompress.h"
 #include "database/texts/TextCalls.h"
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::converter {
 namespace {

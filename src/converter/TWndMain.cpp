@@ -6,9 +6,9 @@
 
 #include "converter/TFrmAbout.h"
 #include "converter/run/Texts.h"
-#include "dbmanager/common/Forms.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "platform/Path.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::converter {
 namespace {

@@ -1,7 +1,6 @@
 #include "historydl/UpdExport.h"
 
 #include "base/DirectoryPath.h"
-#include "dbmanager/common/QXPathsDLL.h"
 #include "historydl/Downloader.h"
 #include "historydl/PageExtraction.h"
 #include "historydl/QtRun.h"
@@ -9,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/Strings.h"
 #include "platform/TextCase.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::historydl {
 namespace {

@@ -4,8 +4,6 @@
 #include <iostream>
 #include <optional>
 
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/SingleInstance.h"
 #include "indexprog/core/IndexProgram.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/ui/AboutBox.h"
@@ -14,6 +12,8 @@
 #include "platform/MessageSink.h"
 #include "platform/Path.h"
 #include "platform/SwedishTexts.h"
+#include "tools/common/Forms.h"
+#include "tools/common/SingleInstance.h"
 
 namespace morvalen::indexprog {
 namespace {

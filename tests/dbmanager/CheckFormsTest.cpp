@@ -6,12 +6,12 @@
 
 #include "FormWorld.h"
 #include "dbmanager/checks/StatForms.h"
-#include "dbmanager/common/QXPathsDLL.h"
 #include "dbmanager/core/checks/CheckData.h"
 #include "foundation/core/Undefined.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
 namespace {

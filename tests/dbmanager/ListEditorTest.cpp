@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "FormWorld.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/print/PageWriter.h"
 #include "platform/File.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/print/PageWriter.h"
 
 namespace morvalen::kasdb {
 namespace {

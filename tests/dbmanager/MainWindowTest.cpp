@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "FormWorld.h"
-#include "dbmanager/common/QXPathsDLL.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
 namespace {

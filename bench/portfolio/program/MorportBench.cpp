@@ -2,7 +2,6 @@
 // times as much, whatever the length of the price history.
 #include <algorithm>
 
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/DbPrices.h"
@@ -10,6 +9,7 @@
 #include "portfolio/program/core/Language.h"
 #include "support/Ratio.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen {
 namespace {

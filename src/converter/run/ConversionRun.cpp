@@ -5,10 +5,10 @@
 #include "converter/run/TCompress.h"
 #include "converter/run/Texts.h"
 #include "database/import/ImportCalls.h"
-#include "dbmanager/common/QXPathsDLL.h"
 #include "platform/MessageSink.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::converter {
 

@@ -12,9 +12,6 @@
 #include "database/api/SessionCalls.h"
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/checks/StatForms.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/checks/CheckData.h"
 #include "dbmanager/objects/ObjectDialogs.h"
@@ -24,6 +21,9 @@
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
+#include "tools/common/Forms.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

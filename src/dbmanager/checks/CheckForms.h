@@ -12,12 +12,12 @@
 #include <functional>
 #include <optional>
 
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/session/TRawData.h"
 #include "dbmanager/core/Settings.h"
 #include "dbmanager/core/checks/CheckHost.h"
 #include "dbmanager/core/checks/ObjectChecks.h"
 #include "dbmanager/main/FormKit.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::kasdb {
 

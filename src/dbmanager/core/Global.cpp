@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/dates/TUpdDate.h"
-#include "dbmanager/common/session/DbText.h"
 #include "platform/MessageSink.h"
 #include "platform/TextCase.h"
+#include "tools/common/dates/TUpdDate.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

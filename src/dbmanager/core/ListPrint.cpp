@@ -1,7 +1,7 @@
 #include "dbmanager/core/ListPrint.h"
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dbmanager/common/print/PageWriter.h"
+#include "tools/common/print/PageWriter.h"
 
 namespace morvalen::kasdb {
 

@@ -1,13 +1,13 @@
 #include "dbmanager/core/Manager.h"
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/session/TKessaDB.h"
 #include "dbmanager/core/History.h"
 #include "dbmanager/core/Settings.h"
 #include "platform/IniFile.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/session/TKessaDB.h"
 
 namespace morvalen::kasdb {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/IniFile.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::kasdb {
 

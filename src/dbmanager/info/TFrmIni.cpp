@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/session/DbText.h"
+#include "tools/common/Forms.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

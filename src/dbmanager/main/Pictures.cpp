@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::kasdb {
 namespace {

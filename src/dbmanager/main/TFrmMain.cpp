@@ -15,9 +15,6 @@
 #include "database/api/SessionCalls.h"
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/checks/CheckForms.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/checks/CheckData.h"
 #include "dbmanager/info/InfoWindows.h"
@@ -36,6 +33,9 @@
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "platform/TextCase.h"
+#include "tools/common/Forms.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

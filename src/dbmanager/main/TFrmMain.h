@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/Texts.h"
-#include "dbmanager/common/session/TRawData.h"
 #include "dbmanager/core/Manager.h"
+#include "tools/common/session/TRawData.h"
 
 class QMenu;
 

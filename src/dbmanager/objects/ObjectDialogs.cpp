@@ -9,13 +9,13 @@
 
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/dates/TUpdDate.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/info/InfoWindows.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
+#include "tools/common/dates/TUpdDate.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

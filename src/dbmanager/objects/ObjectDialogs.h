@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "dbmanager/common/lists/ObjectList.h"
 #include "dbmanager/main/FormKit.h"
+#include "tools/common/lists/ObjectList.h"
 
 namespace morvalen::kasdb {
 

@@ -9,10 +9,6 @@
 
 #include "database/api/SessionCalls.h"
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/print/PageWriter.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/ListPrint.h"
 #include "dbmanager/objects/ObjectDialogs.h"
@@ -21,6 +17,10 @@
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
+#include "tools/common/Forms.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/print/PageWriter.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/widgets/TSmartListBox.h"
 #include "dbmanager/main/FormKit.h"
 #include "dbmanager/objects/TFrmGetObj.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen::kasdb {
 

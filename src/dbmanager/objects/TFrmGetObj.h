@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/widgets/TSmartListBox.h"
 #include "dbmanager/main/FormKit.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen::kasdb {
 

@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/prices/PricePrint.h"
+#include "tools/common/Forms.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 

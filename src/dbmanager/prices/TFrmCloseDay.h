@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include "dbmanager/common/lists/ObjectList.h"
 #include "dbmanager/main/FormKit.h"
+#include "tools/common/lists/ObjectList.h"
 
 namespace morvalen::kasdb {
 

@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/print/PageWriter.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/checks/CheckData.h"
 #include "dbmanager/core/prices/PricePrint.h"
@@ -20,6 +18,8 @@
 #include "dbmanager/prices/TFrmNewData.h"
 #include "dbmanager/splits/SplitForms.h"
 #include "platform/Numbers.h"
+#include "tools/common/print/PageWriter.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "dbmanager/common/lists/ObjectList.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/Settings.h"
 #include "dbmanager/core/prices/PriceEditor.h"
 #include "dbmanager/main/FormKit.h"
+#include "tools/common/lists/ObjectList.h"
 
 namespace morvalen::kasdb {
 

@@ -6,14 +6,14 @@
 #include "database/session/Configuration.h"
 #include "database/texts/ManagerTexts.h"
 #include "database/texts/TextCalls.h"
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/SingleInstance.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/info/InfoWindows.h"
 #include "dbmanager/main/TFrmMain.h"
 #include "platform/Path.h"
 #include "platform/SwedishTexts.h"
+#include "tools/common/Forms.h"
+#include "tools/common/SingleInstance.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <array>
 
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/session/TRawData.h"
 #include "dbmanager/core/Settings.h"
 #include "dbmanager/core/splits/SplitFactors.h"
 #include "dbmanager/main/FormKit.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::kasdb {
 

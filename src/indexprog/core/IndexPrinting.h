@@ -1,8 +1,8 @@
 // The two printouts of an index: its transactions and its value table, on the tool programs' page writer.
 #pragma once
 
-#include "dbmanager/common/print/PageWriter.h"
 #include "indexprog/core/IndexLists.h"
+#include "tools/common/print/PageWriter.h"
 
 #include <functional>
 #include <optional>

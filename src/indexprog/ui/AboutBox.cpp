@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/ui/Widgets.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 namespace {

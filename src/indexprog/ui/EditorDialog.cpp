@@ -5,7 +5,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "platform/MessageSink.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 namespace {

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QRadioButton>
 
-#include "dbmanager/common/session/TKessaDB.h"
-#include "dbmanager/common/widgets/TSmartListBox.h"
+#include "tools/common/session/TKessaDB.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 #include "indexprog/core/IndexEditor.h"
 #include "indexprog/core/TradeEntry.h"

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 
 #include "base/DirectoryPath.h"
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/ui/AboutBox.h"
 #include "platform/Environment.h"
@@ -13,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Process.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 namespace {

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/ui/Widgets.h"
 #include "platform/MessageSink.h"
 #include "platform/Numbers.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/TextRoutines.h"
 #include "indexprog/ui/Widgets.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 

@@ -6,10 +6,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/core/TextRoutines.h"
 #include "platform/MessageSink.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 namespace {

@@ -5,9 +5,9 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/core/TextRoutines.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 

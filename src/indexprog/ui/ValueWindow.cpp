@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 
-#include "dbmanager/common/Forms.h"
 #include "indexprog/core/TextRoutines.h"
 #include "indexprog/ui/Widgets.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 

@@ -7,8 +7,8 @@
 #include <QShortcutEvent>
 #include <QVariant>
 
-#include "dbmanager/common/Forms.h"
 #include "platform/Path.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "dbmanager/common/widgets/FormParts.h"
 #include "indexprog/core/IndexLists.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::indexprog {
 

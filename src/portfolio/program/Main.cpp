@@ -2,16 +2,16 @@
 // instruments of it.
 #include <iostream>
 
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/SingleInstance.h"
-#include "dbmanager/common/session/TKessaDB.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/Path.h"
 #include "portfolio/program/ui/ChoiceDialogs.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainWindow.h"
+#include "tools/common/Forms.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/SingleInstance.h"
+#include "tools/common/session/TKessaDB.h"
 
 namespace morvalen::morport {
 namespace {

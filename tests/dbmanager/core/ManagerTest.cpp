@@ -6,11 +6,11 @@
 
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
-#include "dbmanager/common/QXPathsDLL.h"
 #include "dbmanager/core/Global.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -7,11 +7,11 @@
 #include "database/api/FilterCalls.h"
 #include "database/sql/DBTable.h"
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "foundation/core/Undefined.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dbmanager/common/lists/ObjectList.h"
-#include "dbmanager/common/session/TRawData.h"
 #include "dbmanager/core/Settings.h"
 #include "dbmanager/core/checks/CheckHost.h"
 #include "dbmanager/core/checks/ErrList.h"
+#include "tools/common/lists/ObjectList.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::kasdb {
 

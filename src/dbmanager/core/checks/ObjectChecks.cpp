@@ -2,13 +2,13 @@
 
 #include "database/api/SessionCalls.h"
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "platform/Clock.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "dbmanager/common/dates/TUpdDate.h"
-#include "dbmanager/common/lists/ObjectList.h"
 #include "dbmanager/core/checks/CheckHost.h"
+#include "tools/common/dates/TUpdDate.h"
+#include "tools/common/lists/ObjectList.h"
 
 namespace morvalen::kasdb {
 

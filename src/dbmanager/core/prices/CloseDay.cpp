@@ -1,11 +1,11 @@
 #include "dbmanager/core/prices/CloseDay.h"
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/checks/CheckHost.h"
 #include "foundation/core/Undefined.h"
 #include "platform/Numbers.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dbmanager/common/dates/TUpdDate.h"
-#include "dbmanager/common/lists/ObjectList.h"
+#include "tools/common/dates/TUpdDate.h"
+#include "tools/common/lists/ObjectList.h"
 
 namespace morvalen::kasdb {
 

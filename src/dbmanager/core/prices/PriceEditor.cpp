@@ -3,11 +3,11 @@
 #include "database/prices/QXRec.h"
 #include "database/prices/Splits.h"
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/checks/ErrList.h"
 #include "dbmanager/core/prices/TradingDay.h"
 #include "platform/Numbers.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dbmanager/common/session/TRawData.h"
 #include "dbmanager/core/Settings.h"
 #include "dbmanager/core/prices/PriceRows.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::kasdb {
 

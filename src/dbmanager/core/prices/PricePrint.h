@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "database/prices/PriceTypes.h"
-#include "dbmanager/common/print/PageWriter.h"
 #include "dbmanager/core/prices/PriceRows.h"
+#include "tools/common/print/PageWriter.h"
 
 namespace morvalen::kasdb {
 

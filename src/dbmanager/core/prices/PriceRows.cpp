@@ -1,11 +1,11 @@
 #include "dbmanager/core/prices/PriceRows.h"
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
-#include "dbmanager/common/session/TRawData.h"
 #include "dbmanager/core/Global.h"
 #include "dbmanager/core/checks/ErrList.h"
 #include "platform/Numbers.h"
+#include "tools/common/session/DbText.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::kasdb {
 namespace {

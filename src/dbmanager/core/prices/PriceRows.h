@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "database/prices/PriceTypes.h"
-#include "dbmanager/common/dates/TUpdDate.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::tools {
 class TRawData;

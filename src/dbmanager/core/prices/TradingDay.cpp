@@ -1,9 +1,9 @@
 #include "dbmanager/core/prices/TradingDay.h"
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "platform/Numbers.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 namespace {

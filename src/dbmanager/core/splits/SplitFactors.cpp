@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/dates/TUpdDate.h"
-#include "dbmanager/common/session/DbText.h"
 #include "dbmanager/core/Global.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
+#include "tools/common/dates/TUpdDate.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
 

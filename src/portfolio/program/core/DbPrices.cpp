@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dbmanager/common/dates/TUpdDate.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 namespace {

@@ -1,9 +1,9 @@
 // The valuation's prices and names from the market database, through the program's session.
 #pragma once
 
-#include "dbmanager/common/session/TRawData.h"
 #include "portfolio/program/core/Export.h"
 #include "portfolio/program/core/Valuation.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::morport {
 

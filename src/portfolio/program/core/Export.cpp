@@ -3,11 +3,11 @@
 #include <cmath>
 #include <map>
 
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Language.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 namespace {

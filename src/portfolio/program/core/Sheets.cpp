@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Language.h"
 #include "portfolio/program/core/PortfolioFiles.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "dbmanager/common/print/PageWriter.h"
 #include "portfolio/program/core/Records.h"
 #include "portfolio/program/core/Settings.h"
 #include "portfolio/program/core/Valuation.h"
+#include "tools/common/print/PageWriter.h"
 
 namespace morvalen::morport {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Language.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 namespace {

@@ -3,12 +3,12 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
-#include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/PortfolioFiles.h"
 #include "portfolio/program/core/Settings.h"
 #include "portfolio/program/core/Sheets.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 namespace {

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Sheets.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 

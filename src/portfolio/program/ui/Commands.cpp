@@ -4,7 +4,6 @@
 #include <QShortcut>
 
 #include "base/DirectoryPath.h"
-#include "dbmanager/common/Forms.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
@@ -15,6 +14,7 @@
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainParts.h"
 #include "portfolio/program/ui/MainWindow.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 namespace {

@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <QTime>
 
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 namespace {

@@ -9,14 +9,14 @@
 #include <QLocale>
 #include <memory>
 
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/dates/TUpdDate.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/SwedishTexts.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Sheets.h"
+#include "tools/common/Forms.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 namespace {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "base/Texts.h"
-#include "dbmanager/common/print/PageWriter.h"
-#include "dbmanager/common/widgets/FormParts.h"
 #include "platform/MessageSink.h"
 #include "portfolio/program/core/Language.h"
 #include "portfolio/program/core/PortfolioTexts.h"
+#include "tools/common/print/PageWriter.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::morport {
 

@@ -4,10 +4,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
-#include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Valuation.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 namespace {

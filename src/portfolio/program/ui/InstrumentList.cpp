@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "dbmanager/common/session/TKessaDB.h"
+#include "tools/common/session/TKessaDB.h"
 
 namespace morvalen::morport {
 

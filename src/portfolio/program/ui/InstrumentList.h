@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "dbmanager/common/widgets/FormParts.h"
-#include "dbmanager/common/widgets/TSmartListBox.h"
+#include "tools/common/widgets/FormParts.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen::morport {
 

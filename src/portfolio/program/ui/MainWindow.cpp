@@ -14,14 +14,14 @@
 #include <QTime>
 #include <cmath>
 
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/QXPathsDLL.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainParts.h"
+#include "tools/common/Forms.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::morport {
 

@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "dbmanager/common/Forms.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 

@@ -4,11 +4,11 @@
 #include <QGroupBox>
 #include <QStyle>
 
-#include "dbmanager/common/Forms.h"
 #include "platform/TextCase.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Sheets.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 namespace {

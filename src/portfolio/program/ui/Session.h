@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "base/Texts.h"
-#include "dbmanager/common/session/TKessaDB.h"
-#include "dbmanager/common/widgets/FormParts.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/core/DbPrices.h"
+#include "tools/common/session/TKessaDB.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::morport {
 

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
-#include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/ui/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 

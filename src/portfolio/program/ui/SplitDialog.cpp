@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dbmanager/common/Forms.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Valuation.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/HoldingDialogs.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::morport {
 

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "Trades.h"
-#include "dbmanager/common/print/PageWriter.h"
 #include "platform/File.h"
 #include "portfolio/program/core/Language.h"
 #include "portfolio/program/core/Sheets.h"
 #include "support/World.h"
+#include "tools/common/print/PageWriter.h"
 
 namespace morvalen::morport {
 namespace {

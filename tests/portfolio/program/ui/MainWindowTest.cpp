@@ -18,14 +18,14 @@
 #include <thread>
 
 #include "FormsApplication.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/session/TKessaDB.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainWindow.h"
 #include "support/World.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/session/TKessaDB.h"
 
 namespace morvalen::morport {
 namespace {

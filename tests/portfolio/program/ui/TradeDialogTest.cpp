@@ -9,13 +9,13 @@
 #include <QTimer>
 
 #include "FormsApplication.h"
-#include "dbmanager/common/QXPathsDLL.h"
-#include "dbmanager/common/session/TKessaDB.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/core/DbPrices.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/TradeDialog.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/session/TKessaDB.h"
 
 namespace morvalen::morport {
 namespace {

@@ -5,14 +5,14 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "dbmanager/common/widgets/FormParts.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::tools {
 namespace {
 
 QApplication& application() {
     static int count = 1;
-    static char name[] = "dbmanager_common_tests";
+    static char name[] = "tools_common_tests";
     static char* words[] = {name, nullptr};
     static QApplication* instance = QApplication::instance() ? qApp : new QApplication(count, words);
     return *instance;

@@ -1,13 +1,13 @@
-#include "dbmanager/common/SingleInstance.h"
+#include "tools/common/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include "dbmanager/common/Forms.h"
 #include "platform/Environment.h"
 #include "platform/MessageSink.h"
 #include "platform/Path.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::tools {
 

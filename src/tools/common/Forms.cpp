@@ -1,4 +1,4 @@
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 #include <QGridLayout>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "dbmanager/common/session/DbText.h"
+#include "tools/common/session/DbText.h"
 
 #include "database/texts/LibraryTexts.h"
 

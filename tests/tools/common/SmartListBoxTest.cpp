@@ -1,4 +1,4 @@
-#include "dbmanager/common/widgets/TSmartListBox.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 /// Lives to the end of the process, past the input devices that the test's clicks create.
 QApplication& application() {
     static int count = 1;
-    static char name[] = "dbmanager_common_tests";
+    static char name[] = "tools_common_tests";
     static char* words[] = {name, nullptr};
     static QApplication* instance = new QApplication(count, words);
     return *instance;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dbmanager/common/session/TKessaDB.h"
+#include "tools/common/session/TKessaDB.h"
 
 namespace morvalen::tools {
 

@@ -1,4 +1,4 @@
-#include "dbmanager/common/lists/ObjectList.h"
+#include "tools/common/lists/ObjectList.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "dbmanager/common/widgets/FormParts.h"
+#include "tools/common/widgets/FormParts.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -8,10 +8,10 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "dbmanager/common/Forms.h"
-#include "dbmanager/common/session/TKessaDB.h"
-#include "dbmanager/common/widgets/TSmartListBox.h"
 #include "platform/Path.h"
+#include "tools/common/Forms.h"
+#include "tools/common/session/TKessaDB.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen::tools {
 

@@ -1,4 +1,4 @@
-#include "dbmanager/common/print/PageWriter.h"
+#include "tools/common/print/PageWriter.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::tools {
 namespace {

@@ -1,4 +1,4 @@
-#include "dbmanager/common/dates/TUpdDate.h"
+#include "tools/common/dates/TUpdDate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dbmanager/common/session/TKessaDB.h"
+#include "tools/common/session/TKessaDB.h"
 
 #include <algorithm>
 #include <array>

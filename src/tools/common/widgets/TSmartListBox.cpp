@@ -1,4 +1,4 @@
-#include "dbmanager/common/widgets/TSmartListBox.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "dbmanager/common/Forms.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::tools {
 namespace {

@@ -1,11 +1,11 @@
-#include "dbmanager/common/session/TRawData.h"
+#include "tools/common/session/TRawData.h"
 
 #include <bit>
 #include <new>
 
 #include "database/texts/ManagerTexts.h"
-#include "dbmanager/common/session/DbText.h"
 #include "platform/Numbers.h"
+#include "tools/common/session/DbText.h"
 
 namespace morvalen::tools {
 

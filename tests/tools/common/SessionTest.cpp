@@ -4,10 +4,10 @@
 
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
-#include "dbmanager/common/session/DbText.h"
-#include "dbmanager/common/session/TRawData.h"
 #include "platform/CodePage.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/session/DbText.h"
+#include "tools/common/session/TRawData.h"
 
 namespace morvalen::tools {
 namespace {

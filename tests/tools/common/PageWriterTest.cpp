@@ -1,4 +1,4 @@
-#include "dbmanager/common/print/PageWriter.h"
+#include "tools/common/print/PageWriter.h"
 
 #include <gtest/gtest.h>
 
