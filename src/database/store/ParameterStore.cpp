@@ -76,9 +76,9 @@ bool ParameterStore::write(RecTable& table, const RecTable::Fields& key, RecTabl
 }
 
 void ParameterStore::logFailure(const RecTable& table, std::string_view what) const {
-    const std::string line = formatText("%s\t->\t(OPARAMS) #%d:\t%s\r\n",
-                                        Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S"), table.status(),
-                                        std::string(what));
+    const std::string line =
+        formatText("%s\t->\t(OPARAMS) #%d:\t%s\r\n", Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S"),
+                   table.status(), std::string(what));
     std::ignore = File(logPath_, File::Mode::Append).write(line);
 }
 

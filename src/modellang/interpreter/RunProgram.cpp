@@ -38,8 +38,7 @@ private:
             *next_ = {{value._lpData}, maxStringLength};
             if (!isVar && type != Type::String)
                 frame_.run().hostInputs.push_back(value._lpData);
-        }
-        else if (isVar)
+        } else if (isVar)
             next_->address = &value._lInteger;
         else  // every scalar begins at the start of its union
             std::memcpy(&next_->integer, &value._lInteger, sizeof value._lInteger);

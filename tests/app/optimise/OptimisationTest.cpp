@@ -79,9 +79,8 @@ TEST_F(Optimisation, KeepsTheBitsOfItsRowsOnAnyNumberOfWorkers) {
     // Every row kept, with ties among them; the digests were taken from a build that ranked by a linear
     // search and ran every average anew, so that neither the ranking's structure nor the reuse of a
     // function's vector can change a bit of what is stored.
-    job().setRanges(
-        {{.start = 1, .lower = 1, .upper = 30, .step = 1, .optimise = true, .isInteger = true},
-         {.start = 5, .lower = 5, .upper = 120, .step = 5, .optimise = true, .isInteger = true}});
+    job().setRanges({{.start = 1, .lower = 1, .upper = 30, .step = 1, .optimise = true, .isInteger = true},
+                     {.start = 5, .lower = 5, .upper = 120, .step = 5, .optimise = true, .isInteger = true}});
     settings.toTable = true;
     const struct {
         bool mean;

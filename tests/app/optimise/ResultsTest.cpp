@@ -56,7 +56,8 @@ void insertBySearch(std::vector<OptResultRow>& rows, int capacity, const OptResu
     };
     if (capacity <= 0 || (std::ssize(rows) >= capacity && !beats(row, rows.back())))
         return;
-    rows.insert(std::ranges::find_if(rows, [&](const OptResultRow& other) { return beats(row, other); }), row);
+    rows.insert(std::ranges::find_if(rows, [&](const OptResultRow& other) { return beats(row, other); }),
+                row);
     if (std::ssize(rows) > capacity)
         rows.pop_back();
 }

@@ -93,8 +93,10 @@ private:
         Place place{row.dealClass, row.score, arrival_++, index};
         if (std::isnan(row.score)) {
             // The last place of the class holds its least score.
-            const auto below = places_.lower_bound({row.dealClass - 1, std::numeric_limits<float>::infinity()});
-            const bool classHasRows = below != places_.begin() && std::prev(below)->dealClass == row.dealClass;
+            const auto below =
+                places_.lower_bound({row.dealClass - 1, std::numeric_limits<float>::infinity()});
+            const bool classHasRows =
+                below != places_.begin() && std::prev(below)->dealClass == row.dealClass;
             place.score = classHasRows ? std::prev(below)->score : std::numeric_limits<float>::infinity();
         }
         return place;
