@@ -468,7 +468,7 @@ public:
     std::vector<double> steps;
 };
 
-TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
+TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReachedOrThatThereWasNone) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
     settings.clearChosen();
@@ -477,37 +477,30 @@ TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
     settings.addObject("TROLL");
     settings.start = Time::date(2024, 6, 17);
     settings.absStep = false;
-    settings.buyInterval = settings.sellInterval = 30;
     settings.workers = 1;
-    NoteReader reader;
-    ASSERT_TRUE(runSignals(settings, reader));
     const auto& rows = static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows();
+    const auto notesWithin = [&](float interval) {
+        settings.buyInterval = settings.sellInterval = interval;
+        NoteReader reader;
+        EXPECT_TRUE(runSignals(settings, reader));
+        return reader.notes;
+    };
+
+    auto notes = notesWithin(30);
     ASSERT_EQ(rows.size(), 1u);
-    ASSERT_GE(reader.notes.size(), 2u);
-    EXPECT_EQ(reader.notes.front(), "") << "emptied before the object";
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_EQ(notes.front(), "") << "emptied before the object";
     // The trigger stops just short of the price of the step that fired.
     const SignalRow& row = rows.front();
     const float away = row.triggerPrice > row.referencePrice ? 0.001f : -0.001f;
-    EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
-}
+    EXPECT_EQ(notes.back(), formatText("%7.3f", row.triggerPrice + away));
 
-TEST(SignalScan, AScanThatFindsNoSignalSaysSoInTheNoteLine) {
-    test::OptimiseWorld world;
-    XMSig settings(world.app.context, world);
-    settings.clearChosen();
-    settings.runAutopilotCommand("ADDMODELS,Kursband");
-    settings.clearObjects();
-    settings.addObject("TROLL");
-    settings.start = Time::date(2024, 6, 17);
-    settings.absStep = false;
-    settings.buyInterval = settings.sellInterval = 0.01f;
-    const size_t before = world.app.world.messages().size();
-    NoteReader reader;
-    ASSERT_TRUE(runSignals(settings, reader));
-    ASSERT_TRUE(static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows().empty());
-    ASSERT_FALSE(reader.notes.empty());
-    EXPECT_EQ(reader.notes.back(), "Ingen signal inom intervallet.");
-    EXPECT_EQ(world.app.world.messages().size(), before) << "no box";
+    const std::size_t boxes = world.app.world.messages().size();
+    notes = notesWithin(0.01f);
+    ASSERT_TRUE(rows.empty());
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), "Ingen signal inom intervallet.");
+    EXPECT_EQ(world.app.world.messages().size(), boxes) << "no box: a script closes the dialog itself";
 }
 
 TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {
