@@ -1,25 +1,15 @@
 // Functions over buy and sell signals, and those that pick values by a flag.
 
+#include "builtins/FlagSearch.h"
 #include "builtins/bodies/Support.h"
-
-#include <cstring>
 
 namespace morvalen::builtins::bodies {
 
 namespace {
 
-/// The first set flag from `from` on, or `end`. Signals are sparse, so this looks at eight at a time.
+/// The first set flag from `from` on, or `end`.
 Index nextSet(Flags flags, Index from, Index end) {
-    Index i = std::min(from, end);
-    for (; i + 8 <= end; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, flags.data() + i, sizeof word);
-        if (word != 0)
-            break;
-    }
-    while (i < end && flags[i] == 0)
-        ++i;
-    return i;
+    return std::min(findFlag(flags, from, end - 1), end);
 }
 
 }  // namespace
