@@ -102,6 +102,45 @@ TEST_F(Optimisation, KeepsTheBitsOfItsRowsOnAnyNumberOfWorkers) {
     }
 }
 
+TEST_F(Optimisation, AWorkersOutputsAreWhatTheyWereMadeWithBeforeEachRun) {
+    ASSERT_TRUE(job().startRun());
+    const auto object = job().loadObject(world.bag, "TROLL");
+    ASSERT_TRUE(object);
+    const auto worker = job().makeValues(world.bag, "TROLL", object->times);
+    ASSERT_TRUE(worker);
+    const auto n = static_cast<std::size_t>(worker->bars());
+    const auto contents = [&] {
+        std::vector<std::vector<std::uint8_t>> all;
+        for (const FXParValue& value : worker->values()) {
+            const auto* bytes = static_cast<const std::uint8_t*>(value._lpData);
+            const std::size_t size = value._iType == FX_VARTYPE_BOOLEANVECTOR ? n
+                                     : value._iType == FX_VARTYPE_REALVECTOR  ? n * sizeof(float)
+                                                                              : 0;
+            all.emplace_back(bytes, bytes + (bytes ? size : 0));
+        }
+        return all;
+    };
+    const auto made = contents();
+    // A run leaves its outputs written, here with bytes that no vector starts with.
+    for (FXParValue& value : worker->values()) {
+        if (value._iType == FX_VARTYPE_BOOLEANVECTOR || value._iType == FX_VARTYPE_REALVECTOR)
+            std::memset(value._lpData, 0x5A,
+                        value._iType == FX_VARTYPE_BOOLEANVECTOR ? n : n * sizeof(float));
+    }
+    worker->resetOutputs();
+    const auto reset = contents();
+    const std::span<const FXParDescriptor> kinds = job().function().parameters();
+    int outputs = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (kinds[i]._iKind != FX_PAR_INPUT && !made[i].empty()) {
+            EXPECT_EQ(reset[i], made[i]) << "entry " << i;
+            ++outputs;
+        }
+    }
+    EXPECT_EQ(outputs, 4) << "two averages and two signals";
+    job().freeRun();
+}
+
 TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
     // (upper - start) / step + 1e-5 truncates to 2, but the walk reaches 4 within its tolerance.
     job().setRanges(
