@@ -33,8 +33,8 @@ std::string codeOf(int number) {
     return formatText("P%05d", number);
 }
 
-/// Weekdays up to the last day, oldest first.
-std::vector<QXRec> history(int days, int seed) {
+/// Weekdays up to the last day, oldest first; a flawed history has one day of twice the prices.
+std::vector<QXRec> history(int days, int seed, bool flawed = false) {
     std::vector<QXRec> records(static_cast<std::size_t>(days));
     Time day = lastDay;
     for (int index = days - 1; index >= 0; --index) {
@@ -43,10 +43,15 @@ std::vector<QXRec> history(int days, int seed) {
                                                     1000, undefinedFloat, close};
         day = day.subtract(TimeUnit::Days, day.weekday() == 0 ? 3 : 1);
     }
+    if (flawed) {
+        QXRec& jump = records[static_cast<std::size_t>(days / 2)];
+        for (float* price : {&jump.high, &jump.low, &jump.close, &jump.open})
+            *price *= 2;
+    }
     return records;
 }
 
-void addInstruments(int count, int days) {
+void addInstruments(int count, int days, bool flawed = false) {
     const int session = KessaDBLogon(nullptr, nullptr, 0, nullptr);
     QXDatabase& database = *db::sessionOf(session);
     {
@@ -56,7 +61,7 @@ void addInstruments(int count, int days) {
         benchmark::DoNotOptimize(batch.commit());
     }
     for (int number = 0; number < count; ++number) {
-        const std::vector<QXRec> records = history(days, number);
+        const std::vector<QXRec> records = history(days, number, flawed);
         database.getPDBA().replaceRecordsFrom(codeOf(number), records.front().date, records);
     }
     KessaDBLogoff(session);
@@ -82,11 +87,11 @@ kasdb::Settings stopOnTheLastDay() {
     return settings;
 }
 
-bench::Body checking(int days) {
-    return [days](benchmark::State& state) {
+bench::Body checking(int days, int instruments = checkedInstruments, bool flawed = false) {
+    return [=](benchmark::State& state) {
         application();
         const test::World world;
-        addInstruments(checkedInstruments, days);
+        addInstruments(instruments, days, flawed);
         tools::TKessaDB db;
         const kasdb::Settings settings = stopOnTheLastDay();
         bool failed = false;
@@ -131,6 +136,10 @@ bench::Body plainReading(int days) {
 const bench::Ratio check100{
     "a price-data check of 20,000 instruments of 100 days against reading their files", 6.0, checking(100),
     plainReading(100)};
+// The list of findings grows by a line for every instrument.
+const bench::Ratio checkFindings{
+    "a price-data check of 50,000 instruments with a finding each against one finding none", 2.0,
+    checking(100, 50'000, true), checking(100, 50'000)};
 const bench::Ratio check1000{
     "a price-data check of 20,000 instruments of 1,000 days against reading their files", 6.0, checking(1000),
     plainReading(1000)};

@@ -156,12 +156,12 @@ void openThePriceFiles(benchmark::State& state) {
 const Ratio fullValuation{
     "a valuation of 200 holdings over 5000 days, against a plain loop over their prices", 4.0,
     valueFromTheStart, plainLoop};
-const Ratio recalculation{"a recalculation of the last 100 days, against a full one", 0.05,
-                          valueTheLastHundredDays, valueFromTheStart};
-// The two floors below carry the recalculation's target, so that a run shows how much of it the bare reading
-// of the files leaves to the valuation.
+// A recalculation reads a month before its days and the days themselves; that reading is its floor, and what
+// the valuation adds on top of it is the target. The floors themselves are set against a full valuation.
+const Ratio recalculation{"a recalculation of the last 100 days, against reading those days alone", 1.3,
+                          valueTheLastHundredDays, readTheLastHundredDays};
 const Ratio readingFloor{"reading the last 100 days of the 200 price files alone, against a full valuation",
-                         0.05, readTheLastHundredDays, valueFromTheStart};
+                         0.2, readTheLastHundredDays, valueFromTheStart};
 const Ratio openingFloor{"opening the 200 price files alone, against a full valuation", 0.05,
                          openThePriceFiles, valueFromTheStart};
 

@@ -45,12 +45,19 @@ File::File(std::string_view path, Mode mode) {
     const std::string native = path::toNative(path);
     // Opening a FIFO would wait for a writer; a reader of one must not wait either, so it reads as its
     // callers see fit.
-    descriptor_ = open(native.c_str(), flagsOf(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
+    // A file that exists is opened without creating it, so that only a new one goes into the folder's
+    // listing: a price file is opened once for every day that an import adds.
+    const int flags = flagsOf(mode) | O_CLOEXEC | O_NONBLOCK;
+    descriptor_ = open(native.c_str(), flags & ~O_CREAT);
+    if (!isOpen() && errno == ENOENT && (flags & O_CREAT)) {
+        descriptor_ = open(native.c_str(), flags, 0666);
+        if (isOpen())
+            path::noteCreated(native);
+    }
     if (!isOpen())
         return;
-    fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
-    if (flagsOf(mode) & O_CREAT)
-        path::noteCreated(native);
+    // Of the flags that can change, only the append flag is wanted.
+    fcntl(descriptor_, F_SETFL, flags & O_APPEND);
     // The file is emptied only after the read-only test, which the system does not make for root.
     struct stat status;
     const bool usable = fstat(descriptor_, &status) == 0 && !S_ISDIR(status.st_mode) &&
@@ -59,7 +66,9 @@ File::File(std::string_view path, Mode mode) {
     if (!usable) {
         close();
         errno = EACCES;
+        return;
     }
+    kind_ = S_ISREG(status.st_mode) ? Kind::Regular : Kind::Other;
 }
 
 File File::adopt(int descriptor) {
@@ -106,6 +115,8 @@ std::int64_t File::size() const {
 }
 
 bool File::isRegular() const {
+    if (kind_ != Kind::Unknown)
+        return isOpen() && kind_ == Kind::Regular;
     struct stat status;
     return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
 }

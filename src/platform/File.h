@@ -28,9 +28,12 @@ public:
 
     File() = default;
     File(std::string_view path, Mode mode);
-    File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    File(File&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)),
+          kind_(std::exchange(other.kind_, Kind::Unknown)) {}
     File& operator=(File other) noexcept {
         std::swap(descriptor_, other.descriptor_);
+        std::swap(kind_, other.kind_);
         return *this;
     }
     ~File() { close(); }
@@ -70,7 +73,11 @@ public:
     bool close();
 
 private:
+    /// What the file is, as far as it was seen when opened: an open file never changes its kind.
+    enum class Kind { Unknown, Regular, Other };
+
     int descriptor_ = -1;
+    Kind kind_ = Kind::Unknown;
 };
 
 namespace files {

@@ -177,14 +177,55 @@ double leadingDouble(std::string_view text) {
     return std::isfinite(value) ? value : 0;
 }
 
+namespace {
+
+/// A field of at most fifteen digits and no exponent, such as every price of an update file, as the library
+/// reads it: the digits as a whole number and the power of ten are exact doubles, so one division rounds as
+/// the library does. Nothing for any other form.
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int mostDigits = 15;
+    const bool negative = text.starts_with('-');
+    std::size_t at = negative ? 1 : 0;
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    const auto takeDigits = [&](bool afterPoint) {
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++count) {
+            digits = digits * 10 + (text[at] - '0');
+            decimals += afterPoint ? 1 : 0;
+        }
+    };
+    takeDigits(false);
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        takeDigits(true);
+    }
+    if (count == 0 || count > mostDigits || (at < text.size() && (text[at] == 'e' || text[at] == 'E')))
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / powers[decimals];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<float> leadingFiniteFloat(std::string_view text) {
     text = withoutLead(text);
-    // Wide enough to read a number of any length that a double cannot hold, and to tell it from one too
-    // small for a float, which is 0.
-    long double value = 0;
+    if (const std::optional<double> plain = plainDecimal(text))
+        return static_cast<float>(*plain);
+    double value = 0;
     const auto error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
-    if (error == std::errc::result_out_of_range || !std::isfinite(value) ||
-        std::fabs(value) > std::numeric_limits<float>::max())
+    if (error == std::errc::result_out_of_range) {
+        // Past a double either way: wide enough to tell a number too large for a float, which has no value,
+        // from one too small for it, which is 0. Such a field is rare, so the common one keeps the fast path.
+        long double wide = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), wide).ec != std::errc{} ||
+            !std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        return static_cast<float>(wide);
+    }
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(value);
 }

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cfloat>
+#include <charconv>
 #include <clocale>
+#include <random>
 
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -84,6 +88,51 @@ TEST(Numbers, RefuseOrSaturateWhatDoesNotFit) {
     EXPECT_FALSE(parseInt("2147483648"));
     EXPECT_EQ(leadingInt("-99999999999"), INT32_MIN);
     EXPECT_EQ(formatShortest(1e6f), "1000000");
+}
+
+TEST(Numbers, AFileFieldIsAFiniteFloatOrNothing) {
+    const struct {
+        const char* text;
+        std::optional<float> value;
+    } cases[] = {
+        {"123.45", 123.45f},
+        {" +7,", 7.0f},
+        {"-0.5x", -0.5f},
+        {"3.4028234e38", FLT_MAX},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e-50", 0.0f},
+        {"1e-400", 0.0f},
+        {"1e-5000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"", 0.0f},
+        {"*", 0.0f},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(leadingFiniteFloat(text), value) << text;
+}
+
+TEST(Numbers, AFileFieldReadsAsThroughTheWidestType) {
+    // The float that a field gives is the one that reading it through a long double gave, for prices of any
+    // number of digits, with or without a sign, a point or a tail.
+    std::mt19937 random(7);
+    const auto digits = [&](std::size_t most) {
+        std::string made = std::to_string(random()) + std::to_string(random());
+        return made.substr(0, random() % (most + 1));
+    };
+    for (int round = 0; round < 300'000; ++round) {
+        const std::string text = (random() % 4 == 0 ? "-" : "") + digits(9) + (random() % 8 ? "." : "") +
+                                 digits(12) + (random() % 8 == 0 ? "x" : "");
+        long double wide = 0;
+        std::from_chars(text.data(), text.data() + text.size(), wide);
+        const auto value = leadingFiniteFloat(text);
+        ASSERT_TRUE(value) << text;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(*value),
+                  std::bit_cast<std::uint32_t>(static_cast<float>(wide)))
+            << text;
+    }
 }
 
 TEST(Numbers, AFormatCannotMisreadItsArguments) {

@@ -161,9 +161,9 @@ void readTheFile(benchmark::State& state) {
     }
 }
 
-const Ratio byDate{"import 1,000 x 2,500 days in date order, against sqlite3", 0.5,
+const Ratio byDate{"import 1,000 x 2,500 days in date order, against sqlite3", 0.15,
                    importHistory(Layout::ByDate), importIntoTable};
-const Ratio byCode{"import 1,000 x 2,500 days in code order, against sqlite3", 0.5,
+const Ratio byCode{"import 1,000 x 2,500 days in code order, against sqlite3", 0.15,
                    importHistory(Layout::ByCode), importIntoTable};
 const Ratio oneDay{"import one day of 10,000 instruments", 3, importOneDay, appendToEachFile};
 const Ratio load{"load 10,000 adjusted days", 10, loadAdjustedDays, readTheFile};

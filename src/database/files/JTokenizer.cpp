@@ -52,6 +52,21 @@ std::optional<Time> JTokenizer::nextDate() {
 std::optional<Time> parseShortDate(std::string_view text) {
     if (text.size() != 6 && text.size() != 8)
         return std::nullopt;
+    // Every line of an update file in date order has its date: the plain yyyymmdd is read directly.
+    if (text.size() == 8 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        const auto number = [text](std::size_t first, std::size_t length) {
+            int value = 0;
+            for (const char digit : text.substr(first, length))
+                value = value * 10 + (digit - '0');
+            return value;
+        };
+        const int month = number(4, 2);
+        const int day = number(6, 2);
+        if (month > 12 || day > 31)
+            return std::nullopt;
+        const Time date = Time::date(number(0, 4), month, day);
+        return date.isValid() ? std::optional(date) : std::nullopt;
+    }
     const Time date = Time::parse(text).dateOnly();
     return date.isValid() ? std::optional(date) : std::nullopt;
 }

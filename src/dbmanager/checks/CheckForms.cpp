@@ -219,14 +219,23 @@ bool TFrmCheck::addLine(const std::string& line, const std::string& code) {
     // Room above the capitals, or the frame of the current line covers the dots of "Ö".
     item->setSizeHint(QSize(0, ObjListBox->fontMetrics().height() + 4));
     ObjListBox->addItem(item);
-    ObjListBox->setCurrentItem(item);
+    // The newest line becomes the current one when the window is next drawn: making it current at once would
+    // lay the whole list out again for every line.
+    newestShown_ = false;
     return true;
+}
+
+void TFrmCheck::showNewestLine() {
+    if (!newestShown_ && ObjListBox->count() > 0)
+        ObjListBox->setCurrentRow(ObjListBox->count() - 1);
+    newestShown_ = true;
 }
 
 void TFrmCheck::letEventsThrough() {
     if (sinceEvents_.isValid() && sinceEvents_.elapsed() < eventMilliseconds)
         return;
     ObjNameLabel->setText(shown(pendingName_));
+    showNewestLine();
     QApplication::processEvents();
     sinceEvents_.restart();
 }
@@ -299,6 +308,7 @@ void TFrmCheck::run() {
         checked_ = check_->Run();
     }
     running_ = false;
+    showNewestLine();
     if (!cancelled_)
         Gauge1->setValue(100);
     ObjNameLabel->clear();

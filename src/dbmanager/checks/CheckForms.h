@@ -107,6 +107,7 @@ private:
     bool addLine(const std::string& line, const std::string& code) override;
     void setProgress(int percent) override { SetProgress(percent); }
     void letEventsThrough() override;
+    void showNewestLine();
     [[nodiscard]] bool cancelled() const override { return cancelled_; }
 
     void run();
@@ -136,6 +137,7 @@ private:
     ObjectCheckOptions objectOptions_;
     int checked_ = 0;
     bool running_ = false;
+    bool newestShown_ = true;
     bool cancelled_ = false;
     QElapsedTimer sinceEvents_;
     std::string pendingName_;

@@ -60,6 +60,11 @@ MatrixMdiView* tableWindowOf(VWindow* window) {
     return nullptr;
 }
 
+void openChartOfRow(MatrixTableView& view, int row) {
+    if (MatrixMdiView* window = tableWindowOf(&view))
+        window->openChart(view.tableModel().getRowCode(row));
+}
+
 // The view
 
 void MatrixMdiView::createTableView() {

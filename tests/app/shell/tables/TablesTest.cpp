@@ -111,6 +111,20 @@ TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
     chart->followCrossHairInTable(x);
     EXPECT_EQ(table->model()->matrix()->getRowName(table->view()->selectedRow()), axis.at(10).formatDate());
 
+    // The cross-hair takes the table to the date where the button is let go.
+    const auto selectedDate = [&] {
+        return table->model()->matrix()->getRowName(table->view()->selectedRow());
+    };
+    const XScale& bars = *chart->getXScale();
+    const VRectangle& pane = chart->firstPane()->bounds();
+    const int middle = (pane.top + pane.bottom) / 2;
+    chart->bringToTop();
+    chart->chooseTool(ToolId::CrossHair);
+    user.drag(*chart, {bars.positionOf(bars.lastVisible() - 20), middle},
+              {bars.positionOf(bars.lastVisible() - 5), middle});
+    EXPECT_EQ(selectedDate(), bars.timeAt(bars.lastVisible() - 5).formatDate());
+    chart->chooseTool(ToolId::Select);
+
     ParameterBlock state;
     chart->save(state);
     EXPECT_TRUE(state.block("MSheet"));
