@@ -144,7 +144,9 @@ MatrixMdiView* openOptionTable(const ParameterBlock* saved) {
     };
     model->setOwnerWindow(window->handle());
     if (saved) {
-        window->setModelBlock(*saved);
+        // A table saved in a workspace carries the definition that it was opened from.
+        const ParameterBlock* definition = saved->block("MODELBLOCK");
+        window->setModelBlock(definition ? *definition : *saved);
         window->load(*saved);
     }
     // The model's flags take the window's.

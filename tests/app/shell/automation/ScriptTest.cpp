@@ -258,6 +258,17 @@ TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
     EXPECT_THAT(run("LoadChart no.qxc"), ElementsAre("m", HasSubstr("no.qxc")));
 }
 
+TEST_F(Script, SilenceLogsTheFilesThatCannotBeRead) {
+    for (const std::string line : {"LoadChart no.qxc", "LoadWorkspace no.qxw", "LoadWorkspace Demo.QXW"}) {
+        shell.world.write(frame.context().folders().workspace + "Demo.QXW", "no block");
+        runAutoPilot(frame, shell.world.write("a.qxp", "Silent\n" + line));
+        EXPECT_THAT(shell.world.takeMessages(), IsEmpty()) << line;
+        const std::string log = shell.world.read(frame.context().folders().data + "quexal.log");
+        EXPECT_THAT(log, HasSubstr(line.substr(line.find(' ') + 1))) << line;
+        EXPECT_TRUE(files::remove(frame.context().folders().data + "quexal.log"));
+    }
+}
+
 TEST_F(Script, AMissingFileEndsTheRunAndAListGoesOnPastOne) {
     runAutoPilot(frame, "missing.qxp");
     EXPECT_EQ(frame.application().autoPilotFile(), "");
@@ -314,11 +325,14 @@ TEST_F(Script, OpensLocksAndClosesCharts) {
     EXPECT_THAT(run("ChartSet Kursdiagram*Modeller"), IsEmpty());
     EXPECT_EQ(frame.documents().size(), 4U);
     ASSERT_TRUE(chart().saveAs(frame.context().folders().charts + "ett.qxc"));
-    ASSERT_TRUE(presBag().saveWorkspace("fyra.qxw"));
-    EXPECT_THAT(run("CloseWindows\nLoadChart ett.qxc"), IsEmpty());
-    EXPECT_EQ(frame.documents().size(), 1U);
-    EXPECT_THAT(run("LoadWorkspace fyra.qxw"), IsEmpty());
-    EXPECT_EQ(frame.documents().size(), 4U);
+    ASSERT_TRUE(presBag().saveWorkspace("Fyra.QXW"));
+    // A workspace is found with or without its extension, as ACTIVATE finds it.
+    for (const char* name : {"fyra.qxw", "Fyra"}) {
+        EXPECT_THAT(run("CloseWindows\nLoadChart ett.qxc"), IsEmpty());
+        EXPECT_EQ(frame.documents().size(), 1U);
+        EXPECT_THAT(run(std::string("LoadWorkspace ") + name), IsEmpty());
+        EXPECT_EQ(frame.documents().size(), 4U) << name;
+    }
 }
 
 TEST_F(Script, WritesPictures) {
