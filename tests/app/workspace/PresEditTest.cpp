@@ -675,5 +675,25 @@ TEST_F(PresEdit, AModalEditorAnswersOkOrCancel) {
     EXPECT_THAT(openPresEditors(), IsEmpty());
 }
 
+// The editor opens at the size of its first page, and may then only grow wider.
+TEST_F(PresEdit, OnlyGrowsWiderThanItOpens) {
+    const auto resizes = [](XPresEditDialog& editor) {
+        const VSize opened = editor.getSize();
+        editor.setSize(opened.width / 2, opened.height / 2);
+        EXPECT_EQ(editor.getSize(), opened);
+        editor.setSize(opened.width + 200, opened.height + 200);
+        EXPECT_EQ(editor.getSize(), VSize(opened.width + 200, opened.height));
+    };
+    resizes(distanceEditor());
+    std::unique_ptr<XPresentation> presentation =
+        XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
+    ASSERT_TRUE(presentation);
+    user.whenDialog([&](VDialog& dialog) {
+        resizes(static_cast<XPresEditDialog&>(dialog));
+        user.click(dialog, cancelId);
+    });
+    runPresEditor(&window, *presentation);
+}
+
 }  // namespace
 }  // namespace morvalen
