@@ -254,7 +254,8 @@ bool MatrixMdiView::canEdit(EditCommand command) const {
     case EditCommand::Copy: return model_->rowCount() > 0;
     case EditCommand::Cut:
     case EditCommand::Delete: return view_->hasDataRowSelected(true);
-    case EditCommand::Paste: return false;
+    // Only an option table takes the names or codes of the clipboard's lines.
+    case EditCommand::Paste: return kind() == OptionTable && !clipboard::text().empty();
     }
     return false;
 }

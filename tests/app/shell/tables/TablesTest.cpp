@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "app/charts/axes/XScale.h"
 #include "app/charts/window/MultiChart.h"
@@ -89,6 +91,43 @@ TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
     EXPECT_TRUE(again.sortDescending());
     EXPECT_EQ(again.getRowCode(0), "GAMMA");
     EXPECT_EQ(again.matrix()->getRowName(3), "Summa");
+}
+
+TEST_F(FrameTables, CopyAndSaveAsTakeTheWholeTableUnlessRowsAreMarked) {
+    start();
+    const auto lineCount = [](const std::string& text) { return std::ranges::count(text, '\n'); };
+    const struct {
+        const char* how;
+        std::function<std::string()> take;
+    } ways[] = {
+        {"copy",
+         [&] {
+             user.chooseMenu("Redigera/Kopiera");
+             return clipboard::text();
+         }},
+        {"save as",
+         [&] {
+             user.answerFile(world.path("tabell.txt"));
+             user.chooseMenu("Arkiv/Exportera till fil.../Tabellmarkering till text");
+             return world.read("tabell.txt");
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const bool marked : {false, true}) {
+            MatrixMdiView* table = openSheet();
+            ASSERT_NE(table, nullptr);
+            table->activate();
+            MatrixTableView& view = *table->view();
+            const auto inCells = [&](int row) {
+                const VLocation centre = view.cellRect(row, 0).centre();
+                return VLocation{centre.x - view.rowHeaderWidth(), centre.y - view.columnHeaderHeight()};
+            };
+            if (marked)
+                user.drag(*view.cellPane(), inCells(1), inCells(2));
+            // The titles, then every row or the two marked
+            EXPECT_EQ(lineCount(way.take()), marked ? 3 : 4) << way.how << (marked ? ", two marked" : "");
+        }
+    }
 }
 
 TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
