@@ -8,6 +8,8 @@ find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+# Drawing into other programs' windows, and reading the screen in tests.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "QuoteTable.h"
+#include "base/DirectoryPath.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/grid/TableHeader.h"
+#include "platform/CodePage.h"
+#include "platform/Path.h"
+#include "platform/Strings.h"
 #include "support/World.h"
+#include "support/ui/User.h"
 
 namespace morvalen {
 namespace {
@@ -183,6 +189,58 @@ TEST(TableModel, WritesItsRowsAsTabSeparatedLines) {
     world.takeMessages();
     EXPECT_FALSE(table.saveToFile(world.path("no/such/folder/\x01/table.txt"), "Objekt", {}));
     EXPECT_THAT(world.takeMessages(), ElementsAre(testing::HasSubstr("Kunde inte spara")));
+}
+
+TEST(TableModel, WritesTheRowsThatItsKeyOrItsRangeChooses) {
+    QuoteTable table(sampleQuotes());  // last prices ERIC 62.5, ABB 1234, VOLV undefined, SAND 80
+    table.setVisibleColumns({"Sista kurs", "Namn"});
+    const auto rowsOf = [&](const RowCriterion& criterion) {
+        std::vector<std::string> names;
+        const std::string text = table.buildTableText("Objekt", criterion);
+        for (const std::string_view line : splitLines(text))
+            names.emplace_back(line.substr(0, line.find('\t')));
+        names.erase(names.begin());  // the titles
+        return names;
+    };
+    const struct {
+        RowCriterion criterion;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {{nullptr, RowCriterion::Less, 0, 70}, {"ERIC", "VOLV"}},  // an undefined key counts as 0
+        {{nullptr, RowCriterion::Equal, 0, 80.000001F}, {"SAND"}},
+        {{nullptr, RowCriterion::Equal, 0, 0}, {"VOLV"}},
+        {{nullptr, RowCriterion::Different, 0, 80}, {"ERIC", "ABB", "VOLV"}},
+        {{nullptr, RowCriterion::Range, 1, 2}, {"ABB", "VOLV"}},
+        {{nullptr, RowCriterion::Range, -2, 0}, {"", "", "ERIC"}},  // rows outside give empty lines
+        {{nullptr, RowCriterion::Range, 3, 5}, {"SAND", "", ""}},
+        {{nullptr, RowCriterion::Range, 2, 1}, {}},
+    };
+    for (const auto& [criterion, rows] : cases)
+        EXPECT_EQ(rowsOf(criterion), rows)
+            << static_cast<int>(criterion.mode) << " " << criterion.column << " " << criterion.value;
+    EXPECT_EQ(table.buildTableText("Objekt", {nullptr, RowCriterion::Range, -1, -1}),
+              "Objekt\tSista kurs\tNamn\r\n\t\t\r\n");
+}
+
+TEST(TableModel, WithoutAFileNameAsksForOneInTheDataFolder) {
+    QuoteTable table(sampleQuotes());
+    test::World world;
+    test::User user;
+    const std::string chosen = world.path("AppData/Data/kurser.txt");
+    user.answerFile(chosen);
+    EXPECT_TRUE(table.saveToFile(std::nullopt, "Objekt", {nullptr, RowCriterion::Range, 0, 1}));
+    EXPECT_EQ(world.read("AppData/Data/kurser.txt"),
+              table.buildTableText("Objekt", {nullptr, RowCriterion::Range, 0, 1}));
+    EXPECT_FALSE(
+        table.saveToFile(std::nullopt, "Objekt", {nullptr, RowCriterion::Range, 0, 1}));  // cancelled
+    EXPECT_THAT(world.takeMessages(), testing::IsEmpty());
+
+    ASSERT_EQ(user.fileRequests().size(), 2U);
+    const FileRequest& asked = user.fileRequests()[1];
+    EXPECT_EQ(asked.kind, FileSelectKind::Save);
+    EXPECT_EQ(asked.title, "Namn på dokument att spara"_1252);
+    EXPECT_EQ(asked.filter, "*.*|*.*");
+    EXPECT_EQ(path::withSeparator(asked.path), directoryPath(DirectoryKind::Data));
 }
 
 TEST(TableModel, FindsTheShortestTitleThatBeginsWithAText) {

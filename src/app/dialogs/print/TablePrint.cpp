@@ -23,10 +23,16 @@ int ceilDivide(int amount, int step) {
     return (amount + step - 1) / step;
 }
 
-void squeeze(std::vector<int>& widths, const std::vector<ColumnExtent>& columns, int excess) {
+/// What the columns can give up down to their minimums.
+int slackOf(const std::vector<int>& widths, const std::vector<ColumnExtent>& columns) {
     int slack = 0;
     for (std::size_t i = 0; i < columns.size(); ++i)
         slack += std::max(0, widths[i] - columns[i].minimum);
+    return slack;
+}
+
+void squeeze(std::vector<int>& widths, const std::vector<ColumnExtent>& columns, int excess) {
+    const int slack = slackOf(widths, columns);
     if (slack <= 0)
         return;
     const double share = std::min(1.0, 1.0 * excess / slack);
@@ -87,12 +93,15 @@ TablePages layoutTable(VSize page, const TableMeasures& measures, const std::vec
     for (const ColumnExtent& column : columns)
         pages.widths.push_back(column.width);
     const int total = std::accumulate(pages.widths.begin(), pages.widths.end(), 0);
-    if (total > pages.areaWidth && marginsOn)
+    // A table that would not fit even squeezed goes on further pages as with margins, so that no column is
+    // lost, and keeps its widths, so that no title is cut.
+    const int excess = total - pages.areaWidth;
+    if (excess > 0 && !marginsOn && excess <= slackOf(pages.widths, columns))
+        squeeze(pages.widths, columns, excess);
+    else if (excess > 0)
         pages.groups = splitColumns(pages.widths, pages.areaWidth);
-    else
+    if (pages.groups.empty())
         pages.groups = {{1, static_cast<int>(columns.size()) - 1}};
-    if (total > pages.areaWidth && !marginsOn)
-        squeeze(pages.widths, columns, total - pages.areaWidth);
     pages.pageCount = pages.rowPages * static_cast<int>(pages.groups.size());
     return pages;
 }
@@ -316,9 +325,21 @@ private:
         const int numberLeft = numberRight - port_.textExtent(number).width;
         port_.drawText(number, VRectangle(numberLeft, box.top, numberRight, box.bottom),
                        oneLine | TextFormat::Right);
-        port_.drawText(settings_.comment,
-                       VRectangle(left + footerPadding_, box.top, numberLeft - footerPadding_, box.bottom),
-                       oneLine);
+        const int commentLeft = left + footerPadding_, commentRight = numberLeft - footerPadding_;
+        port_.drawText(wholeCharactersWithin(settings_.comment, commentRight - commentLeft),
+                       VRectangle(commentLeft, box.top, commentRight, box.bottom), oneLine);
+    }
+
+    /// The longest start of the text that the current font draws within the width.
+    [[nodiscard]] std::string_view wholeCharactersWithin(std::string_view text, int width) const {
+        std::size_t fits = 0, tooLong = text.size() + 1;
+        if (port_.textExtent(text).width <= width)
+            return text;
+        while (tooLong - fits > 1) {
+            const std::size_t middle = (fits + tooLong) / 2;
+            (port_.textExtent(text.substr(0, middle)).width <= width ? fits : tooLong) = middle;
+        }
+        return text.substr(0, fits);
     }
 
     WinPrinter& printer_;

@@ -149,7 +149,13 @@ void WinPrinter::useSystemDefault() {
 }
 
 void WinPrinter::chooseDefaultPrinter(VWindow* parent) {
-    runDefPrnDlg(parent, installedPrinters(), *this);
+    // An empty list to choose from would only leave the user to find out after printing.
+    std::vector<std::string> printers = installedPrinters();
+    if (printers.empty()) {
+        showNoPrinterMessage();
+        return;
+    }
+    runDefPrnDlg(parent, std::move(printers), *this);
     if (changed_) {
         saveDevice();
         savePageSetup();
@@ -183,6 +189,11 @@ int WinPrinter::runPrintDialog(std::vector<VView*>& windows) {
 }
 
 int WinPrinter::showPrintMatrixDialog(std::string_view title) {
+    // Said before the dialog, which would otherwise show an empty printer and fail only at "Skriv".
+    if (!hasDefaultPrinter()) {
+        showNoPrinterMessage();
+        return 0;
+    }
     table_.comment = title;
     const int result = runPrintMatrixDialog(mainFrame(), *this);
     if (result != 0)

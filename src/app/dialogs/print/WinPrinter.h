@@ -94,7 +94,7 @@ public:
     void useSystemDefault();
     /// The printer part of construction again. False without a default printer.
     bool reload();
-    /// The printer chooser; what changed is saved.
+    /// The printer chooser; what changed is saved. Without any printer the user is told so instead.
     void chooseDefaultPrinter(VWindow* parent);
     /// The desktop's page setup. Cancelling changes nothing.
     void pageSetupDialog();
@@ -106,7 +106,8 @@ public:
     /// The chart print dialog on the windows, which come back as those chosen. 1 when the user chose to
     /// print.
     int runPrintDialog(std::vector<VView*>& windows);
-    /// The table print dialog, with the title as its comment. Non-zero when the user confirmed.
+    /// The table print dialog, with the title as its comment. Non-zero when the user confirmed; without a
+    /// printer the user is told so, and it does not open.
     int showPrintMatrixDialog(std::string_view title);
 
     void getMargins(int& left, int& right, int& top, int& bottom) const;

@@ -152,9 +152,10 @@ public:
                                              const RowCriterion& criterion) const;
     /// The marked rows, else the current one.
     void copyToClipboard(std::string_view cornerTitle) const;
-    /// False when the file could not be written, which is reported unless `quiet`.
-    bool saveToFile(std::string_view path, std::string_view cornerTitle, const RowCriterion& criterion,
-                    bool quiet = false) const;
+    /// Without a path the user is asked for one in the data folder; cancelling writes nothing. False when
+    /// nothing was written; a file that could not be written is reported unless `quiet`.
+    bool saveToFile(std::optional<std::string_view> path, std::string_view cornerTitle,
+                    const RowCriterion& criterion, bool quiet = false) const;
     /// The visible column whose title begins with the text, ignoring blanks and case; the shortest such
     /// title wins, the first of equals. -1 when none.
     [[nodiscard]] int findColumnByTitle(std::string_view text) const;

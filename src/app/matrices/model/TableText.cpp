@@ -5,7 +5,10 @@
 #include "app/host/TextTools.h"
 #include "app/matrices/MatrixTexts.h"
 #include "app/matrices/model/MatrixTableModel.h"
+#include "base/DirectoryPath.h"
+#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/desktop/Clipboard.h"
+#include "foundation/ui/window/VNotifier.h"
 #include "platform/File.h"
 
 namespace morvalen {
@@ -40,10 +43,11 @@ std::string MatrixTableModel::buildTableText(std::string_view cornerTitle,
         break;
     }
     case RowCriterion::Range: {
-        // A row beyond the table gives an empty line of cells, as it always has; the range is bounded so
-        // that a script cannot ask for more lines than the table could hold.
-        const int first = std::max(criterion.column, 0);
-        const int last = std::min(truncateToInt(criterion.value), std::max(rows, first) + 1000);
+        // A row outside the table, before it or after it, gives an empty line of cells, as it always has;
+        // the range is bounded so that a script cannot ask for many more lines than the table holds.
+        constexpr int beyond = 1000;
+        const int first = std::max(criterion.column, -beyond);
+        const int last = std::min(truncateToInt(criterion.value), std::max(rows, first) + beyond);
         for (int row = first; row <= last; ++row)
             appendRow(row);
         break;
@@ -66,12 +70,21 @@ void MatrixTableModel::copyToClipboard(std::string_view cornerTitle) const {
     clipboard::setText(buildTableText(cornerTitle, criterion));
 }
 
-bool MatrixTableModel::saveToFile(std::string_view path, std::string_view cornerTitle,
+bool MatrixTableModel::saveToFile(std::optional<std::string_view> path, std::string_view cornerTitle,
                                   const RowCriterion& criterion, bool quiet) const {
-    if (files::save(path, buildTableText(cornerTitle, criterion)))
+    std::optional<std::string> chosen;
+    if (!path) {
+        chosen = VFileSelect::run(FileSelectKind::Save, text(Text::DocumentToSave),
+                                  directoryPath(DirectoryKind::Data), "*.*|*.*", nullptr);
+        if (!chosen)
+            return false;
+        path = *chosen;
+    }
+    const BusyScope busy;
+    if (files::save(*path, buildTableText(cornerTitle, criterion)))
         return true;
     if (!quiet)
-        showMessageText(text(Text::TableNotSaved) + std::string(path));
+        showMessageText(text(Text::TableNotSaved) + std::string(*path));
     return false;
 }
 

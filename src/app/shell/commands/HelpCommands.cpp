@@ -8,6 +8,7 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "base/DirectoryPath.h"
+#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -24,13 +25,14 @@ struct WebPage {
     CommandId id;
     std::string_view section;
     std::string_view key;
+    std::string_view page;  ///< as the user knows it, for "Ingen adress till ..."
 };
 
-constexpr WebPage webPages[] = {
-    {Tips, "WEBTIPS", "LINK"},
-    {MakerWebPage, programSection, "BIGORVEXURL"},
-    {TradePage, programSection, "BIGBUTTONURL"},
-    {ItemWebPage, "WWW", "URL"},
+const WebPage webPages[] = {
+    {Tips, "WEBTIPS", "LINK", "dagens tips"},
+    {MakerWebPage, programSection, "BIGORVEXURL", "Morvalens webbplats"},
+    {TradePage, programSection, "BIGBUTTONURL", "handelssidan"},
+    {ItemWebPage, "WWW", "URL", "objektens webbsidor"_1252},
 };
 
 void editSettings(KelmarView& frame) {
@@ -56,10 +58,13 @@ void editSettings(KelmarView& frame) {
         bag.suspendFeedTimer();
 }
 
+/// Where the desktop has no viewer for the guide, the program shows it rendered in a window of its own.
 void openUserGuide() {
     const std::string file = findProgramFile(userGuide);
-    const auto failed = [shown = file.empty() ? std::string(userGuide) : file] {
-        showMessageText(formatText("Kunde inte öppna %s."_1252, shown));
+    const auto failed = [file] {
+        if (!showFormattedFile("Användarhandbok"_1252, file))
+            showMessageText(
+                formatText("Kunde inte öppna %s."_1252, file.empty() ? std::string(userGuide) : file));
     };
     if (file.empty() || !openWithDesktop(file, failed))
         failed();
@@ -68,7 +73,7 @@ void openUserGuide() {
 void openPage(KelmarView& frame, const WebPage& page) {
     const std::string address = frame.context().ini().getString(page.section, page.key);
     if (address.empty())
-        frame.showStatusText(formatText("Ingen adress är angiven i [%s] %s."_1252, page.section, page.key));
+        frame.showStatusText(formatText("Ingen adress till %s är angiven."_1252, page.page));
     else if (page.id == ItemWebPage)
         openWebAddress(itemWebAddress(frame.context(), frame.getCurrentItem()));
     else

@@ -1,7 +1,9 @@
 #include "app/shell/dde/DdeVerbs.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "app/charts/window/MultiChartGeneral.h"
 #include "app/indicators/operators/Specification.h"
 #include "app/models/dialogs/ModelForm.h"
 #include "app/models/store/ShippedModels.h"
@@ -10,10 +12,14 @@
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "database/Qxdll.h"
+#include "foundation/ui/desktop/NativeWindows.h"
+#include "foundation/ui/draw/VBitMap.h"
+#include "foundation/ui/draw/VPort.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/MessageSink.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "platform/Strings.h"
 #include "platform/TextCase.h"
 
 namespace morvalen::dde {
@@ -171,6 +177,35 @@ Result openChart(KelmarView& frame, const VerbCall& call) {
     return openStoredChart(frame, *model, code, leadingInt(call.argument(FormFlag)) != 0);
 }
 
+// The size that a client's window reports to the chart that draws into it.
+constexpr VSize renderedSize{100, 100};
+
+/// "1A2B", or "0x1A2B", up to the first character that is no hexadecimal digit; 0 for none.
+std::uint64_t hexadecimalId(std::string_view given) {
+    given = trimmed(given);
+    if (given.size() > 2 && given[0] == '0' && (given[1] == 'x' || given[1] == 'X'))
+        given.remove_prefix(2);
+    std::uint64_t id = 0;
+    std::from_chars(given.data(), given.data() + given.size(), id, 16);
+    return id;
+}
+
+/// The active chart draws itself, at the size above, into the top left of the client's window. The client's
+/// window procedure is not taken over: another program's window keeps its own.
+Result render(KelmarView& frame, const VerbCall& call) {
+    auto* chart = dynamic_cast<MultiChartGeneral*>(frame.activeDocument());
+    if (!chart || !chart->isChart())
+        return Result::Done;
+    VBitMap picture(renderedSize.width, renderedSize.height);
+    VPort port;
+    if (!port.attach(picture))
+        return Result::Done;
+    chart->drawInto(VRectangle(renderedSize), port, false);
+    port.close();
+    static_cast<void>(drawOnNativeWindow(hexadecimalId(call.argument(0)), picture));
+    return Result::Done;
+}
+
 // Verbs that clients may send, and that change nothing
 
 Result accept(KelmarView&, const VerbCall&) {
@@ -202,7 +237,7 @@ constexpr Verb verbs[] = {
     {"CHART", refuse},
     {"SETCURRENTITEM", setCurrentItem},
     {"ACTIVATE", activate},
-    {"RENDER", accept},  // we never draw into a window that a client chooses
+    {"RENDER", render},
 };
 
 Result run(KelmarView& frame, const VerbCall& call) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "app/host/Messages.h"
 #include "app/host/TextTools.h"
 #include "app/shell/WebAddresses.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/shell/menus/MenuTexts.h"
 #include "app/workspace/ModelHistory.h"
 #include "app/workspace/PresBag.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 
 namespace morvalen {
@@ -149,7 +152,17 @@ void MainMenu::buildAnalyseMenu(VPopupMenu& menu) const {
     add(menu, {Run, RunOnObjectList, SimpleModel, separator, DayData, WeekData, MonthData, IntradayData});
     const RecentList recent{
         modelSection, Text::RecentModelPrompt, [](std::string_view value) { return upTo(',', value); },
-        [this](int number, const std::string&) { frame_.windowBag().openHistoryModel(number); }};
+        [this](int number, const std::string&) {
+            // A label is made of any value, but only a value with a field names a model; a key that has gone
+            // since the menu opened does nothing.
+            const std::string value =
+                frame_.context().ini().getString(modelSection, "History" + std::to_string(number));
+            if (!value.empty() && !parseModelHistory(value))
+                showMessageText(formatText(
+                    "Posten %d bland de senast använda modellerna anger ingen modell."_1252, number));
+            else
+                frame_.windowBag().openHistoryModel(number);
+        }};
     menu.setOpening([this, recent, fixedCount = menu.count()](VPopupMenu& opening) {
         listRecent(opening, fixedCount, frame_.context().ini(), recent);
     });

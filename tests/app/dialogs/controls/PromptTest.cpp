@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/dialogs/XGetValueDialog.h"
+#include "platform/CodePage.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
 
@@ -36,9 +37,30 @@ TEST_F(Prompts, TypingReplacesTheProposalAndEscapeCancels) {
     EXPECT_EQ(Prompt::askFloat(nullptr, "Nivå"_1252, 1.5F), std::nullopt);
 }
 
-TEST_F(Prompts, AValueOutsideTheRangeIsRefusedAndOfferedForRetyping) {
-    willType("500\rx\r7\r");
-    EXPECT_EQ(Prompt::askLong(nullptr, "Antal", 3, {1, 100}), 7);
+TEST_F(Prompts, AValueOutsideTheRangeIsRefusedWithTheRangeAndOfferedForRetyping) {
+    test::App app;
+    willType("99\rx\r7\r");
+    EXPECT_EQ(Prompt::askLong(nullptr, "Antal", 3, {1, 50}), 7);
+    EXPECT_THAT(app.world.takeMessages(),
+                ElementsAre("Ange ett tal från 1 till 50."_1252, "Ange ett tal från 1 till 50."_1252));
+
+    const struct {
+        FloatLine::Range range;
+        const char* refused;
+        const char* note;
+    } floats[] = {
+        {{0.5F, std::numeric_limits<float>::max()}, "0.25", "Ange ett tal från 0.5 och uppåt."},
+        {{std::numeric_limits<float>::lowest(), 2.5F}, "9", "Ange ett tal till och med 2.5."},
+    };
+    for (const auto& [range, refused, note] : floats) {
+        willType(std::string(refused) + "\r1\r");
+        EXPECT_EQ(Prompt::askFloat(nullptr, "Nivå"_1252, 1, range), 1.0F);
+        EXPECT_THAT(app.world.takeMessages(), ElementsAre(fromUtf8(note))) << note;
+    }
+    // Without a range, there is nothing to tell.
+    willType("x\r4\r");
+    EXPECT_EQ(Prompt::askLong(nullptr, "Antal", 3), 4);
+    EXPECT_THAT(app.world.takeMessages(), testing::IsEmpty());
 }
 
 TEST_F(Prompts, ListsKeepTheirOrderAndAnswerIndexes) {

@@ -5,8 +5,11 @@
 #include "app/dialogs/print/TextPrint.h"
 #include "app/dialogs/print/VPrintAbort.h"
 #include "app/dialogs/print/WinPrinter.h"
+#include "base/DirectoryPath.h"
 #include "foundation/ui/controls/VTextEditor.h"
+#include "foundation/ui/draw/PrinterSetup.h"
 #include "foundation/ui/draw/VPort.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
@@ -75,6 +78,39 @@ TEST_F(Jobs, APrinterThatIsNotReadyStartsNoJob) {
     EXPECT_EQ(app.world.messages()[0].text, "Ingen skrivare kunde hittas");
     EXPECT_EQ(app.world.messages()[0].caption, "Skrivarfel");
     EXPECT_FALSE(printingActive());
+}
+
+TEST(NoPrinter, IsToldBeforeAnyPrintDialogOpens) {
+    test::App app;
+    app.world.write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\n");
+    resetDirectoryPaths();
+    if (!installedPrinters().empty())
+        GTEST_SKIP() << "this desktop has a printer";
+    DocumentFrame frame;
+    frame.show();
+    WinPrinter printer{app.context.ini()};
+    test::User user;
+    int dialogs = 0;
+    const auto counted = [&](VDialog& dialog) {
+        ++dialogs;
+        user.click(dialog, cancelId);
+    };
+
+    // One answer for the one dialog that opens, once there is a printer.
+    user.whenDialog(counted);
+    EXPECT_EQ(printer.showPrintMatrixDialog("Börslista"_1252), 0);
+    printer.chooseDefaultPrinter(&frame);
+    std::vector<VView*> windows;
+    EXPECT_EQ(printer.runPrintDialog(windows), 0);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_THAT(app.world.takeMessages(),
+                ElementsAre("Ingen skrivare kunde hittas", "Ingen skrivare kunde hittas",
+                            "Ingen skrivare kunde hittas"));
+
+    app.world.write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\npdfPrinter=printed\r\n");
+    resetDirectoryPaths();
+    EXPECT_EQ(printer.showPrintMatrixDialog("Börslista"_1252), 0);
+    EXPECT_EQ(dialogs, 1);
 }
 
 TEST(TextPages, TheMarginsCrossAndEveryTextHasAPage) {

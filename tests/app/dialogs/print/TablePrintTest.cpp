@@ -5,6 +5,9 @@
 #include "app/dialogs/print/PrintMatrixDialog.h"
 #include "app/dialogs/print/TablePrint.h"
 #include "app/dialogs/print/WinPrinter.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "platform/Process.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
 
@@ -49,6 +52,24 @@ TEST(TablePages, ATableALittleTooWideIsSqueezedOrSplit) {
     EXPECT_EQ(split.groups[1].first, 2);
     EXPECT_EQ(split.pageCount, 2);
     EXPECT_EQ(tablePageNumber(split, 2), "  1:2(1:2)");
+
+    // Without margins, a table that does not fit even squeezed goes on to further pages, unsqueezed, rather
+    // than off the edge.
+    const std::vector<ColumnExtent> wide{{300, 200}, {1500, 1300}, {1500, 1300}, {600, 500}};
+    const TablePages over = layoutTable({2400, 3400}, thirtyHigh, wide, 100, false, true);
+    ASSERT_EQ(over.groups.size(), 2U);
+    EXPECT_EQ(over.groups[0].last, 1);
+    EXPECT_EQ(over.groups[1].first, 2);
+    EXPECT_EQ(over.groups[1].last, 3);
+    EXPECT_EQ(over.widths, (std::vector{300, 1500, 1500, 600}));
+    for (const ColumnGroup& group : over.groups) {
+        int width = over.widths[0];
+        for (int column = group.first; column <= group.last; ++column)
+            width += over.widths[static_cast<std::size_t>(column)];
+        EXPECT_LE(width, 2400);
+    }
+    EXPECT_EQ(over.pageCount, 2 * over.rowPages);
+    EXPECT_EQ(tablePageNumber(over, 2), "  1:2(2:2)");
 }
 
 class SmallTable : public PrintableTable {
@@ -115,14 +136,75 @@ TEST_F(TableJobs, TheDialogsCancelPrintsNothing) {
     EXPECT_EQ(pagesOf(1), 1);
 }
 
-TEST_F(TableJobs, AWideTableSplitsWithMarginsAndIsSqueezedWithout) {
+TEST_F(TableJobs, AWideTableSplitsWithMarginsAndWithoutThemOnlyWhereSqueezingCannotFitIt) {
     printTable(printer, SmallTable(3, 12), false, false);
     EXPECT_GT(pagesOf(1), 1);
     TablePrintSettings settings = printer.tableSettings();
     settings.marginsOn = false;
     printer.setTableSettings(settings);
-    printTable(printer, SmallTable(3, 12), false, false);
+    printTable(printer, SmallTable(3, 8), false, false);
     EXPECT_EQ(pagesOf(2), 1);
+    // The last columns go on a page of their own, and none is lost.
+    printTable(printer, SmallTable(3, 12), false, false);
+    EXPECT_EQ(pagesOf(3), 2);
+    EXPECT_THAT(app.world.printedText(3), testing::HasSubstr("211 & " + std::string(11, 'x')));
+}
+
+TEST_F(TableJobs, TheHeaderNamesTheCompanyOnlyWhenThereIsOne) {
+    printTable(printer, SmallTable(3), false, false);
+    app.context.ini().setString("Quexal", "Company", "Åkes Kapital"_1252);
+    printTable(printer, SmallTable(3), false, false);
+    const std::string date = Time::now().formatDate();
+    // The text layer keeps the words and their order, not the number of blanks between them.
+    EXPECT_THAT(app.world.printedText(1), testing::ContainsRegex("Skriven av Morvalen +" + date));
+    EXPECT_THAT(app.world.printedText(2),
+                testing::ContainsRegex("Skriven av Morvalen för Åkes Kapital +" + date));
+    EXPECT_THAT(app.world.printedText(2), testing::HasSubstr("1(1)"));
+}
+
+TEST_F(TableJobs, AFooterTooNarrowForItsCommentEndsItOnAWholeCharacter) {
+    TablePrintSettings settings = printer.tableSettings();
+    settings.comment = "Börslista Objektlista Börslista Objektlista Börslista Objektlista Börslista"_1252;
+    TableFontSetting& footer = settings.fonts[static_cast<int>(TablePrintFont::PageHeader)];
+    footer.size = 16;
+    footer.flags |= TableFontSetting::usageBit;
+    printer.setTableSettings(settings);
+    printTable(printer, SmallTable(3), false, false);
+    ASSERT_EQ(pagesOf(1), 1);
+
+    // The words of the footer line, as the page's text layer places them.
+    const std::string boxes = app.world.path("printed/job1.html");
+    ASSERT_EQ(runProgram({"pdftotext", {"-bbox", app.world.path("printed/job1.pdf"), boxes}}),
+              std::optional(0));
+    const std::string html = app.world.read("printed/job1.html");
+    struct Word {
+        double left = 0, right = 0;
+        std::string text;
+    };
+    std::vector<Word> footerLine;
+    double lowest = 0;
+    for (std::size_t at = 0; (at = html.find("<word ", at)) != html.npos; ++at) {
+        const auto number = [&](std::string_view key) {
+            const std::size_t from = html.find(key, at) + key.size() + 2;
+            return parseDouble(std::string_view(html).substr(from, html.find('"', from) - from)).value_or(0);
+        };
+        const std::size_t textAt = html.find('>', at) + 1;
+        const Word word{number("xMin"), number("xMax"), html.substr(textAt, html.find('<', textAt) - textAt)};
+        if (const double top = number("yMin"); top > lowest + 1) {
+            lowest = top;
+            footerLine.clear();
+        }
+        footerLine.push_back(word);
+    }
+    const auto pageNumber = std::ranges::find(footerLine, "1(1)", &Word::text);
+    ASSERT_NE(pageNumber, footerLine.end());
+    std::string comment;
+    for (auto word = footerLine.begin(); word != pageNumber; ++word) {
+        EXPECT_LT(word->right, pageNumber->left) << word->text;
+        comment += (comment.empty() ? "" : " ") + word->text;
+    }
+    EXPECT_GT(comment.size(), 20U);
+    EXPECT_THAT(settings.comment, testing::StartsWith(fromUtf8(comment)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "CommandTest.h"
 #include "app/host/Instruments.h"
 #include "app/shell/AboutDlg.h"
+#include "foundation/ui/desktop/FormattedText.h"
 
 namespace morvalen {
 namespace {
@@ -27,16 +28,22 @@ protected:
     }
 };
 
-TEST_F(Programs, AnOpenerThatFindsNoViewerIsToldOfWithTheGuidesPath) {
+TEST_F(Programs, WithoutADesktopViewerTheGuideShowsRenderedInAWindowOfItsOwn) {
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nsleep 0.2\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
     start();
+    const std::string title = "Användarhandbok"_1252;
     run(Help);
-    EXPECT_THAT(world.messages(), IsEmpty());  // the window goes on meanwhile
-    EXPECT_TRUE(user.waitUntil([&] { return !world.messages().empty(); }));
-    EXPECT_THAT(world.takeMessages(), ElementsAre(testing::AllOf(HasSubstr("Kunde inte öppna "_1252),
-                                                                 HasSubstr("docs/user-guide.md"))));
+    EXPECT_FALSE(formattedTextShown(title).has_value());  // the window goes on meanwhile
+    ASSERT_TRUE(user.waitUntil([&] { return formattedTextShown(title).has_value(); }));
+    const FormattedTextShown shown = *formattedTextShown(title);
+    EXPECT_THAT(shown.plainText, HasSubstr("Loading prices"));
+    EXPECT_THAT(shown.plainText, testing::Not(HasSubstr("## ")));
+    EXPECT_GT(shown.headings, 10);
+    EXPECT_GE(shown.size.width, 600);
+    EXPECT_THAT(world.messages(), IsEmpty());
+    closeFormattedText(title);
 }
 
 TEST_F(Programs, GetTheirArgumentsWhole) {
@@ -90,11 +97,15 @@ TEST_F(Programs, SettingsThatCouldNotBeSavedAreNotApplied) {
     EXPECT_FALSE(frame().windowBag().isFeedSuspended());
 }
 
-TEST_F(Programs, AWebPageWithoutAnAddressNamesItsSetting) {
-    const std::pair<CommandId, const char*> cases[] = {{Tips, "[WEBTIPS] LINK"}, {ItemWebPage, "[WWW] URL"}};
-    for (const auto& [id, setting] : cases) {
+TEST_F(Programs, AWebPageWithoutAnAddressIsNamedAsTheUserKnowsIt) {
+    const std::pair<CommandId, const char*> cases[] = {
+        {Tips, "Ingen adress till dagens tips är angiven."},
+        {ItemWebPage, "Ingen adress till objektens webbsidor är angiven."},
+    };
+    EXPECT_TRUE(frame().commands().isEnabled(Tips));
+    for (const auto& [id, said] : cases) {
         run(id);
-        EXPECT_THAT(frame().statusLine().message(), HasSubstr(setting));
+        EXPECT_EQ(frame().statusLine().message(), fromUtf8(said));
     }
 }
 

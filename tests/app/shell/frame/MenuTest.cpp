@@ -108,6 +108,16 @@ TEST_F(Menus, RecentModelsFollowOneSeparatorUnderTheirNames) {
     }
 }
 
+TEST_F(Menus, ARecentModelOfOnlyCommasSaysThatItNamesNoModel) {
+    ini().setString("Model", "History1", ",,,");
+    start();
+    const auto lines = menu("Analysera");
+    EXPECT_THAT(std::span(lines).last(2), ElementsAre("-", "1 "));
+    user.chooseMenu("Analysera/1 ");
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Posten 1 bland de senast använda modellerna anger ingen modell."_1252));
+}
+
 TEST_F(Menus, LinksEndAtTheFirstMissingLabel) {
     for (const char* key : {"1", "1a", "2", "3", "3a", "5", "5a"})
         ini().setString("WEB", key, std::string("link") + key);

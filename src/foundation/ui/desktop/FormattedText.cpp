@@ -1,0 +1,120 @@
+#include "foundation/ui/desktop/FormattedText.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+
+#include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/draw/QtDrawing.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/Application.h"
+#include "foundation/ui/window/QtText.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+
+namespace morvalen {
+namespace {
+
+// A page of about a hundred characters to the line, as a book has, and most of the screen's height.
+constexpr int lineCharacters = 100;
+constexpr double screenShare = 0.85;
+
+std::map<std::string, QPointer<QTextBrowser>, std::less<>>& windows() {
+    static std::map<std::string, QPointer<QTextBrowser>, std::less<>> open;
+    return open;
+}
+
+QTextBrowser* openWindow(std::string_view title) {
+    const auto found = windows().find(title);
+    return found == windows().end() ? nullptr : found->second.data();
+}
+
+QSize readableSize(const QTextBrowser& browser) {
+    const VRectangle area = workArea();
+    const int frame =
+        2 * browser.frameWidth() + 2 * static_cast<int>(browser.document()->documentMargin()) + 24;
+    const int width = QFontMetrics(browser.font()).averageCharWidth() * lineCharacters + frame;
+    return {std::min(width, static_cast<int>(area.width() * screenShare)),
+            static_cast<int>(area.height() * screenShare)};
+}
+
+/// Pictures wider than the page are drawn to its width, so that only text and tables set the width to read.
+void fitPictures(QTextBrowser& browser) {
+    QTextDocument& document = *browser.document();
+    const double widest = browser.width() - 2 * browser.frameWidth() - 2 * document.documentMargin() - 24;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            if (!part.isValid() || !part.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat picture = part.charFormat().toImageFormat();
+            const QVariant pixels = document.resource(QTextDocument::ImageResource, QUrl(picture.name()));
+            const QSizeF natural = pixels.typeId() == QMetaType::QPixmap ? pixels.value<QPixmap>().size()
+                                                                         : pixels.value<QImage>().size();
+            if (natural.width() <= widest || natural.width() <= 0)
+                continue;
+            picture.setWidth(widest);
+            picture.setHeight(natural.height() * widest / natural.width());
+            QTextCursor cursor(&document);
+            cursor.setPosition(part.position());
+            cursor.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+}
+
+}  // namespace
+
+bool showFormattedFile(std::string_view title, const std::string& path, VWindow* owner) {
+    if (!files::exists(path))
+        return false;
+    ui::application();
+    QTextBrowser* browser = openWindow(title);
+    if (!browser) {
+        browser = new QTextBrowser(ui::ownerWidget(owner));
+        browser->setWindowFlag(Qt::Window);
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setWindowTitle(ui::toQString(title));
+        browser->setOpenExternalLinks(true);
+        browser->resize(readableSize(*browser));
+        // Also for the pages that its links lead to.
+        QObject::connect(browser, &QTextBrowser::sourceChanged, browser,
+                         [browser] { fitPictures(*browser); });
+        windows()[std::string(title)] = browser;
+    }
+    browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path::toNative(path))),
+                       QTextDocument::MarkdownResource);
+    fitPictures(*browser);
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+    return true;
+}
+
+std::optional<FormattedTextShown> formattedTextShown(std::string_view title) {
+    const QTextBrowser* browser = openWindow(title);
+    if (!browser)
+        return std::nullopt;
+    FormattedTextShown shown{browser->toPlainText().toStdString(), 0, ui::fromQSize(browser->size())};
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        shown.headings += block.blockFormat().headingLevel() > 0 ? 1 : 0;
+    return shown;
+}
+
+void closeFormattedText(std::string_view title) {
+    if (QTextBrowser* browser = openWindow(title))
+        browser->close();
+    windows().erase(std::string(title));
+}
+
+}  // namespace morvalen

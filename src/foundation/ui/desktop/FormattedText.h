@@ -1,0 +1,33 @@
+// A window of the program's own that shows a document written in Markdown rendered: its headings, paragraphs,
+// lists and tables, laid out to the window's width. It serves where the desktop has no viewer for such a
+// file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/ui/draw/Geometry.h"
+
+namespace morvalen {
+
+class VWindow;
+
+/// Shows the file, UTF-8 text in Markdown, in a window that belongs to the owner's (the active one when there
+/// is none) and stays until the user closes it. A window of that title already open shows the file anew and
+/// comes to the front. Links to other such files open in the same window, web addresses in the browser. False
+/// when the file cannot be read.
+bool showFormattedFile(std::string_view title, const std::string& path, VWindow* owner = nullptr);
+
+/// What an open window shows, as a test reads it.
+struct FormattedTextShown {
+    std::string plainText;  ///< UTF-8, without the markup
+    int headings = 0;       ///< rendered as headings
+    VSize size;
+};
+
+/// Nothing when no window of that title is open.
+[[nodiscard]] std::optional<FormattedTextShown> formattedTextShown(std::string_view title);
+void closeFormattedText(std::string_view title);
+
+}  // namespace morvalen
