@@ -33,7 +33,8 @@ OpenResult JFile::open(const std::string& path, FileAccess access) {
         }
         if (access != FileAccess::Read)
             file_.lock();
-        const std::int64_t size = access == FileAccess::Read ? file_.size() : file_.sizeUnlessRemoved();
+        const std::int64_t size =
+            access == FileAccess::Read ? file_.sizeAtOpening() : file_.sizeUnlessRemoved();
         if (size >= 0) {
             length_ = static_cast<std::size_t>(size);
             return OpenResult::Opened;
