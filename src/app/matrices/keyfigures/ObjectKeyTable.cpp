@@ -103,8 +103,13 @@ void FKeyListMTM::computeRow(int row, std::string_view code, bool record, std::v
 }
 
 void FKeyListMTM::showProgress(int index, int count) {
-    if (frame_ && index % 30 == 0 && index > 0)
-        frame_->setProgress(static_cast<float>(index) / static_cast<float>(count));
+    if (!frame_ || index % 30 != 0 || index == 0)
+        return;
+    // The bar runs under no message: whatever the line said before, such as "Klar" after a menu, no longer
+    // holds while the table fills.
+    if (index == 30)
+        frame_->showStatusText({});
+    frame_->setProgress(static_cast<float>(index) / static_cast<float>(count));
 }
 
 void FKeyListMTM::fill() {
