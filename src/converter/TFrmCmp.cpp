@@ -15,13 +15,14 @@ using tools::PathLabel;
 
 constexpr int windowWidth = 301;
 
-void addField(QVBoxLayout& layout, const std::string& caption, QLabel* value) {
+QLabel* addField(QVBoxLayout& layout, const std::string& caption, QLabel* value) {
     auto* label = new QLabel(displayText(caption));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     layout.addWidget(label);
     layout.addWidget(value);
+    return label;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ TFrmCmp::TFrmCmp(QWidget& owner)
       archive_(new PathLabel),
       destination_(new PathLabel),
       entry_(new PathLabel) {
-    const UnpackCaptions captions = unpackCaptions(JGetLanguage());
+    const UnpackCaptions captions = unpackCaptions(JGetLanguage(), "");
     setWindowTitle(displayText(captions.title));
     auto* cancel = new QPushButton(displayText(captions.cancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,7 +40,7 @@ TFrmCmp::TFrmCmp(QWidget& owner)
     auto* layout = new QVBoxLayout(this);
     addField(*layout, captions.archive, archive_);
     addField(*layout, captions.destination, destination_);
-    addField(*layout, captions.file, entry_);
+    entryCaption_ = addField(*layout, captions.file, entry_);
     layout->addWidget(gauge_);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
     setFixedSize(windowWidth, sizeHint().height());
@@ -48,6 +49,7 @@ TFrmCmp::TFrmCmp(QWidget& owner)
 void TFrmCmp::showArchive(std::string_view archive, std::string_view destination) {
     archive_->setText(displayText(archive));
     destination_->setText(displayText(destination));
+    entryCaption_->setText(displayText(unpackCaptions(JGetLanguage(), archive).file));
     showEntry("", 0);
     show();
 }

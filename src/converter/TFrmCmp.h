@@ -20,6 +20,7 @@ private:
     QLabel* archive_;
     QLabel* destination_;
     QLabel* entry_;
+    QLabel* entryCaption_ = nullptr;  ///< marked with the kind of the archive
     QProgressBar* gauge_ = new QProgressBar;
 };
 

@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <optional>
@@ -65,7 +66,8 @@ constexpr qint64 readBufferSize = 1 << 20;
 /// What one transfer has done so far.
 class Transfer {
 public:
-    Transfer(QNetworkReply& reply, std::string localFile) : reply_(reply), localFile_(std::move(localFile)) {}
+    Transfer(QNetworkReply& reply, std::string localFile, std::int64_t limit)
+        : reply_(reply), localFile_(std::move(localFile)), limit_(limit) {}
 
     /// When the header has arrived: it is stored, and the body file made if the status is 200.
     void begin() {
@@ -79,9 +81,14 @@ public:
             refused_ = true;  // its page is read and dropped, as aborting here would confuse Qt's own error
             return;
         }
-        const QVariant length = reply_.header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid())
-            announced_ = length.toLongLong();
+        // A length that is no number, or more than may arrive, ends the transfer before it begins.
+        const QByteArray length = reply_.rawHeader("Content-Length");
+        if (!length.isEmpty()) {
+            bool isNumber = false;
+            announced_ = length.trimmed().toLongLong(&isNumber);
+            if (!isNumber || announced_ < 0 || announced_ > limit_)
+                return fail();
+        }
         body_ = File(localFile_, File::Mode::Create);
         if (!body_)
             fail();
@@ -89,16 +96,22 @@ public:
 
     void receive() {
         begin();
-        if (refused_)
-            (void)reply_.skip(reply_.bytesAvailable());
-        while (!failed_ && !refused_ && reply_.bytesAvailable() > 0) {
+        while (!failed_ && reply_.bytesAvailable() > 0) {
             const qint64 count = reply_.read(buffer_.data(), static_cast<qint64>(buffer_.size()));
             if (count <= 0)
                 break;
-            if (!body_.write(std::string_view(buffer_.data(), static_cast<std::size_t>(count))))
-                return fail();
             received_ += count;
+            if (received_ > limit_)
+                return fail();
+            if (!refused_ && !body_.write(std::string_view(buffer_.data(), static_cast<std::size_t>(count))))
+                return fail();
         }
+    }
+
+    /// Ends the transfer as a failure: its time is up, or what arrives cannot be kept.
+    void fail() {
+        failed_ = true;
+        reply_.abort();
     }
 
     /// Once the reply has finished.
@@ -117,13 +130,9 @@ public:
     }
 
 private:
-    void fail() {
-        failed_ = true;
-        reply_.abort();
-    }
-
     QNetworkReply& reply_;
     std::string localFile_;
+    std::int64_t limit_;  ///< bytes that may arrive, of a refused page too
     File body_;
     bool begun_ = false;
     bool failed_ = false;
@@ -163,9 +172,14 @@ bool TDownloader::Download() {
 
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     reply->setReadBufferSize(readBufferSize);
-    Transfer transfer(*reply, localFile_);
+    Transfer transfer(*reply, localFile_, settings_->TransferLimit);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] { transfer.begin(); });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] { transfer.receive(); });
+    // A server that sends a byte now and then never stalls, so the whole transfer has a deadline of its own.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] { transfer.fail(); });
+    deadline.start(settings_->TransferDeadline);
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

@@ -19,9 +19,9 @@ public:
     TDownloader(std::string host, std::string path, std::string localFile, const TServerSettings& settings);
 
     /// Runs the transfer on this thread and answers whether it succeeded: status 200 and, when the server
-    /// announced a length, the whole body. The body is written as it arrives, into the local file, which is
-    /// made only once the status is 200 and deleted again when the transfer then fails. Another status
-    /// leaves the local file as it was.
+    /// announced a length, the whole body, within the settings' deadline and size bound. The body is written
+    /// as it arrives, into the local file, which is made only once the status is 200 and deleted again when
+    /// the transfer then fails. Another status leaves the local file as it was.
     [[nodiscard]] bool Download();
 
 private:

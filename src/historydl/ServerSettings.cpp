@@ -12,6 +12,13 @@ TServerSettings TServerSettings::read(const IniFile& ini) {
     constexpr int day = 24 * 60 * 60;
     const int seconds = ini.getInt(settingsSection, "Timeout", defaultTimeoutSeconds);
     settings.Timeout = (seconds > 0 && seconds <= day ? seconds : defaultTimeoutSeconds) * 1000;
+    const int transferSeconds = ini.getInt(settingsSection, "TransferSeconds", defaultTransferSeconds);
+    settings.TransferDeadline =
+        (transferSeconds > 0 && transferSeconds <= day ? transferSeconds : defaultTransferSeconds) * 1000;
+    // A mebibyte at least, and no more than a disk of a terabyte holds.
+    const int megabytes = ini.getInt(settingsSection, "TransferMegabytes", defaultTransferMegabytes);
+    settings.TransferLimit =
+        std::int64_t{megabytes > 0 && megabytes <= (1 << 20) ? megabytes : defaultTransferMegabytes} << 20;
     settings.UseProxy = ini.getInt(settingsSection, "ShowProxy", 0) == 1;
     settings.ProxyName = ini.getString(settingsSection, "ProxyName");
     settings.UseProxyPort = ini.getInt(settingsSection, "UseProxyPort", 0) == 1;

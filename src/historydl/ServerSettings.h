@@ -2,6 +2,7 @@
 // quofeed.ini.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,15 @@ inline constexpr std::string_view settingsSection = "Quofeed";
 
 struct TServerSettings {
     static constexpr int defaultTimeoutSeconds = 12;
+    /// An archive of a few MB is normal; one that takes longer or grows larger than this is no archive.
+    static constexpr int defaultTransferSeconds = 600;
+    static constexpr std::int64_t defaultTransferMegabytes = 1024;
 
     int Timeout = defaultTimeoutSeconds * 1000;  ///< milliseconds
+    /// Every transfer (the cross list, the server list and each archive) ends by then, and fails when it had
+    /// not arrived, whatever the server sends. Keys TransferSeconds and TransferMegabytes.
+    int TransferDeadline = defaultTransferSeconds * 1000;         ///< milliseconds
+    std::int64_t TransferLimit = defaultTransferMegabytes << 20;  ///< bytes of one body
     bool UseProxy = false;
     std::string ProxyName;
     bool UseProxyPort = false;

@@ -58,6 +58,8 @@ int run(int argc, char** argv) {
     }
     window.show();
     QApplication::exec();
+    // Only a user ends the program this way; the runs of the command words have nobody to tell.
+    showMessage("END", text(Text::Title), {MessageIcon::Information});
     return 0;
 }
 

@@ -62,14 +62,15 @@ TEST(CommandLine, NamesTheJob) {
 }
 
 TEST(UnpackWindow, SpeaksSwedishFinnishOrEnglishAndMarksTheKindOfArchive) {
-    const std::tuple<int, const char*, const char*, const char*> cases[] = {
-        {QXSwedish, "Dekomprimerar...", "Fil: (ZIP)", "Avbryt"},
-        {QXFinnish, "Purkaa...", "Tiedostossa: (ZIP)", "Peruuta"},
-        {QXEnglish, "Decompressing...", "File: (ZIP)", "Cancel"},
-        {QXNorwegian, "Decompressing...", "File: (ZIP)", "Cancel"},  // never a blank button
+    const std::tuple<int, const char*, const char*, const char*, const char*> cases[] = {
+        {QXSwedish, "a.zip", "Dekomprimerar...", "Fil: (ZIP)", "Avbryt"},
+        {QXSwedish, "A.LZH", "Dekomprimerar...", "Fil: (LZH)", "Avbryt"},
+        {QXFinnish, "a.zip", "Purkaa...", "Tiedostossa: (ZIP)", "Peruuta"},
+        {QXEnglish, "a.lzh", "Decompressing...", "File: (LZH)", "Cancel"},
+        {QXNorwegian, "a.zip", "Decompressing...", "File: (ZIP)", "Cancel"},  // never a blank button
     };
-    for (const auto& [language, title, file, cancel] : cases) {
-        const UnpackCaptions captions = unpackCaptions(language);
+    for (const auto& [language, archive, title, file, cancel] : cases) {
+        const UnpackCaptions captions = unpackCaptions(language, archive);
         EXPECT_EQ(std::tuple(captions.title, captions.file, captions.cancel), std::tuple(title, file, cancel))
             << language;
     }
@@ -98,7 +99,7 @@ TEST_F(Run, EntryNamesKeepTheirLettersInEitherEncoding) {
 
 TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
     world.write("in/1.zip", "not an archive");
-    world.write("in/2.lzh", "");
+    world.write("in/2.lzh", "not an archive either");
     int number = 3;
     for (const std::string& name :
          {std::string("../x.txt"), std::string("a\\..\\..\\x.txt"), world.path("x.txt")})
@@ -109,9 +110,74 @@ TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
     EXPECT_EQ(run({"in/*"}), Outcome::Failed);
     const std::string text = "Unable to decompress file ";
     EXPECT_THAT(world.takeMessages(),
-                ElementsAre(text + "1", text + "3020", text + "3", text + "3", text + "3"));
+                ElementsAre(text + "1", text + "1", text + "3", text + "3", text + "3"));
     EXPECT_THAT(converted, ElementsAre("good.txt"));
     EXPECT_FALSE(files::exists(unpackFolder + "../x.txt") || files::exists(world.path("x.txt")));
+}
+
+TEST_F(Run, LhaArchivesAreUnpackedAndConvertedLikeZipOnes) {
+    world.write("in/a.lzh",
+                test::lhaArchive({{"2.txt", closeOf(3)},
+                                  {"sub/", ""},
+                                  {"sub\\x.txt", closeOf(7)},  // folders as older archivers write them
+                                  {"\x94.txt", closeOf(2)}}));
+    EXPECT_EQ(run({"in/a.lzh"}), Outcome::Done);
+    EXPECT_THAT(converted, ElementsAre("2.txt 1 (2)", "ö.txt 2 (2)"_1252));
+    EXPECT_THAT(closes(), ElementsAre(2));
+    EXPECT_FALSE(files::exists(unpackFolder));
+
+    TCompress unpacker(*this);
+    ASSERT_EQ(unpacker.Unpack(world.path("in/A.LZH"), world.path("out")), UnpackResult::Done);
+    EXPECT_EQ(world.read("out/sub/x.txt"), closeOf(7));
+    // Headers of level 2 keep their folders apart.
+    world.write("in/b.lzh", test::lhaArchive({{"sub/deeper/y.txt", closeOf(8)}}, 2));
+    ASSERT_EQ(unpacker.Unpack(world.path("in/b.lzh"), world.path("out")), UnpackResult::Done);
+    EXPECT_EQ(world.read("out/sub/deeper/y.txt"), closeOf(8));
+    cancelAt = "2.txt";
+    EXPECT_EQ(unpacker.Unpack(world.path("in/a.lzh"), world.path("cancelled")), UnpackResult::Cancelled);
+    EXPECT_FALSE(files::exists(world.path("cancelled/sub")));
+}
+
+TEST_F(Run, DamagedOrHostileLhaArchivesAreRefused) {
+    const std::string good = test::lhaArchive({{"a.txt", closeOf(1)}, {"b.txt", closeOf(2)}});
+    std::string badSum = good;
+    badSum[badSum.find("A,0")] = 'B';
+    // Entries of nearly 4 GiB each, more than any disk of a test has free: the sizes and header sums change.
+    std::string huge = test::lhaArchive(std::vector(1000, std::pair<std::string, std::string>("h.txt", "x")));
+    for (std::size_t at = 0; at + 1 < huge.size(); at += 2 + static_cast<std::uint8_t>(huge[at]) + 1) {
+        huge.replace(at + 11, 4, "\xF0\xFF\xFF\xFF");
+        std::uint8_t sum = 0;
+        for (std::size_t byte = at + 2; byte < at + 2 + static_cast<std::uint8_t>(huge[at]); ++byte)
+            sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(huge[byte]));
+        huge[at + 1] = static_cast<char>(sum);
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        UnpackResult result;
+    } cases[] = {
+        {"no archive", "#20240105\nA,0,0,1", UnpackResult::BadArchive},
+        {"an empty file", "", UnpackResult::BadArchive},
+        {"a wrong check sum", badSum, UnpackResult::BadEntry},
+        {"data cut short", good.substr(0, good.size() - 8), UnpackResult::BadEntry},
+        {"a name that climbs", test::lhaArchive({{"a.txt", "a"}, {"../x.txt", "x"}}),
+         UnpackResult::UnsafePath},
+        {"folders that climb", test::lhaArchive({{"a\\..\\..\\x.txt", "x"}}), UnpackResult::UnsafePath},
+        {"a whole path", test::lhaArchive({{world.path("x.txt"), "x"}}), UnpackResult::UnsafePath},
+        {"a drive", test::lhaArchive({{"C:x.txt", "x"}}), UnpackResult::UnsafePath},
+        {"a folder that climbs", test::lhaArchive({{"a/../../x.txt", "x"}}, 2), UnpackResult::UnsafePath},
+        {"a folder from the root", test::lhaArchive({{"/tmp/x.txt", "x"}}, 2), UnpackResult::UnsafePath},
+        {"more than the disk holds", huge, UnpackResult::NoRoom},
+    };
+    for (const auto& [what, bytes, result] : cases) {
+        world.write("in.lzh", bytes);
+        EXPECT_EQ(TCompress(*this).Unpack("in.lzh", world.path("out/")), result) << what;
+        if (result != UnpackResult::BadEntry) {
+            EXPECT_FALSE(files::exists(world.path("out"))) << what;
+        }
+        files::removeTree(world.path("out"));
+    }
+    EXPECT_FALSE(files::exists(world.path("x.txt")));
 }
 
 TEST_F(Run, DataThatCannotBeStoredIsNamedByTheArchiveItCameIn) {

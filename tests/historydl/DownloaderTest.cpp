@@ -81,6 +81,27 @@ TEST(Settings, ComeFromTheQuofeedSection) {
     EXPECT_EQ(proxy.ProxyName, "proxy.example");
     EXPECT_EQ(proxy.proxyPort(), 3128);
 
+    EXPECT_EQ(defaults.TransferDeadline, 600'000);
+    EXPECT_EQ(defaults.TransferLimit, std::int64_t{1} << 30);
+    const struct {
+        const char* seconds;
+        const char* megabytes;
+        int deadline;
+        std::int64_t limit;
+    } bounds[] = {
+        {"30", "5", 30'000, 5 << 20},
+        {"0", "0", 600'000, std::int64_t{1} << 30},
+        {"-1", "x", 600'000, std::int64_t{1} << 30},
+        {"86401", "1048577", 600'000, std::int64_t{1} << 30},  // more than a day, or than a terabyte
+    };
+    for (const auto& [seconds, megabytes, deadline, limit] : bounds) {
+        ini.setString("Quofeed", "TransferSeconds", seconds);
+        ini.setString("Quofeed", "TransferMegabytes", megabytes);
+        const TServerSettings bounded = TServerSettings::read(ini);
+        EXPECT_EQ(bounded.TransferDeadline, deadline) << seconds;
+        EXPECT_EQ(bounded.TransferLimit, limit) << megabytes;
+    }
+
     ini.setInt("Quofeed", "ShowProxy", 2);  // only 1 is on
     ini.setInt("Quofeed", "UseProxyPort", 0);
     const TServerSettings off = TServerSettings::read(ini);
@@ -132,6 +153,30 @@ TEST_F(Downloader, LeavesNoBodyOfAFailedTransfer) {
             EXPECT_FALSE(files::exists(local + ".header")) << host << path;
     }
     EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(Downloader, EndsAHostileAnswerWithinItsBoundsAndKeepsNothing) {
+    settings.TransferDeadline = 2000;
+    settings.TransferLimit = 1 << 20;
+    const std::string block(64 * 1024, 'e');
+    server.put("/h/endless.zip", block);
+    server.sendEndlessly("/h/endless.zip");
+    server.put("/h/trickle.zip", archive);
+    server.trickle("/h/trickle.zip", 0.2);
+    server.put("/h/huge.zip", archive);
+    server.announce("/h/huge.zip", "99999999999999999999");  // no 64-bit number holds it
+    server.put("/h/large.zip", archive);
+    server.announce("/h/large.zip", "2000000");
+    files::createFolders(world.path("got"));
+    for (const char* path :
+         {"/h/endless.zip", "/h/trickle.zip", "/h/huge.zip", "/h/large.zip", "/h/short.zip"}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(download(server.address(), path)) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << path;
+        EXPECT_FALSE(files::exists(local)) << path;
+    }
+    EXPECT_THAT(files::list(world.path("got")), ElementsAre("file.zip.header"));
+    EXPECT_TRUE(download(server.address(), "/h/whole.zip"));  // within the bounds
 }
 
 TEST_F(Downloader, LeavesAnEarlierFileAloneWhenTheStatusIsNotOk) {

@@ -166,6 +166,39 @@ TEST_F(History, SkipsArchivesThatFailOrWouldLandElsewhere) {
     EXPECT_FALSE(files::exists(world.path("x.zip")));
 }
 
+TEST_F(History, EndsEveryTransferWithinTheBoundsOfTheSettings) {
+    ini.setInt("Quofeed", "TransferSeconds", 2);
+    ini.setInt("Quofeed", "TransferMegabytes", 1);
+    const std::string endless = "<TEXT>\r\n" + std::string(64 * 1024, 'p') + "\r\n";
+    const struct {
+        const char* what;
+        const char* endlessPath;
+        int result;
+    } cases[] = {
+        {"a cross page without end", "/servers/cross.htm", QFNoCrossList},
+        {"a server page without end", "/servers/wwwservers.htm", QFDone},
+        {"an archive without end", "/hist/a.zip", QFDone},
+    };
+    for (const auto& [what, endlessPath, result] : cases) {
+        files::removeTree(world.path("served"));
+        server.put("/servers/wwwservers.htm", page({server.address() + ":1"}));
+        server.put("/hist/a.zip", "archive a");
+        serveCross({entry("Data", "/hist/a.zip")});
+        server.put(endlessPath, endless);
+        server.sendEndlessly(endlessPath);
+        files::remove(otherData() + "host.txt");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(run(), result) << what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << what;
+        QFCleanUp();
+        EXPECT_FALSE(files::exists(archive("a.zip"))) << what;
+        EXPECT_FALSE(files::exists(otherData() + "cross_inf.txt")) << what;
+        EXPECT_FALSE(files::exists(temporary() + "cross_inf.txt")) << what;
+        EXPECT_FALSE(files::exists(temporary() + "host.txt")) << what;
+    }
+    EXPECT_THAT(arrived, IsEmpty());
+}
+
 TEST_F(History, SkipsEveryArchiveWithoutTheFolder) {
     files::removeTree(temporary() + "tmpUpd");
     serveCross({entry("Data", "/hist/a.zip")});

@@ -48,7 +48,7 @@ Label orElse(const Label& title, const Label& usual) {
 }
 
 struct ExportFile {
-    const char* key;
+    const char* key;  ///< of the last file chosen, or null where each export starts from the usual name
     const char* usualName;
     const char* filter;
 };
@@ -58,7 +58,7 @@ constexpr const char* UpdateFilter = "Exportfiler (*.upd)|*.upd|Alla Filer (*.*)
 constexpr ExportFile ExportFiles[] = {
     {"ExportFunc", "func.upd", UpdateFilter},
     {"ExportPres", "pres.upd", UpdateFilter},
-    {"ExportGuard", "larm.qxg", "Exportfiler (*.qxg)|*.qxg|Alla Filer (*.*)|*.*"},
+    {nullptr, "grdlvls.upd", UpdateFilter},
 };
 
 }  // namespace
@@ -201,11 +201,12 @@ std::optional<std::string> XGetValueDialog::askObjectListFile(VWindow* owner, co
 std::optional<std::string> XGetValueDialog::askExportFile(VWindow* owner, ExportKind kind) {
     const ExportFile& file = ExportFiles[static_cast<int>(kind)];
     const IniFile& ini = appContext().ini();
-    const std::string last = ini.getString(ExportSection, file.key, file.usualName);
+    const std::string last =
+        file.key ? ini.getString(ExportSection, file.key, file.usualName) : file.usualName;
     auto chosen =
         VFileSelect::run(FileSelectKind::Save, "Ange exportfil",
                          path::join(directoryPath(DirectoryKind::Documents), last), file.filter, owner);
-    if (chosen)
+    if (chosen && file.key)
         ini.setString(ExportSection, file.key, *chosen);
     return chosen;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/host/Messages.h"
 #include "database/Qxdll.h"
 #include "database/api/SessionModelStore.h"
 #include "database/api/SessionTable.h"
@@ -29,6 +30,9 @@ AppContext::AppContext()
       messages_(MsgInit(0, nullptr)),
       ini_(openProgramIni()),
       settings_(ini_) {
+    // A file that cannot be read as a block is told through the frame's messages, which a silent script logs.
+    previousBlockReport_ = ParameterBlock::setFailureReport(
+        [](std::string_view message) { showErrorText(message, "Morvalen"); });
     readSettings();
     validateLastStatus(ini_, folders_);
     pictureMode = ini_.getInt("Orvex", "BMPMode") != 0;
@@ -46,6 +50,7 @@ AppContext::~AppContext() {
     }
     QXOptExit(optStore_);
     saveParameterBlocks();
+    ParameterBlock::setFailureReport(previousBlockReport_);
     MsgExit(messages_);
     runningContext = previous_;
 }

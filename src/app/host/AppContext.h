@@ -108,6 +108,7 @@ private:
     void loadParameterBlocks();
 
     AppContext* previous_ = nullptr;
+    ParameterBlock::FailureReport previousBlockReport_ = nullptr;
     DetachedFrame detachedFrame_;
     FrameHost* frame_ = &detachedFrame_;
     QXMessages* messages_ = nullptr;

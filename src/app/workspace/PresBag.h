@@ -139,6 +139,8 @@ private:
     /// False when the user cancels.
     [[nodiscard]] bool askForParameters(ParameterBlock& spec) const;
 
+    /// An entry of the table list, or a block of its own.
+    void openOptionTable(const ParameterBlock& entry);
     void registerCharts();
     void saveWindows(const WindowKindName& kind, ParameterBlock& workspace) const;
     /// Answers the blocks of the kinds that are not registered.

@@ -10,6 +10,7 @@
 #include "app/workspace/WorkspaceTexts.h"
 #include "foundation/core/VPathString.h"
 #include "platform/File.h"
+#include "platform/Handwritten.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/TextCase.h"
@@ -83,7 +84,8 @@ bool compileSheet(const std::string& file, ParameterBlock& vectors, ParameterBlo
         showMessageText(text(Text::CouldNotOpenModel) + file);
         return false;
     }
-    Model model(std::move(*source));
+    // Sheets are written by hand, as scripts are, and many editors save UTF-8.
+    Model model(decodeHandwritten(*source));
     const Model::Result result = model.compile(vectors, form);
     if (result == Model::Result::Compiled && !vectors.isEmpty())
         return true;

@@ -4,7 +4,9 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/WorkspaceTexts.h"
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "foundation/core/VPathString.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -29,15 +31,6 @@ bool isWorkspace(const ParameterBlock& root) {
         return root.block(blockName(kind, 1)) != nullptr;
     };
     return root.block(layoutKey) || std::ranges::any_of(windowKindNames(), isThere);
-}
-
-std::optional<WindowKind> kindOf(const ParameterBlock& block) {
-    for (const auto& [kind, stem] : windowKindNames()) {
-        const bool isOptionTable = kind == WindowKind::OptionTable && block.intOr("TYPE") == optionTableType;
-        if (isOptionTable || startsWithNoCase(block.name(), stem))
-            return kind;
-    }
-    return std::nullopt;
 }
 
 /// False when the program has no windows of that kind.
@@ -108,16 +101,56 @@ DocumentWindow* PresBag::openModelSheetFromBlock(const ParameterBlock& block) {
 }
 
 bool PresBag::openWindowFromBlock(const ParameterBlock& block) {
-    if (const auto kind = kindOf(block)) {
-        if (!restoreWindow(windowKinds, *kind, block))
-            reportMissingKinds(1);
-        return true;
+    // Only these, by the start of the block's name in this order: the table list and the scripts name no
+    // other windows. An option table goes by its "TYPE", whatever its name.
+    static constexpr std::pair<std::string_view, WindowKind> openedByName[] = {
+        {"MultiChart", WindowKind::Chart},
+        {"ModelEditor", WindowKind::ModelEditor},
+        {"NewModelEditor", WindowKind::ModelLanguageEditor},
+        {"KeyValueList", WindowKind::KeyValueList},
+        {{}, WindowKind::OptionTable},
+        {"PriceList", WindowKind::PriceList},
+        {"SignalMatrix", WindowKind::SignalTable},
+    };
+    for (const auto& [prefix, kind] : openedByName) {
+        if (kind == WindowKind::OptionTable && block.intOr("TYPE") == optionTableType) {
+            openOptionTable(block);
+            return true;
+        }
+        if (!prefix.empty() && startsWithNoCase(block.name(), prefix)) {
+            if (!restoreWindow(windowKinds, kind, block))
+                reportMissingKinds(1);
+            return true;
+        }
     }
     if (!startsWithNoCase(block.name(), layoutKey))
         return false;
     if (services.restoreLayout)
         services.restoreLayout(block, true);
     return true;
+}
+
+void PresBag::openOptionTable(const ParameterBlock& entry) {
+    std::string file;
+    if (entry.getText("FILE", file) != 0) {
+        if (!restoreWindow(windowKinds, WindowKind::OptionTable, entry))
+            reportMissingKinds(1);
+        return;
+    }
+    // The table as the user saved it, which is read only from the table folder, where it was written.
+    const std::string path = tableFilePath(file);
+    if (path.empty()) {
+        showMessageText(text(Text::CouldNotOpenModel) + file);
+        return;
+    }
+    ParameterBlock saved;
+    if (!saved.readFile(path))
+        return;
+    const DocumentWindow* before = documentFrame().activeDocument();
+    if (!restoreWindow(windowKinds, WindowKind::OptionTable, saved))
+        return reportMissingKinds(1);
+    if (const DocumentWindow* table = documentFrame().activeDocument(); table && table != before)
+        appContext().frame().showStatusText(table->getTitle());
 }
 
 bool PresBag::saveWorkspace(std::string_view path) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "converter/run/Job.h"
+#include "converter/run/LhaEntries.h"
 #include "database/files/TUnzip.h"
 #include "database/texts/TextCalls.h"
 #include "platform/CodePage.h"
@@ -23,8 +24,8 @@ std::string nameOf(const TUnzip::Entry& entry) {
     return replaceAll(name, "\\", "/");
 }
 
-bool staysInside(const TUnzip::Entry& entry) {
-    const std::string name = nameOf(entry);
+/// Whether an entry of that name lands inside the destination.
+bool staysInside(std::string_view name) {
     const bool hasDrive = name.size() >= 2 && name[1] == ':';
     const auto isHarmless = [](std::string_view part) {
         return part.empty() || part == "." || path::isPlainName(part);
@@ -32,12 +33,13 @@ bool staysInside(const TUnzip::Entry& entry) {
     return !path::isAbsolute(name) && !hasDrive && std::ranges::all_of(split(name, '/'), isHarmless);
 }
 
+std::uint64_t addUpTo(std::uint64_t sum, std::uint64_t size) {
+    return size > UINT64_MAX - sum ? UINT64_MAX : sum + size;
+}
+
 /// Whether the disk of the destination has room for what the entries declare, so that an archive that only
 /// claims to be small cannot fill it.
-bool hasRoomFor(const TUnzip& archive, const std::string& destination) {
-    std::uint64_t declared = 0;
-    for (const TUnzip::Entry& entry : archive.entries())
-        declared = entry.size > UINT64_MAX - declared ? UINT64_MAX : declared + entry.size;
+bool hasRoomFor(std::uint64_t declared, const std::string& destination) {
     std::string folder = path::absolute(destination);
     while (!files::isFolder(folder) && folder.size() > 1)
         folder = std::string(path::folderOf(path::withoutSeparator(folder)));
@@ -48,18 +50,21 @@ bool hasRoomFor(const TUnzip& archive, const std::string& destination) {
 
 }  // namespace
 
-UnpackCaptions unpackCaptions(int language) {
-    // Only zip archives are unpacked here.
-    const std::string zipMark = " (ZIP)";
+UnpackCaptions unpackCaptions(int language, std::string_view archive) {
+    const std::string mark = isLhaName(archive) ? " (LZH)" : " (ZIP)";
     if (language == QXSwedish)
-        return {"Dekomprimerar...", "Arkiv:", "Destination:", "Fil:" + zipMark, "Avbryt"};
+        return {"Dekomprimerar...", "Arkiv:", "Destination:", "Fil:" + mark, "Avbryt"};
     if (language == QXFinnish)
-        return {"Purkaa...", "Tiedosto:", "Hakemistoon:", "Tiedostossa:" + zipMark, "Peruuta"};
-    return {"Decompressing...", "Archive:", "Destination Path:", "File:" + zipMark, "Cancel"};
+        return {"Purkaa...", "Tiedosto:", "Hakemistoon:", "Tiedostossa:" + mark, "Peruuta"};
+    return {"Decompressing...", "Archive:", "Destination Path:", "File:" + mark, "Cancel"};
+}
+
+bool isLhaName(std::string_view path) {
+    return path::hasExtension(path, ".lzh");
 }
 
 bool isArchiveName(std::string_view path) {
-    return path::hasExtension(path, ".zip") || path::hasExtension(path, ".lzh");
+    return path::hasExtension(path, ".zip") || isLhaName(path);
 }
 
 UnpackResult TCompress::Unpack(std::string_view pattern, const std::string& destination) {
@@ -68,13 +73,12 @@ UnpackResult TCompress::Unpack(std::string_view pattern, const std::string& dest
         return UnpackResult::NoMatch;
     if (!isArchiveName(pattern))
         return UnpackResult::NoArchive;
-    if (path::hasExtension(pattern, ".lzh"))
-        return UnpackResult::NoLhaEngine;
+    const bool lha = isLhaName(pattern);
 
     UnpackResult firstFailure = UnpackResult::Done;
     for (const std::string& archive : archives) {
         view_.beginUnpacking(archive, destination);
-        const UnpackResult result = unpackZip(archive, destination);
+        const UnpackResult result = lha ? unpackLha(archive, destination) : unpackZip(archive, destination);
         view_.endUnpacking();
         if (view_.isCancelled())
             return UnpackResult::Cancelled;
@@ -88,9 +92,13 @@ UnpackResult TCompress::unpackZip(const std::string& path, const std::string& de
     TUnzip archive;
     if (!archive.open(path))
         return UnpackResult::BadArchive;
-    if (!std::ranges::all_of(archive.entries(), staysInside))
+    if (!std::ranges::all_of(archive.entries(),
+                             [](const TUnzip::Entry& entry) { return staysInside(nameOf(entry)); }))
         return UnpackResult::UnsafePath;
-    if (!hasRoomFor(archive, destination))
+    std::uint64_t declared = 0;
+    for (const TUnzip::Entry& entry : archive.entries())
+        declared = addUpTo(declared, entry.size);
+    if (!hasRoomFor(declared, destination))
         return UnpackResult::NoRoom;
     UnpackResult result = UnpackResult::Done;
     for (std::size_t index = 0; index < archive.entries().size() && result == UnpackResult::Done; ++index) {
@@ -124,6 +132,66 @@ UnpackResult TCompress::extract(TUnzip& archive, std::size_t index, const std::s
         view_.showEntry(name, static_cast<int>(100 * done / entry.size));
     }
     return UnpackResult::Cancelled;
+}
+
+UnpackResult TCompress::unpackLha(const std::string& path, const std::string& destination) {
+    // The entries are read twice: every name and size is checked before anything is written.
+    std::size_t count = 0;
+    std::uint64_t declared = 0;
+    {
+        LhaEntries archive(path);
+        for (LHAFileHeader* header = archive.next(); header != nullptr; header = archive.next(), ++count) {
+            const auto storedInside = [](const std::string& name) {
+                return staysInside(replaceAll(fromCodePage850(name), "\\", "/"));
+            };
+            if (header->symlink_target != nullptr || !staysInside(lhaEntryName(*header)) ||
+                !std::ranges::all_of(lhaStoredNames(*header), storedInside))
+                return UnpackResult::UnsafePath;
+            declared = addUpTo(declared, header->length);
+        }
+    }
+    if (count == 0)
+        return UnpackResult::BadArchive;
+    if (!hasRoomFor(declared, destination))
+        return UnpackResult::NoRoom;
+
+    LhaEntries archive(path);
+    std::vector<char> block(blockSize);
+    for (std::size_t index = 0; index < count; ++index) {
+        const LHAFileHeader* header = archive.next();
+        if (header == nullptr)
+            return UnpackResult::BadArchive;
+        const std::string name = lhaEntryName(*header);
+        const std::string target = path::join(destination, name);
+        if (isLhaFolder(*header)) {
+            files::createFolders(target);
+            continue;
+        }
+        files::createFolders(path::folderOf(target));
+        File file(target, File::Mode::Create);
+        if (!file)
+            return UnpackResult::CannotWrite;
+        std::uint64_t done = 0;
+        std::uint16_t sum = 0;
+        for (std::size_t got = 1; got > 0;) {
+            if (view_.isCancelled())
+                return UnpackResult::Cancelled;
+            got = archive.read(block);
+            if (done + got > header->length)
+                return UnpackResult::BadEntry;
+            if (!file.write({block.data(), got}))
+                return UnpackResult::CannotWrite;
+            sum = lhaChecksum(sum, {block.data(), got});
+            done += got;
+            view_.showEntry(name, header->length == 0 ? 100 : static_cast<int>(100 * done / header->length));
+        }
+        // A damaged or unknown compression ends early, or with bytes other than those stored.
+        if (done != header->length || sum != header->crc)
+            return UnpackResult::BadEntry;
+        if (!file.close())
+            return UnpackResult::CannotWrite;
+    }
+    return UnpackResult::Done;
 }
 
 }  // namespace morvalen::converter

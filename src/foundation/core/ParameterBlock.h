@@ -192,6 +192,11 @@ public:
     // The external forms (docs/formats/parameter-blocks.md). The binary and record readers leave the block
     // as it was when they fail, and also when what they read has no nodes.
 
+    /// Where the two file operations report a failure: the user's message box unless a layer above, which
+    /// may log the messages instead, sets its own. Null restores the box. Answers the one set before.
+    using FailureReport = void (*)(std::string_view message);
+    static FailureReport setFailureReport(FailureReport report);
+
     /// True on success. Unless `quiet`, a failure is reported to the user.
     [[nodiscard]] bool readFile(TextArg path, bool quiet = false);
     [[nodiscard]] bool writeFile(TextArg path, bool quiet = false) const;

@@ -10,6 +10,7 @@
 #include "platform/TextCase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvalen::indexprog {
 namespace {
@@ -47,15 +48,24 @@ std::string HoldingLine(QXPortHandle handle, ShareRec& share) {
            PadText(share.CurrencyName(), 8) + Thousands(double{share.GetQuantity()} * usable(price));
 }
 
-std::string TransactionLine(QXPortHandle handle, TransRec& transaction) {
+namespace {
+
+/// At the price of the day, in home currency.
+double TransactionValue(QXPortHandle handle, TransRec& transaction) {
     TIndexDate date = transaction.GetDate();
     float price = undefinedFloat;
     float rate = undefinedFloat;
     if (PortGetPrice(handle, transaction.Code(), date, price))
         PortGetCurrencyPrice(handle, transaction.Code(), -1, rate, date);
-    const double value = double{transaction.GetQuantity()} * usable(price) * usable(rate);
+    return double{transaction.GetQuantity()} * usable(price) * usable(rate);
+}
+
+}  // namespace
+
+std::string TransactionLine(QXPortHandle handle, TransRec& transaction) {
     return DateToText(transaction.GetDate()) + " " + PadText(transaction.Name().substr(0, 40), 30) +
-           PadText(Amount(transaction.GetQuantity()), 11) + PadText(Thousands(value), 11);
+           PadText(Amount(transaction.GetQuantity()), 11) +
+           PadText(Thousands(TransactionValue(handle, transaction)), 11);
 }
 
 SortedLines TransactionLines(QXPortHandle handle) {
@@ -63,7 +73,8 @@ SortedLines TransactionLines(QXPortHandle handle) {
     TransRec transaction;
     for (int found = QXPortGetFirstTransaction(handle, transaction.Data()); found != 0;
          found = QXPortGetNextTransaction(handle, transaction.Data()))
-        lines.add({TransactionLine(handle, transaction), transaction.Code(), transaction.GetNumber()});
+        lines.add({TransactionLine(handle, transaction), transaction.Code(), transaction.GetNumber(),
+                   std::isfinite(TransactionValue(handle, transaction))});
     return lines;
 }
 
@@ -86,9 +97,11 @@ ValueTable BuildValueTable(QXPortHandle handle) {
             float rate = undefinedFloat;
             TIndexDate rateDate = date;
             PortGetCurrencyPrice(handle, share.Code(), share.GetCurrency(), rate, rateDate);
-            currency = share.CurrencyName() + " (" + formatFixed(usable(rate), 3, ',') + ")";
+            currency = share.CurrencyName() + " (" + Amount(usable(rate), 3) + ")";
+            table.defined = table.defined && std::isfinite(rate);
         }
         const double value = double{share.GetQuantity()} * usable(price) / 1000;
+        table.defined = table.defined && std::isfinite(value);
         table.rows.push_back({share.Name(), Amount(share.GetQuantity()), Amount(usable(price)), currency,
                               Amount(value) + "'"});
         total += value;
@@ -100,6 +113,7 @@ ValueTable BuildValueTable(QXPortHandle handle) {
     if (anyHolding) {
         table.dateLine = text(Text::ValueLine) + DateToText(latest) + " :";
         table.total = Amount(total) + "'";
+        table.defined = table.defined && std::isfinite(total);
     }
     return table;
 }
@@ -140,13 +154,15 @@ std::string ValueTableFileText(const ValueTable& table) {
     return text + lineEnd + dateLine + "\t\t\t\t" + table.total + lineEnd;
 }
 
-bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic) {
+bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic,
+                  std::string_view indexName) {
     if (!automatic)
         showMessage(text(Text::SavingFile) + "\"" + name + "\" !", text(Text::Title),
                     {MessageIcon::Information});
     if (files::save(name, contents))
         return true;
-    showMessage(text(Text::FileNotWritten) + name, text(Text::Title), {MessageIcon::Error});
+    const std::string index = indexName.empty() ? "" : " (" + std::string(indexName) + ")";
+    showMessage(text(Text::FileNotWritten) + name + index, text(Text::Title), {MessageIcon::Error});
     return false;
 }
 

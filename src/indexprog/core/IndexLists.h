@@ -15,6 +15,7 @@ struct ListLine {
     std::string text;
     std::string code;
     std::int32_t number = 0;
+    bool defined = true;  ///< false when a number of the line is not finite and shows as undefined
 };
 
 /// A list in the order of its texts, as a user compares them; equal texts keep the order they came in.
@@ -53,6 +54,7 @@ struct ValueTable {
     /// The line under the table, and its total; both empty when the index holds nothing at all.
     std::string dateLine;
     std::string total;
+    bool defined = true;  ///< false when a number of the table is not finite and shows as undefined
 };
 
 /// What the current index holds today.
@@ -63,7 +65,9 @@ struct ValueTable {
 [[nodiscard]] std::string ValueTableFileName(std::string_view indexName);
 [[nodiscard]] std::string ValueTableFileText(const ValueTable& table);
 
-/// Writes a file of the current folder, saying so first unless `automatic`; false after a message.
-bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic);
+/// Writes a file of the current folder, saying so first unless `automatic`; false after a message, which
+/// names the index when one is given.
+bool SaveTextFile(const std::string& name, const std::string& contents, bool automatic,
+                  std::string_view indexName = {});
 
 }  // namespace morvalen::indexprog

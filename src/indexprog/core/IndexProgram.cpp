@@ -9,8 +9,11 @@
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/MessageSink.h"
+#include "platform/TextCase.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace morvalen::indexprog {
 namespace {
@@ -121,15 +124,54 @@ bool IndexProgram::runAuto(RecalcNotice* notice) {
     return UpdateIndices(handle_, indices_.front(), iniPath_, everyIndex, notice) == UpdateOutcome::Updated;
 }
 
+std::vector<PrintFiles> PrintFileNames(const std::vector<std::string>& indexNames) {
+    std::set<std::string, LessNoCase> own;
+    for (const std::string& name : indexNames) {
+        own.insert(TransactionsFileName(name));
+        own.insert(ValueTableFileName(name));
+    }
+    std::set<std::string, LessNoCase> taken;
+    const auto take = [&](const std::string& name) {
+        std::string chosen = name;
+        const std::size_t dot = name.rfind('.');
+        for (int number = 2; taken.contains(chosen); ++number) {
+            chosen = name.substr(0, dot) + "_" + std::to_string(number) + name.substr(dot);
+            if (own.contains(chosen))
+                chosen = name;  // another index's own name: try the next number
+        }
+        taken.insert(chosen);
+        return chosen;
+    };
+    std::vector<PrintFiles> files;
+    for (const std::string& name : indexNames) {
+        PrintFiles names;
+        names.transactions = take(TransactionsFileName(name));
+        names.valueTable = take(ValueTableFileName(name));
+        files.push_back(names);
+    }
+    return files;
+}
+
 bool IndexProgram::runPrint() const {
+    std::vector<std::string> names;
+    for (const FondRec& index : indices_)
+        names.push_back(index.Name());
+    const std::vector<PrintFiles> files = PrintFileNames(names);
     bool saved = true;
     for (std::size_t position = 0; position < indices_.size(); ++position) {
         makeCurrent(position);
-        const FondRec& index = indices_[position];
-        saved = IndexTransactions(handle_, index.Name(), true).saveToFile() && saved;
-        saved = SaveTextFile(ValueTableFileName(index.Name()), ValueTableFileText(BuildValueTable(handle_)),
-                             true) &&
+        const std::string& name = names[position];
+        const IndexTransactions transactions(handle_, name, true);
+        const ValueTable values = BuildValueTable(handle_);
+        saved = SaveTextFile(files[position].transactions, TransactionsFileText(transactions.lines()), true,
+                             name) &&
                 saved;
+        saved = SaveTextFile(files[position].valueTable, ValueTableFileText(values), true, name) && saved;
+        const bool defined =
+            values.defined && std::ranges::all_of(transactions.lines().lines(), &ListLine::defined);
+        if (!defined)
+            say(Text::UndefinedValues, name);
+        saved = saved && defined;
     }
     return saved;
 }

@@ -12,6 +12,17 @@ namespace morvalen::indexprog {
 /// The most indices that the program lists and creates.
 inline constexpr std::size_t maxIndices = 100;
 
+/// The two files that `PRINT` writes for an index.
+struct PrintFiles {
+    std::string transactions;
+    std::string valueTable;
+};
+
+/// The files of each index in turn: its own names, or, where an earlier index of the list took one, that name
+/// with "_" and the lowest number from 2 before the extension that neither an earlier file nor another
+/// index's own name has.
+[[nodiscard]] std::vector<PrintFiles> PrintFileNames(const std::vector<std::string>& indexNames);
+
 class IndexProgram {
 public:
     /// Null after a message when the folders or the library's tables cannot be used.
@@ -41,7 +52,8 @@ public:
 
     /// Brings every index up to today from its last written day. False when one failed.
     bool runAuto(RecalcNotice* notice);
-    /// Saves every index's transactions and value table. False when a file failed.
+    /// Saves every index's transactions and value table, each in a file of its own. False, after a message
+    /// that names the index, when a file failed or a value is not finite.
     bool runPrint() const;
 
 private:

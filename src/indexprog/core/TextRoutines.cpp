@@ -1,8 +1,10 @@
 #include "indexprog/core/TextRoutines.h"
 
 #include "platform/Numbers.h"
+#include "tools/common/FieldNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace morvalen::indexprog {
@@ -55,8 +57,8 @@ std::string FileNameOf(std::string_view text) {
     return name;
 }
 
-std::string Amount(double value) {
-    return formatFixed(value, 2, ',');
+std::string Amount(double value, int decimals) {
+    return std::isfinite(value) ? formatFixed(value, decimals, ',') : std::string(undefinedNumber);
 }
 
 std::string Thousands(double value) {
@@ -67,7 +69,7 @@ std::optional<double> ReadAmount(std::string_view text) {
     std::string number(text);
     std::ranges::replace(number, ',', '.');
     const std::optional<double> value = parseDouble(number);
-    if (!value || *value < 0)
+    if (!value || *value < 0 || !tools::isFieldNumber(*value))
         return std::nullopt;
     return value;
 }

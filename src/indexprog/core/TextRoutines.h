@@ -18,11 +18,15 @@ namespace morvalen::indexprog {
 /// A name for a file of the current folder: no blanks, and "_" for every separator of folders or drives.
 [[nodiscard]] std::string FileNameOf(std::string_view text);
 
-/// "%.2f" with a decimal comma.
-[[nodiscard]] std::string Amount(double value);
+/// What a number shows as when it is not finite.
+inline constexpr std::string_view undefinedNumber = "*";
+
+/// "%.2f" with a decimal comma; `undefinedNumber` for infinity and "nan".
+[[nodiscard]] std::string Amount(double value, int decimals = 2);
 /// A value in thousands, with an apostrophe after it.
 [[nodiscard]] std::string Thousands(double value);
-/// A number as a user types it, with "," or "."; nothing for a text that is none or is negative.
+/// A number as a user types it, with "," or "."; nothing for a text that is none, is negative or lies beyond
+/// the tool programs' bound on a field.
 [[nodiscard]] std::optional<double> ReadAmount(std::string_view text);
 
 }  // namespace morvalen::indexprog

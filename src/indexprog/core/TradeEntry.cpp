@@ -38,9 +38,13 @@ std::optional<float> TradeEntry::quantityOf() const {
     const std::string& typed = mode == EntryMode::Quantity ? quantity : amount;
     if (typed.empty() || !ReadAmount(typed))
         return std::nullopt;
+    if (mode == EntryMode::Quantity)
+        return static_cast<float>(*ReadAmount(typed));
+    // An amount at a tiny price can stand for more than a field takes.
     TradeEntry followed = *this;
     followed.follow();
-    return static_cast<float>(ReadAmount(followed.quantity).value_or(0));
+    const std::optional<double> quantity = ReadAmount(followed.quantity);
+    return quantity ? std::optional(static_cast<float>(*quantity)) : std::nullopt;
 }
 
 bool IsValidCode(std::string_view code) {

@@ -25,7 +25,8 @@ struct TradeEntry {
 
     /// Fills the edit that follows; false, changing nothing, when the typed text is no amount.
     bool follow();
-    /// The quantity that the entry stands for; nothing when the typed text is empty or no amount.
+    /// The quantity that the entry stands for; nothing when the typed text is empty or no amount, or when
+    /// the quantity that an amount stands for lies beyond the bound of a field.
     [[nodiscard]] std::optional<float> quantityOf() const;
 };
 

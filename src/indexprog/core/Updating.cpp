@@ -54,9 +54,15 @@ UpdateOutcome UpdateIndices(QXPortHandle handle, const FondRec& own, const std::
         QXPortSetFond(handle, fond.Data()->Code);
         if (showing)
             showing(fond.Name());
-        TIndexDate from = TextToDate(UpdateFromText(iniPath, fond.Code()));
-        if (!IsValidDate(from))
-            from = GetToday();
+        // An entry that names no day is said, and that index is left as it is: taking today for it would
+        // leave the days since its last record missing for good.
+        const TIndexDate from = TextToDate(UpdateFromText(iniPath, fond.Code()));
+        if (!choice.recalcAll && !IsValidDate(from)) {
+            showMessage(text(Text::BadDate) + " (" + fond.Name() + ")", text(Text::Title),
+                        {MessageIcon::Warning});
+            failed = true;
+            continue;
+        }
         failed = !Recalculate(handle, fond.Name(), choice.recalcAll, from, notice) || failed;
     }
     QXPortSetFond(handle, own.Data()->Code);

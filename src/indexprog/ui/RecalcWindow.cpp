@@ -16,10 +16,13 @@ RecalcWindow::RecalcWindow(QWidget* owner) : QDialog(owner, tools::dialogBorder)
     layout->addWidget(name_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setCaption(*this, "Räknar om eget index"_1252);
+    // The notice only tells; the keyboard stays with the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void RecalcWindow::begin(std::string_view indexName) {
     name_->setText(qt(indexName));
+    active_ = QApplication::activeWindow();
     show();
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -28,6 +31,12 @@ void RecalcWindow::begin(std::string_view indexName) {
 void RecalcWindow::end() {
     QApplication::restoreOverrideCursor();
     hide();
+    // A window manager may have given the notice the activation all the same; it goes back.
+    if (active_ && active_->isVisible() && active_ != this) {
+        active_->raise();
+        active_->activateWindow();
+    }
+    active_ = nullptr;
 }
 
 }  // namespace morvalen::indexprog

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 
 #include "indexprog/core/Updating.h"
 
@@ -17,6 +18,7 @@ public:
 
 private:
     QLabel* name_;
+    QPointer<QWidget> active_;  ///< the window that had the keyboard when the notice came up
 };
 
 }  // namespace morvalen::indexprog

@@ -148,6 +148,21 @@ TEST(QXSettings, ReadsConvertsAndWritesBack) {
     EXPECT_EQ(QXSettings(ini).general, settings.general);
 }
 
+TEST(QXSettings, TheWrittenKeysComeBackByteForByte) {
+    const test::World world(test::Defaults::None);
+    const std::string file = world.write("a.ini",
+                                         "[ObjInfo]\nStartDate=2020/03/04\n[Economic Settings]\n"
+                                         "InterestObject=R\xC4NTA\nCourtage=12.5\n");
+    ASSERT_TRUE(QXSettings(IniFile(file)).save());
+    const std::string written = world.read(file);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(QXSettings(IniFile(file)).save());
+        EXPECT_EQ(world.read(file), written) << "round " << round;
+    }
+    EXPECT_THAT(written, HasSubstr("StartDate=2020/03/04\r\n"));
+    EXPECT_THAT(written, HasSubstr("Courtage=12.50\r\nInterestAdd=0.00\r\n"));
+}
+
 TEST(QXSettings, ADialogChangesNothingUnlessConfirmedAndSaved) {
     test::World world(test::Defaults::None);
     const std::string file = world.write("a.ini", "");

@@ -52,6 +52,47 @@ TEST(Portfolio, TheCurrentItemFollowsStepsAndRemovals) {
     EXPECT_EQ(list.getCurrentCode(), "B");
 }
 
+TEST(Portfolio, ASetFileComesBackByteForByte) {
+    const test::World world(test::Defaults::None);
+    const std::string contents[] = {
+        "",
+        "+A\r\n",
+        "+ALFA\r\n+BETA\r\n+ALFA\r\n++PLUS\r\n+\xC5\xC4\xD6-B\r\n+" + std::string(78, 'L') + "\r\n",
+    };
+    for (const std::string& content : contents) {
+        const std::string file = world.write("list.qxs", content);
+        for (int round = 0; round < 2; ++round) {
+            Portfolio list(file);
+            ASSERT_TRUE(list.save(file));
+            EXPECT_EQ(world.read(file), content) << "round " << round;
+        }
+    }
+}
+
+TEST(Portfolio, AnEmptyOrUnknownListHasNoCurrentItem) {
+    const test::World world(test::Defaults::None);
+    Portfolio list(world.write("empty.qxs", ""));
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(list.getCurrentCode(), "");
+    EXPECT_FALSE(list.next(true));
+    EXPECT_FALSE(list.previous(true));
+    EXPECT_FALSE(list.selectItem("A"));
+    EXPECT_EQ(list.currentIndex(), -1);
+
+    list.setItems(codes("A B"));
+    list.setCurrentIndex(-1);
+    EXPECT_EQ(list.currentIndex(), -1);  // outside the list, so unchanged
+    list.setCurrentIndex(2);
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_TRUE(list.next(false));
+    EXPECT_EQ(list.getCurrentCode(), "A");
+    list.setCurrentIndex(0);
+    EXPECT_TRUE(list.addIfAbsent("C"));
+    EXPECT_FALSE(list.addIfAbsent("A"));
+    EXPECT_TRUE(list.previous(true));
+    EXPECT_EQ(list.getCurrentCode(), "C");
+}
+
 TEST(ListOperations, EditTheTargetFile) {
     test::App app;
     app.addInstrument("A", "Örn"_1252);

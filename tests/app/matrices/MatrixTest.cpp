@@ -4,6 +4,7 @@
 
 #include "app/matrices/store/Matrix.h"
 #include "foundation/core/ParameterBlock.h"
+#include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
@@ -98,6 +99,37 @@ TEST(Matrix, SortsOnNamesWithoutCaseAndOnASecondKeyWithinEqualFirstKeys) {
     EXPECT_THAT(names(matrix), ElementsAre("eta", "beta", "gamma", "Delta", "Alfa"));
 }
 
+/// The row names, as the texts of a text column.
+class NamesAsTexts : public CellTextSource {
+public:
+    explicit NamesAsTexts(const Matrix& matrix) : matrix_(matrix) {}
+    [[nodiscard]] std::string sortText(int row, int /*position*/) const override {
+        return std::string(matrix_.getRowName(row));
+    }
+
+private:
+    const Matrix& matrix_;
+};
+
+TEST(Matrix, TextsSortInTheSwedishWordOrder) {
+    Matrix matrix(0, 1);
+    const NamesAsTexts texts(matrix);
+    matrix.setTextSource(&texts);
+    matrix.setColumnKind(0, TextColumn);
+    for (const char* name : {"Zorro", "äppel", "Ärla", "åke", "Åsa", "Örjan", "ABB"})
+        matrix.appendRow(fromUtf8(name));
+    const std::vector<std::string> ascending = {"ABB", "Zorro", "åke", "Åsa", "äppel", "Ärla", "Örjan"};
+    for (const int key : {nameColumn, 0}) {
+        matrix.sort(key, false, noColumn, false);
+        std::vector<std::string> sorted = names(matrix);
+        for (std::string& name : sorted)
+            name = toUtf8(name);
+        EXPECT_EQ(sorted, ascending) << key;
+        matrix.sort(key, true, noColumn, false);
+        EXPECT_EQ(toUtf8(matrix.getRowName(0)), "Örjan") << key;
+    }
+}
+
 TEST(Matrix, SumsAndAveragesLeaveOutUndefinedCellsAndMeetEmpty) {
     Matrix matrix(0, 3);
     matrix.setColumnTitle(0, "Heltal", IntegerColumn);
@@ -161,8 +193,58 @@ TEST(Matrix, LayoutBringsBackOrderHiddenColumnsAndSpecialColumns) {
     broken.setInt("nVisibleColumns", 2);
     Matrix repaired = fresh();
     repaired.loadLayout(broken);
-    EXPECT_THAT(order(repaired), ElementsAre(2, 1, 3, 0, 4));
+    EXPECT_THAT(order(repaired), ElementsAre(2, 1, 4, 3, 0));
     EXPECT_EQ(repaired.visibleColumnCount(), 3);
+}
+
+/// The titles in display order, with "||" where the hidden columns begin.
+std::vector<std::string> shown(const Matrix& matrix) {
+    std::vector<std::string> titles;
+    for (int position = 0; position < matrix.columnCount(); ++position) {
+        if (position == matrix.visibleColumnCount())
+            titles.emplace_back("||");
+        titles.emplace_back(matrix.getColumnTitle(position));
+    }
+    return titles;
+}
+
+TEST(Matrix, ColumnsGainedSinceTheLayoutWasSavedShowAfterTheVisibleOnes) {
+    const auto fresh = [](int columns) {
+        Matrix matrix(0, columns);
+        for (int i = 0; i < columns; ++i)
+            matrix.setColumnTitle(i, "c" + std::to_string(i), NumberColumn);
+        matrix.appendRow("x");
+        return matrix;
+    };
+    const struct {
+        int savedColumns;
+        int visible;
+        int specials;
+        int loadedColumns;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {3, 2, 0, 4, {"c0", "c1", "c3", "||", "c2"}},
+        {3, 2, SumColumn, 4, {"c0", "c1", "c3", "Summa", "||", "c2"}},
+        {3, 2, SumColumn | AverageColumn, 5, {"c0", "c1", "c3", "c4", "Summa", "Medelv.", "||", "c2"}},
+        {3, 3, 0, 4, {"c0", "c1", "c2", "c3"}},
+        {3, 0, 0, 4, {"c3", "||", "c0", "c1", "c2"}},
+        {4, 2, 0, 3, {"c0", "c1", "||", "c2"}},  // a table that lost a column
+    };
+    for (const auto& [savedColumns, visible, specials, loadedColumns, expected] : cases) {
+        Matrix saved = fresh(savedColumns);
+        saved.setVisibleColumnCount(visible);
+        for (const int type : {SumColumn, AverageColumn})
+            if ((specials & type) != 0) {
+                bool isRow = false;
+                saved.addSpecial(type, isRow);
+            }
+        ParameterBlock block;
+        saved.saveLayout(block);
+        Matrix loaded = fresh(loadedColumns);
+        loaded.loadLayout(block);
+        EXPECT_THAT(shown(loaded), ElementsAreArray(expected))
+            << savedColumns << " " << visible << " " << specials;
+    }
 }
 
 TEST(Matrix, RowsAndColumnsByNameCodeAndPosition) {

@@ -7,8 +7,13 @@
 #include "app/dialogs/print/PrintMatrixDialog.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/dialogs/print/WinPrinter.h"
+#include "app/matrices/lists/ListTables.h"
+#include "app/matrices/options/OptionTables.h"
+#include "app/matrices/quotes/QuoteTables.h"
 #include "app/matrices/view/MatrixSubView.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "app/matrices/window/TableHost.h"
+#include "database/session/QXDatabase.h"
 #include "foundation/ui/desktop/Clipboard.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
@@ -109,6 +114,23 @@ TEST_F(TableWindow, AllMarkedOrInvertedRowsGiveEachCodeOnce) {
     EXPECT_THAT(view().collectMarkedCodes(), ElementsAre("A3"));
     view().invertMarks();
     EXPECT_EQ(view().collectMarkedCodes().size(), 10U);
+}
+
+TEST_F(TableWindow, TheCornersTitleKeepsItsPlaceWhenTheArrowOfTheNameSortComes) {
+    // The title is white on the header's face; the arrow stands to its right.
+    const auto titleStart = [&] {
+        for (int x = 0; x < view().rowHeaderWidth(); ++x)
+            if (user.pixel(view(), {x, view().columnHeaderHeight() / 2}) == colours::White)
+                return x;
+        return -1;
+    };
+    model().sortByColumn(0, false);
+    view().invalidate();
+    const int unsorted = titleStart();
+    ASSERT_GE(unsorted, 0);
+    view().sortByColumnClick(nameColumn);
+    view().invalidate();
+    EXPECT_EQ(titleStart(), unsorted);
 }
 
 TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
@@ -221,6 +243,59 @@ TEST_F(TableWindow, ABlockBringsBackPlaceCaptionNameAndLayout) {
     EXPECT_EQ(second->model()->sortColumn(), 2);
     EXPECT_EQ(second->model()->getRowCode(0), "A9");
     EXPECT_EQ(second->getTitle(), "Spara");
+}
+
+/// The charts that the tables ask for: the code, and after ">" the linked item of an item's chart.
+class ChartRecorder : public TableHost {
+public:
+    void openChart(std::string_view code, bool /*maximised*/) override { charts.emplace_back(code); }
+    void openChartForItem(std::string_view code, std::string_view linkedItem, bool /*intraday*/,
+                          bool /*maximised*/) override {
+        charts.push_back(std::string(code) + ">" + std::string(linkedItem));
+    }
+    std::vector<std::string> charts;
+};
+
+TEST(TableRowNames, ADoubleClickOpensTheItemsChartOrWithCtrlMakesItCurrent) {
+    test::App app;
+    test::User user;
+    DocumentFrame frame;
+    ChartRecorder host;
+    setTableHost(&host);
+    registerQuoteTableKinds();
+    registerListTableKinds();
+    registerOptionTableKind();
+    app.world.database().saveAuxCode("ABB", 1, 1, "ERIC", 0);  // an option's underlying
+    const struct {
+        int kind;
+        const char* abb;
+        const char* eric;
+    } cases[] = {
+        {RealTimeTable, "ABB>", "ERIC>"},
+        {TextListTable, "ABB", "ERIC"},
+        {PriceHistoryTable, "ABB", "ERIC"},
+        {OptionTable, "ABB>ERIC", "ERIC>"},
+    };
+    for (const auto& [kind, abb, eric] : cases) {
+        host.charts.clear();
+        auto model = std::make_shared<QuoteTable>(sampleQuotes());
+        WindowPointer<MatrixMdiView> window(new MatrixMdiView(frame, kind, model, "Kurser"));
+        MatrixTableView& view = *window->view();
+        view.activateRow(model->matrix()->findRowByCode("ABB"));
+        view.activateRow(model->matrix()->findRowByCode("ERIC"));
+        EXPECT_THAT(host.charts, ElementsAre(abb, eric)) << kind;
+
+        app.frame.setCurrentItem("VOLV");
+        user.holdKey(Key::CtrlKey);
+        view.activateRow(model->matrix()->findRowByCode("SAND"));
+        user.holdKey(Key::CtrlKey, false);
+        EXPECT_EQ(app.frame.getCurrentItem(), "SAND") << kind;
+        EXPECT_EQ(host.charts.size(), 2U) << kind;
+        VView::closeView(window);
+    }
+    setTableHost(nullptr);
+    for (const int kind : {RealTimeTable, TextListTable, PriceHistoryTable, OptionTable})
+        registerTableKind({.number = kind});
 }
 
 TEST_F(TableWindow, PrintsAfterItsDialogAndStaysWhileAJobRuns) {

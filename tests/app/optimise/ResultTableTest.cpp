@@ -6,6 +6,7 @@
 #include "app/optimise/tables/XParOptMTM.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/menu/VMenuItem.h"
+#include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
@@ -242,6 +243,24 @@ TEST_F(ResultTable, AnObjectChosenInTheMenuIsFoundByItsCodeNotItsName) {
     EXPECT_TRUE(itemOf(again, "Alla objekt")->invoke());
     EXPECT_EQ(model->rowCount(), 3);
     ASSERT_NE(itemOf(again, "Spara bästa"_1252), nullptr);
+}
+
+TEST_F(ResultTable, TheObjectsOfTheMenuComeInTheSwedishWordOrder) {
+    const std::pair<const char*, const char*> objects[] = {
+        {"OOO", "Örjan"}, {"ZZZ", "Zorro"}, {"AEA", "äppel"}, {"ARL", "Ärla"}, {"AKE", "åke"}};
+    for (const auto& [code, name] : objects) {
+        world.app.addInstrument(code, fromUtf8(name));
+        addResults(job(), code, 1);
+    }
+    auto model = table();
+    VPopupMenu menu;
+    model->buildContextMenu(menu);
+    const VPopupMenu* entries = subMenuOf(menu, "Objekt");
+    ASSERT_NE(entries, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& entry : entries->entries())
+        labels.push_back(toUtf8(entry->getText()));
+    EXPECT_THAT(labels, ElementsAre("Zorro", "åke", "äppel", "Ärla", "Örjan"));
 }
 
 TEST_F(ResultTable, TheAverageModeOffersNoObjectsAndNoProfitReport) {

@@ -147,6 +147,21 @@ TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(ModelLanguage, ErrorsComeToTheFrontAlsoWhenTheirWindowIsOpenAlready) {
+    XModLangEditor& editor = newEditor();
+    typeSource(editor, faultySource);
+    user.press(Key::F9);
+    ASSERT_TRUE(compileErrorWindow());
+    editor.activate();
+    editor.sourceBox().takeFocus();
+    user.settle();
+    ASSERT_TRUE(editor.sourceBox().hasFocus());
+
+    user.press(Key::F9);
+    EXPECT_TRUE(compileErrorWindow()->list().hasFocus());
+    EXPECT_THAT(errorLines(), SizeIs(1));
+}
+
 TEST_F(ModelLanguage, AnErrorIsSelectedOnlyWhereItsSpanLiesInTheSource) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, "ab\r\ncdef");
@@ -441,6 +456,24 @@ TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
     auto& restored = *new XModLangEditor({}, {}, &block);
     EXPECT_TRUE(restored.showsHelp());
     EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Avstånd - Indikatorer [Hjälpfil]"_1252);
+}
+
+TEST_F(ModelLanguage, AnEditorRestoredForAMissingFunctionStaysEmptyAndItsSaveSaysWhy) {
+    ParameterBlock block;
+    block.setInt("HelpMode", 1);
+    block.setInt("ShowBtns", 1);
+    block.setText("FuncName", "Borta");
+    block.setText("LibName", library);
+    auto& restored = *new XModLangEditor({}, {}, &block);
+    ASSERT_THAT(world.takeMessages(), SizeIs(1));  // the library's own text
+    EXPECT_FALSE(restored.showsHelp());
+    EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Borta - Indikatorer");
+
+    // The check box switches at the first click, and Save tells why it cannot store.
+    user.click(restored.helpCheckBox());
+    EXPECT_TRUE(restored.showsHelp());
+    EXPECT_FALSE(restored.save());
+    EXPECT_THAT(world.takeMessages(), SizeIs(1));
 }
 
 TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor) {

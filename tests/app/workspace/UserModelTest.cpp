@@ -4,6 +4,7 @@
 
 #include "app/charts/window/MultiChart.h"
 #include "app/models/store/ShippedModels.h"
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
@@ -46,6 +47,17 @@ TEST_F(UserModel, ASheetGivesAPaneToEachOfItsFirstNineGraphs) {
         EXPECT_EQ(legend, "Mean 1");
     }
     EXPECT_THAT(world.takeMessages(), IsEmpty());
+}
+
+TEST_F(UserModel, ASheetWithSwedishNamesOpensInEitherCodePage) {
+    const std::string sheet = signals + "!VECTOR MEDELVÄRDE, Medelvärde\nMEDELVÄRDE := MAV[CLOSE, 10]\n";
+    for (const std::string& bytes : {sheet, fromUtf8(sheet)}) {
+        const auto* chart = dynamic_cast<MultiChart*>(open("svensk.qxm", bytes));
+        ASSERT_TRUE(chart) << testing::PrintToString(world.takeMessages());
+        std::string legend;
+        chart->getSpec().getStringByTag(201, legend);
+        EXPECT_EQ(legend, "Medelvärde"_1252);
+    }
 }
 
 TEST_F(UserModel, AFaultySheetIsExplained) {

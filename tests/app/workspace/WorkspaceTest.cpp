@@ -5,6 +5,7 @@
 
 #include "app/charts/window/MultiChartGeneral.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/workspace/WindowKinds.h"
 #include "platform/File.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
@@ -171,6 +172,88 @@ TEST_F(Workspace, ASingleBlockOpensByItsName) {
     block.setName("Chart");
     EXPECT_FALSE(bag.openWindowFromBlock(block));
     EXPECT_THAT(chartItems(), ElementsAre("ALFA", "BETA", "BETA"));
+}
+
+/// Every kind of window a workspace keeps, restored by a recorder of its kind and the block's "LABEL".
+class SingleBlock : public Workspace {
+protected:
+    SingleBlock() {
+        for (const auto& [kind, stem] : windowKindNames())
+            bag.windowKinds[kind] = {[](DocumentWindow&) { return std::optional<ParameterBlock>(); },
+                                     [this, stem](const ParameterBlock& block) {
+                                         opened.push_back(std::string(stem) + " " + block.textOr("LABEL"));
+                                         new DocumentWindow({}, window, 0, block.textOr("LABEL"));
+                                     }};
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(SingleBlock, OpensOnlyTheWindowsThatItsListNamesAndAnOptionTableByItsType) {
+    const struct {
+        const char* name;
+        int type;
+        const char* opens;  // null: the name is not one of the list
+    } cases[] = {
+        {"MultiChart7", 0, "MultiChart"},
+        {"modeleditor1", 0, "ModelEditor"},
+        {"NewModelEditor1", 0, "NewModelEditor"},
+        {"KeyValueList1", 10, "KeyValueList"},  // the name is tested before the type
+        {"KeyValue1", 10, "OptionMatrix"},
+        {"KeyValue1", 0, nullptr},
+        {"PriceList1", 10, "OptionMatrix"},
+        {"PriceList1", 0, "PriceList"},
+        {"SignalMatrix2", 0, "SignalMatrix"},
+        {"OptionMatrix1", 0, nullptr},
+        {"POptDBMatrix1", 0, nullptr},
+        {"BestMatrix1", 0, nullptr},
+        {"BestCollMatrix1", 0, nullptr},
+        {"InfoViewern1", 0, nullptr},
+        {"ModelSheetMatrix1", 0, nullptr},
+    };
+    for (const auto& [name, type, opens] : cases) {
+        opened.clear();
+        ParameterBlock block;
+        block.setName(name);
+        if (type != 0)
+            block.setInt("TYPE", type);
+        EXPECT_EQ(bag.openWindowFromBlock(block), opens != nullptr) << name;
+        const std::vector<std::string> expected =
+            opens ? std::vector<std::string>{std::string(opens) + " "} : std::vector<std::string>();
+        EXPECT_EQ(opened, expected) << name << " " << type;
+    }
+}
+
+TEST_F(SingleBlock, AnOptionTableOfTheTableListOpensFromItsFileInTheTableFolder) {
+    const std::string& folder = context.folders().matrix;
+    ParameterBlock table;
+    table.setInt("TYPE", 10);
+    table.setText("LABEL", "Test4");
+    table.setInt("fLocked", 0);
+    ASSERT_TRUE(table.writeFile(folder + "TEST401.QXT"));
+    ASSERT_TRUE(table.writeFile(world.path("OUTSIDE.QXT")));
+
+    ParameterBlock entry;
+    entry.setName("Test4");
+    entry.setText("LABEL", "Entry");
+    entry.setText("FILE", "TEST401.QXT");
+    entry.setInt("TYPE", 10);
+    EXPECT_TRUE(bag.openWindowFromBlock(entry));
+    EXPECT_THAT(opened, ElementsAre("OptionMatrix Test4"));
+    EXPECT_EQ(frame.statusTexts.back(), "Test4");
+
+    // The list may come from anywhere, but what it names is read only from the table folder.
+    for (const std::string& elsewhere :
+         {std::string("../OUTSIDE.QXT"), world.path("OUTSIDE.QXT"), std::string("NONE.QXT")}) {
+        entry.setText("FILE", elsewhere);
+        EXPECT_TRUE(bag.openWindowFromBlock(entry));
+        EXPECT_EQ(world.takeMessages().size(), 1U) << elsewhere;
+    }
+    EXPECT_THAT(opened, ElementsAre("OptionMatrix Test4"));
+
+    entry.remove("FILE");
+    EXPECT_TRUE(bag.openWindowFromBlock(entry));
+    EXPECT_THAT(opened, ElementsAre("OptionMatrix Test4", "OptionMatrix Entry"));
 }
 
 }  // namespace

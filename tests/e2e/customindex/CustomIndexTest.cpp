@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <tuple>
 
 #include "database/prices/PriceData.h"
@@ -57,6 +58,18 @@ protected:
     [[nodiscard]] bool opens(const std::string& words, const std::string& title) const {
         keys(words);
         return isActive(title);
+    }
+
+    /// "&Stäng" ends the index program with its "END" box, which has the program's title too.
+    void endProgram(const std::string& program) const {
+        const std::string window = screen.windowOf(program);
+        keys("alt+s");
+        ASSERT_TRUE(comesTrue([&] {
+            const std::string box = screen.windowOf(program);
+            return !box.empty() && box != window && screen.activeTitle() == program;
+        }));
+        keys("Return");
+        ASSERT_TRUE(isGone(program));
     }
 
     /// Reads what the index program stored, as another program would.
@@ -124,6 +137,15 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     EXPECT_STREQ(index.Name, "Mitt index");
     ASSERT_TRUE(isActive(indexProgram));
 
+    // Valuing it again from its start keeps the keyboard with the main window, without a click.
+    ASSERT_TRUE(opens("alt+u", "Uppdatera kurser (Mitt index)"));
+    keys("alt+r alt+u");
+    ASSERT_TRUE(isGone("Uppdatera kurser (Mitt index)"));
+    ASSERT_TRUE(isGone("Räknar om eget index"_1252));
+    EXPECT_TRUE(comesTrue([&] { return screen.activeTitle() == indexProgram; }, 10s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(screen.activeTitle(), indexProgram);
+
     // Help on a desktop without a viewer for the guide says so, in a box of the program's title.
     const auto shown = [&] { return std::ranges::count(screen.titles(), indexProgram); };
     keys("alt+h");  // "&Hjälp"
@@ -132,8 +154,7 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     ASSERT_TRUE(comesTrue([&] { return shown() == 1; }));
     ASSERT_TRUE(isActive(indexProgram));
 
-    keys("alt+s");  // "&Stäng"
-    ASSERT_TRUE(isGone(indexProgram));
+    endProgram(indexProgram);
     ASSERT_TRUE(isActive(mainWindow));
     ASSERT_TRUE(opens("ctrl+o", "Välj Aktuellt Objekt"_1252));
     type("mitt");
@@ -151,8 +172,7 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
         return !inPortfolios([&](QXPortHandle handle) { return QXPortGetFirstFond(handle, &index) == 1; });
     }));
     ASSERT_TRUE(isActive(indexProgram));
-    keys("alt+s");
-    ASSERT_TRUE(isGone(indexProgram));
+    endProgram(indexProgram);
 
     ASSERT_TRUE(isActive(mainWindow));
     keys("alt+F4");

@@ -313,15 +313,16 @@ TEST_F(FirstHourAtScale, TheSettingsFitOnASmallScreenAndOKClosesThem) {
     EXPECT_TRUE(exitsCleanly());
 }
 
-TEST_F(FirstHour, AnOpenerThatFindsNoViewerIsToldOf) {
+TEST_F(FirstHour, WhereTheDesktopHasNoViewerTheGuideOpensInAWindowOfTheProgram) {
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
     ASSERT_TRUE(startDemo());
     ASSERT_TRUE(activate(mainWindow));
     screen.xdotool("key --delay 400 alt+h h");
-    ASSERT_TRUE(isActive(messageBox));  // "Kunde inte öppna …/docs/user-guide.md."
-    screen.xdotool("key Return");
+    ASSERT_TRUE(isActive("Användarhandbok"));
+    screen.xdotool("key alt+F4");
+    ASSERT_TRUE(isActive(mainWindow));
     EXPECT_TRUE(exitsCleanly());
 }
 

@@ -192,6 +192,60 @@ TEST_F(IndexProgramTest, TheValueTableEndsWithTheDateAndTheTotal) {
     EXPECT_TRUE(files::isFile(world.path("TechItr.txt")));
 }
 
+TEST(PrintFiles, AreNumberedWhereAnEarlierIndexTookTheName) {
+    const struct {
+        std::vector<std::string> names;
+        std::vector<std::pair<std::string, std::string>> files;
+    } cases[] = {
+        {{"My Index 1", "Tech Index"}, {{"MyIndtr.txt", "MyInde.txt"}, {"TechItr.txt", "TechIn.txt"}}},
+        {{"Index 1", "Index 9", "Index 10", "Index 11"},
+         {{"Indextr.txt", "Index1.txt"},
+          {"Indextr_2.txt", "Index9.txt"},
+          {"Indextr_3.txt", "Index1_2.txt"},
+          {"Indextr_4.txt", "Index1_3.txt"}}},
+        // A number never takes a later index's own name, and names differing in case alone are one file.
+        {{"Abc x", "ABC X", "Abcx_2"},
+         {{"Abcxtr.txt", "Abcx.txt"}, {"ABCXtr_2.txt", "ABCX_3.txt"}, {"Abcx_2tr.txt", "Abcx_2.txt"}}},
+    };
+    for (const auto& [names, expected] : cases) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const PrintFiles& file : PrintFileNames(names))
+            files.emplace_back(file.transactions, file.valueTable);
+        EXPECT_EQ(files, expected) << names.front();
+    }
+}
+
+TEST_F(IndexProgramTest, PrintWritesTwoFilesForEachIndex) {
+    for (int index = 1; index <= 12; ++index)
+        world.addFond(formatText("F%03d", index), formatText("Index %d", index), ToTime(startDay));
+    program = IndexProgram::start();
+    ASSERT_TRUE(program->runPrint());
+    EXPECT_EQ(files::list(world.root(), "*.txt").size(), 24U);
+    EXPECT_TRUE(world.read("Index1_4.txt").starts_with("Objekt\t"));
+
+    // A file that cannot be written is told with its index, and the others are still written.
+    ASSERT_TRUE(files::remove(world.path("Indextr_3.txt")));
+    ASSERT_TRUE(files::createFolders(world.path("Indextr_3.txt")));
+    EXPECT_FALSE(program->runPrint());
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Kunde inte skriva filen Indextr_3.txt (Index 3)"));
+}
+
+TEST_F(IndexProgramTest, AValueThatIsNotFiniteShowsUndefinedAndFailsThePrint) {
+    ASSERT_EQ(addIndex("Tech Index", ""), 0U);
+    // Two purchases of the largest quantity that the library takes hold more than a float holds.
+    QXPortSetFond(world.handle, "FOND1");
+    for (int purchase = 0; purchase < 2; ++purchase)
+        ASSERT_EQ(world.trade("ALFA", ToTime(startDay).add(TimeUnit::Days, 2), 3e38F), 1);
+    program->makeCurrent(0);
+    const ValueTable table = BuildValueTable(program->handle());
+    ASSERT_EQ(table.rows.size(), 1U);
+    EXPECT_FALSE(table.defined) << testing::PrintToString(table.rows[0]);
+    EXPECT_THAT(table.rows[0], ElementsAre("Alfa Industri", "*", "61,00", "SEK", "*'"));
+    EXPECT_FALSE(program->runPrint());
+    EXPECT_THAT(world.read("TechIn.txt"), testing::Not(HasSubstr("inf")));
+    EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Tech Index")));
+}
+
 TEST_F(IndexProgramTest, UpdatesRunFromTheLastDayWritten) {
     ASSERT_EQ(addIndex("Mitt index", ""), 0U);
     ASSERT_EQ(addIndex("Andra index", ""), 1U);
@@ -204,10 +258,40 @@ TEST_F(IndexProgramTest, UpdatesRunFromTheLastDayWritten) {
     EXPECT_EQ(world.records("FOND1").size(), 18U);
     EXPECT_EQ(world.records("FOND2").size(), 13U);  // without an entry it gets today only
 
-    const UpdateChoice badDay{.all = false, .recalcAll = false, .fromText = "2021-02-31"};
-    EXPECT_EQ(UpdateIndices(program->handle(), program->indices()[0], program->iniPath(), badDay, nullptr),
-              UpdateOutcome::BadDate);
-    EXPECT_THAT(world.takeMessages(), ElementsAre("Felaktigt datum!"));
+    // A day that the calendar lacks is refused, as the library would do nothing with it.
+    for (const char* day : {"2021-02-31", "2021-02-30", "2021-13-01"}) {
+        const UpdateChoice badDay{.all = false, .recalcAll = false, .fromText = day};
+        EXPECT_EQ(
+            UpdateIndices(program->handle(), program->indices()[0], program->iniPath(), badDay, nullptr),
+            UpdateOutcome::BadDate);
+        EXPECT_THAT(world.takeMessages(), ElementsAre("Felaktigt datum!")) << day;
+    }
+}
+
+TEST_F(IndexProgramTest, AnUnreadableLastDayLeavesThatIndexAndUpdatesTheOthers) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    ASSERT_EQ(addIndex("Andra index", ""), 1U);
+    IniFile(program->iniPath()).setString("QXPORT", "FOND1", "14 juni");
+    world.setTime({2024, 6, 20, 12, 0, 0});
+    EXPECT_FALSE(program->runAuto(nullptr));
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Felaktigt datum! (Mitt index)"));
+    EXPECT_EQ(world.records("FOND1").size(), 12U);  // neither today alone nor anything else
+    EXPECT_EQ(ini("FOND1"), "14 juni");
+    EXPECT_EQ(world.records("FOND2").size(), 18U);
+}
+
+TEST_F(IndexProgramTest, AFailedRecalculationIsToldAndTheWalkGoesOn) {
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    ASSERT_EQ(addIndex("Andra index", ""), 1U);
+    std::string path;
+    std::int64_t size = 0;
+    Time changed;
+    ASSERT_TRUE(world.prices.fileInfo("FOND1", path, size, changed));
+    ASSERT_TRUE(files::setReadOnly(path, true));
+    world.setTime({2024, 6, 20, 12, 0, 0});
+    EXPECT_FALSE(program->runAuto(nullptr));
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Fel vid kursuppdatering!"));
+    EXPECT_EQ(world.records("FOND2").size(), 18U);
 }
 
 TEST_F(IndexProgramTest, AHundredIndicesAreListedAfterAStart) {

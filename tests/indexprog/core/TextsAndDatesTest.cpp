@@ -1,6 +1,8 @@
 // The index program's dates, text routines and file names.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "indexprog/core/IndexDate.h"
 #include "indexprog/core/IndexLists.h"
 #include "indexprog/core/TextRoutines.h"
@@ -87,7 +89,8 @@ TEST(TradeEntries, FollowTheTypedQuantityOrAmount) {
     entry = {EntryMode::Quantity, "12,5", "", 8};
     ASSERT_TRUE(entry.follow());
     EXPECT_EQ(entry.amount, "100,00");
-    for (const char* typed : {"-1", "abc", "1,2,3"}) {
+    // A number beyond the fields' bound would turn into infinity once multiplied and stored as a float.
+    for (const char* typed : {"-1", "abc", "1,2,3", "3.4e38", "1e400", "inf", "nan", "1000000000001"}) {
         entry.quantity = typed;
         EXPECT_FALSE(entry.follow()) << typed;
         EXPECT_FALSE(entry.quantityOf()) << typed;
@@ -95,6 +98,13 @@ TEST(TradeEntries, FollowTheTypedQuantityOrAmount) {
     entry.quantity.clear();
     ASSERT_TRUE(entry.follow());
     EXPECT_EQ(entry.amount, "");
+
+    // An amount at a tiny price stands for a quantity beyond the bound: refused, never taken as 0.
+    entry = {EntryMode::Amount, "", "1000000", 1e-9F};
+    EXPECT_FALSE(entry.quantityOf());
+    entry.amount = "1000000000000";
+    entry.unitPrice = 1;
+    EXPECT_EQ(entry.quantityOf(), 1e12F);
 }
 
 TEST(SortedLines, AnswerWhereEachLineWent) {
@@ -114,6 +124,8 @@ TEST(Amounts, ShowWithACommaAndValuesInThousands) {
     EXPECT_EQ(Amount(40), "40,00");
     EXPECT_EQ(Thousands(5000), "5,00'");
     EXPECT_EQ(Amount(1.1754944e-38F), "0,00");
+    for (const double notFinite : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_EQ(Thousands(notFinite), "*'") << notFinite;
     EXPECT_TRUE(showsAsNothing(0.004F));
     EXPECT_FALSE(showsAsNothing(0.006F));
 }

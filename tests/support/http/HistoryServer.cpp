@@ -71,6 +71,18 @@ void HistoryServer::holdOpen(std::string_view path) const {
     route("hold " + std::string(path));
 }
 
+void HistoryServer::sendEndlessly(std::string_view path) const {
+    route("endless " + std::string(path));
+}
+
+void HistoryServer::trickle(std::string_view path, double seconds) const {
+    route(formatText("trickle %s %g", path, seconds));
+}
+
+void HistoryServer::announce(std::string_view path, std::string_view length) const {
+    route(formatText("announce %s %s", path, length));
+}
+
 void HistoryServer::answer(std::string_view path, int status) const {
     route(formatText("status %s %d", path, status));
 }

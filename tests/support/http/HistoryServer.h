@@ -31,6 +31,12 @@ public:
     void cutShort(std::string_view path, int count) const;
     /// Holds the connection open after the body.
     void holdOpen(std::string_view path) const;
+    /// Announces no length and sends what lies at the path over and over, until the client goes.
+    void sendEndlessly(std::string_view path) const;
+    /// Announces the whole length and sends one byte every that many seconds.
+    void trickle(std::string_view path, double seconds) const;
+    /// Announces that length, sends what lies at the path and closes.
+    void announce(std::string_view path, std::string_view length) const;
     /// Answers the path with this status and a short page.
     void answer(std::string_view path, int status) const;
 

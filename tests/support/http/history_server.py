@@ -7,6 +7,9 @@ The folder's file "routes" may give a path other behaviour, one line each:
     cut PATH COUNT    announces the whole length, sends COUNT bytes and closes
     hold PATH         sends the whole body, then holds the connection open for a minute
     status PATH CODE  answers CODE with a short page
+    endless PATH      announces no length and sends the file over and over, until the client goes (a minute at most)
+    trickle PATH SEC  announces the whole length and sends one byte every SEC seconds (a minute at most)
+    announce PATH N   announces the length N, sends the file and closes
 """
 import http.server
 import os
@@ -39,11 +42,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         file = os.path.normpath(os.path.join(FOLDER, urllib.parse.unquote(path).lstrip("/")))
         if not file.startswith(FOLDER + os.sep) or not os.path.isfile(file):
             return self.answer(404, b"<html>Not found</html>")
+        kind = route[0] if route else ""
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(os.path.getsize(file)))
+        if kind != "endless":
+            length = route[2] if kind == "announce" else str(os.path.getsize(file))
+            self.send_header("Content-Length", length)
         self.end_headers()
         with open(file, "rb") as source:
+            if kind in ("endless", "trickle"):
+                return self.send_slowly(source.read(), kind, float(route[2]) if kind == "trickle" else 0)
+            if kind == "announce":
+                self.wfile.write(source.read())
+                self.close_connection = True
+                return
             if route and route[0] == "cut":
                 self.wfile.write(source.read(int(route[2])))
                 self.close_connection = True
@@ -51,6 +63,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.connection.sendfile(source)
         if route and route[0] == "hold":
             time.sleep(60)
+
+    def send_slowly(self, body, kind, seconds):
+        self.close_connection = True
+        end = time.monotonic() + 60
+        try:
+            while time.monotonic() < end and body:
+                if kind == "endless":
+                    self.wfile.write(body)
+                else:
+                    for byte in body:
+                        self.wfile.write(bytes([byte]))
+                        self.wfile.flush()
+                        time.sleep(seconds)
+                        if time.monotonic() >= end:
+                            break
+                    return
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def answer(self, code, page):
         self.send_response(code)

@@ -2,6 +2,7 @@
 
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "database/api/SessionTable.h"
@@ -93,6 +94,62 @@ std::string MarketWorld::writeZip(std::string_view name,
                                   const std::vector<std::pair<std::string, std::string>>& entries,
                                   bool utf8Names) const {
     return writeZipFile(write(name, ""), entries, utf8Names);
+}
+
+std::string lhaArchive(const std::vector<std::pair<std::string, std::string>>& entries, int level) {
+    const auto little = [](std::string& bytes, std::size_t value, int count) {
+        for (int byte = 0; byte < count; ++byte)
+            bytes += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    std::string archive;
+    for (const auto& [name, text] : entries) {
+        std::uint16_t crc = 0;
+        for (const char c : text) {
+            crc ^= static_cast<std::uint8_t>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = static_cast<std::uint16_t>(crc & 1 ? (crc >> 1) ^ 0xA001 : crc >> 1);
+        }
+        const bool folder = name.ends_with('/');
+        std::string header = folder ? "-lhd-" : "-lh0-";
+        little(header, text.size(), 4);
+        little(header, text.size(), 4);
+        if (level == 0) {
+            little(header, 0x58210000, 4);  // 2024-01-01 00:00 as MS-DOS writes it
+            header += folder ? '\x10' : '\x20';
+            header += '\0';
+            header += static_cast<char>(name.size());
+            header += name;
+            little(header, crc, 2);
+            std::uint8_t sum = 0;
+            for (const char c : header)
+                sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(c));
+            archive += static_cast<char>(header.size());
+            archive += static_cast<char>(sum);
+            archive += header + text;
+            continue;
+        }
+        little(header, 1704067200, 4);  // 2024-01-01 as Unix counts it
+        header += '\x20';
+        header += '\x02';
+        little(header, crc, 2);
+        header += 'U';
+        const std::size_t slash = name.rfind('/', name.size() - (folder ? 2 : 1));
+        std::string folders = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+        std::ranges::replace(folders, '/', '\xFF');
+        const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+        std::string extensions;
+        for (const auto& [kind, data] : {std::pair('\x01', folder ? std::string() : file),
+                                         std::pair('\x02', folder ? folders + file : folders)}) {
+            little(extensions, 3 + data.size(), 2);
+            extensions += kind;
+            extensions += data;
+        }
+        little(extensions, 0, 2);
+        std::string whole;
+        little(whole, 2 + header.size() + extensions.size(), 2);
+        archive += whole + header + extensions + text;
+    }
+    return archive + '\0';
 }
 
 std::string writeZipFile(const std::string& file,

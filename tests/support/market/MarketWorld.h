@@ -44,6 +44,12 @@ std::string writeZipFile(const std::string& file,
                          const std::vector<std::pair<std::string, std::string>>& entries,
                          bool utf8Names = false);
 
+/// An LHA archive of named texts, stored without compression under headers of level 0, or of level 2 with
+/// the folders apart from the names; the names are stored as they are given. A name ending in "/" is a
+/// folder.
+[[nodiscard]] std::string lhaArchive(const std::vector<std::pair<std::string, std::string>>& entries,
+                                     int level = 0);
+
 class MarketWorld : public World {
 public:
     explicit MarketWorld(Defaults defaults = Defaults::Basic);

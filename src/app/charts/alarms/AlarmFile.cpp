@@ -1,8 +1,8 @@
 #include "app/charts/alarms/AlarmFile.h"
 
-#include <map>
+#include <string>
+#include <unordered_map>
 
-#include "platform/Numbers.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -33,18 +33,23 @@ bool hasLevelCount(const ParameterBlock& file) {
 }
 
 std::vector<const ParameterBlock*> storedAlarmLevels(const ParameterBlock& file) {
-    const int count = file.intOr(countKey);
-    std::map<int, const ParameterBlock*> byPosition;
+    // Each position is found by its name alone, as a look-up would find it: the first node of that name,
+    // whatever the case of its letters, so "GuardLevel01" is no name of position 1.
+    std::unordered_map<std::string, const ParameterBlock::Node*> byName;
     for (const ParameterBlock::Node& node : file) {
-        if (!node.asBlock() || !startsWithNoCase(node.name, levelKey))
-            continue;
-        const int position = parseInt(std::string_view(node.name).substr(levelKey.size())).value_or(-1);
-        if (position >= 0 && position < count)
-            byPosition.emplace(position, node.asBlock());
+        if (startsWithNoCase(node.name, levelKey))
+            byName.emplace(toLower(node.name), &node);
     }
+    const std::string lowerKey = toLower(levelKey);
     std::vector<const ParameterBlock*> levels;
-    for (const auto& [position, block] : byPosition)
-        levels.push_back(block);
+    for (int position = 0, count = file.intOr(countKey); position < count && !byName.empty(); ++position) {
+        const auto found = byName.find(lowerKey + std::to_string(position));
+        if (found == byName.end())
+            continue;
+        if (const ParameterBlock* block = found->second->asBlock())
+            levels.push_back(block);
+        byName.erase(found);
+    }
     return levels;
 }
 

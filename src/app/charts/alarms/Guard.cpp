@@ -169,9 +169,12 @@ void Guard::removeLevel(int index) {
     if (!levelAt(index))
         return;
     const int id = levels_[index]->id();
+    const std::string item = levels_[index]->terms().itemCode;
     levels_.erase(levels_.begin() + index);
     tell(Change::Removed, id);
     saveLevels();
+    if (chartRefresh_)
+        chartRefresh_(item);
 }
 
 void Guard::removeExpiredLevels(int days) {

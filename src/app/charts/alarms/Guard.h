@@ -39,6 +39,8 @@ public:
     };
     /// Hears of every change as it happens, before it is saved. It must not change the levels.
     using Observer = std::function<void(const Change&)>;
+    /// Draws the levels of an item anew in the charts that show them. It must not change the levels.
+    using ChartRefresh = std::function<void(std::string_view itemCode)>;
 
     /// It holds no levels, and saves none, until `loadLevels`.
     Guard(AlarmSources sources, std::string_view file, Listener listener);
@@ -47,6 +49,7 @@ public:
     ~Guard();
 
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    void setChartRefresh(ChartRefresh refresh) { chartRefresh_ = std::move(refresh); }
 
     // Files (docs/formats/alarms.md)
 
@@ -79,6 +82,7 @@ public:
     void changeLevel(int index, AlarmTerms terms);
     /// A level that has fired waits again, from now on; any other is left alone. True when it was rearmed.
     bool rearmLevel(int index);
+    /// Saved, and then the charts of its item are drawn anew.
     void removeLevel(int index);
     /// The signal levels that stopped more than that many days ago.
     void removeExpiredLevels(int days);
@@ -111,6 +115,7 @@ private:
     std::string path_;
     Listener listener_;
     Observer observer_;
+    ChartRefresh chartRefresh_;
     StoredBlock file_;
     std::vector<std::unique_ptr<GuardLevel>> levels_;  ///< their ids ascend
     std::vector<int> newlyFired_;

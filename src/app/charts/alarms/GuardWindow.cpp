@@ -28,6 +28,7 @@ GuardWindow::GuardWindow(DocumentFrame& frame)
              [this](const GuardLevel& level) { alarm(level); }) {
     registerTableKind();
     guard_.setObserver([this](const Guard::Change& change) { showChange(change); });
+    guard_.setChartRefresh([this](std::string_view item) { refreshChartsOfItem(item); });
     guard_.loadLevels();
     if (const EconomicSettings& settings = appContext().economicSettings(); settings.deleteOldSignals)
         guard_.removeExpiredLevels(settings.deleteAfterDays);
@@ -42,6 +43,7 @@ GuardWindow::GuardWindow(DocumentFrame& frame)
 GuardWindow::~GuardWindow() {
     closeTable();
     guard_.setObserver({});
+    guard_.setChartRefresh({});
     setChartAlarms(nullptr);
 }
 
@@ -125,13 +127,13 @@ const GuardLevel* GuardWindow::editLevel(int index) {
     const std::string formerItem = level->terms().itemCode;
 
     GuardLevelDlg dialog(&frame_, level->terms(), true);
-    if (dialog.runModal())
-        guard_.changeLevel(guard_.levelIndexOfId(id), dialog.terms());
-    else if (dialog.deleted())
-        guard_.removeLevel(guard_.levelIndexOfId(id));
-    else
+    if (!dialog.runModal()) {
+        // The manager redraws the charts of a level that it removes.
+        if (dialog.deleted())
+            guard_.removeLevel(guard_.levelIndexOfId(id));
         return nullptr;
-
+    }
+    guard_.changeLevel(guard_.levelIndexOfId(id), dialog.terms());
     refreshChartsOfItem(formerItem);
     if (const std::string item = dialog.terms().itemCode; item != formerItem)
         refreshChartsOfItem(item);

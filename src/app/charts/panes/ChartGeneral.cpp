@@ -41,7 +41,7 @@ bool ChartGeneral::drawNotice(VPort& port) const {
 
     const std::string notice = text(Text::ChartNotice);
     const VRectangle& pane = bounds();
-    const VRectangle box(pane.left + 2, pane.bottom - port.textExtent(notice).height - 2, pane.right - 1,
+    const VRectangle box(pane.left + 1, pane.bottom - port.textExtent(notice).height - 2, pane.right - 1,
                          pane.bottom);
     constexpr int narrowestPane = 5;
     if (pane.width() < narrowestPane || box.top <= legends_.blockBottom())

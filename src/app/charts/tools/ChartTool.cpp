@@ -39,15 +39,14 @@ class CrossHairTool : public ChartTool {
 public:
     using ChartTool::ChartTool;
 
-    void press(Chart& pane, VLocation point) override {
-        move(pane, point);
-        chart().followCrossHairInTable(point.x);
-    }
+    void press(Chart& pane, VLocation point) override { move(pane, point); }
     bool move(Chart& /*pane*/, VLocation point) override {
         if (const MultiChart::Pass pass(chart()); pass)
             chart().drawCrossHair(point.x, point.y, *pass);
         return false;
     }
+    /// The model table goes to the date where the button is let go.
+    void release(Chart& /*pane*/, VLocation point) override { chart().followCrossHairInTable(point.x); }
 };
 
 class AlarmTool : public ChartTool {

@@ -21,20 +21,27 @@ KeyCode meaningOf(KeyCode key) {
 }  // namespace
 
 bool MultiChart::keyDown(KeyCode key, char character) {
-    if (const std::shared_ptr<ChartTool> tool = tool_; tool->key(key, character))
-        repaintDrawings();
-    else
-        runKey(meaningOf(plainKey(key)), 1);
+    pressKey(key, character, 1);
     return true;
 }
 
+// The wheel is its keys, so a text that is being typed takes it as it takes them: a plain turn does nothing
+// there, and one with Ctrl moves the caret.
 bool MultiChart::mouseWheel(int delta, KeyCode modifiers, int /*x*/, int /*y*/) {
     const int steps = delta / wheelNotch;
+    const int count = std::max(std::abs(steps), 1);
     if (const KeyCode held = shortcutOf(modifiers); held == 0)
-        runKey(steps > 0 ? Key::Up : Key::Down, 1);
+        pressKey(steps > 0 ? Key::Up : Key::Down, 0, count);
     else if (held == Key::Ctrl)
-        runKey(steps > 0 ? Key::Right : Key::Left, std::max(std::abs(steps), 1));
+        pressKey(steps > 0 ? Key::Right : Key::Left, 0, count);
     return true;
+}
+
+void MultiChart::pressKey(KeyCode key, char character, int count) {
+    if (const std::shared_ptr<ChartTool> tool = tool_; tool->key(key, character))
+        repaintDrawings();
+    else
+        runKey(meaningOf(plainKey(key)), count);
 }
 
 void MultiChart::runKey(KeyCode key, int count) {

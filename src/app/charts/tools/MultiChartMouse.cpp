@@ -53,22 +53,21 @@ void MultiChart::finishTool() {
         repaintDrawings();
 }
 
-const Graph* MultiChart::selectedGraph() const {
-    for (const auto& pane : panes_) {
-        if (const Graph* graph = pane->selectedGraph())
-            return graph;
-    }
-    return nullptr;
+std::vector<const Graph*> MultiChart::selectedGraphs() const {
+    std::vector<const Graph*> graphs;
+    for (const auto& pane : panes_)
+        graphs.push_back(pane->selectedGraph());
+    return graphs;
 }
 
 bool MultiChart::work(const std::function<void(ChartTool&)>& action) {
     const WindowPointer alive(this);
     const std::shared_ptr<ChartTool> tool = tool_;
-    const Graph* marked = selectedGraph();
+    const std::vector<const Graph*> marked = selectedGraphs();
     action(*tool);
     if (!alive)
         return false;
-    if (selectedGraph() != marked)
+    if (selectedGraphs() != marked)
         repaintAll();
     else
         repaintDrawings();
@@ -91,15 +90,13 @@ bool MultiChart::leftButtonDown(int x, int y) {
     }
     Chart& pane = *currentPane_;
     dragged_ = &pane;
+    pressedInfo_.reset();
+    if (toolId_ == ToolId::Select && pane.infoMarkers())
+        pressedInfo_ = pane.infoMarkers()->itemAt(x, y);
     if (pane.drawingsHidden() && needsDrawingsShown(toolId_))
         pane.toggleHidden();
-    const bool alive = work([&](ChartTool& tool) {
-        for (const auto& other : panes_) {
-            if (other.get() != &pane)
-                other->select(nullptr);
-        }
-        tool.press(pane, {x, y});
-    });
+    // The other panes keep their selections: only Escape takes them all away.
+    const bool alive = work([&](ChartTool& tool) { tool.press(pane, {x, y}); });
     if (alive)
         showPointerText(pane, x, y);
     return true;
@@ -110,7 +107,9 @@ bool MultiChart::mouseMove(int x, int y, bool buttonDown) {
         return false;
     if (tool_->move(*dragged_, {x, y}))
         repaintDrawings();
-    showPointerText(*dragged_, x, y);
+    // Also while a border is dragged, though the press that began it showed nothing.
+    if (dragged_ && dragged_->contains(x, y))
+        showStatusText(dragged_->pointerText(x, y));
     return true;
 }
 
@@ -120,9 +119,7 @@ bool MultiChart::leftButtonUp(int x, int y) {
         return false;
     showStatusText(text(Text::Ready));
     const ToolId used = toolId_;
-    std::optional<InfoMarkers::Item> news;
-    if (used == ToolId::Select && pane->infoMarkers())
-        news = pane->infoMarkers()->itemAt(x, y);
+    const std::optional<InfoMarkers::Item> news = std::exchange(pressedInfo_, std::nullopt);
     const bool alive = work([&](ChartTool& tool) { tool.release(*pane, {x, y}); });
     if (news)
         appContext().frame().showNews(news->code, news->info);

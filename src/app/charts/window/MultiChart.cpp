@@ -222,8 +222,8 @@ void MultiChart::load(const ParameterBlock& block) {
     // The scroll position comes last, since the bar width decides how far the chart can be scrolled.
     layoutForScreen();
     MultiChartGeneral::load(block);
-    if (const ParameterBlock* sheet = block.block("MSheet"); sheet && !modelTable_->tiedTable())
-        modelTable_->openTable(sheet, false, false);
+    // "MSheet" is only written: a workspace keeps the model table as a window of its own, which its own
+    // block reopens, so that reading it here as well would open the table twice.
 }
 
 void MultiChart::followCrossHairInTable(int x) {

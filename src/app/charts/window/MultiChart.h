@@ -184,8 +184,11 @@ private:
     void finishTool();
     /// Lets the tool act, and shows the result. False when the window was closed meanwhile.
     bool work(const std::function<void(ChartTool&)>& action);
-    [[nodiscard]] const Graph* selectedGraph() const;
+    /// One for each pane, null where none is selected.
+    [[nodiscard]] std::vector<const Graph*> selectedGraphs() const;
     void showPointerText(const Chart& pane, int x, int y);
+    /// The tool in use has the key first.
+    void pressKey(KeyCode key, char character, int count);
     void runKey(KeyCode key, int count);
     void zoom(int step);
     void resetTools();
@@ -224,6 +227,8 @@ private:
     /// Shared with a handler that is running, since the tool's own action may choose another.
     std::shared_ptr<ChartTool> tool_ = makeChartTool(toolId_, *this);
     Chart* dragged_ = nullptr;  ///< the pane in which the mouse button is being held
+    /// The news or note whose label the arrow was pressed on, shown when the button is let go.
+    std::optional<InfoMarkers::Item> pressedInfo_;
     std::unique_ptr<MultiChartMatrix> modelTable_ = std::make_unique<MultiChartMatrix>(*this);
 };
 

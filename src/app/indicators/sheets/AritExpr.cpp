@@ -163,6 +163,8 @@ AritExpr AritExpr::binary(AritExpr left, const AritOper& oper, AritExpr right, S
     std::vector<AritExpr> sides;
     for (AritExpr* side : {&left, &right}) {
         sides.push_back(side->isCode() ? std::move(*side) : unary("CONST", std::move(*side), symbols));
+        if (sides.back().error_ == Error::NumberTooLarge)
+            return AritExpr(Error::NumberTooLarge);
         if (sides.back().error_ != Error::None || !fits(sides.back().type_, oper.operands))
             return AritExpr(Error::WrongType);
     }
@@ -170,6 +172,8 @@ AritExpr AritExpr::binary(AritExpr left, const AritOper& oper, AritExpr right, S
 }
 
 AritExpr AritExpr::price(const AritExpr& item, std::string_view field, Symbols& symbols) {
+    if (item.numberTooLarge())
+        return AritExpr(Error::NumberTooLarge);
     const auto number = item.numberAfter("IP");
     if (!number)
         return AritExpr(Error::WrongParameterType);
@@ -181,6 +185,8 @@ AritExpr AritExpr::price(const AritExpr& item, std::string_view field, Symbols& 
 }
 
 AritExpr AritExpr::fundamental(std::span<const AritExpr> arguments) {
+    if (arguments[0].numberTooLarge())
+        return AritExpr(Error::NumberTooLarge);
     const auto number = arguments[0].numberAfter("IP");
     const auto isNumber = [](const AritExpr& node) {
         return !node.isCode() && !node.name_.starts_with("IP");
@@ -202,6 +208,8 @@ AritExpr AritExpr::libraryCall(std::string_view function, std::string_view retur
 
     std::string code;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i].numberTooLarge())
+            return AritExpr(Error::NumberTooLarge);
         auto argument = arguments[i].takeAsArgument(header.parTypes[i], symbols);
         if (!argument)
             return AritExpr(Error::WrongType);
@@ -224,6 +232,11 @@ std::optional<int> AritExpr::numberAfter(std::string_view prefix) const {
     if (!name_.starts_with(prefix) || number > largestOperandNumber)
         return std::nullopt;
     return number;
+}
+
+bool AritExpr::numberTooLarge() const {
+    const bool named = name_.starts_with("HP") || name_.starts_with("FP") || name_.starts_with("IP");
+    return kind_ == Kind::Parameter && named && parameterNumber(name_) > largestOperandNumber;
 }
 
 std::optional<std::string> AritExpr::takeAsArgument(int parameterType, Symbols& symbols) {

@@ -28,6 +28,7 @@ public:
         WrongParameterType,
         UnknownReturnVector,
         UnknownFunction,
+        NumberTooLarge,  ///< a parameter or item whose number does not fit the code's one byte
     };
 
     /// Names are in upper case. A parameter or item that is used is added to `symbols`.
@@ -63,6 +64,8 @@ private:
 
     /// The number of a parameter whose name has that prefix, if the code can hold it.
     [[nodiscard]] std::optional<int> numberAfter(std::string_view prefix) const;
+    /// A parameter's or item's name whose number the code cannot hold.
+    [[nodiscard]] bool numberTooLarge() const;
     /// The code that passes this node for a standard function's parameter of that type, if it can be.
     [[nodiscard]] std::optional<std::string> takeAsArgument(int parameterType, Symbols& symbols);
 

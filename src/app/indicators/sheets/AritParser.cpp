@@ -1,6 +1,8 @@
 // Parses the formula on one line of a model sheet.
 #include "app/indicators/sheets/AritParser.h"
 
+#include "app/indicators/sheets/Code.h"
+
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
@@ -169,6 +171,7 @@ AritExpr AritParser::checked(AritExpr node, std::string_view typeErrorText) {
     case WrongParameterType: fail("Parameter type error");
     case UnknownReturnVector: fail("Unknown return vector");
     case UnknownFunction: fail("Unknown function");
+    case NumberTooLarge: fail(formatText("Parameter or item number above %d", largestOperandNumber));
     }
     return node;
 }

@@ -35,9 +35,8 @@ private:
 std::optional<LineError> declareParameter(const Items& items, CompiledSheet& sheet) {
     const std::string name = toUpper(items.text(0));
     const bool isItem = name.starts_with("IP");
-    const int number = parameterNumber(name);
-    if ((!isItem && !name.starts_with("HP") && !name.starts_with("FP")) || number < 0 ||
-        number > largestOperandNumber)
+    // Only the prefix counts; a number that the code cannot hold is refused where a formula uses it.
+    if (!isItem && !name.starts_with("HP") && !name.starts_with("FP"))
         return LineError{"Invalid parameter name", 8};
 
     ParameterSpec declared{.name = name};

@@ -152,11 +152,7 @@ void registerKeyFigureTableKinds() {
             [](MatrixTableView& view, VPopupMenu& menu) {
                 menu.addItem(Text::KeySettingsItem, [&view] { editObjectRows(view, false); });
             },
-        .activateRow =
-            [](MatrixTableView& view, int row) {
-                if (MatrixMdiView* window = tableWindowOf(&view))
-                    window->openChart(view.tableModel().getRowCode(row));
-            },
+        .activateRow = openChartOfRow,
         .activateCell =
             [](MatrixTableView& view, int row, int /*column*/) {
                 if (view.tableModel().specialLineFlag(row) != 0)

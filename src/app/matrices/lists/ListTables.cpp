@@ -153,6 +153,7 @@ void registerListTableKinds() {
         .followsSelection = false,
         .workspaceStem = "PriceList",
         .addMenuItems = addDateItems,
+        .activateRow = openChartOfRow,
         .keyDown =
             [](MatrixTableView& view, KeyCode key, char /*character*/) {
                 PriceListMTM* model = priceList(view);
@@ -174,6 +175,7 @@ void registerListTableKinds() {
         .objectListItems = true,
         .followsSelection = false,
         .addMenuItems = addSectionItems,
+        .activateRow = openChartOfRow,
     });
 }
 

@@ -9,6 +9,7 @@
 #include "app/matrices/options/OptionTexts.h"
 #include "app/matrices/quotes/QuoteTables.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "database/api/InstrumentCalls.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
 
@@ -108,6 +109,21 @@ bool stepWithKeys(MatrixTableView& view, KeyCode /*key*/, char character) {
     return true;
 }
 
+/// The item's chart, with the code that the database keeps beside it (an option's underlying) as its
+/// linked item when there is one.
+void openUnderlyingChart(MatrixTableView& view, int row) {
+    MatrixMdiView* window = tableWindowOf(&view);
+    if (!window)
+        return;
+    const std::string code(view.tableModel().getRowCode(row));
+    constexpr int linkedAuxKind = 8;
+    char linked[13] = {};
+    if (KessaDBGetAuxFromItemCode(appContext().session(), code.c_str(), linkedAuxKind, linked,
+                                  sizeof linked) == 0)
+        linked[0] = '\0';
+    window->openChartForItem(code, linked);
+}
+
 }  // namespace
 
 MatrixMdiView* openOptionTable(const ParameterBlock* saved) {
@@ -128,7 +144,9 @@ MatrixMdiView* openOptionTable(const ParameterBlock* saved) {
     };
     model->setOwnerWindow(window->handle());
     if (saved) {
-        window->setModelBlock(*saved);
+        // A table saved in a workspace carries the definition that it was opened from.
+        const ParameterBlock* definition = saved->block("MODELBLOCK");
+        window->setModelBlock(definition ? *definition : *saved);
         window->load(*saved);
     }
     // The model's flags take the window's.
@@ -162,6 +180,7 @@ void registerOptionTableKind() {
         .objectListItems = true,
         .workspaceStem = "OptionMatrix",
         .addMenuItems = addOptionItems,
+        .activateRow = openUnderlyingChart,
         .keyDown = stepWithKeys,
         .restore = [](const ParameterBlock& block) -> MatrixMdiView* { return openOptionTable(&block); },
     });

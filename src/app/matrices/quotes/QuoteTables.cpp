@@ -79,6 +79,11 @@ void registerQuoteTableKinds() {
         .objectListItems = true,
         .followsSelection = false,
         .addMenuItems = addLiveQuoteItems,
+        .activateRow =
+            [](MatrixTableView& view, int row) {
+                if (MatrixMdiView* window = tableWindowOf(&view))
+                    window->openChartForItem(view.tableModel().getRowCode(row));
+            },
         .openOverList = openRealTimeTable,
     });
 }

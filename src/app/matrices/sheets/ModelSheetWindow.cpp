@@ -108,11 +108,7 @@ void registerSheetTableKinds(std::function<OperatorBag&()> operators) {
             [](MatrixTableView& view, VPopupMenu& menu) {
                 menu.addItem(Text::ModelSettingsItem, [&view] { editModelSettings(view); });
             },
-        .activateRow =
-            [](MatrixTableView& view, int row) {
-                if (MatrixMdiView* window = tableWindowOf(&view))
-                    window->openChart(view.tableModel().getRowCode(row));
-            },
+        .activateRow = openChartOfRow,
         .restore = [operators](const ParameterBlock& block) -> MatrixMdiView* {
             return restoreModelSheetTable(documentFrame(), operators(), block);
         },

@@ -36,14 +36,14 @@ void Matrix::loadLayout(const ParameterBlock& block) {
         removeSpecial(type, isRow);
     }
     const int columns = columnCount();
-    int lastRead = -1;
     std::vector<bool> used(static_cast<std::size_t>(columns), false);
     std::vector<bool> valid(static_cast<std::size_t>(columns), false);
+    std::vector<bool> keyed(static_cast<std::size_t>(columns), false);
     for (int k = 0; k < columns; ++k) {
         int entry = k;
         if (const auto* node = block.findNode(columnIndexKey(k)); node && node->asInt()) {
             entry = *node->asInt();
-            lastRead = k;
+            keyed[k] = true;
         }
         order_[k] = entry;
         if (entry >= 0 && entry < columns && !used[entry])
@@ -61,16 +61,25 @@ void Matrix::loadLayout(const ParameterBlock& block) {
     }
 
     // The stored count holds the special columns, which go to the end of the visible ones as they are
-    // rebuilt. Columns that the table gained since the layout was saved are shown.
+    // rebuilt.
     const int wanted = block.intOr("Specials", 0) & (SumRow | AverageRow | SumColumn | AverageColumn);
     const int specialColumns = ((wanted & SumColumn) != 0 ? 1 : 0) + ((wanted & AverageColumn) != 0 ? 1 : 0);
     visibleColumnCount_ = columns;
     if (const auto* node = block.findNode("nVisibleColumns"); node && node->asInt()) {
-        std::int64_t count = static_cast<std::int64_t>(*node->asInt()) - specialColumns;
-        const int read = lastRead + 1;
-        if (read < columns)
-            count += columns - read;
-        visibleColumnCount_ = static_cast<int>(std::clamp<std::int64_t>(count, 0, columns));
+        // Columns that the table gained since the layout was saved have no stored position: they are
+        // shown after the columns that were visible, and the hidden ones stay hidden.
+        const auto stored =
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(*node->asInt()) - specialColumns, 0, columns);
+        std::vector<int> kept;
+        std::vector<int> gained;
+        for (int k = 0; k < columns; ++k)
+            (keyed[k] ? kept : gained).push_back(order_[k]);
+        const auto shown = std::min(static_cast<std::size_t>(stored), kept.size());
+        std::vector<int> arranged(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(shown));
+        arranged.insert(arranged.end(), gained.begin(), gained.end());
+        arranged.insert(arranged.end(), kept.begin() + static_cast<std::ptrdiff_t>(shown), kept.end());
+        order_ = std::move(arranged);
+        visibleColumnCount_ = static_cast<int>(std::min<std::int64_t>(stored + std::ssize(gained), columns));
     }
     specials_ = 0;
     sumColumn_ = averageColumn_ = -1;

@@ -131,7 +131,7 @@ private:
             if (a.rank != b.rank)
                 return a.rank < b.rank;
             return a.time < b.time;
-        case KeyRule::Text: return a.text < b.text;
+        case KeyRule::Text: return collate(a.text, b.text) < 0;
         case KeyRule::None: return false;
         }
         return false;

@@ -292,8 +292,9 @@ void MatrixTableView::closeCellEditor() {
         model_->setCellValue(editRow_, editColumn_, editor->value());
         if (Matrix* matrix = model_->matrix())
             matrix->recomputeSpecials();
+        // A value may count in other rows too: in the sums, and an underlying's price in its options' values.
         repaintRows(editRow_, editRow_);
-        if (model_->matrix() && model_->matrix()->specials() != 0 && cellPane())
+        if (cellPane())
             cellPane()->invalidate();
     }
     editor.reset();
@@ -388,7 +389,8 @@ bool MatrixTableView::paint() {
     port.useFont(model_->cellFont());
     port.usePen(VPen(tableheader::TextColour));
     const bool sorted = model_->sortColumn() == nameColumn;
-    const VRectangle titleBox(2, 0, std::max(2, width - (sorted ? tableheader::ArrowRoom - 2 : 2)), height);
+    // The arrow's room is kept also without it, so that the title does not move when it comes.
+    const VRectangle titleBox(2, 0, std::max(2, width - (tableheader::ArrowRoom - 2)), height);
     port.drawText(cornerTitle_, titleBox, TextFormat::Centre | TextFormat::VCentre | TextFormat::SingleLine);
     if (sorted)
         tableheader::drawSortArrow(port, corner, model_->sortDescending());

@@ -60,6 +60,11 @@ MatrixMdiView* tableWindowOf(VWindow* window) {
     return nullptr;
 }
 
+void openChartOfRow(MatrixTableView& view, int row) {
+    if (MatrixMdiView* window = tableWindowOf(&view))
+        window->openChart(view.tableModel().getRowCode(row));
+}
+
 // The view
 
 void MatrixMdiView::createTableView() {
@@ -249,7 +254,8 @@ bool MatrixMdiView::canEdit(EditCommand command) const {
     case EditCommand::Copy: return model_->rowCount() > 0;
     case EditCommand::Cut:
     case EditCommand::Delete: return view_->hasDataRowSelected(true);
-    case EditCommand::Paste: return false;
+    // Only an option table takes the names or codes of the clipboard's lines.
+    case EditCommand::Paste: return kind() == OptionTable && !clipboard::text().empty();
     }
     return false;
 }

@@ -139,4 +139,11 @@ private:
 /// The table window that holds a view, or null.
 [[nodiscard]] MatrixMdiView* tableWindowOf(VWindow* window);
 
+/// A double click on the name of a row with an item: its price chart, or with Ctrl the current item.
+void openChartOfRow(MatrixTableView& view, int row);
+
+/// A window-block file that the table list names, in the table folder. The list may come from anywhere,
+/// so a name that leads outside the folder, or none, gives an empty path.
+[[nodiscard]] std::string tableFilePath(std::string_view file);
+
 }  // namespace morvalen

@@ -69,7 +69,9 @@ void MatrixMdiView::save(ParameterBlock& block) {
     writeNamed(block, "LABEL", label_);
     writeNamed(block, "PROMPT", prompt_);
     block.setInt("TYPE", kind_);
-    if (modelBlock_)
+    // Only the tables that a model makes keep it: an option table's model block is its own saved block,
+    // which would nest one level deeper at every save.
+    if (modelBlock_ && (kind_ == ModelSheetTable || kind_ == ChartModelTable))
         block.setBlock("MODELBLOCK", *modelBlock_);
     if (!portfolioFile_.empty())
         block.setText(text(Text::PortfolioKey), portfolioFile_);
@@ -168,9 +170,8 @@ bool MatrixMdiView::saveUnderLabel(ParameterBlock& block) {
                 fileName_ = file;
             break;
         }
-    // A table list may come from anywhere, so what it names must lie in the table folder.
-    std::string path = fileName_.empty() ? std::string() : path::absolute(path::join(folder, fileName_));
-    if (path.empty() || !path::isInside(path, folder))
+    std::string path = tableFilePath(fileName_);
+    if (path.empty())
         path = makeFileNameFromTitle(label_, folder, tableFileExtension, tableFileFallback);
     if (!block.writeFile(path))
         return false;
@@ -183,6 +184,12 @@ bool MatrixMdiView::saveUnderLabel(ParameterBlock& block) {
     entry->setInt("TYPE", kind_);
     static_cast<void>(context.saveParameterBlocks());
     return true;
+}
+
+std::string tableFilePath(std::string_view file) {
+    const std::string& folder = appContext().folders().matrix;
+    std::string path = file.empty() ? std::string() : path::absolute(path::join(folder, file));
+    return !path.empty() && path::isInside(path, folder) ? path : std::string();
 }
 
 }  // namespace morvalen

@@ -74,7 +74,7 @@ void addObjectChoice(VPopupMenu& menu, int count, std::vector<std::string> codes
         for (const std::string& code : codes)
             entries.emplace_back(getObjectNameOrCode(code), code);
         std::ranges::sort(entries,
-                          [](const auto& a, const auto& b) { return compareNoCase(a.first, b.first) < 0; });
+                          [](const auto& a, const auto& b) { return collate(a.first, b.first) < 0; });
         VPopupMenu& choice = menu.addSubMenu(text(Text::ObjectItem));
         for (const auto& [name, code] : entries)
             choice.addItem(doubleCharacter(name, '&'), [pick, code] { pick(code); });

@@ -5,6 +5,7 @@
 #include "app/host/AppContext.h"
 #include "app/matrices/view/MatrixTableView.h"
 #include "app/optimise/tables/OptTableTexts.h"
+#include "foundation/ui/desktop/Desktop.h"
 
 namespace morvalen {
 
@@ -32,7 +33,14 @@ TableKind resultTableKind(int number) {
         .number = number,
         .cornerTitle = text(Text::ObjectItem),
         .followsSelection = false,
-        .activateRow = [](MatrixTableView& view, int row) { view.tableModel().rowActivated(row); },
+        // With Ctrl the row's object becomes the current item, and the table does nothing of its own.
+        .activateRow =
+            [](MatrixTableView& view, int row) {
+                if (isKeyDown(Key::CtrlKey))
+                    appContext().frame().setCurrentItem(view.tableModel().getRowCode(row));
+                else
+                    view.tableModel().rowActivated(row);
+            },
     };
 }
 

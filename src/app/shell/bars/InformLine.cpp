@@ -89,9 +89,14 @@ void InformLine::repaint(Panel panel) {
 }
 
 bool InformLine::rightButtonDown(int x, int y) {
-    if (boundsOf(Panel::ObjectList).contains(x, y))
+    // A panel takes the click on its edges as well, white ones included.
+    if (y <= topMargin - 1 || y >= height - topMargin + 1)
+        return true;
+    const double width = getSize().width;
+    const auto between = [x](double left, double right) { return x > left && x < right; };
+    if (between(firstDivide * width + sideMargin, secondDivide * width - sideMargin + 1))
         commands_.run(CommandId::ChooseObjectList);
-    else if (boundsOf(Panel::Workspace).contains(x, y))
+    else if (between(secondDivide * width + sideMargin, width - sideMargin + 1))
         commands_.run(CommandId::ChooseWorkspace);
     return true;
 }

@@ -1,5 +1,6 @@
 // The commands that take contents out of the active window, or put them in: the Edit menu and the exports.
 #include "app/host/TextTools.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/documents/DocumentCommandTexts.h"
 #include "app/shell/frame/KelmarView.h"
@@ -7,6 +8,13 @@
 
 namespace morvalen {
 namespace {
+
+/// A table gives all its rows when none of its ordinary rows is marked.
+void markAllRowsUnlessMarked(DocumentWindow* window) {
+    if (auto* table = dynamic_cast<MatrixMdiView*>(window); table && table->view())
+        if (!table->view()->hasDataRowSelected(false))
+            table->view()->markAllRows();
+}
 
 void exportActiveWindow(KelmarView& frame) {
     const WindowPointer window = frame.activeDocument();
@@ -18,8 +26,10 @@ void exportActiveWindow(KelmarView& frame) {
         title += " (" + pattern + ")";
         filter = pattern + '|' + pattern;
     }
-    if (const auto path = VFileSelect::run(FileSelectKind::Save, title, {}, filter, &frame); path && window)
+    if (const auto path = VFileSelect::run(FileSelectKind::Save, title, {}, filter, &frame); path && window) {
+        markAllRowsUnlessMarked(window.get());
         window->exportTo(*path);
+    }
 }
 
 }  // namespace
@@ -31,7 +41,10 @@ void addEditCommands(KelmarView& frame) {
         return [&frame, command] { frame.activeDocument()->edit(command); };
     };
     commands.handle(CommandId::Cut, edit(EditCommand::Cut));
-    commands.handle(CommandId::Copy, edit(EditCommand::Copy));
+    commands.handle(CommandId::Copy, [&frame] {
+        markAllRowsUnlessMarked(frame.activeDocument());
+        frame.activeDocument()->edit(EditCommand::Copy);
+    });
     commands.handle(CommandId::Paste, edit(EditCommand::Paste));
     commands.handle(CommandId::Delete, edit(EditCommand::Delete));
     for (const CommandId id : {CommandId::ExportPicture, CommandId::ExportTable})

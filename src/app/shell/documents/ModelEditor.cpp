@@ -109,7 +109,8 @@ bool ModelEditor::load(std::string_view name) {
     if (!bytes || bytes->empty())
         return false;
 
-    const std::string source = kind_ == Kind::AutoPilot ? decodeHandwritten(*bytes) : *bytes;
+    // Scripts and model sheets are read as the program reads them to run them.
+    const std::string source = kind_ != Kind::Unknown ? decodeHandwritten(*bytes) : *bytes;
     std::string contents;
     for (const std::string_view line : splitLines(source))
         contents.append(line).append(lineEnd);

@@ -82,7 +82,9 @@ void addQuoteTableServices(KelmarView& frame) {
     commands.handle(CommandId::LastUpdateTable, [&frame] { frame.quoteTables().toggleLatestUpdate(); });
     commands.checkWhen(CommandId::LastUpdateTable,
                        [&frame] { return frame.quoteTables().latestUpdate() != nullptr; });
-    frame.mainMenu().optionTables().openTable = [](const ParameterBlock& table) { openOptionTable(&table); };
+    frame.mainMenu().optionTables().openTable = [&frame](const ParameterBlock& table) {
+        frame.windowBag().openWindowFromBlock(table);
+    };
 }
 
 }  // namespace morvalen

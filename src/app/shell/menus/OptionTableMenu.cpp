@@ -5,6 +5,7 @@
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/shell/menus/MenuTexts.h"
 #include "app/workspace/WindowKinds.h"
 #include "platform/File.h"
@@ -45,10 +46,8 @@ ParameterBlock& addDefaultTable(ParameterBlock& tables) {
     return table;
 }
 
-/// A table may have come from anywhere, so it cannot name a file outside the folder.
-void deleteTableFile(const ParameterBlock& table, const std::string& folder) {
-    const std::string file = path::absolute(path::join(folder, table.textOr("FILE")));
-    if (path::isInside(file, folder) && files::isFile(file))
+void deleteTableFile(const ParameterBlock& table) {
+    if (const std::string file = tableFilePath(table.textOr("FILE")); !file.empty() && files::isFile(file))
         files::remove(file);
 }
 
@@ -91,7 +90,7 @@ void OptionTableMenu::deleteOptionTables() {
         std::vector<std::string> names;
         for (const auto* node : optionTablesOf(tables)) {
             if (textOf(*node->asBlock(), "LABEL") == labels[index]) {
-                deleteTableFile(*node->asBlock(), context_.folders().matrix);
+                deleteTableFile(*node->asBlock());
                 names.push_back(node->name);
             }
         }

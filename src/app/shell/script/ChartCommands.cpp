@@ -10,6 +10,7 @@
 #include "app/workspace/PresBag.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
+#include "platform/Path.h"
 #include "platform/Strings.h"
 #include "platform/TextCase.h"
 
@@ -110,7 +111,13 @@ void loadChart(Run& run, const Line& line) {
 }
 
 void loadWorkspace(Run& run, const Line& line) {
-    presBag().loadWorkspace(run.documentPath(line.argument, "WorkspaceDir"));
+    std::string path = run.documentPath(line.argument, "WorkspaceDir");
+    // A workspace may be named as the status line and ACTIVATE name it, without its extension.
+    if (!files::exists(path) && path::extension(line.argument).empty())
+        if (std::string named = run.documentPath(std::string(line.argument) + ".qxw", "WorkspaceDir");
+            files::exists(named))
+            path = std::move(named);
+    presBag().loadWorkspace(path);
 }
 
 std::optional<ChartPeriod> periodOf(const Line& line) {

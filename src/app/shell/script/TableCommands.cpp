@@ -62,13 +62,14 @@ void modelTable(Run& run, const Line& line) {
     sendToOutput(table ? table : activeTable(run), line.field(1, "scr"), false);
 }
 
-void modelTableOverList(Run& run, std::string_view group, std::string_view model, std::string_view output) {
-    presBag().openModel(ModelName{std::string(model), std::string(group)}, {.mode = OpenMode::OneTable});
+void modelTableOverList(Run& run, const ModelName& model, std::string_view output) {
+    presBag().openModel(model, {.mode = OpenMode::OneTable});
     sendToOutput(activeTable(run), output, true);
 }
 
 void modelTableByGroup(Run& run, const Line& line) {
-    modelTableOverList(run, line.field(0), line.field(1), line.field(2, "scr"));
+    modelTableOverList(run, ModelName{std::string(line.field(1)), std::string(line.field(0))},
+                       line.field(2, "scr"));
 }
 
 /// The last field of the line, which says where the table goes.
@@ -149,8 +150,7 @@ void tableOverList(Run& run, const Line& line) {
         run.frame().commands().run(CommandId::StockListTable);
         return sendToOutput(activeTable(run), output, true);
     }
-    const ModelName model = modelNamed(kind);
-    modelTableOverList(run, model.category, model.name, output);
+    modelTableOverList(run, modelNamed(kind), output);
 }
 
 void lockTable(Run& run, bool locked) {
@@ -211,7 +211,12 @@ void saveRows(Run& run, const Line& line) {
         return;
     std::size_t file = 0;
     const RowCriterion rows = rowsOf(*table->model(), line, file);
-    const std::string_view name = line.field(file, file == 4 ? "table.txt" : "0");
+    std::string_view name = line.field(file);
+    if (name.empty() && file == 4)
+        name = "table.txt";
+    // The row range has no default file, and a script never asks for one.
+    if (name.empty())
+        return showMessageText("TableSave utan filnamn: inga rader skrevs.");
     table->model()->saveToFile(name, table->view()->cornerTitle(), rows);
     table->view()->resetLayout();
 }

@@ -58,7 +58,11 @@ bool XModLangEditor::storeTexts(int handle) {
 bool XModLangEditor::save() {
     if (presentationHelp_)
         return savePresentationHelp();
-    return use_ && *use_ && storeTexts(use_->handle());
+    // Without a function the library refuses the store, and its text tells the user why.
+    if (!use_ || !*use_)
+        return saveFunctionText(FX_NO_FUNCTION, source_.getText(), FunctionTextKind::Source,
+                                Feedback::Messages);
+    return storeTexts(use_->handle());
 }
 
 int helpCodeOf(std::string_view help) {

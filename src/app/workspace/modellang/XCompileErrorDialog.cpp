@@ -76,6 +76,8 @@ void XCompileErrorDialog::fillCompileErrors(std::span<const FXError> errors, boo
     fillList();
     setTitleFor(0);
     show();
+    // Open already, it may lie behind the window that compiled; the errors must not go unseen.
+    bringToTop();
 }
 
 void XCompileErrorDialog::clearCompileErrors(bool runTime) {

@@ -112,7 +112,7 @@ void XModLangEditor::applyBlock(const ParameterBlock& block) {
     setStoredBounds({block.intOr("x", now.left), block.intOr("y", now.top)},
                     {block.intOr("w", now.width()), block.intOr("h", now.height())});
     showCaption(block.intOr(text(Text::DecorationsKey), 1) == 1);
-    helpShown_ = block.intOr(text(Text::HelpModeKey)) != 0;
+    storedHelpShown_ = block.intOr(text(Text::HelpModeKey)) != 0;
     function_ = block.textOr(text(Text::FuncNameKey), "");
     library_ = block.textOr(text(Text::LibNameKey), "");
     showButtons_ = block.intOr(text(Text::ShowButtonsKey)) != 0;
@@ -205,6 +205,8 @@ void XModLangEditor::openFunction(bool withPresentation) {
     if (!*use_)
         return;
     opened_ = true;
+    // Only a function that opened shows its help as the workspace left it.
+    helpShown_ = storedHelpShown_;
     loadTexts();
     helpCheck_.setChecked(helpShown_);
     showVisibleBox();

@@ -52,6 +52,7 @@ public:
     [[nodiscard]] bool showsHelp() const { return helpShown_; }
     [[nodiscard]] VTextEditor& sourceBox() { return source_; }
     [[nodiscard]] VTextEditor& helpBox() { return help_; }
+    [[nodiscard]] VCheckBox& helpCheckBox() { return helpCheck_; }
     [[nodiscard]] VTextEditor& visibleBox() { return helpShown_ ? help_ : source_; }
     [[nodiscard]] const VTextEditor& visibleBox() const { return helpShown_ ? help_ : source_; }
 
@@ -141,6 +142,7 @@ private:
     bool helpLoaded_ = false;
     bool presentationHelp_ = false;
     bool helpShown_ = false;
+    bool storedHelpShown_ = false;  ///< the workspace's, applied once the function opened
     bool showButtons_ = true;
     bool hScroll_ = false;
     /// Shared with the presentation editor that the Presentation command opens, or whose help is edited.

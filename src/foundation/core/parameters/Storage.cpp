@@ -22,11 +22,22 @@ int storedKind(int kind) {
     return kind & 0xFFFF;
 }
 
-void reportFailure(const std::string& message) {
+void showFailure(std::string_view message) {
     showMessage(message, "Morvalen", {MessageIcon::Error});
 }
 
+std::atomic<ParameterBlock::FailureReport> installedReport = nullptr;
+
+void reportFailure(const std::string& message) {
+    const ParameterBlock::FailureReport report = installedReport;
+    (report ? report : showFailure)(message);
+}
+
 }  // namespace
+
+ParameterBlock::FailureReport ParameterBlock::setFailureReport(FailureReport report) {
+    return installedReport.exchange(report);
+}
 
 ModelStore* ModelStore::install(ModelStore* store) {
     return installedStore.exchange(store);

@@ -66,7 +66,11 @@ VRectangle tilePlace(int index, int count, VSize area, Tiling tiling) {
     return {left, top, right, bottom};
 }
 
+/// In single precision, as the arrangement has always been computed; a scale of one keeps every length, which
+/// the float quotient alone would not (100 / 870 * 870 gives 99.99999).
 int scaled(int length, int whole, int target) {
+    if (whole == target)
+        return length;
     return static_cast<int>(static_cast<float>(target) *
                             (static_cast<float>(length) / static_cast<float>(whole)));
 }

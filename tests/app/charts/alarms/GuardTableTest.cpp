@@ -221,6 +221,32 @@ TEST_F(GuardTableTest, NewAndRemovedLevelsComeAndGoAsRowsAndMarkedOnesAreExporte
     model().setSelection(nullptr);
 }
 
+TEST_F(GuardTableTest, DeletingARowTakesItsLevelOutOfEveryChartOfTheItem) {
+    std::vector<MultiChart*> charts;
+    for (int i = 0; i < 2; ++i) {
+        MultiChart& chart = desk.open(test::priceChartSpec("ALFA"));
+        chart.setShowGuards(true);
+        charts.push_back(&chart);
+    }
+    addLevel("ALFA", 100, "A");
+    addLevel("BETA", 20, "B");
+    alarms->refreshCharts();
+    for (const MultiChart* chart : charts)
+        ASSERT_EQ(chart->firstPane()->drawings().size(), 1U);
+
+    alarms->openTable();
+    model().sortByColumn(nameColumn, false);
+    Chosen chosen;
+    chosen.current = 0;
+    model().setSelection(&chosen);
+    model().deleteRows({nullptr, RowCriterion::Marked, 0, 0});
+    model().setSelection(nullptr);
+    ASSERT_EQ(guard().count(), 1);
+    EXPECT_EQ(guard().levelAt(0)->terms().itemCode, "BETA");
+    for (const MultiChart* chart : charts)
+        EXPECT_TRUE(chart->firstPane()->drawings().empty());
+}
+
 TEST_F(GuardTableTest, AWorkspaceKeepsTheTableOpenOrClosedAndAnAlarmOpensIt) {
     addLevel("ALFA", 100, "A");
     ParameterBlock closed;

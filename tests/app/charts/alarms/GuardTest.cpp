@@ -265,6 +265,22 @@ TEST_F(GuardTest, ReadsTheLevelsThatAreThereAndKeepsADamagedFile) {
     EXPECT_EQ(app.world.read(file + ".bad"), damaged);
 }
 
+TEST_F(GuardTest, EachPositionIsFoundByItsNameWhateverItsCase) {
+    guard.reset();
+    ASSERT_TRUE(ParameterBlock::fromText(R"(("Len", FLOAT, 4.0)
+        ("GuardLevel01", PARAMETERBLOCK, [("Comment", STRING, "01")])
+        ("GuardLevel+2", PARAMETERBLOCK, [("Comment", STRING, "+2")])
+        ("GUARDLEVEL3", PARAMETERBLOCK, [("Comment", STRING, "3")])
+        ("GuardLevel4", PARAMETERBLOCK, [("Comment", STRING, "past Len")])
+        ("GuardLevel0", PARAMETERBLOCK, [("Comment", STRING, "0")]))")
+                    .writeFile(file));
+    restart();
+    std::vector<std::string> comments;
+    for (const auto& level : guard->levels())
+        comments.push_back(level->terms().comment);
+    EXPECT_THAT(comments, ElementsAre("0", "3"));
+}
+
 TEST_F(GuardTest, AFileWhoseCountIsNoNumberOrNegativeIsSetAside) {
     guard.reset();
     for (const char* count : {R"(("Len", INT, -1))", R"(("Len", STRING, "many"))", ""}) {

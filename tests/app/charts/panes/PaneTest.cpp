@@ -2,6 +2,8 @@
 
 #include "app/charts/graphs/LineGraph.h"
 #include "app/charts/panes/LegendText.h"
+#include "app/charts/panes/PaneTexts.h"
+#include "foundation/ui/draw/metafile/MetaFile.h"
 #include "platform/CodePage.h"
 #include "support/charts/BareChart.h"
 
@@ -224,6 +226,59 @@ TEST_F(Pane, NoticeGivesWayToTheLegends) {
         port.attach(picture);
         EXPECT_EQ(chart.pane().drawNotice(port), fits) << height;
     }
+}
+
+TEST_F(Pane, TheNoticeStartsOnePixelRightOfThePanesEdge) {
+    // The leftmost column that drawing changed.
+    const auto firstInk = [](const VBitMap& before, const VBitMap& after) {
+        const VSize size = after.getSize();
+        for (int x = 0; x < size.width; ++x)
+            for (int y = 0; y < size.height; ++y)
+                if (before.getPixel({x, y}) != after.getPixel({x, y}))
+                    return x;
+        return -1;
+    };
+    BareChart chart = chartOf({paneSpec({line})});
+    const VBitMap bare = chart.draw(400, 100);
+    VBitMap noticed = chart.draw(400, 100);
+    {
+        VPort port;
+        port.attach(noticed);
+        ASSERT_TRUE(chart.pane().drawNotice(port));
+    }
+    const VRectangle pane = chart.pane().bounds();
+    const VBitMap blank(400, 100);
+    VBitMap alone(400, 100);
+    {
+        VPort port;
+        port.attach(alone);
+        port.useFont(VFont("Times New Roman", 6));
+        port.setOpaque(false);
+        port.drawText(text(Text::ChartNotice), VRectangle(pane.left + 1, 0, pane.right - 1, 50),
+                      TextFormat::SingleLine);
+    }
+    EXPECT_EQ(firstInk(bare, noticed), firstInk(blank, alone));
+}
+
+TEST_F(Pane, APictureForOtherProgramsHasNoNotice) {
+    BareChart chart = chartOf({paneSpec({line})});
+    const VBitMap screen = chart.draw(400, 100);
+    MetaFile recording({}, 400, 100);
+    chart.draw(recording);
+    ASSERT_TRUE(recording.close());
+    const VBitMap played = playMetaFile(recording.bytes());
+    const VRectangle pane = chart.pane().bounds();
+    const auto darkIn = [&](const VBitMap& picture) {
+        int count = 0;
+        for (int y = pane.bottom - 12; y < pane.bottom; ++y)
+            for (int x = pane.left; x < pane.left + 150; ++x) {
+                const Colour pixel = picture.getPixel({x, y});
+                count += redOf(pixel) + greenOf(pixel) + blueOf(pixel) < 300;
+            }
+        return count;
+    };
+    EXPECT_GT(darkIn(screen), 20);
+    EXPECT_EQ(darkIn(played), 0);
 }
 
 }  // namespace

@@ -263,6 +263,20 @@ TEST_F(Drawings, ATextIsEditedInPlace) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, TheWheelReachesATextBeingTypedAsItsKeys) {
+    write(at(90, 90), "Säl"_1252);
+    const int position = chart().hScrollBar()->getPosition();
+    const VLocation over = at(60, 100);
+    user.turnWheel(chart(), over, 1);
+    user.turnWheel(chart(), over, -2, Key::Ctrl);
+    user.type("x");
+    user.turnWheel(chart(), over, 1, Key::Ctrl);
+    user.type("j\r");
+    EXPECT_EQ(drawing<ChartText>(0).content(), "Säxlj"_1252);
+    EXPECT_EQ(bars().barWidth(), 5);
+    EXPECT_EQ(chart().hScrollBar()->getPosition(), position);
+}
+
 TEST_F(Drawings, TheContextMenuEndsAText) {
     write(at(90, 90), "");
     user.whenContextMenu([&] { user.chooseMenu("Visa/Obruten linjegraf"); });
@@ -332,8 +346,17 @@ TEST_F(Drawings, ThePaletteShowsAndChangesTheStyleOfTheSelection) {
     ASSERT_EQ(lower.selection(), &average);
     clickPalette(thickButton);
     EXPECT_EQ(average.pen().width(), 3);
+    // A click in another pane leaves the selection here, which only Escape takes away.
     user.click(chart(), at(5, 80));
+    EXPECT_EQ(lower.selection(), &average);
+    EXPECT_EQ(chart().currentPane(), &pane());
+    EXPECT_TRUE(isTrueToItsState());
+    user.click(chart(), middleOf(pixelsOf(0)));
+    user.click(chart(), {lower.bounds().left + 5, lower.bounds().bottom - 5});
+    EXPECT_EQ(pane().selection(), line);
     EXPECT_EQ(lower.selection(), nullptr);
+    user.press(Key::Escape);
+    EXPECT_EQ(pane().selection(), nullptr);
     EXPECT_TRUE(isTrueToItsState());
 }
 

@@ -80,6 +80,11 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     ASSERT_EQ(desk.frame.news.size(), 1u);  // the marker's item goes to a news viewer
     EXPECT_EQ(desk.frame.news.back().first, "ALFA");
     EXPECT_EQ(desk.frame.news.back().second.title, "Rapport");
+    // The label that the button went down on counts, wherever it comes up.
+    user.drag(chart(), {x + 20, y}, {x + 20, y - 100});
+    EXPECT_EQ(desk.frame.news.size(), 2u);
+    user.drag(chart(), {x + 20, y - 100}, {x + 20, y});
+    EXPECT_EQ(desk.frame.news.size(), 2u);
     EXPECT_EQ(markers().describeInfoAt(at(6, 0).x, y), "Utdelning 2024-06-14");
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }

@@ -138,8 +138,13 @@ TEST_F(Input, F5LoadsAfreshAndAFailureLeavesTheChartWhole) {
 
 TEST_F(Input, TheBorderBetweenPanesCanBeDragged) {
     const VRectangle upper = pane().bounds();
+    const std::size_t told = desk.frame.statusTexts.size();
     user.pressMouse(chart(), {200, upper.bottom - 1});
+    EXPECT_EQ(desk.frame.statusTexts.size(), told);
+    // While the border is dragged the status line tells what lies under the pointer.
     user.moveMouse(chart(), {200, upper.top + 2});
+    ASSERT_GT(desk.frame.statusTexts.size(), told);
+    EXPECT_EQ(status(), pane().pointerText(200, upper.top + 2));
     user.releaseMouse(chart(), {200, upper.top + 2});
     EXPECT_EQ(pane().bounds(), upper);
     user.drag(chart(), {200, upper.bottom}, {200, 250});

@@ -93,10 +93,19 @@ TEST_F(Prompts, AnExportStartsFromTheLastFileOfItsKind) {
     EXPECT_EQ(Prompt::askExportFile(nullptr, Presentations), chosen);
     EXPECT_EQ(Prompt::askExportFile(nullptr, Presentations), std::nullopt);
     EXPECT_EQ(Prompt::askExportFile(nullptr, Functions), std::nullopt);
-    ASSERT_EQ(user.fileRequests().size(), 3U);
+    // Alarm levels always start from the name that the start-up imports from the data folder.
+    user.answerFile(app.world.path("grdmina.upd"));
+    EXPECT_TRUE(Prompt::askExportFile(nullptr, AlarmLevels));
+    EXPECT_EQ(Prompt::askExportFile(nullptr, AlarmLevels), std::nullopt);
+    ASSERT_EQ(user.fileRequests().size(), 5U);
     EXPECT_THAT(user.fileRequests()[0].path, EndsWith("/pres.upd"));
     EXPECT_EQ(user.fileRequests()[1].path, chosen);
     EXPECT_THAT(user.fileRequests()[2].path, EndsWith("/func.upd"));
+    for (const int alarms : {3, 4}) {
+        EXPECT_THAT(user.fileRequests()[alarms].path, EndsWith("/grdlvls.upd"));
+        EXPECT_EQ(user.fileRequests()[alarms].filter, user.fileRequests()[0].filter);
+    }
+    EXPECT_EQ(user.fileRequests()[0].filter, "Exportfiler (*.upd)|*.upd|Alla Filer (*.*)|*.*");
 }
 
 }  // namespace

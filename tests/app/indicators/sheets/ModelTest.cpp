@@ -127,7 +127,9 @@ TEST(Model, Errors) {
         {"X := MAV[CLOSE,", "missing ']'", 15},
         {"X := MAV[CLOSE]", "Wrong number of parameters", 15},
         {"X := MAV[CLOSE, FP1]", "Type error in expression", 20},
-        {"X := MAV[CLOSE, HP256]", "Type error in expression", 22},
+        {"X := MAV[CLOSE, HP256]", "Parameter or item number above 255", 22},
+        {"X := CLOSE + FP300", "Parameter or item number above 255", 18},
+        {"X := RAW[IP300].LOW", "Parameter or item number above 255", 19},
         {"X := MAV[CLOSE, 1]. R", "missing vector name", 19},
         {"X := RAW[IP1]", "Unknown return vector", 13},
         {"X := RAW[HP1].LOW", "Parameter type error", 17},
@@ -143,6 +145,15 @@ TEST(Model, Errors) {
         EXPECT_TRUE(sheet.model.error().line == line);
         EXPECT_TRUE(sheet.vectors.isEmpty() && sheet.form.isEmpty());
     }
+}
+
+TEST(Model, AParameterIsDeclaredByItsPrefixWhateverItsNumber) {
+    const Compiled sheet("!PARAM HP300, Big, 5\nX := CLOSE");
+    ASSERT_EQ(sheet.result, Model::Result::Compiled) << sheet.model.error().message;
+    const ParameterBlock* entry = sheet.form.block("x1");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->textOr("Name"), "Big");
+    EXPECT_EQ(entry->intOr("FPnum"), 310);
 }
 
 TEST(Model, HasNoMoreVectorsThanItsCodeCanNumber) {

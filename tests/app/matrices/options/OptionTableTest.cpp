@@ -151,6 +151,38 @@ TEST_F(OptionTableTest, QuotesTypedByHandCountUntilEditingEnds) {
     EXPECT_EQ(table.getColumnFlags(OptionMTM::Sell) & boldColumnFlag, 0);
 }
 
+TEST_F(OptionTableTest, APriceTypedForAnUnderlyingShowsAtOnceInTheRowsOfItsOptions) {
+    frame.setSize(1600, 900);
+    frame.show();
+    OptionMTM& table = open();
+    const std::vector<std::string> options = optionChoices(test::sample::shareCode, table.rowCodes());
+    ASSERT_FALSE(options.empty());
+    table.addOptions({options[0]});
+    table.setEditing(true);
+    MatrixMdiView& window = *windows.back();
+    window.setSize(1500, 800);
+    window.rebuildView();
+    MatrixTableView& view = *window.view();
+    view.moveColumn(OptionMTM::Theoretical, 0);  // in sight
+    const int last = table.matrix()->displayPosition(OptionMTM::Last);
+    const int share = table.matrix()->findRowByCode(test::sample::shareCode);
+    const int option = table.matrix()->findRowByCode(options[0]);
+    const std::string before = table.getCellText(option, 0);
+
+    user.settle();
+    view.openCellEditor(share, last);
+    ASSERT_NE(view.cellEditor(), nullptr);
+    view.cellEditor()->setValue(table.matrix()->getValueAt(share, OptionMTM::Last) * 2);
+    view.closeCellEditor();
+    ASSERT_NE(table.getCellText(option, 0), before);
+    const std::string shown = app.world.path("shown.png");
+    const std::string repainted = app.world.path("repainted.png");
+    user.savePicture(*view.cellPane(), shown);
+    view.cellPane()->invalidate();
+    user.savePicture(*view.cellPane(), repainted);
+    EXPECT_TRUE(app.world.read(shown) == app.world.read(repainted)) << "the option's row is drawn anew";
+}
+
 TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {
     ParameterBlock saved;
     saved.setInt("TYPE", OptionTable);
@@ -168,6 +200,37 @@ TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {
     EXPECT_EQ(again.intOr("ROWCOUNT"), 3);
     EXPECT_EQ(again.textOr("CODE0"), "DRAKE");
     EXPECT_EQ(open(&again).rowCodes(), codes);
+}
+
+TEST_F(OptionTableTest, ATableSavedUnderALabelComesBackFromItsFileAsItWasSaved) {
+    ParameterBlock entry;
+    entry.setInt("TYPE", OptionTable);
+    entry.setInt("LABELID", 4503);
+    open(&entry);
+    windows.back()->toggleLocked();
+    const auto saveAs = [&](MatrixMdiView& window) {
+        user.whenDialog([&](VDialog& dialog) {
+            user.enter(dialog, 101, "Test4");
+            user.clickButton(dialog, "OK");
+        });
+        window.saveToMenu();
+        ParameterBlock saved;
+        EXPECT_TRUE(saved.readFile(tableFilePath(app.context.tablesBlock().block("Test4")->textOr("FILE"))));
+        return saved;
+    };
+    const ParameterBlock first = saveAs(*windows.back());
+    EXPECT_EQ(first.intOr("fLocked"), 0);
+
+    open(&first);
+    EXPECT_FALSE(windows.back()->isLocked());
+    EXPECT_EQ(windows.back()->label(), "Test4");
+    // Saved again, the block is the same: it does not take itself in as a model block.
+    const ParameterBlock second = saveAs(*windows.back());
+    EXPECT_FALSE(second.contains("MODELBLOCK"));
+    ParameterBlock placed = first;
+    for (const char* key : {"x0", "y0", "width", "height"})
+        placed.setInt(key, second.intOr(key));
+    EXPECT_EQ(*second.writeBinary(), *placed.writeBinary());
 }
 
 TEST_F(OptionTableTest, ATickChangesTheQuoteButNotTheValuesUntilTheNextRefresh) {

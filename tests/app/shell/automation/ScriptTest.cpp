@@ -10,11 +10,13 @@
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/shell/bars/InformLine.h"
 #include "app/shell/script/AutoPilot.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/Path.h"
 #include "support/app/ScriptedFeed.h"
 #include "support/dde/DdeClient.h"
@@ -134,6 +136,37 @@ TEST_F(Script, SortsDeletesAndSavesTheRowsOfTables) {
                 testing::AllOf(HasSubstr("ALFA"), HasSubstr("BETA"), HasSubstr("GAMMA")));
 }
 
+TEST_F(Script, TheRowFormsTakeTheirRowsAfterAnEmptyFirstFieldAndSaveOnlyToAFileNamed) {
+    const std::string sheet =
+        "LoadSet TRE.qxs\nTableSetModel Handelsmodeller,Korsande medelvärden\n"
+        "TableSort Objekt\n"_1252;
+    EXPECT_THAT(run(sheet + "TableSave ,2,3,rader.txt\nTableDel ,1,1\nTableDel ,2"), IsEmpty());
+    auto* table = dynamic_cast<MatrixMdiView*>(frame.activeDocument());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 2);  // without a last row nothing goes
+    EXPECT_EQ(table->model()->getRowCode(0), "BETA");
+    const std::string written = shell.world.read("rader.txt");
+    EXPECT_THAT(written, AllOf(HasSubstr("BETA"), HasSubstr("GAMMA")));
+    EXPECT_THAT(written, testing::Not(HasSubstr("ALFA")));
+
+    // Without a file the row form says so, which a silent run logs, and writes nothing.
+    for (const char* line : {"TableSave ,1,3", "TableSave 1,3,ok1.txt", "TableSave ,1,3,"})
+        EXPECT_THAT(run(sheet + line), ElementsAre("TableSave utan filnamn: inga rader skrevs.")) << line;
+    EXPECT_THAT(run("Silent\n" + sheet + "TableSave ,1,3"), IsEmpty());
+    EXPECT_THAT(shell.world.read(frame.context().folders().data + "quexal.log"), HasSubstr("TableSave utan"));
+    EXPECT_THAT(run(sheet + "TableSave COL,1,>,-1000000,"), IsEmpty());
+    EXPECT_THAT(shell.world.read("table.txt"), HasSubstr("GAMMA"));
+    EXPECT_FALSE(files::exists("0"));
+    EXPECT_FALSE(files::exists("ok1.txt"));
+}
+
+TEST_F(Script, ATableOfAModelFileOpensOverTheList) {
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet Exempel.qxm"), IsEmpty());
+    ASSERT_EQ(tables().size(), 1U);
+    EXPECT_EQ(tables().front()->kind(), ModelSheetTable);
+    EXPECT_EQ(tables().front()->model()->rowCount(), 3);
+}
+
 TEST_F(ScriptWithFeed, OpensTheTablesOfQuotesOverTheListAndWritesThemOut) {
     EXPECT_THAT(
         run("LoadSet TRE.qxs\nTableSet INTRADAYTABLE,intraday.txt\nTableSet stocklisttable,kurser.txt"),
@@ -197,6 +230,24 @@ TEST_F(Script, OpensTheOptionTableOfALabelOrWithAnEmptyOneTheDefault) {
     }
 }
 
+TEST_F(Script, AnOptionTableSavedUnderALabelOpensAsItWasSaved) {
+    ParameterBlock saved;
+    saved.setInt("TYPE", OptionTable);
+    saved.setText("LABEL", "Test4");
+    saved.setInt("fLocked", 0);
+    ASSERT_TRUE(saved.writeFile(frame.context().folders().matrix + "TEST400.QXT"));
+    ParameterBlock& entry = frame.context().tablesBlock().addBlock("Test4");
+    entry.setText("LABEL", "Test4");
+    entry.setText("FILE", "TEST400.QXT");
+    entry.setInt("TYPE", OptionTable);
+
+    EXPECT_THAT(run("LoadSet TRE.qxs\nTableSet OPTIONTABLE,test4"), IsEmpty());
+    ASSERT_EQ(tables().size(), 1U);
+    EXPECT_FALSE(tables().front()->isLocked());
+    EXPECT_THAT(tables().front()->getTitle(), testing::StartsWith("Test4"));
+    EXPECT_THAT(frame.statusLine().message(), testing::StartsWith("Test4"));
+}
+
 TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
     runAutoPilot(frame, shell.world.write(
                             "a.qxp", "Silent\nLoadChart no.qxc\nMessageType q\nMessageTitle T\nMessage m"));
@@ -205,6 +256,17 @@ TEST_F(Script, SilenceLastsOneRunAndSparesTheScriptsOwnMessages) {
     EXPECT_EQ(shell.world.messages()[0].style.icon, MessageIcon::Question);
     EXPECT_THAT(shell.world.read(frame.context().folders().data + "quexal.log"), HasSubstr("no.qxc"));
     EXPECT_THAT(run("LoadChart no.qxc"), ElementsAre("m", HasSubstr("no.qxc")));
+}
+
+TEST_F(Script, SilenceLogsTheFilesThatCannotBeRead) {
+    for (const std::string line : {"LoadChart no.qxc", "LoadWorkspace no.qxw", "LoadWorkspace Demo.QXW"}) {
+        shell.world.write(frame.context().folders().workspace + "Demo.QXW", "no block");
+        runAutoPilot(frame, shell.world.write("a.qxp", "Silent\n" + line));
+        EXPECT_THAT(shell.world.takeMessages(), IsEmpty()) << line;
+        const std::string log = shell.world.read(frame.context().folders().data + "quexal.log");
+        EXPECT_THAT(log, HasSubstr(line.substr(line.find(' ') + 1))) << line;
+        EXPECT_TRUE(files::remove(frame.context().folders().data + "quexal.log"));
+    }
 }
 
 TEST_F(Script, AMissingFileEndsTheRunAndAListGoesOnPastOne) {
@@ -263,11 +325,14 @@ TEST_F(Script, OpensLocksAndClosesCharts) {
     EXPECT_THAT(run("ChartSet Kursdiagram*Modeller"), IsEmpty());
     EXPECT_EQ(frame.documents().size(), 4U);
     ASSERT_TRUE(chart().saveAs(frame.context().folders().charts + "ett.qxc"));
-    ASSERT_TRUE(presBag().saveWorkspace("fyra.qxw"));
-    EXPECT_THAT(run("CloseWindows\nLoadChart ett.qxc"), IsEmpty());
-    EXPECT_EQ(frame.documents().size(), 1U);
-    EXPECT_THAT(run("LoadWorkspace fyra.qxw"), IsEmpty());
-    EXPECT_EQ(frame.documents().size(), 4U);
+    ASSERT_TRUE(presBag().saveWorkspace("Fyra.QXW"));
+    // A workspace is found with or without its extension, as ACTIVATE finds it.
+    for (const char* name : {"fyra.qxw", "Fyra"}) {
+        EXPECT_THAT(run("CloseWindows\nLoadChart ett.qxc"), IsEmpty());
+        EXPECT_EQ(frame.documents().size(), 1U);
+        EXPECT_THAT(run(std::string("LoadWorkspace ") + name), IsEmpty());
+        EXPECT_EQ(frame.documents().size(), 4U) << name;
+    }
 }
 
 TEST_F(Script, WritesPictures) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ShellTest.h"
 #include "app/dialogs/XDialog.h"
 #include "app/shell/WebAddresses.h"
@@ -116,6 +118,40 @@ TEST_F(Bars, TheProgressBarGrowsAndEndsInKlar) {
     line.setProgress(0);
     EXPECT_FALSE(barReaches(0.45));
     EXPECT_EQ(line.message(), "Klar");
+}
+
+TEST_F(Bars, ARightClickOnANamePanelOrItsEdgeOpensItsChooser) {
+    InformLine& line = start().statusLine();
+    std::string chosen;
+    frame().commands().handle(CommandId::ChooseObjectList, [&] { chosen = "list"; });
+    frame().commands().handle(CommandId::ChooseWorkspace, [&] { chosen = "workspace"; });
+    const int width = line.getSize().width;
+    const double first = width * 0.6;
+    const double second = width * 0.8;
+    const int x = static_cast<int>(first) + 50;
+    const struct {
+        int x, y;
+        const char* chooser;
+    } cases[] = {
+        {x, 14, "list"},
+        {x, 5, "list"},
+        {x, 4, ""},
+        {x, 23, "list"},  // the white bottom edge
+        {x, 24, ""},
+        {static_cast<int>(std::floor(first + 4)) + 1, 14, "list"},
+        {static_cast<int>(std::floor(first + 4)), 14, ""},
+        {static_cast<int>(std::ceil(second - 3)) - 1, 14, "list"},  // the white right edge
+        {static_cast<int>(std::ceil(second - 3)), 14, ""},
+        {static_cast<int>(std::floor(second + 4)) + 1, 14, "workspace"},
+        {width - 4, 14, "workspace"},
+        {width - 3, 14, ""},
+        {100, 14, ""},
+    };
+    for (const auto& click : cases) {
+        chosen.clear();
+        user.click(line, {click.x, click.y}, test::Button::Right);
+        EXPECT_EQ(chosen, click.chooser) << "at " << click.x << ", " << click.y << " of " << width;
+    }
 }
 
 TEST_F(Bars, TheWebAddressHoldsTheEncodedCode) {

@@ -13,6 +13,7 @@
 #include "app/shell/documents/QuoteTables.h"
 #include "app/shell/menus/MainMenu.h"
 #include "app/workspace/PresBag.h"
+#include "foundation/ui/desktop/Clipboard.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -161,6 +162,38 @@ TEST_F(QuoteTables, TheDefaultOptionTableOpensFromItsMenu) {
 
     reopenWorkspace();
     EXPECT_EQ(tablesOf(OptionTable).size(), 1U);
+}
+
+TEST_F(QuoteTables, OnlyAnOptionTableTakesPastedText) {
+    startWithList();
+    VPopupMenu menu;
+    frame().mainMenu().optionTables().fill(menu);  // which adds the default table
+    const ParameterBlock* options = frame().context().tablesBlock().block("Optionstabell");
+    ASSERT_NE(options, nullptr);
+    frame().mainMenu().optionTables().openTable(*options);
+    frame().commands().run(CommandId::StockListTable);
+    ASSERT_EQ(tablesOf(OptionTable).size(), 1U);
+    ASSERT_EQ(tablesOf(PriceHistoryTable).size(), 1U);
+    const auto pasteIsOffered = [&] {
+        for (const test::MenuLine& line : user.readMenu("Redigera"))
+            if (line.label == "Klistra in")
+                return line.enabled;
+        return false;
+    };
+    const struct {
+        int kind;
+        const char* clipboard;
+        bool offered;
+    } cases[] = {
+        {OptionTable, "BETA\r\n", true},
+        {OptionTable, "", false},
+        {PriceHistoryTable, "BETA\r\n", false},
+    };
+    for (const auto& paste : cases) {
+        tablesOf(paste.kind).front()->activate();
+        clipboard::setText(paste.clipboard);
+        EXPECT_EQ(pasteIsOffered(), paste.offered) << paste.kind << " " << paste.clipboard;
+    }
 }
 
 TEST_F(OptionsOfTheSample, OptionsChosenForATableAreSavedWithItAndComeBackInOrder) {

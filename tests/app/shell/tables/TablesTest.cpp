@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "app/charts/axes/XScale.h"
 #include "app/charts/window/MultiChart.h"
@@ -91,6 +93,43 @@ TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
     EXPECT_EQ(again.matrix()->getRowName(3), "Summa");
 }
 
+TEST_F(FrameTables, CopyAndSaveAsTakeTheWholeTableUnlessRowsAreMarked) {
+    start();
+    const auto lineCount = [](const std::string& text) { return std::ranges::count(text, '\n'); };
+    const struct {
+        const char* how;
+        std::function<std::string()> take;
+    } ways[] = {
+        {"copy",
+         [&] {
+             user.chooseMenu("Redigera/Kopiera");
+             return clipboard::text();
+         }},
+        {"save as",
+         [&] {
+             user.answerFile(world.path("tabell.txt"));
+             user.chooseMenu("Arkiv/Exportera till fil.../Tabellmarkering till text");
+             return world.read("tabell.txt");
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const bool marked : {false, true}) {
+            MatrixMdiView* table = openSheet();
+            ASSERT_NE(table, nullptr);
+            table->activate();
+            MatrixTableView& view = *table->view();
+            const auto inCells = [&](int row) {
+                const VLocation centre = view.cellRect(row, 0).centre();
+                return VLocation{centre.x - view.rowHeaderWidth(), centre.y - view.columnHeaderHeight()};
+            };
+            if (marked)
+                user.drag(*view.cellPane(), inCells(1), inCells(2));
+            // The titles, then every row or the two marked
+            EXPECT_EQ(lineCount(way.take()), marked ? 3 : 4) << way.how << (marked ? ", two marked" : "");
+        }
+    }
+}
+
 TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
     start();
     auto* chart = dynamic_cast<MultiChart*>(frame().windowBag().openModel(
@@ -110,6 +149,20 @@ TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
     const int x = chart->getXScale()->timeToX(axis.at(10));
     chart->followCrossHairInTable(x);
     EXPECT_EQ(table->model()->matrix()->getRowName(table->view()->selectedRow()), axis.at(10).formatDate());
+
+    // The cross-hair takes the table to the date where the button is let go.
+    const auto selectedDate = [&] {
+        return table->model()->matrix()->getRowName(table->view()->selectedRow());
+    };
+    const XScale& bars = *chart->getXScale();
+    const VRectangle& pane = chart->firstPane()->bounds();
+    const int middle = (pane.top + pane.bottom) / 2;
+    chart->bringToTop();
+    chart->chooseTool(ToolId::CrossHair);
+    user.drag(*chart, {bars.positionOf(bars.lastVisible() - 20), middle},
+              {bars.positionOf(bars.lastVisible() - 5), middle});
+    EXPECT_EQ(selectedDate(), bars.timeAt(bars.lastVisible() - 5).formatDate());
+    chart->chooseTool(ToolId::Select);
 
     ParameterBlock state;
     chart->save(state);
