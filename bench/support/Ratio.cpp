@@ -45,6 +45,7 @@ struct Race {
     double target = 0;
     std::vector<Rival> runners;
     std::vector<double> best;
+    SetUp setUp;
 };
 
 std::vector<std::unique_ptr<Race>>& races() {
@@ -62,6 +63,7 @@ void run(Race& race) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     race.best.assign(race.runners.size(), std::numeric_limits<double>::infinity());
+    const std::shared_ptr<void> shared = race.setUp ? race.setUp() : nullptr;
     for (const Rival& runner : race.runners)
         runner.call();
     const Clock::time_point start = Clock::now();
@@ -152,9 +154,11 @@ Ratio::Ratio(const std::string& name, double target, Body subject, Body referenc
 
 namespace {
 
-void enrolRace(const std::string& name, double target, std::vector<Rival> runners) {
-    Race* race =
-        races().emplace_back(std::make_unique<Race>(Race{name, target, std::move(runners), {}})).get();
+void enrolRace(const std::string& name, double target, std::vector<Rival> runners, SetUp setUp = {}) {
+    Race* race = races()
+                     .emplace_back(
+                         std::make_unique<Race>(Race{name, target, std::move(runners), {}, std::move(setUp)}))
+                     .get();
     benchmark::RegisterBenchmark(name.c_str(),
                                  [race](benchmark::State& state) {
                                      for (auto _ : state)
@@ -175,8 +179,8 @@ AheadOf::AheadOf(const std::string& name, double target, std::function<void()> s
 }
 
 CallRatio::CallRatio(const std::string& name, double target, std::function<void()> subject,
-                     std::function<void()> reference) {
-    enrolRace(name, target, {{"", std::move(subject)}, {"", std::move(reference)}});
+                     std::function<void()> reference, SetUp setUp) {
+    enrolRace(name, target, {{"", std::move(subject)}, {"", std::move(reference)}}, std::move(setUp));
 }
 
 Limit::Limit(const std::string& name, double limit, const std::string& unit,

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,15 @@ struct AheadOf {
     AheadOf(const std::string& name, double target, std::function<void()> subject, std::vector<Rival> rivals);
 };
 
+/// Makes what the calls of a race share before the first of them, and lets it go after the last, when the
+/// returned handle is released.
+using SetUp = std::function<std::shared_ptr<void>()>;
+
 /// One call of `subject` should take at most `target` times one call of `reference`, the two called in turn
 /// as AheadOf calls its rivals.
 struct CallRatio {
     CallRatio(const std::string& name, double target, std::function<void()> subject,
-              std::function<void()> reference);
+              std::function<void()> reference, SetUp setUp = {});
 };
 
 /// What `measure` returns should be at most `limit`, in `unit`. It runs once, as a benchmark of its own.

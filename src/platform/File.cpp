@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "platform/Path.h"
 
@@ -140,6 +143,43 @@ bool File::lock() {
 
 bool File::tryLock() {
     return flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+}
+
+namespace files {
+namespace {
+
+std::atomic<LockWaiter> lockWaiter{nullptr};
+
+}  // namespace
+
+LockWaiter setLockWaiter(LockWaiter waiter) {
+    return lockWaiter.exchange(waiter);
+}
+
+bool waitForLock(std::string_view path, int waitedMilliseconds, int step) {
+    const LockWaiter waiter = lockWaiter.load();
+    if (waiter && !waiter(path, waitedMilliseconds))
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(step));
+    return true;
+}
+
+}  // namespace files
+
+bool File::lockOrGiveUp(std::string_view path) {
+    constexpr int step = 50;
+    if (files::lockWaiter.load() == nullptr)
+        return lock();
+    for (int waited = 0;; waited += step) {
+        if (tryLock())
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (!files::waitForLock(path, waited, step)) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+    }
 }
 
 bool File::close() {

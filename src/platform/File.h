@@ -69,6 +69,9 @@ public:
     /// Waits for, or tries to take, the file's exclusive advisory lock, which lasts until it is closed.
     bool lock();
     [[nodiscard]] bool tryLock();
+    /// As `lock`, while the program's lock waiter (`files::setLockWaiter`) lets it wait for the file at
+    /// `path`; when the waiter gives up it fails with EWOULDBLOCK.
+    bool lockOrGiveUp(std::string_view path);
 
     bool close();
 
@@ -81,6 +84,15 @@ private:
 };
 
 namespace files {
+
+/// Asked again and again while a program waits for a file or database that another program holds: the path,
+/// and how long it has waited so far. It may let the windows repaint and show that the program waits;
+/// answering false gives up. A program without one waits for as long as it takes.
+using LockWaiter = bool (*)(std::string_view path, int waitedMilliseconds);
+/// Answers the waiter that was set before; null removes it.
+LockWaiter setLockWaiter(LockWaiter waiter);
+/// Waits `step` milliseconds unless the waiter gives up; true to try again. Without a waiter always true.
+[[nodiscard]] bool waitForLock(std::string_view path, int waitedMilliseconds, int step);
 
 struct Info {
     bool isFolder = false;
@@ -111,7 +123,8 @@ struct SaveOptions {
     bool sync = true;        ///< without it the save is safe against a crash, but not against a power cut
 };
 
-/// Replaces the file in one step: whatever happens, it holds either the old or the new bytes.
+/// Replaces the file in one step: whatever happens, it holds either the old or the new bytes. On a failure
+/// errno tells why.
 [[nodiscard]] bool save(std::string_view path, std::string_view bytes, SaveOptions options = {});
 
 /// Copies by `save`. Without `overwrite` an existing target is a failure.

@@ -100,8 +100,11 @@ bool writeWhole(File& file, std::string_view bytes, mode_t mode, bool fixMode, b
 bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bool overwrite) {
     std::error_code error;
     const auto old = statusOf(target);
-    if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR)))
+    if (old && (!S_ISREG(old->st_mode) || !(old->st_mode & S_IWUSR))) {
+        // The owner's write bit off answers as the system does for such a file.
+        errno = S_ISREG(old->st_mode) ? EACCES : S_ISDIR(old->st_mode) ? EISDIR : EINVAL;
         return false;
+    }
     if (old && fs::is_symlink(target, error))
         target = fs::canonical(target, error);
 
@@ -125,10 +128,14 @@ bool saveNative(fs::path target, std::string_view bytes, SaveOptions options, bo
         named = writeWhole(file, bytes, mode, fixMode, options.sync) && file.close();
     }
     const bool saved = named && moveIntoPlace(temporary, target, overwrite);
-    if (saved)
+    if (saved) {
         path::noteCreated(target.native());
-    else
+    } else {
+        // errno keeps the reason of the failure, which the caller may show.
+        const int reason = errno;
         unlink(temporary.c_str());
+        errno = reason;
+    }
     return saved;
 }
 

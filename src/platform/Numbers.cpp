@@ -185,15 +185,17 @@ namespace {
 std::optional<double> plainDecimal(std::string_view text) {
     static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr int mostDigits = 15;
+    constexpr std::size_t mostDigits = 15;
     const bool negative = text.starts_with('-');
     std::size_t at = negative ? 1 : 0;
     std::int64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
+    std::size_t count = 0;
+    std::size_t decimals = 0;
     const auto takeDigits = [&](bool afterPoint) {
         for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++count) {
-            digits = digits * 10 + (text[at] - '0');
+            // Past the digits that fit, the field is only counted: the library reads it.
+            if (count < mostDigits)
+                digits = digits * 10 + (text[at] - '0');
             decimals += afterPoint ? 1 : 0;
         }
     };

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <random>
 
 #include "Calling.h"
 #include "builtins/Functions.h"
@@ -137,6 +138,40 @@ TEST(Examples, Statistics) {
     const Outcome line = call("Regr", {x, y, 3});
     EXPECT_TRUE(agrees(line.vars[0], {K, K, 1, 1, K}));
     EXPECT_TRUE(agrees(line.vars[1], {K, K, 2, 2, K}));
+}
+
+TEST(Examples, FilteredSignalsFollowThePositionElementByElement) {
+    // The position as a state machine over every element, against the functions, which skip from flag to
+    // flag; lengths across the eight-element steps, flags sparse and dense.
+    const auto byElement = [](const S& open, const S& close, bool opening) {
+        S out;
+        bool inPosition = false;
+        bool hasTraded = false;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (opening) {
+                const bool opens = !inPosition && open[i] != 0 && (hasTraded || close[i] == 0);
+                out.push_back(opens);
+                inPosition = opens || (inPosition && close[i] == 0);
+                hasTraded = hasTraded || opens;
+            } else {
+                out.push_back(inPosition && close[i] != 0);
+                inPosition = inPosition ? close[i] == 0 : open[i] != 0;
+            }
+        }
+        return out;
+    };
+    std::mt19937 random(3);
+    for (const unsigned oneIn : {1U, 2U, 9U, 40U}) {
+        for (int length = 1; length <= 70; ++length) {
+            S open, close;
+            for (int i = 0; i < length; ++i) {
+                open.push_back(random() % oneIn == 0 ? 1 + random() % 2 : 0);
+                close.push_back(random() % oneIn == 0 ? 1 : 0);
+            }
+            EXPECT_EQ(call("FilterBuy", {open, close}).out, byElement(open, close, true)) << length;
+            EXPECT_EQ(call("FilterSell", {open, close}).out, byElement(open, close, false)) << length;
+        }
+    }
 }
 
 TEST(Examples, Signals) {

@@ -235,10 +235,12 @@ TEST_F(PriceForms, ChangesThatCannotBeSavedBeforeTheSplitsReloadStayInTheGrid) {
         });
         world.answer(Answer::Yes);
         editor.BtnSplit->click();
-        EXPECT_EQ(world.takeMessages(),
-                  (std::vector<std::string>{
-                      "Kursdata måste laddas in igen ! Vill du spara gamla ändringar först ?"_1252,
-                      "Kursdata för ALFA INDUSTRI kunde inte sparas ! Ändringarna finns kvar."_1252}));
+        const std::vector<std::string> messages = world.takeMessages();
+        ASSERT_EQ(messages.size(), 2U);
+        EXPECT_EQ(messages[0], "Kursdata måste laddas in igen ! Vill du spara gamla ändringar först ?"_1252);
+        EXPECT_TRUE(messages[1].starts_with(
+            "Kursdata för ALFA INDUSTRI kunde inte sparas. Dagar som inte lagrades: 1."_1252))
+            << messages[1];
         EXPECT_EQ(editor.editor().rows().text(1, VolumeColumn), "5000");
         EXPECT_FALSE(editor.editor().saved());
         EXPECT_TRUE(files::setReadOnly(world.priceFile("ALFA"), false));
@@ -276,6 +278,38 @@ TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
     EXPECT_EQ(told[1], "Vill du stänga börsdagen 2024-06-07 för objektet ALFA INDUSTRI ?"_1252);
     const test::Series series = world.load("ALFA");
     EXPECT_EQ(series.events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
+}
+
+TEST_F(PriceForms, ClosingADayForAllAsksBeforeTheHourglassAndTheDisabledControls) {
+    days("ALFA", {{3, 10}, {10, 11}});
+    /// Answers Yes, and notes what the user sees while asked.
+    struct Watching : MessageSink {
+        TFrmCloseDay* dialog = nullptr;
+        std::vector<std::pair<bool, bool>> seen;  // an override cursor, the button enabled
+        Answer show(const UserMessage&) override {
+            seen.emplace_back(QApplication::overrideCursor() != nullptr, dialog->BtnCloseDay->isEnabled());
+            return Answer::Yes;
+        }
+    } watching;
+    TFrmCloseDay dialog(nullptr);
+    watching.dialog = &dialog;
+    dialog.SetDBObj(db.get());
+    dialog.SetObjList(nullptr);
+    ASSERT_TRUE(db->SetObjData("BETA", "BETA", 1, 46, 1, 1));
+    days("BETA", {{3, 10}});
+    // The report of what failed, too, comes once the work is done.
+    ASSERT_TRUE(files::setReadOnly(world.priceFile("BETA"), true));
+    MessageSink* const before = setMessageSink(&watching);
+    runModal(dialog, [&] {
+        EXPECT_TRUE(dialog.AllBtn->isChecked());
+        EXPECT_EQ(typed(dialog.ListBtn->text()), "&Objekt/Objektlista");
+        dialog.DateEdit->setText(QStringLiteral("2024-06-07"));
+        dialog.BtnCloseDay->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    setMessageSink(before);
+    EXPECT_EQ(watching.seen, (std::vector<std::pair<bool, bool>>{{false, true}, {false, true}}));
+    EXPECT_EQ(world.load("ALFA").events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
 }
 
 TEST_F(PriceForms, TheSplitDialogRefusesWhatTheLibraryCannotStore) {

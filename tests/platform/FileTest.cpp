@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -139,7 +140,12 @@ TEST(Save, RespectsReadOnlyFilesAndLinks) {
     EXPECT_FALSE(files::copy("morvalen.ini", "real", false));
 
     ASSERT_TRUE(files::setReadOnly("real", true));
+    errno = 0;
     EXPECT_FALSE(files::save("real", "lost"));
+    EXPECT_EQ(errno, EACCES);  // the reason stays for the caller to show
+    errno = 0;
+    EXPECT_FALSE(files::save("no-such-folder/file", "lost"));
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_FALSE(File("real", File::Mode::Create));
     EXPECT_FALSE(files::remove("real"));
     EXPECT_EQ(world.read("real"), "new");

@@ -111,8 +111,7 @@ bench::Body optimisation(int workers, bool dialog = false) {
 
 /// Both averages anew for each pair, and a long-only crossover filled at the next bar, with courtage,
 /// equity and drawdown.
-void plainLoop(benchmark::State& state) {
-    const std::vector<float> close = walk(barCount);
+double plainPairs(const std::vector<float>& close) {
     std::vector<float> fast(barCount), slow(barCount);
     const auto average = [&](int length, std::vector<float>& out) {
         double sum = 0;
@@ -123,37 +122,61 @@ void plainLoop(benchmark::State& state) {
             out[bar] = bar + 1 >= length ? static_cast<float>(sum / length) : 0;
         }
     };
-    for (auto _ : state) {
-        double best = -1e30;
-        for (int shortLength = 1; shortLength <= 50; ++shortLength) {
-            for (int longLength = 20; longLength <= 219; ++longLength) {
-                average(shortLength, fast);
-                average(longLength, slow);
-                double cash = 100, shares = 0, peak = 100, drawdown = 0;
-                int pending = 0;
-                for (int bar = 1; bar < barCount; ++bar) {
-                    if (pending > 0 && shares == 0) {
-                        shares = cash / (close[bar] * 1.002);
-                        cash = 0;
-                    } else if (pending < 0 && shares != 0) {
-                        cash = shares * close[bar] * 0.998;
-                        shares = 0;
-                    }
-                    pending = 0;
-                    if (bar >= longLength) {
-                        const bool above = fast[bar] > slow[bar];
-                        const bool wasAbove = fast[bar - 1] > slow[bar - 1];
-                        pending = above && !wasAbove ? 1 : !above && wasAbove ? -1 : 0;
-                    }
-                    const double equity = cash + shares * close[bar];
-                    peak = std::max(peak, equity);
-                    drawdown = std::max(drawdown, (peak - equity) / peak);
+    double best = -1e30;
+    for (int shortLength = 1; shortLength <= 50; ++shortLength) {
+        for (int longLength = 20; longLength <= 219; ++longLength) {
+            average(shortLength, fast);
+            average(longLength, slow);
+            double cash = 100, shares = 0, peak = 100, drawdown = 0;
+            int pending = 0;
+            for (int bar = 1; bar < barCount; ++bar) {
+                if (pending > 0 && shares == 0) {
+                    shares = cash / (close[bar] * 1.002);
+                    cash = 0;
+                } else if (pending < 0 && shares != 0) {
+                    cash = shares * close[bar] * 0.998;
+                    shares = 0;
                 }
-                best = std::max(best, cash + shares * close.back() - drawdown);
+                pending = 0;
+                if (bar >= longLength) {
+                    const bool above = fast[bar] > slow[bar];
+                    const bool wasAbove = fast[bar - 1] > slow[bar - 1];
+                    pending = above && !wasAbove ? 1 : !above && wasAbove ? -1 : 0;
+                }
+                const double equity = cash + shares * close[bar];
+                peak = std::max(peak, equity);
+                drawdown = std::max(drawdown, (peak - equity) / peak);
             }
+            best = std::max(best, cash + shares * close.back() - drawdown);
         }
-        benchmark::DoNotOptimize(best);
     }
+    return best;
+}
+
+void plainLoop(benchmark::State& state) {
+    const std::vector<float> close = walk(barCount);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainPairs(close));
+}
+
+/// One desk for the calls of a race, which are timed in turn so that a busy machine slows both sides alike.
+using HeldDesk = std::shared_ptr<std::unique_ptr<Desk>>;
+
+bench::SetUp makeDesk(const HeldDesk& held, int lastLong) {
+    return [held, lastLong] {
+        *held = std::make_unique<Desk>();
+        (*held)->setPairs(1, 50, 20, lastLong);
+        return std::shared_ptr<void>(nullptr, [held](void*) { held->reset(); });
+    };
+}
+
+std::function<void()> runOn(const HeldDesk& held, int workers, int kept = 5) {
+    return [held, workers, kept] {
+        Desk& desk = **held;
+        desk.settings->workers = workers;
+        desk.settings->numberInTable = kept;
+        benchmark::DoNotOptimize(runOptimisation(*desk.settings));
+    };
 }
 
 bench::Body meanRun(int lastLong) {
@@ -330,7 +353,17 @@ const bench::Ratio storedParameters{"filling the stored-parameter table for 2,00
 
 const bench::Ratio eightWorkers{"optimisation of 10,000 pairs on 8 workers, against a plain loop on one core",
                                 1.0, optimisation(8), plainLoop};
-const bench::Ratio scaling{"the same on 8 workers, against 1", 1.0 / 6, optimisation(8), optimisation(1)};
+const HeldDesk oneWorkerDesk = std::make_shared<std::unique_ptr<Desk>>();
+const bench::CallRatio oneWorker{"the same on 1 worker, against the plain loop", 0.5, runOn(oneWorkerDesk, 1),
+                                 [close = walk(barCount)] { benchmark::DoNotOptimize(plainPairs(close)); },
+                                 makeDesk(oneWorkerDesk, 219)};
+const HeldDesk scalingDesk = std::make_shared<std::unique_ptr<Desk>>();
+const bench::CallRatio scaling{"the same on 8 workers, against 1", 1.0 / 6.5, runOn(scalingDesk, 8),
+                               runOn(scalingDesk, 1), makeDesk(scalingDesk, 219)};
+const HeldDesk allRowsDesk = std::make_shared<std::unique_ptr<Desk>>();
+const bench::CallRatio allRows{"40,000 pairs on 8 workers keeping every row, against keeping 5", 1.3,
+                               runOn(allRowsDesk, 8, 40'000), runOn(allRowsDesk, 8, 5),
+                               makeDesk(allRowsDesk, 819)};
 const bench::Ratio inDialog{"the same in its progress dialog, against without", 1.05, optimisation(8, true),
                             optimisation(8)};
 const bench::Ratio meanPasses{"a mean run of 48,000 combinations, against one of 16,000", 3.3, meanRun(619),

@@ -1,26 +1,47 @@
 // Functions over buy and sell signals, and those that pick values by a flag.
 
+#include "builtins/FlagSearch.h"
 #include "builtins/bodies/Support.h"
 
 namespace morvalen::builtins::bodies {
 
+namespace {
+
+/// The first set flag from `from` on, or `end`.
+Index nextSet(Flags flags, Index from, Index end) {
+    return std::min(findFlag(flags, from, end - 1), end);
+}
+
+}  // namespace
+
+// Both follow a position from flag to flag: out of it only an opening flag counts, in it only a closing
+// one, and every other element is 0.
 void openingSignals(Flags open, Flags close, FlagsOut out) {
-    bool inPosition = false;
+    std::ranges::fill(out, 0);
+    const auto end = std::ssize(out);
     bool hasTraded = false;
-    for (Index i = 0; i < std::ssize(out); ++i) {
+    for (Index i = 0; i < end;) {
+        Index opened = nextSet(open, i, end);
         // Only the very first position is not opened against a closing signal on the same element.
-        const bool opens = !inPosition && open[i] && (hasTraded || !close[i]);
-        out[i] = opens;
-        inPosition = opens || (inPosition && !close[i]);
-        hasTraded = hasTraded || opens;
+        while (!hasTraded && opened < end && close[opened])
+            opened = nextSet(open, opened + 1, end);
+        if (opened == end)
+            return;
+        out[opened] = 1;
+        hasTraded = true;
+        i = nextSet(close, opened + 1, end) + 1;
     }
 }
 
 void closingSignals(Flags open, Flags close, FlagsOut out) {
-    bool inPosition = false;
-    for (Index i = 0; i < std::ssize(out); ++i) {
-        out[i] = inPosition && close[i];
-        inPosition = inPosition ? !close[i] : open[i] != 0;
+    std::ranges::fill(out, 0);
+    const auto end = std::ssize(out);
+    for (Index i = 0; i < end;) {
+        const Index closed = nextSet(close, nextSet(open, i, end) + 1, end);
+        if (closed >= end)
+            return;
+        out[closed] = 1;
+        i = closed + 1;
     }
 }
 

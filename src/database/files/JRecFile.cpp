@@ -1,6 +1,7 @@
 #include "database/files/JRecFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/Path.h"
 
@@ -31,8 +32,13 @@ OpenResult JFile::open(const std::string& path, FileAccess access) {
             file_ = {};
             return OpenResult::Failed;
         }
-        if (access != FileAccess::Read)
-            file_.lock();
+        // Another program's change of the file is short; one that holds it for long makes the user wait.
+        if (access != FileAccess::Read && !file_.lockOrGiveUp(path)) {
+            const int error = errno;
+            file_ = {};
+            errno = error;
+            return OpenResult::Failed;
+        }
         const std::int64_t size = access == FileAccess::Read ? file_.size() : file_.sizeUnlessRemoved();
         if (size >= 0) {
             length_ = static_cast<std::size_t>(size);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "database/api/CallSupport.h"
 #include "database/session/Configuration.h"
@@ -114,6 +115,46 @@ int KessaDBDelRec(int session, const char* code, const QXTime* date) {
                       [&](PriceData& prices) { return date && prices.deleteRecord(viewOf(code), *date); });
 }
 
+int KessaDBReplaceDays(int session, const char* code, const QXTime* days, int dayCount, const QXRec* records,
+                       int recordCount) {
+    if (dayCount < 0 || recordCount < 0 || (dayCount > 0 && !days) || (recordCount > 0 && !records))
+        return 0;
+    return withPrices(session, [&](PriceData& prices) {
+        return prices.replaceDays(viewOf(code),
+                                  std::span<const Time>(days, static_cast<std::size_t>(dayCount)),
+                                  std::span<const QXRec>(records, static_cast<std::size_t>(recordCount)));
+    });
+}
+
+int KessaDBLoadDays(int session, const char* code, const QXTime* from, const QXTime* to, QXRec* records,
+                    int capacity) {
+    if (!from || !to)
+        return -1;
+    int found = -1;
+    withPrices(session, [&](PriceData& prices) {
+        const auto stored = prices.storedDays(viewOf(code), *from, *to);
+        if (!stored)
+            return false;
+        found = static_cast<int>(std::min<std::size_t>(stored->size(), std::numeric_limits<int>::max()));
+        if (records)
+            std::copy_n(stored->begin(), std::clamp(capacity, 0, found), records);
+        return true;
+    });
+    return found;
+}
+
+int KessaDBGetWriteError(int session, const char* code, char* path) {
+    return withPrices(session, [&](PriceData& prices) {
+        const int error = prices.takeWriteError();
+        std::string file;
+        std::int64_t size = 0;
+        Time changed;
+        static_cast<void>(prices.fileInfo(viewOf(code), file, size, changed));
+        copyText(file, path, QXPricePathSize);
+        return error;
+    });
+}
+
 int KessaDBAddSplit(int session, const char* code, const SplitRec* split) {
     return withPrices(session,
                       [&](PriceData& prices) { return split && prices.addSplit(viewOf(code), *split); });
@@ -127,6 +168,13 @@ int KessaDBAddSplitPas(int session, const char* code, const SplitEntry* split) {
 int KessaDBDelSplit(int session, const char* code, int year, int month, int day, int type) {
     return withPrices(session, [&](PriceData& prices) {
         return prices.deleteSplit(viewOf(code), Time::date(year, month, day), type);
+    });
+}
+
+int KessaDBMoveSplit(int session, const char* code, int year, int month, int day, int type,
+                     const SplitEntry* split) {
+    return withPrices(session, [&](PriceData& prices) {
+        return split && prices.moveSplit(viewOf(code), Time::date(year, month, day), type, splitOf(*split));
     });
 }
 

@@ -24,10 +24,27 @@ int KessaDBGetPriceInfo(int session, const char* code, char* path, int32_t* size
 int KessaDBAddRec(int session, const char* code, const QXRec* record);
 int KessaDBCorrectRec(int session, const char* code, const QXRec* record, int adjusted);
 int KessaDBDelRec(int session, const char* code, const QXTime* date);
+/* Makes the records, each dated one of the `dayCount` days and of any day kind, the instrument's only records
+   of those days, in one change of its price file: the old days or the new ones, never a mix and never
+   neither. A day without records is deleted. The records are stored as they are, neither adjusted nor merged.
+ */
+int KessaDBReplaceDays(int session, const char* code, const QXTime* days, int dayCount, const QXRec* records,
+                       int recordCount);
+/* Every stored record from `from` to `to`, of any day kind and exactly as stored, in the file's order: copies
+   at most `capacity` and answers how many there are (-1 without a readable price file). */
+int KessaDBLoadDays(int session, const char* code, const QXTime* from, const QXTime* to, QXRec* records,
+                    int capacity);
+/* The system's error number of the session's last failed write to a price file, and that file's path
+   (QXPricePathSize characters, may be null); 0 when there was none since the last call, which clears it. */
+int KessaDBGetWriteError(int session, const char* code, char* path);
 
 int KessaDBAddSplit(int session, const char* code, const SplitRec* split);
 int KessaDBAddSplitPas(int session, const char* code, const SplitEntry* split);
 int KessaDBDelSplit(int session, const char* code, int year, int month, int day, int type);
+/* Puts `split` in the place of the split of that date and type in one change of the price file, replacing a
+   split of the new date and type. 0, changing nothing, when there is no such split. */
+int KessaDBMoveSplit(int session, const char* code, int year, int month, int day, int type,
+                     const SplitEntry* split);
 /* Copies at most `capacity` splits, oldest first, and answers how many. With null `entries` it counts them.
  */
 int KessaDBLoadSplits(int session, const char* code, SplitEntry* entries, int capacity);

@@ -5,6 +5,7 @@
 #include "platform/File.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace morvalen {
@@ -64,6 +65,8 @@ bool PriceData::openForUpdate(PriceFile& file, std::string_view code, WhenMissin
 }
 
 bool PriceData::noteWrite(bool succeeded) {
+    if (!succeeded)
+        writeError_ = errno;
     writeFailed_ = writeFailed_ || !succeeded;
     return succeeded;
 }
@@ -139,6 +142,61 @@ bool PriceData::deleteRecord(std::string_view code, Time date) {
         const auto hasDate = [date](const DiskRecord& record) { return decodeDiskDate(record) == date; };
         return std::erase_if(contents.prices, hasDate) > 0;
     });
+}
+
+bool PriceData::replaceDays(std::string_view code, std::span<const Time> days,
+                            std::span<const QXRec> records) {
+    std::vector<std::uint32_t> keys;
+    for (const Time date : days) {
+        if (!isPriceDate(date))
+            return false;
+        keys.push_back(date.dayKey());
+    }
+    std::ranges::sort(keys);
+    const auto isGiven = [&](std::uint32_t key) { return std::ranges::binary_search(keys, key); };
+    if (!std::ranges::all_of(records, [&](const QXRec& record) {
+            return isStorable(code, record) && isGiven(record.date.dayKey());
+        }))
+        return false;
+    std::vector<QXRec> added(records.begin(), records.end());
+    std::ranges::stable_sort(added, {}, [](const QXRec& record) { return record.date.dayKey(); });
+    const WhenMissing whenMissing = records.empty() ? WhenMissing::Fail : WhenMissing::Create;
+    return edit(code, whenMissing, [&](PriceFileContents& contents) {
+        std::vector<DiskRecord> kept;
+        kept.reserve(contents.prices.size() + added.size());
+        const std::size_t before = contents.prices.size();
+        auto next = added.begin();
+        for (const DiskRecord& stored : contents.prices) {
+            const std::uint32_t key = decodeDiskDate(stored).dayKey();
+            for (; next != added.end() && next->date.dayKey() <= key; ++next)
+                kept.push_back(toDisk(*next));
+            if (!isGiven(key))
+                kept.push_back(stored);
+        }
+        for (; next != added.end(); ++next)
+            kept.push_back(toDisk(*next));
+        const std::size_t removed = before + added.size() - kept.size();
+        if (removed == 0 && added.empty())
+            return false;
+        contents.prices = std::move(kept);
+        return true;
+    });
+}
+
+std::optional<std::vector<QXRec>> PriceData::storedDays(std::string_view code, Time from, Time to) {
+    PriceFile file;
+    if (!openFile(file, code))
+        return std::nullopt;
+    const std::optional<PriceFileContents> contents = file.readAll();
+    if (!contents)
+        return std::nullopt;
+    std::vector<QXRec> found;
+    for (const DiskRecord& stored : contents->prices) {
+        const Time date = decodeDiskDate(stored);
+        if (date.dayKey() >= from.dayKey() && date.dayKey() <= to.dayKey())
+            found.push_back(fromDisk(stored));
+    }
+    return found;
 }
 
 bool PriceData::replaceRecordsFrom(std::string_view code, Time from, std::span<const QXRec> records) {

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace morvalen {
@@ -52,6 +53,15 @@ public:
     bool correctRecord(std::string_view code, QXRec record, bool adjusted);
     /// True when there was a record of that date.
     bool deleteRecord(std::string_view code, Time date);
+    /// Makes `records`, each dated one of `days` (of any day kind), the only records of those days, by one
+    /// change of the file: a reader or a crash sees the old days or the new ones. A day without records
+    /// goes. The records are stored as they are, neither adjusted nor merged; those of one day keep their
+    /// order. False, writing nothing, when a record is of another day or cannot be stored, and when there is
+    /// neither a stored record of those days nor a record to write.
+    bool replaceDays(std::string_view code, std::span<const Time> days, std::span<const QXRec> records);
+    /// Every stored record from `from` to `to`, of any day kind, exactly as stored and in the file's order;
+    /// nothing when there is no readable file.
+    [[nodiscard]] std::optional<std::vector<QXRec>> storedDays(std::string_view code, Time from, Time to);
     /// Makes `records`, in date order and dated `from` or later, the only ones from that date on: later
     /// stored records that they lack are deleted. Creates a missing file. False for a record that `addRecord`
     /// would refuse, which writes nothing.
@@ -62,12 +72,18 @@ public:
     /// Whether a file could not be written since the last call. Tells a failing disk or a damaged file from
     /// a refusal, for the calls that answer false to both.
     [[nodiscard]] bool takeWriteFailure();
+    /// The system's error number of the last write that failed, 0 when none did or its reason was not the
+    /// system's; asking clears it.
+    [[nodiscard]] int takeWriteError() { return std::exchange(writeError_, 0); }
 
     // Splits
 
     /// Replaces a split of the same date and type. Creates a missing file.
     bool addSplit(std::string_view code, const SplitRec& split);
     bool deleteSplit(std::string_view code, Time date, int type);
+    /// Puts `split` in the place of the split of `date` and `type` by one change of the file, replacing one
+    /// of the new date and type as `addSplit` does. False, writing nothing, when there is no such split.
+    bool moveSplit(std::string_view code, Time date, int type, const SplitRec& split);
     /// Switches the splits of `date`, or all of them, on or off. False when the file has no split.
     bool setSplitsDone(std::string_view code, bool done, std::optional<Time> date = std::nullopt);
     /// Rewrites the stored prices for a split instead of keeping it. Creates a missing file.
@@ -122,6 +138,7 @@ private:
     db::PriceQueue queue_;
     bool queuedRecordsLost_ = false;
     bool writeFailed_ = false;
+    int writeError_ = 0;
 };
 
 }  // namespace morvalen

@@ -67,6 +67,26 @@ bool PriceData::deleteSplit(std::string_view code, Time date, int type) {
     });
 }
 
+bool PriceData::moveSplit(std::string_view code, Time date, int type, const SplitRec& split) {
+    return isStorable(split) && edit(code, WhenMissing::Fail, [&](PriceFileContents& contents) {
+               auto& splits = contents.splits;
+               const auto old = findSplit(splits, date, type);
+               if (old == splits.end())
+                   return false;
+               splits.erase(old);
+               if (const auto same = findSplit(splits, split.date, splitType(split)); same != splits.end()) {
+                   // The split that it replaces gives its slot back.
+                   splits.erase(same);
+                   --contents.splitSlots;
+               }
+               const auto isLater = [&](const DiskRecord& stored) {
+                   return decodeDiskDate(stored) > split.date;
+               };
+               splits.insert(std::ranges::find_if(splits, isLater), encodeSplit(split));
+               return true;
+           });
+}
+
 bool PriceData::setSplitsDone(std::string_view code, bool done, std::optional<Time> date) {
     return edit(code, WhenMissing::Fail, [&](PriceFileContents& contents) {
         for (DiskRecord& split : contents.splits) {

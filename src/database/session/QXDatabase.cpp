@@ -113,9 +113,14 @@ bool QXDatabase::openTables() {
                 return false;
             if (std::ranges::find(onDemand, table) != std::end(onDemand))
                 continue;
-            db::showLibraryMessage(formatText("%s (%d) :\n%s", db::libraryText(Text::CannotOpenDatabase),
-                                              table->status(), RecTable::databasePath()),
-                                   MessageIcon::Error);
+            if (table->status() == RecTable::Busy)
+                db::showLibraryMessage(
+                    formatText("%s\n%s", db::libraryText(Text::DatabaseInUse), RecTable::databasePath()),
+                    MessageIcon::Error);
+            else
+                db::showLibraryMessage(formatText("%s (%d) :\n%s", db::libraryText(Text::CannotOpenDatabase),
+                                                  table->status(), RecTable::databasePath()),
+                                       MessageIcon::Error);
             return false;
         }
     }

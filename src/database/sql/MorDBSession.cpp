@@ -7,6 +7,7 @@
 #include "platform/Path.h"
 
 #include <sqlite3.h>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -32,24 +33,36 @@ void starts(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 }  // namespace
 
+namespace {
+thread_local bool acquireBusy = false;
+}  // namespace
+
+bool MorDBSession::lastAcquireWasBusy() {
+    return acquireBusy;
+}
+
 std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
     static std::mutex listMutex;
     static std::map<std::string, std::weak_ptr<MorDBSession>> sessionList;
 
     const std::string file = path::toNative(path);
+    acquireBusy = false;
     const std::lock_guard lock(listMutex);
     if (auto shared = sessionList[file].lock())
         return shared;
 
     std::shared_ptr<MorDBSession> session(new MorDBSession);
-    if (!session->OpenSession(path))
+    if (!session->OpenSession(path)) {
+        acquireBusy = (sqlite3_errcode(session->connection_) & 0xFF) == SQLITE_BUSY;
         return nullptr;
+    }
     sessionList[file] = session;
     return session;
 }
 
 void MorDBSession::noteFailure(int result) {
     const int primary = result & 0xFF;
+    busy_ = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     if ((primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) || std::exchange(damaged_, true))
         return;
     showLibraryMessage(formatText("%s (%d) :\n%s", libraryText(Text::CannotOpenDatabase), result, path_),
@@ -62,7 +75,18 @@ bool MorDBSession::OpenSession(const std::string& path) {
         files::isReadOnly(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path::toNative(path).c_str(), &connection_, access, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_busy_timeout(connection_, busyTimeoutMilliseconds);
+    // The program's lock waiter may show that it waits, and may give up before the time runs out.
+    const auto waitWhileBusy = [](void* self, int attempt) -> int {
+        constexpr int step = 20;
+        auto& session = *static_cast<MorDBSession*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (attempt == 0)
+            session.busySince_ = now;
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - session.busySince_);
+        return waited.count() < busyTimeoutMilliseconds &&
+               files::waitForLock(session.path_, static_cast<int>(waited.count()), step);
+    };
+    sqlite3_busy_handler(connection_, waitWhileBusy, this);
 
     const auto countChange = [](void* self, int, const char*, const char* table, sqlite3_int64) {
         ++static_cast<MorDBSession*>(self)->rowChanges_[table];

@@ -1,6 +1,7 @@
 // The pool of SQLite connections: one for each database file in a process.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +32,10 @@ public:
 
     /// Set once SQLite has found the file damaged: from then on no statement writes to it.
     bool isDamaged() const { return damaged_; }
+    /// Whether the last statement that failed gave up waiting for another program.
+    bool wasBusy() const { return busy_; }
+    /// Whether the last `acquire` of this thread that failed gave up waiting for another program.
+    static bool lastAcquireWasBusy();
 
 private:
     friend class SQLStatement;
@@ -55,6 +60,8 @@ private:
     std::set<std::string> tablesWithGaps_;
     std::string path_;
     bool damaged_ = false;
+    bool busy_ = false;
+    std::chrono::steady_clock::time_point busySince_;
 };
 
 }  // namespace morvalen::db

@@ -34,7 +34,7 @@ RecTable::RecTable(std::string_view name) : definition_(db::findTableDefinition(
 
 bool RecTable::open(int index) {
     if (!definition_ || !database_.open(databasePath()))
-        return fail(SqlFailure);
+        return fail(db::MorDBSession::lastAcquireWasBusy() ? Busy : SqlFailure);
     index_ = definition_->hasIndex(index) ? index : 1;
     order_ = {};
     positionVersion_.reset();
@@ -55,8 +55,9 @@ bool RecTable::openOrCreate(int index) {
     if (tableExists(definition_->name) || db::createTable(database_, *definition_) ||
         tableExists(definition_->name))
         return true;
+    const bool busy = database_.session()->wasBusy();
     close();
-    return fail(SqlFailure);
+    return fail(busy ? Busy : SqlFailure);
 }
 
 void RecTable::close() {

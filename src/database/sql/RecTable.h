@@ -18,6 +18,7 @@ public:
     enum Status {
         Ok = 0,
         SqlFailure = 1,
+        Busy = 5,      ///< another program held the file for longer than the wait
         Damaged = 11,  ///< the file is damaged, which the user has been told with its path
         FieldNotSet = 13,
         NotFound = 89,

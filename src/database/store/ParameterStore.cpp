@@ -71,10 +71,15 @@ bool ParameterStore::store(RecTable& table, const RecTable::Fields& key, RecTabl
 bool ParameterStore::write(RecTable& table, const RecTable::Fields& key, RecTable::Fields values) {
     if (table.upsert(key, std::move(values)))
         return true;
-    const std::string line = formatText("%s\t->\t(OPARAMS) #%d:\tUnable to store parameters\r\n",
-                                        Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S"), table.status());
-    std::ignore = File(logPath_, File::Mode::Append).write(line);
+    logFailure(table, "Unable to store parameters");
     return false;
+}
+
+void ParameterStore::logFailure(const RecTable& table, std::string_view what) const {
+    const std::string line =
+        formatText("%s\t->\t(OPARAMS) #%d:\t%s\r\n", Time::now().formatPattern("%4Y-%2M-%2D %2H:%2I:%2S"),
+                   table.status(), std::string(what));
+    std::ignore = File(logPath_, File::Mode::Append).write(line);
 }
 
 std::optional<int> ParameterStore::setModel(std::string_view name, int parameterCount) {
@@ -146,7 +151,11 @@ std::optional<std::string> ParameterStore::parameters(QXOptParamRecord& record) 
 }
 
 bool ParameterStore::deleteParameters(std::string_view code, int model, int timeScale, int parameterType) {
-    return parameters_.deleteWhere(parameterKey(code, model, timeScale, parameterType)) > 0;
+    // Nothing stored is nothing to delete, and no failure.
+    if (parameters_.deleteWhere(parameterKey(code, model, timeScale, parameterType)))
+        return true;
+    logFailure(parameters_, "Unable to delete parameters");
+    return false;
 }
 
 bool ParameterStore::setStandardParameters(const QXOptStdParamRecord& record, const char* text) {

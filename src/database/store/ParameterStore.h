@@ -51,6 +51,8 @@ private:
     bool store(RecTable& table, const RecTable::Fields& key, RecTable::Fields values);
     /// The same in the caller's transaction.
     bool write(RecTable& table, const RecTable::Fields& key, RecTable::Fields values);
+    /// A line in the log, so that a failure to keep or drop a result leaves a trace.
+    void logFailure(const RecTable& table, std::string_view what) const;
     bool writeParameters(const QXOptParamRecord& record, const char* text);
     bool writeBest(const QXOptBestParamRecord& record);
     bool readBest(const RecTable::Fields& key, QXOptBestParamRecord& record);

@@ -60,8 +60,7 @@ bool TFrmCloseDay::dateGood() {
 int TFrmCloseDay::exec() {
     const int count = list_ ? list_->Count() : 0;
     ListBtn->setText(
-        caption(!list_ ? Text::ObjectOrList
-                       : (count == 1 && !list_->IsFile() ? Text::ObjectChoice : Text::ObjectListChoice)));
+        caption(!list_ ? Text::ObjectOrList : (count == 1 ? Text::ObjectChoice : Text::ObjectListChoice)));
     (list_ ? ListBtn : AllBtn)->setChecked(true);
     BtnCloseDay->setEnabled(true);
     DateEdit->clear();
@@ -84,20 +83,31 @@ void TFrmCloseDay::closeDay() {
     if (!db_)
         return;
     const bool all = AllBtn->isChecked();
-    for (QWidget* each : std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
-        each->setEnabled(!all);
-    const WaitCursor wait;
-    const bool done = askAndCloseDay(*db_, all ? nullptr : list_, date, [this](int percent) {
-        Gauge1->show();
-        SetProgress(percent);
-        QApplication::processEvents();
-    });
-    Gauge1->setValue(100);
-    Gauge1->hide();
-    for (QWidget* each : std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
-        each->setEnabled(true);
-    if (done)
-        ManagerDialog::done(QDialog::Accepted);
+    tools::TObjectList* const list = all ? nullptr : list_;
+    const int answer = askCloseDay(list, date);
+    if (answer == ResultCancel)
+        return;
+    if (answer == ResultYes) {
+        for (QWidget* each :
+             std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
+            each->setEnabled(!all);
+        ClosedDayFailures failed;
+        {
+            const WaitCursor wait;
+            failed = closeDayFor(*db_, list, date, [this](int percent) {
+                Gauge1->show();
+                SetProgress(percent);
+                QApplication::processEvents();
+            });
+            Gauge1->setValue(100);
+            Gauge1->hide();
+            for (QWidget* each :
+                 std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
+                each->setEnabled(true);
+        }
+        reportClosedDay(failed);
+    }
+    ManagerDialog::done(QDialog::Accepted);
 }
 
 }  // namespace morvalen::kasdb

@@ -9,11 +9,13 @@
 #include "dbmanager/core/Global.h"
 #include "dbmanager/info/InfoWindows.h"
 #include "dbmanager/main/TFrmMain.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/SwedishTexts.h"
 #include "tools/common/Forms.h"
 #include "tools/common/SingleInstance.h"
 #include "tools/common/session/DbText.h"
+#include "tools/common/widgets/LockWaitNotice.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -30,6 +32,11 @@ int run(int argc, char** argv) {
     if (guard.anotherIsRunning())
         return 1;
 
+    // Another program's hold on a price file or on the database is waited for as the database waits for it,
+    // 30 s, with the windows repainting and a notice that says what the manager waits for.
+    const tools::LockWaitNotice waiting(
+        [](std::string_view path) { return formatText(tools::GetDbText(Text::WaitingForFile), path); },
+        30'000);
     tools::TKessaDB db;
     bool failed = false;
     TFrmMain window(db, failed);

@@ -9,6 +9,7 @@
 
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/core/Global.h"
+#include "dbmanager/core/splits/StoreSplit.h"
 #include "platform/Numbers.h"
 #include "platform/TextCase.h"
 #include "tools/common/dates/TUpdDate.h"
@@ -345,17 +346,23 @@ void TFrmSplitInfo::accept() {
     const auto number = [&](const std::string& value) {
         return static_cast<float>(parseDouble(value, separator).value_or(0));
     };
-    // The new form is stored before the old one goes, so that a refused one loses nothing.
-    if (!raw_->AddSplit(code, date.Year, date.Month, date.Day, now.type, now.on ? -1 : 0,
-                        number(now.priceFactor), number(now.volumeFactor), number(now.amount),
-                        leadingInt(now.oldTerm), leadingInt(now.newTerm))) {
-        ShowMsg(GetDbText(Text::SplitNotSaved), GetDbText(Text::SplitData), WarningOk);
-        return;
-    }
+    const SplitEntry split{date.Year,
+                           date.Month,
+                           date.Day,
+                           now.on ? -1 : 0,
+                           now.type,
+                           number(now.priceFactor),
+                           number(now.volumeFactor),
+                           number(now.amount),
+                           leadingInt(now.oldTerm),
+                           leadingInt(now.newTerm)};
+    std::optional<SplitPlace> from;
     if (edit_ && !keepsPlace) {
         const tools::TUpdDate old(shown_.date);
-        raw_->DelSplit(code, old.Year, old.Month, old.Day, shown_.type);
+        from = SplitPlace{old.Year, old.Month, old.Day, shown_.type};
     }
+    if (!storeSplit(*raw_, code, split, from))
+        return;
     done(QDialog::Accepted);
 }
 

@@ -13,6 +13,8 @@
 
 namespace morvalen::modellang {
 
+class StandardResults;
+
 /// One GETDATA statement. `FXDataCallback` tells the forms of the target.
 struct DataRequest {
     void* target = nullptr;
@@ -45,6 +47,9 @@ struct RunContext {
     /// Called on the run's own thread about ten times a second while it runs, where a window thread looks
     /// for the keys that stop a run and sets `stop`. May be empty.
     std::function<void()> poll;
+    /// Vectors of standard functions over the host's inputs, kept for the runs that share those inputs
+    /// (`StandardResults.h`). Null: every call computes its vector.
+    StandardResults* reuse = nullptr;
 
     /// Whether the axis begins and ends with valid times, in that order, and the numbers are not negative.
     [[nodiscard]] bool isValid() const;

@@ -53,7 +53,7 @@ Frame& Frame::openCall(std::size_t callIndex, const XPosition& position) const {
 
 void Frame::execute() {
     const Routine& routine = *function().routine;
-    routine.layout().prepare(slots(), storage());
+    routine.layout().prepare(slots(), storage(), !routine.resetsItsResult());
     routine.execute(*this);
 }
 

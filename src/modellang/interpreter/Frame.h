@@ -20,6 +20,9 @@ struct Run {
     const RunContext& context;
     Storage storage{context.times.size()};
     std::vector<Graphic> graphics{};
+    /// The vectors that the host passed as inputs, in the order of its value list: what a standard
+    /// function's kept vector may be known by.
+    std::vector<const void*> hostInputs{};
     std::uint32_t untilPoll = 1;  ///< stop tests until the next look at the clock
     std::chrono::steady_clock::time_point lastPoll = std::chrono::steady_clock::now();
 

@@ -39,17 +39,22 @@ void FrameLayout::markWritten(int firstSlot, int count) {
         input.isWritten |= input.part.slot >= firstSlot && input.part.slot < firstSlot + count;
 }
 
-void FrameLayout::prepare(Slot* slots, Storage& storage) const {
+void FrameLayout::prepare(Slot* slots, Storage& storage, bool resetResult) const {
     for (const Input& input : inputs_) {
         if (canChange(input, slots, storage))
             slots[input.part.slot] = storage.duplicate(input.part, slots[input.part.slot]);
     }
-    for (const Part& part : result_)
-        storage.reset(part.type, slots[part.slot]);
+    if (resetResult)
+        this->resetResult(slots, storage);
     for (const Part& part : locals_) {
         slots[part.slot] = storage.create(part);
         storage.reset(part.type, slots[part.slot]);
     }
+}
+
+void FrameLayout::resetResult(Slot* slots, const Storage& storage) const {
+    for (const Part& part : result_)
+        storage.reset(part.type, slots[part.slot]);
 }
 
 // A function reaches its caller's storage through its own parameters only. An input that it can write to

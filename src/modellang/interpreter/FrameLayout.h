@@ -24,9 +24,10 @@ public:
 
     [[nodiscard]] std::span<const Slot> initialSlots() const { return initialSlots_; }
 
-    /// Makes the parameters that are passed by value behave as copies, and gives the result and the local
-    /// variables their first values.
-    void prepare(Slot* slots, Storage& storage) const;
+    /// Makes the parameters that are passed by value behave as copies, and gives the local variables and,
+    /// with `resetResult`, the result their first values.
+    void prepare(Slot* slots, Storage& storage, bool resetResult) const;
+    void resetResult(Slot* slots, const Storage& storage) const;
 
 private:
     /// An argument that is passed by value, yet arrives as the caller's own storage.

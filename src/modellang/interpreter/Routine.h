@@ -18,6 +18,8 @@ public:
 
     /// Whether it is itself one of the functions that talk to the outside analysis program.
     [[nodiscard]] virtual bool isBridge() const { return false; }
+    /// Whether it gives its result its first value itself, where it does not copy a whole one.
+    [[nodiscard]] virtual bool resetsItsResult() const { return false; }
 
     virtual void execute(Frame& frame) const = 0;
 

@@ -31,12 +31,14 @@ public:
 private:
     void pass(FXParValue& value, Type type, bool isVar) {
         if (type == Type::Instrument)
-            passInstrument(*value._lpInstrument);
+            passInstrument(*value._lpInstrument, isVar);
         else if (type == Type::Set)
             passSet(value._lppszSet, isVar);
-        else if (!isScalar(type))
+        else if (!isScalar(type)) {
             *next_ = {{value._lpData}, maxStringLength};
-        else if (isVar)
+            if (!isVar && type != Type::String)
+                frame_.run().hostInputs.push_back(value._lpData);
+        } else if (isVar)
             next_->address = &value._lInteger;
         else  // every scalar begins at the start of its union
             std::memcpy(&next_->integer, &value._lInteger, sizeof value._lInteger);
@@ -44,10 +46,12 @@ private:
         ++passed_;
     }
 
-    void passInstrument(FXInstrument& instrument) {
+    void passInstrument(FXInstrument& instrument, bool isVar) {
         for (int member = 0; member < columnCount; ++member) {
             float* const column = instrument.*instrumentColumns[member];
             next_[member] = column ? Slot{{column}} : missingColumn();
+            if (column && !isVar)
+                frame_.run().hostInputs.push_back(column);
         }
         next_[codeMember] = {{instrument._szCode}, maxCodeLength};
     }

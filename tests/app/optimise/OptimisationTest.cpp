@@ -65,6 +65,82 @@ TEST_F(Optimisation, GivesTheSameBitsOnOneWorkerAndOnEight) {
     EXPECT_EQ(resultsWith(8), meanOne);
 }
 
+/// FNV-1a over the lines.
+std::uint64_t digestOf(const std::vector<std::string>& lines) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::string& line : lines) {
+        for (const char c : line + '\n')
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+TEST_F(Optimisation, KeepsTheBitsOfItsRowsOnAnyNumberOfWorkers) {
+    // Every row kept, with ties among them; the digests were taken from a build that ranked by a linear
+    // search and ran every average anew, so that neither the ranking's structure nor the reuse of a
+    // function's vector can change a bit of what is stored.
+    job().setRanges({{.start = 1, .lower = 1, .upper = 30, .step = 1, .optimise = true, .isInteger = true},
+                     {.start = 5, .lower = 5, .upper = 120, .step = 5, .optimise = true, .isInteger = true}});
+    settings.toTable = true;
+    const struct {
+        bool mean;
+        int kept;
+        std::size_t rows;
+        std::uint64_t digest;
+    } cases[] = {{false, 16000, 2142, 9881452420624056297ULL},
+                 {false, 5, 15, 14413364660468853785ULL},
+                 {true, 16000, 720, 16814695523188104103ULL},
+                 {true, 7, 7, 8466041243136061717ULL}};
+    for (const auto& c : cases) {
+        settings.mean = c.mean;
+        settings.numberInTable = c.kept;
+        for (const int workers : {1, 8, 0}) {
+            const auto rows = resultsWith(workers);
+            EXPECT_EQ(rows.size(), c.rows) << c.mean << " " << c.kept << " " << workers;
+            EXPECT_EQ(digestOf(rows), c.digest) << c.mean << " " << c.kept << " " << workers;
+        }
+    }
+}
+
+TEST_F(Optimisation, AWorkersOutputsAreWhatTheyWereMadeWithBeforeEachRun) {
+    ASSERT_TRUE(job().startRun());
+    const auto object = job().loadObject(world.bag, "TROLL");
+    ASSERT_TRUE(object);
+    const auto worker = job().makeValues(world.bag, "TROLL", object->times);
+    ASSERT_TRUE(worker);
+    const auto n = static_cast<std::size_t>(worker->bars());
+    const auto contents = [&] {
+        std::vector<std::vector<std::uint8_t>> all;
+        for (const FXParValue& value : worker->values()) {
+            const auto* bytes = static_cast<const std::uint8_t*>(value._lpData);
+            const std::size_t size = value._iType == FX_VARTYPE_BOOLEANVECTOR ? n
+                                     : value._iType == FX_VARTYPE_REALVECTOR  ? n * sizeof(float)
+                                                                              : 0;
+            all.emplace_back(bytes, bytes + (bytes ? size : 0));
+        }
+        return all;
+    };
+    const auto made = contents();
+    // A run leaves its outputs written, here with bytes that no vector starts with.
+    for (FXParValue& value : worker->values()) {
+        if (value._iType == FX_VARTYPE_BOOLEANVECTOR || value._iType == FX_VARTYPE_REALVECTOR)
+            std::memset(value._lpData, 0x5A,
+                        value._iType == FX_VARTYPE_BOOLEANVECTOR ? n : n * sizeof(float));
+    }
+    worker->resetOutputs();
+    const auto reset = contents();
+    const std::span<const FXParDescriptor> kinds = job().function().parameters();
+    int outputs = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (kinds[i]._iKind != FX_PAR_INPUT && !made[i].empty()) {
+            EXPECT_EQ(reset[i], made[i]) << "entry " << i;
+            ++outputs;
+        }
+    }
+    EXPECT_EQ(outputs, 4) << "two averages and two signals";
+    job().freeRun();
+}
+
 TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
     // (upper - start) / step + 1e-5 truncates to 2, but the walk reaches 4 within its tolerance.
     job().setRanges(
@@ -120,6 +196,43 @@ TEST_F(Optimisation, AMeanRunCountsEachPassByItsOwnCombinations) {
     for (const auto& [done, total] : reader.totals)
         EXPECT_LE(done, total);
     EXPECT_EQ(reader.totals.back(), std::pair(16160.0, 16160.0));
+}
+
+/// Cancels once the first object of the run has been counted.
+class FirstObjectOnly : public TotalsReader {
+public:
+    explicit FirstObjectOnly(XParOptBase& settings) : settings_(settings) {}
+    void showCounts(double steps, double ofModel, double done, double total) override {
+        TotalsReader::showCounts(steps, ofModel, done, total);
+        models.push_back(ofModel);
+        if (done > 0)
+            settings_.requestCancel();
+    }
+
+    std::vector<double> models;
+
+private:
+    XParOptBase& settings_;
+};
+
+TEST_F(Optimisation, AMeanRunOfMoreCombinationsThanMemoryHoldsStartsItsFirstPass) {
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    settings.clearChosen();
+    ASSERT_EQ(settings.runAutopilotCommand("ADDMODELS,RSI-vändning"_1252), CommandResult::Done);
+    // A million values each: 62.5 million millions of passes.
+    job().setRanges(
+        {{.start = 2, .lower = 2, .upper = 1e6 + 1, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 30, .lower = 30, .upper = 30 + 1e5, .step = 0.1, .optimise = true},
+         {.start = 70, .lower = 70, .upper = 70 + 1e5, .step = 0.1, .optimise = true}});
+    ASSERT_EQ(job().GetCombinations(), 1e18);
+    settings.mean = true;
+    FirstObjectOnly progress(settings);
+    EXPECT_FALSE(runOptimisation(settings, progress));
+    ASSERT_FALSE(progress.totals.empty());
+    EXPECT_EQ(progress.totals.back().first, 16000) << "the first pass ran";
+    EXPECT_EQ(progress.totals.back().second, 1e18);
+    EXPECT_TRUE(std::ranges::all_of(progress.models, [](double count) { return count == 1e18; }));
 }
 
 TEST_F(Optimisation, ACancelledRunSavesNothing) {
@@ -287,6 +400,19 @@ TEST_F(Optimisation, ErasingForgetsTheStoredParametersOfAnObjectWithoutResultAls
     EXPECT_TRUE(optGetStoredParams(store, {"TROLL", model, 0, 0}, 2, false));
 }
 
+TEST_F(Optimisation, ErasingAnObjectThatHasNothingStoredSucceedsWithoutABox) {
+    world.app.addCloses("PLATT", std::vector<float>(300, 50));  // never signals, and has nothing stored
+    settings.clearObjects();
+    for (const char* code : {"PLATT", "TROLL"})
+        settings.addObject(code);
+    settings.toTable = false;
+    settings.remNotOptable = true;
+    const std::size_t before = world.app.world.messages().size();
+    EXPECT_TRUE(runOptimisation(settings));
+    EXPECT_TRUE(settings.runFinished);
+    EXPECT_EQ(world.app.world.messages().size(), before);
+}
+
 TEST_F(Optimisation, KeptParametersTakeEachObjectsStoredValue) {
     settings.toTable = false;
     ASSERT_TRUE(runOptimisation(settings));
@@ -381,7 +507,7 @@ public:
     std::vector<double> steps;
 };
 
-TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
+TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReachedOrThatThereWasNone) {
     test::OptimiseWorld world;
     XMSig settings(world.app.context, world);
     settings.clearChosen();
@@ -390,18 +516,30 @@ TEST(SignalScan, TheNoteLineShowsThePriceThatTheSearchHasReached) {
     settings.addObject("TROLL");
     settings.start = Time::date(2024, 6, 17);
     settings.absStep = false;
-    settings.buyInterval = settings.sellInterval = 30;
     settings.workers = 1;
-    NoteReader reader;
-    ASSERT_TRUE(runSignals(settings, reader));
     const auto& rows = static_cast<const XMSigPresentation&>(*settings.getChosen(0)).rows();
+    const auto notesWithin = [&](float interval) {
+        settings.buyInterval = settings.sellInterval = interval;
+        NoteReader reader;
+        EXPECT_TRUE(runSignals(settings, reader));
+        return reader.notes;
+    };
+
+    auto notes = notesWithin(30);
     ASSERT_EQ(rows.size(), 1u);
-    ASSERT_GE(reader.notes.size(), 2u);
-    EXPECT_EQ(reader.notes.front(), "") << "emptied before the object";
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_EQ(notes.front(), "") << "emptied before the object";
     // The trigger stops just short of the price of the step that fired.
     const SignalRow& row = rows.front();
     const float away = row.triggerPrice > row.referencePrice ? 0.001f : -0.001f;
-    EXPECT_EQ(reader.notes.back(), formatText("%7.3f", row.triggerPrice + away));
+    EXPECT_EQ(notes.back(), formatText("%7.3f", row.triggerPrice + away));
+
+    const std::size_t boxes = world.app.world.messages().size();
+    notes = notesWithin(0.01f);
+    ASSERT_TRUE(rows.empty());
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), "Ingen signal inom intervallet.");
+    EXPECT_EQ(world.app.world.messages().size(), boxes) << "no box: a script closes the dialog itself";
 }
 
 TEST(SignalScan, EachObjectCountsAsAStepAsItIsTakenUp) {

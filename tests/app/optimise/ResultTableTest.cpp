@@ -245,6 +245,16 @@ TEST_F(ResultTable, AnObjectChosenInTheMenuIsFoundByItsCodeNotItsName) {
     ASSERT_NE(itemOf(again, "Spara bästa"_1252), nullptr);
 }
 
+TEST_F(ResultTable, DeletingTheFailedOfObjectsWithNothingStoredShowsNoBox) {
+    settings->remNotOptable = true;
+    addResults(job(), "BBB", 2);
+    job().noResultObjects = {"AAA"};
+    const auto model = table();
+    model->deleteFailed();
+    EXPECT_TRUE(job().noResultObjects.empty());
+    EXPECT_TRUE(world.app.world.messages().empty());
+}
+
 TEST_F(ResultTable, TheObjectsOfTheMenuComeInTheSwedishWordOrder) {
     const std::pair<const char*, const char*> objects[] = {
         {"OOO", "Örjan"}, {"ZZZ", "Zorro"}, {"AEA", "äppel"}, {"ARL", "Ärla"}, {"AKE", "åke"}};

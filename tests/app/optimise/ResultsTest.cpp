@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "app/optimise/jobs/OptResults.h"
 #include "app/optimise/jobs/XOptPresentation.h"
@@ -48,6 +49,60 @@ TEST(OptResults, ANaNScoreNeverWinsWithinItsClass) {
     EXPECT_EQ(list.rows[2].dealClass, 1) << "a full list takes it in place of the lower class";
 }
 
+/// The ranking as a linear search does it: before the first row that the new one beats.
+void insertBySearch(std::vector<OptResultRow>& rows, int capacity, const OptResultRow& row) {
+    const auto beats = [](const OptResultRow& a, const OptResultRow& b) {
+        return a.dealClass > b.dealClass || (a.dealClass == b.dealClass && a.score > b.score);
+    };
+    if (capacity <= 0 || (std::ssize(rows) >= capacity && !beats(row, rows.back())))
+        return;
+    rows.insert(std::ranges::find_if(rows, [&](const OptResultRow& other) { return beats(row, other); }),
+                row);
+    if (std::ssize(rows) > capacity)
+        rows.pop_back();
+}
+
+TEST(OptResults, RanksManyRowsInTheOrderOfALinearSearch) {
+    // Few distinct results, so that ties abound, and rows without deals, whose score is NaN; in two
+    // batches, so that the second ranks into rows that are already there.
+    std::mt19937 random(7);
+    for (const int capacity : {0, 1, 3, 10, 100000}) {
+        for (int trial = 0; trial < 20; ++trial) {
+            OptResultList list{.capacity = capacity};
+            OptResultList oneByOne{.capacity = capacity};
+            std::vector<OptResultRow> expected;
+            int tag = 0;
+            for (int batch = 0; batch < 2; ++batch) {
+                std::vector<OptResultRow> pending;
+                for (int n = 0; n < 300; ++n) {
+                    const int deals = std::array{0, 5, 13, 20, 25, 40}[random() % 6];
+                    pending.push_back({.values = {double(tag++)},
+                                       .yearlyReturn = float(random() % 3),
+                                       .deals = deals,
+                                       .profitableDeals = deals / 2});
+                    list.noteDeals(deals);
+                }
+                for (OptResultRow row : pending) {
+                    row.dealClass = dealClassOf(row.deals);
+                    row.score = scoreOf(row.deals, row.profitableDeals, row.yearlyReturn,
+                                        list.maxDeals[static_cast<std::size_t>(row.dealClass)]);
+                    insertBySearch(expected, capacity, row);
+                    oneByOne.insert(row);
+                }
+                list.rank(pending);
+            }
+            const auto tags = [](const std::vector<OptResultRow>& rows) {
+                std::vector<double> tags;
+                for (const OptResultRow& row : rows)
+                    tags.push_back(row.values[0]);
+                return tags;
+            };
+            ASSERT_EQ(tags(list.rows), tags(expected)) << "capacity " << capacity << ", trial " << trial;
+            ASSERT_EQ(tags(oneByOne.rows), tags(expected)) << "capacity " << capacity << ", trial " << trial;
+        }
+    }
+}
+
 TEST(OptResults, AMeanRowHoldsTheMeansOverTheObjectsThatGaveOne) {
     std::vector<MeanAccumulator> sums(2);
     sums[0].add({.yearlyReturn = 10, .deals = 3, .profitableDeals = 2, .timeInMarket = 50, .value = 10});
@@ -76,9 +131,19 @@ TEST(OptResults, EachMeanPassIsScoredAgainstItsOwnMaxima) {
 }
 
 TEST(OptResults, AMeanRunGoesInPassesOf16000) {
-    EXPECT_EQ(meanPassSizes(40000), (std::vector<double>{16000, 16000, 8000}));
-    EXPECT_EQ(meanPassSizes(32000), (std::vector<double>{16000, 16000}));
-    EXPECT_EQ(meanPassSizes(1), (std::vector<double>{1}));
+    const struct {
+        double combinations;
+        std::vector<double> sizes;
+    } cases[] = {{40000, {16000, 16000, 8000}}, {32000, {16000, 16000}}, {1, {1}}, {0, {}}};
+    for (const auto& c : cases) {
+        std::vector<double> sizes;
+        for (double pass = 0; pass < meanPassCount(c.combinations); ++pass)
+            sizes.push_back(meanPassSize(c.combinations, pass));
+        EXPECT_EQ(sizes, c.sizes) << c.combinations;
+    }
+    // Two parameters of a billion values each: the passes are counted, never listed.
+    EXPECT_EQ(meanPassCount(1e18), 62'500'000'000'000);
+    EXPECT_EQ(meanPassSize(1e18, 62'499'999'999'999), 16000);
 }
 
 TEST(OptResults, DefaultRangesSpreadAFifthEitherWay) {

@@ -186,6 +186,26 @@ TEST_F(PriceFile, TwoWritersLoseNothingOfEachOther) {
     EXPECT_EQ(closes().size(), 2 * days);
 }
 
+TEST_F(PriceFile, AWriterThatWaitsTooLongForAnotherGivesUpAndSaysWhy) {
+    prices().addRecord("A", closeOnly(20240105, 1));
+    File other(world.priceFile("A"), File::Mode::Update);
+    ASSERT_TRUE(other.tryLock());
+    static std::vector<std::string> waitedFor;
+    const files::LockWaiter before = files::setLockWaiter([](std::string_view path, int waited) {
+        waitedFor.emplace_back(path);
+        return waited < 150;
+    });
+    EXPECT_FALSE(prices().addRecord("A", closeOnly(20240108, 2)));
+    EXPECT_EQ(prices().takeWriteError(), EWOULDBLOCK);
+    EXPECT_EQ(prices().takeWriteError(), 0);
+    ASSERT_GE(waitedFor.size(), 2U);
+    EXPECT_EQ(waitedFor.back(), world.priceFile("A"));
+    other.close();
+    EXPECT_TRUE(prices().addRecord("A", closeOnly(20240108, 2)));
+    files::setLockWaiter(before);
+    EXPECT_THAT(closes(), ElementsAre(1, 2));
+}
+
 TEST_F(PriceFile, TheSplitAreaGrowsAndShrinksAroundThePrices) {
     world.importCloses("A", {1, 2, 3});
     for (int year = 2011; year > 2000; --year)

@@ -64,6 +64,7 @@ TEST_F(Store, KeepsOneParameterTextOfUpTo2048CharactersForAKey) {
     QXOptSetParam(store, &asked, nullptr);
     EXPECT_TRUE(QXOptDelParamOfParamType(store, "A", 1, 2, 3));
     EXPECT_THAT(otherProgram("SELECT RECID, Parameters FROM OPTPARAM"), ElementsAre("1|NULL"));
+    EXPECT_TRUE(QXOptDelParamOfParamType(store, "A", 1, 2, 3)) << "deleting nothing succeeds";
 }
 
 TEST_F(Store, StandardParametersAreReadAsTheyWereLastSet) {

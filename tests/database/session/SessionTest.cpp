@@ -65,6 +65,32 @@ TEST_F(SessionTest, LeavesAFileThatIsNoDatabaseAlone) {
     EXPECT_EQ(world.read(RecTable::databasePath()), junk);
 }
 
+TEST_F(SessionTest, ADatabaseThatAnotherProgramHoldsIsReportedAsInUseWhenTheWaitEnds) {
+    KessaDBLogoff(session);
+    session = 0;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path::toNative(RecTable::databasePath()).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The program's waiter hears of the wait, and here gives up long before the library would.
+    static std::vector<std::string> waitedFor;
+    const files::LockWaiter before = files::setLockWaiter([](std::string_view path, int waited) {
+        waitedFor.emplace_back(path);
+        return waited < 200;
+    });
+    EXPECT_EQ(logOn(), 0);
+    files::setLockWaiter(before);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre(testing::AllOf(HasSubstr("Databasen används av ett annat program"_1252),
+                                           HasSubstr(RecTable::databasePath()))));
+    ASSERT_FALSE(waitedFor.empty());
+    EXPECT_EQ(waitedFor.front(), RecTable::databasePath());
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    session = logOn();
+    EXPECT_NE(session, 0);
+}
+
 TEST_F(SessionTest, ADamagedTableFailsTheLogonOnceAndIsNeverWritten) {
     for (int code = 0; code < 50; ++code)
         add(("C" + std::to_string(code)).c_str(), "Name");

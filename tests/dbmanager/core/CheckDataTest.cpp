@@ -218,7 +218,7 @@ TEST_F(CheckWorld, WalksTheCalendarFromTheFirstRecordToTheEndDay) {
     EXPECT_EQ(again.findings()[1].date, Time::date(2024, 6, 5));
     EXPECT_EQ(again.findings()[1].count, 1);
 
-    // A second record of one date, as a week's data may hold, covers the next day.
+    // A second record of one date is checked, but the days after it that have none stay missing.
     raw->Count = 3;
     raw->ClosedCount = 0;
     raw->Dates[0] = Time::date(2024, 6, 3);
@@ -226,9 +226,14 @@ TEST_F(CheckWorld, WalksTheCalendarFromTheFirstRecordToTheEndDay) {
     raw->Dates[2] = Time::date(2024, 6, 6);
     for (int index = 0; index < 3; ++index)
         raw->Close[index] = raw->High[index] = raw->Low[index] = raw->Open[index] = 1;
+    raw->Close[1] = raw->High[1] = 2;
     check.CheckObject("GAMMA", "GAMMA");
-    ASSERT_EQ(again.Count(), 1);
-    EXPECT_EQ(again.findings()[0].date, Time::date(2024, 6, 5));
+    std::vector<std::tuple<int, int, int>> found;
+    for (const auto& finding : again.findings())
+        found.emplace_back(finding.date.toYyyymmdd(), finding.kind, finding.count);
+    EXPECT_EQ(found, (std::vector<std::tuple<int, int, int>>{{20240603, PriceChangeFinding, 100},
+                                                             {20240604, VoidDaysFinding, 2},
+                                                             {20240606, PriceChangeFinding, -50}}));
 }
 
 TEST_F(CheckWorld, KeepsEachLinesCodeAndStopsWhenCancelled) {

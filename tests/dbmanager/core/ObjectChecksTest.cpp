@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/File.h"
 #include "support/market/MarketWorld.h"
+#include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -132,12 +133,21 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     tools::TMemObject one(*db, true);
     one.Add("ALFA");
     EXPECT_EQ(closeDayTarget(one), "objektet ALFA INDUSTRI");
+    // A list of one object names the object, also when it was loaded from a file; a longer one the file.
+    const std::string sets = tools::GetDirPath(DirectoryKind::Sets);
+    tools::TFileObject single(*db, true);
+    tools::TFileObject pair(*db, true);
+    ASSERT_TRUE(single.LoadFromFile(world.write(sets + "en.qxs", "+ALFA\r\n")));
+    ASSERT_TRUE(pair.LoadFromFile(world.write(sets + "tva.qxs", "+ALFA\r\n+ALFA\r\n")));
+    EXPECT_EQ(closeDayTarget(single), "objektet ALFA INDUSTRI");
+    EXPECT_EQ(closeDayTarget(pair), "objektlistan tva.qxs");
     // Cancel stays in the dialog, No closes it without writing.
-    EXPECT_FALSE(askAndCloseDay(*db, &one, "2024-06-07", {}));
+    EXPECT_EQ(askCloseDay(&one, "2024-06-07"), ResultCancel);
     world.answer(Answer::No);
-    EXPECT_TRUE(askAndCloseDay(*db, &one, "2024-06-07", {}));
+    EXPECT_EQ(askCloseDay(&one, "2024-06-07"), ResultNo);
     world.answer(Answer::Yes);
-    EXPECT_TRUE(askAndCloseDay(*db, &one, "2024-05-02", {}));
+    ASSERT_EQ(askCloseDay(&one, "2024-05-02"), ResultYes);
+    reportClosedDay(closeDayFor(*db, &one, "2024-05-02", {}));
     const std::vector<std::string> asked = world.takeMessages();
     ASSERT_EQ(asked.size(), 3U);
     EXPECT_EQ(asked[0], "Vill du stänga börsdagen 2024-06-07 för objektet ALFA INDUSTRI ?"_1252);
@@ -145,11 +155,21 @@ TEST_F(ObjectWorld, ClosesADayForAListAfterAsking) {
     ASSERT_EQ(series.dates.size(), 2U);
     EXPECT_EQ(series.events, std::vector<Time>{Time::date(2024, 5, 2, QXKindEvent)});
 
-    // A read-only price file is named.
-    ASSERT_TRUE(files::setReadOnly(world.priceFile("ALFA"), true));
-    world.answer(Answer::Yes);
-    EXPECT_TRUE(askAndCloseDay(*db, nullptr, "2024-05-03", {}));
-    EXPECT_EQ(world.takeMessages().back(), "Börsdagen kunde inte stängas för: ALFA INDUSTRI"_1252);
+    // Objects whose price file cannot be written are counted; the first ones are named, with the file and
+    // the reason of the first, in a box that fits the screen however many there are.
+    for (int index = 1; index <= 12; ++index)
+        add("O" + std::to_string(index), "OBJEKT " + std::to_string(100 + index), 3);
+    for (const std::string code :
+         {"ALFA", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O11"})
+        ASSERT_TRUE(files::setReadOnly(world.priceFile(code), true));
+    reportClosedDay(closeDayFor(*db, nullptr, "2024-05-02", {}));
+    const std::string report = world.takeMessages().back();
+    EXPECT_EQ(
+        report.substr(0, report.find('\n')),
+        "Börsdagen kunde inte stängas för 12 objekt: ALFA INDUSTRI, OBJEKT 101, OBJEKT 102, OBJEKT 103, "
+        "OBJEKT 104, OBJEKT 105, OBJEKT 106, OBJEKT 107, OBJEKT 108, OBJEKT 109 och 2 till"_1252);
+    EXPECT_NE(report.find("\nFil: " + world.priceFile("ALFA") + "\nOrsak: "), std::string::npos) << report;
+    EXPECT_EQ(world.load("O12").events, std::vector<Time>{Time::date(2024, 5, 2, QXKindEvent)});
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <bit>
+#include <functional>
+
+#include "database/prices/QXRec.h"
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
 #include "dbmanager/core/checks/ErrList.h"
 #include "dbmanager/core/prices/TradingDay.h"
+#include "dbmanager/core/splits/StoreSplit.h"
 #include "foundation/core/Undefined.h"
 #include "platform/File.h"
 #include "support/market/MarketWorld.h"
@@ -248,18 +254,149 @@ TEST_F(EditorWorld, ClosesReopensAndReplacesZerosOnSaving) {
     EXPECT_EQ(world.takeMessages().back(), "Vill du öppna denna dag ?"_1252);
 }
 
-TEST_F(EditorWorld, AReadOnlyPriceFileKeepsTheChanges) {
+/// Counts how often the price file was replaced, created or written where it lies while `body` runs.
+struct FileChanges {
+    int replaced = 0;
+    int writtenInPlace = 0;
+};
+
+FileChanges changesOf(const std::string& path, const std::function<void()>& body) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CREATE | IN_MODIFY);
+    body();
+    FileChanges changes;
+    alignas(inotify_event) char buffer[1 << 16];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && name == event->name) {
+                if ((event->mask & (IN_MOVED_TO | IN_CREATE)) != 0)
+                    ++changes.replaced;
+                if ((event->mask & IN_MODIFY) != 0)
+                    ++changes.writtenInPlace;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return changes;
+}
+
+TEST_F(EditorWorld, SavesEveryChangedDayInOneChangeOfTheFileOrNone) {
+    // The 4th has two records; the 5th is closed.
+    add(3, 12, 10, 11, 11);
+    add(6, 12, 10, 11, 11);
+    const Time fourth = Time::date(2024, 6, 4);
+    const Time fifth = Time::date(2024, 6, 5, QXKindEvent);
+    ASSERT_TRUE(db->ReplaceDays("ALFA", {fourth},
+                                {{fourth, 14, 12, 13, 100, none, 13}, {fourth, 24, 22, 23, 200, none, 23}}));
+    ASSERT_TRUE(db->ReplaceDays("ALFA", {fifth}, {undefinedRecord(fifth)}));
+    PriceEditor editor(*raw, settings);
+    ASSERT_TRUE(editor.load("ALFA", true, nullptr));
+    ASSERT_EQ(editor.rows().lastRow(), 5);
+    ASSERT_EQ(editor.rows().status(4), "C");
+
+    world.answer(Answer::Yes);
+    editor.CommitValue(1, OpenColumn, "*", "11,00");  // a cleared value
+    ASSERT_TRUE(editor.deleteDay(2));                 // the first of the two records of the 4th
+    editor.CommitValue(4, CloseColumn, "15", "*");    // the closed day opened again
+    ASSERT_TRUE(editor.closeDay(5));                  // a trading day closed
+    world.takeMessages();
+
+    const auto expected =
+        std::vector<std::tuple<int, int, float, float>>{{20240603, QXKindDay, 11, none},
+                                                        {20240604, QXKindDay, 23, 23},
+                                                        {20240605, QXKindDay, 15, none},
+                                                        {20240606, QXKindEvent, none, none}};
+    const auto storedDays = [&] {
+        std::vector<QXRec> records;
+        EXPECT_TRUE(db->LoadDays("ALFA", Time::date(2024, 6, 1), Time::date(2024, 6, 30), records));
+        std::vector<std::tuple<int, int, float, float>> found;
+        for (const QXRec& record : records)
+            found.emplace_back(record.date.toYyyymmdd(), record.date.getTag(), record.close, record.open);
+        return found;
+    };
+
+    // A file that cannot be written keeps every day as it was, and the changes stay for the next save.
+    const std::string path = world.priceFile("ALFA");
+    const std::string before = world.read(path);
+    ASSERT_TRUE(files::setReadOnly(path, true));
+    EXPECT_FALSE(editor.writeChanges());
+    EXPECT_FALSE(editor.saved());
+    EXPECT_EQ(world.read(path), before);
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(
+        messages[0].substr(0, messages[0].find('\n')),
+        "Kursdata för ALFA INDUSTRI kunde inte sparas. Dagar som inte lagrades: 4. Ändringarna finns kvar."_1252);
+    EXPECT_NE(messages[0].find("\nFil: " + path + "\nOrsak: "), std::string::npos) << messages[0];
+
+    ASSERT_TRUE(files::setReadOnly(path, false));
+    FileChanges changes = changesOf(path, [&] { EXPECT_TRUE(editor.writeChanges()); });
+    EXPECT_EQ(changes.replaced, 1);
+    EXPECT_EQ(changes.writtenInPlace, 0);
+    EXPECT_EQ(storedDays(), expected);
+    EXPECT_TRUE(world.takeMessages().empty());
+
+    // Saving again stores what the grid still shows, the same again.
+    changes = changesOf(path, [&] { EXPECT_TRUE(editor.writeChanges()); });
+    EXPECT_LE(changes.replaced, 1);
+    EXPECT_EQ(storedDays(), expected);
+    PriceEditor again(*raw, settings);
+    ASSERT_TRUE(again.load("ALFA", true, nullptr));
+    EXPECT_EQ(row(again, 2),
+              (std::vector<std::string>{"2024-06-04", "24,00", "22,00", "23,00", "23,00", "200", "*", "O"}));
+}
+
+TEST_F(EditorWorld, AFileThatAnotherProgramHoldsTooLongIsNamedAsInUse) {
     add(3, 12, 10, 11, 11);
     PriceEditor editor(*raw, settings);
     ASSERT_TRUE(editor.load("ALFA", true, nullptr));
     editor.CommitValue(1, CloseColumn, "11,5", "11,00");
-    ASSERT_TRUE(files::setReadOnly(world.priceFile("ALFA"), true));
+    File other(world.priceFile("ALFA"), File::Mode::Update);
+    ASSERT_TRUE(other.tryLock());
+    const files::LockWaiter before =
+        files::setLockWaiter([](std::string_view, int waited) { return waited < 100; });
     EXPECT_FALSE(editor.writeChanges());
-    EXPECT_FALSE(editor.saved());
-    EXPECT_EQ(world.takeMessages(),
-              std::vector<std::string>{
-                  "Kursdata för ALFA INDUSTRI kunde inte sparas ! Ändringarna finns kvar."_1252});
-    EXPECT_EQ(stored(3)->close, 11);
+    files::setLockWaiter(before);
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages[0].ends_with("\nOrsak: ett annat program använder filen"_1252)) << messages[0];
+    other.close();
+    EXPECT_TRUE(editor.writeChanges());
+    EXPECT_EQ(stored(3)->close, 11.5F);
+}
+
+TEST_F(EditorWorld, AnEditedSplitMovesInOneChangeOrNotAtAll) {
+    add(3, 12, 10, 11, 11);
+    ASSERT_TRUE(db->AddSplit("ALFA", {2024, 6, 3, 1, 0, 0.5F, 2, 0, 1, 2}));
+    const auto splitDays = [&] {
+        std::vector<int> found;
+        for (const SplitEntry& split : db->LoadSplits("ALFA"))
+            found.push_back(split.day * 10 + split.done);
+        return found;
+    };
+    const SplitEntry moved{2024, 6, 4, -1, 0, 0.5F, 2, 0, 1, 2};
+    const std::string path = world.priceFile("ALFA");
+    const FileChanges changes = changesOf(path, [&] {
+        EXPECT_TRUE(storeSplit(*raw, "ALFA", moved, SplitPlace{2024, 6, 3, 0}));
+    });
+    EXPECT_EQ(changes.replaced, 1);
+    EXPECT_EQ(splitDays(), std::vector<int>{41});
+
+    // A file that cannot be written, and a split that is no longer where it was, change nothing and say so.
+    ASSERT_TRUE(files::setReadOnly(path, true));
+    EXPECT_FALSE(storeSplit(*raw, "ALFA", {2024, 6, 5, -1, 0, 0.5F, 2, 0, 1, 2}, SplitPlace{2024, 6, 4, 0}));
+    ASSERT_TRUE(files::setReadOnly(path, false));
+    EXPECT_FALSE(storeSplit(*raw, "ALFA", moved, SplitPlace{2024, 6, 3, 0}));
+    EXPECT_EQ(splitDays(), std::vector<int>{41});
+    const std::vector<std::string> messages = world.takeMessages();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')), "Splitten kunde inte sparas !");
+    EXPECT_NE(messages[0].find("\nFil: " + path + "\nOrsak: "), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[1], "Splitten kunde inte sparas !");
 }
 
 TEST_F(EditorWorld, PutsTheFindingsBeforeTheirDays) {

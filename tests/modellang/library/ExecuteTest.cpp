@@ -4,6 +4,7 @@
 #include "LoggedIn.h"
 #include "foundation/core/Time.h"
 #include "modellang/api/BoundFunction.h"
+#include "modellang/api/StandardResults.h"
 
 extern "C" int runCrossingFromC(const char* root, const uint32_t* times, uint8_t* buy, uint8_t* sell,
                                 FXError* error);
@@ -229,6 +230,67 @@ TEST_F(Execute, ABoundFunctionGivesTheSameBitsOnEightThreads) {
             }
         });
     }
+}
+
+TEST_F(Execute, AStandardFunctionsVectorOverTheHostsInputsIsKeptForTheRunsThatShareThem) {
+    // Only the first average is over an input as the host passed it: the second is over a vector computed in
+    // the run, the third over a copy of the input that a called function has changed.
+    store("touched", R"(par(v : realvector; n : integer) : realvector;
+        begin
+          v[0] := 7.0;
+          return MAVN(v, n);
+        end;)");
+    const int handle = build(R"(par(price : realvector; n : integer; out kept, derived, written : realvector);
+        begin
+          kept := MAVN(price, n);
+          derived := MAVN(price * 2.0, n);
+          written := touched(price, n);
+        end;)");
+    const BoundFunction function = BoundFunction::bind(handle, error).value();
+    FXLogout();
+
+    constexpr int bars = 300;
+    times = days(bars);
+    std::vector<float> prices;
+    for (int i = 0; i < bars; ++i)
+        prices.push_back(static_cast<float>(100 + i * 37 % 23) / 3);
+    const std::vector<float> given = prices;
+    const auto outputs = [&](int n, modellang::StandardResults* reuse) {
+        std::vector<float> kept(bars), derived(bars), written(bars);
+        FXParValue values[] = {valueOf(FX_VARTYPE_REALVECTOR, prices.data()), valueOf(FX_VARTYPE_INTEGER),
+                               valueOf(FX_VARTYPE_REALVECTOR, kept.data()),
+                               valueOf(FX_VARTYPE_REALVECTOR, derived.data()),
+                               valueOf(FX_VARTYPE_REALVECTOR, written.data())};
+        values[1]._lInteger = n;
+        modellang::RunContext context{times, bars - 1};
+        context.reuse = reuse;
+        EXPECT_TRUE(function.run(values, context).succeeded()) << error._szText;
+        return std::vector{kept, derived, written};
+    };
+
+    std::vector<std::vector<std::vector<float>>> expected;
+    for (int n = 1; n <= 20; ++n)
+        expected.push_back(outputs(n, nullptr));
+    ASSERT_NE(expected[4][2], expected[4][0]) << "the run's own change shows";
+
+    modellang::StandardResults reuse;
+    for (int round = 0; round < 2; ++round) {  // kept, then found
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int n = 1 + thread; n <= 20; n += 4)
+                    EXPECT_EQ(outputs(n, &reuse), expected[static_cast<std::size_t>(n - 1)]) << n;
+            });
+        }
+        threads.clear();
+        EXPECT_EQ(reuse.keptBytes(), 20 * bars * sizeof(float)) << "one vector for each n, round " << round;
+    }
+    EXPECT_EQ(prices, given) << "the host's input is only read";
+
+    modellang::StandardResults small(bars * sizeof(float));
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(outputs(n, &small), expected[static_cast<std::size_t>(n - 1)]) << n;
+    EXPECT_EQ(small.keptBytes(), bars * sizeof(float)) << "it stops keeping at its limit";
 }
 
 }  // namespace

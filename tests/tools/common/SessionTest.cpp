@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
 
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "support/market/MarketWorld.h"
 #include "tools/common/session/DbText.h"
 #include "tools/common/session/TRawData.h"
@@ -120,6 +124,26 @@ TEST_F(Session, CorrectsAndDeletesRecords) {
     EXPECT_FLOAT_EQ(close, 105);
     EXPECT_TRUE(data.DelRec("ALFA", day));
     EXPECT_FALSE(data.DelRec("ALFA", day));
+}
+
+TEST_F(Session, ClearsWhatSavesCutShortLeftBesideThePriceFiles) {
+    std::string path;
+    std::int32_t size = 0;
+    QXTime date;
+    ASSERT_TRUE(db->GetPriceInfo("ALFA", path, size, date));
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    const std::string leftover = world.write(folder + ".save-" + std::to_string(gone) + "-0", "half");
+    const std::string ours = world.write(folder + ".save-" + std::to_string(getpid()) + "-7", "busy");
+    db.reset();
+    db = std::make_unique<TKessaDB>();
+    EXPECT_FALSE(files::exists(leftover));
+    EXPECT_TRUE(files::exists(ours)) << "a save of a program that runs goes on";
+    EXPECT_TRUE(files::exists(path));
 }
 
 TEST_F(Session, AddsRecordsAndNotes) {

@@ -2,27 +2,14 @@
 // The periods `from` and `to` are both included.
 #pragma once
 
-#include <bit>
-#include <cstring>
-
 #include "app/indicators/simulation/TradeInputs.h"
+#include "builtins/FlagSearch.h"
 
 namespace morvalen::simulation {
 
 /// The first period from `from` to `to` whose flag is set, or one beyond `to`.
 [[nodiscard]] inline int findFlag(std::span<const std::uint8_t> flags, int from, int to) {
-    // Most periods have no flag, so they are passed eight at a time.
-    static_assert(std::endian::native == std::endian::little);
-    constexpr int stride = sizeof(std::uint64_t);
-    for (; to - from >= stride - 1; from += stride) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, flags.data() + from, stride);
-        if (word != 0)
-            return from + std::countr_zero(word) / 8;
-    }
-    while (from <= to && flags[from] == 0)
-        ++from;
-    return from;
+    return static_cast<int>(builtins::findFlag(flags, from, to));
 }
 
 /// An entry and an exit in one period give both events.

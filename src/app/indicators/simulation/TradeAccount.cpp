@@ -253,6 +253,10 @@ void TradeAccount::holdCash(int last) {
         buyPrice_.forEach(period_, last, [&, holding = shortHolding()](int period, double price) {
             output[period] = static_cast<float>(cashAt(period) + holding.valueAt(price));
         });
+    } else if (interest_.isFlat()) {
+        // The same values without the chain of multiplications, which would cost a cycle or four a period.
+        for (int period = period_; period <= last; ++period)
+            output[period] = static_cast<float>(cash);
     } else {
         for (int period = period_; period <= last; ++period)
             output[period] = static_cast<float>(cashAt(period));

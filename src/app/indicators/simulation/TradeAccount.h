@@ -47,6 +47,9 @@ class InterestCurve {
 public:
     explicit InterestCurve(double percent);
 
+    /// Without interest every factor is exactly 1, and cash stays as it is to the bit.
+    [[nodiscard]] bool isFlat() const { return yearlyGrowth_ == 1; }
+
     [[nodiscard]] double growthOver(float days) {
         // Adding 2^23 leaves the nearest whole number in the lowest bits, more cheaply than a conversion.
         const auto slot = std::bit_cast<std::uint32_t>(days + 0x1p23F) % slotCount;

@@ -46,11 +46,23 @@ public:
     /// Calls `visit(period, price)` from `first` to `last`, faster than a loop over `at` would.
     template <class Visit>
     void forEach(int first, int last, Visit visit) const {
+        // The stretch without holes is found first, so that the loop over it has a known length and can be
+        // widened; its prices are those of `at`.
         int period = first;
+        const float* const prices = main_.given().data() + delay_;
         if (!isMean_) {
-            const float* const prices = main_.given().data() + delay_;
-            for (; period <= last && FilledSeries::isPrice(prices[period]); ++period)
-                visit(period, prices[period]);
+            int end = period;
+            while (end <= last && FilledSeries::isPrice(prices[end]))
+                ++end;
+            for (; period < end; ++period)
+                visit(period, double{prices[period]});
+        } else {
+            const float* const highs = high_.given().data() + delay_;
+            int end = period;
+            while (end <= last && FilledSeries::isPrice(prices[end]) && FilledSeries::isPrice(highs[end]))
+                ++end;
+            for (; period < end; ++period)
+                visit(period, (double{prices[period]} + double{highs[period]}) / 2);
         }
         for (; period <= last; ++period)
             visit(period, at(period));

@@ -1,7 +1,9 @@
 #include "app/optimise/jobs/OptResults.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <set>
 
 namespace morvalen {
 namespace {
@@ -39,26 +41,91 @@ bool beats(const OptResultRow& row, const OptResultRow& other) {
     return row.dealClass > other.dealClass || (row.dealClass == other.dealClass && row.score > other.score);
 }
 
+/// A row's place in a list. A linear search puts a row before the first one that it beats; within a class
+/// the defined scores then never rise, and a NaN row, which beats nothing of its class, stays where it came
+/// in: after every row that stood above the least score of its class, and before every later row below
+/// that score. So a NaN row ranks as that least score (+inf in a class without one), ties go by arrival,
+/// and a tree of these keys gives the order of the search without its cost.
+struct Place {
+    int dealClass = 0;
+    float score = 0;  ///< never NaN
+    std::size_t arrival = 0;
+    std::size_t row = 0;  ///< in the ranking's store
+
+    bool operator<(const Place& other) const {
+        if (dealClass != other.dealClass)
+            return dealClass > other.dealClass;
+        if (score != other.score)
+            return score > other.score;
+        return arrival < other.arrival;
+    }
+};
+
+/// Ranks rows into a list as `OptResultList::insert` does one by one.
+class Ranking {
+public:
+    Ranking(std::vector<OptResultRow>& rows, int capacity) : rows_(rows), capacity_(capacity) {
+        store_ = std::move(rows);
+        rows.clear();
+        for (std::size_t i = 0; i < store_.size(); ++i)
+            places_.insert(placeOf(store_[i], i));
+    }
+
+    void insert(OptResultRow row) {
+        const bool full = std::ssize(places_) >= capacity_;
+        if (capacity_ <= 0 || (full && !beats(row, store_[std::prev(places_.end())->row])))
+            return;
+        store_.push_back(std::move(row));
+        places_.insert(placeOf(store_.back(), store_.size() - 1));
+        if (std::ssize(places_) > capacity_)
+            places_.erase(std::prev(places_.end()));
+    }
+
+    /// Puts the ranked rows back into the list, best first.
+    void finish() {
+        rows_.reserve(places_.size());
+        for (const Place& place : places_)
+            rows_.push_back(std::move(store_[place.row]));
+    }
+
+private:
+    Place placeOf(const OptResultRow& row, std::size_t index) {
+        Place place{row.dealClass, row.score, arrival_++, index};
+        if (std::isnan(row.score)) {
+            // The last place of the class holds its least score.
+            const auto below =
+                places_.lower_bound({row.dealClass - 1, std::numeric_limits<float>::infinity()});
+            const bool classHasRows =
+                below != places_.begin() && std::prev(below)->dealClass == row.dealClass;
+            place.score = classHasRows ? std::prev(below)->score : std::numeric_limits<float>::infinity();
+        }
+        return place;
+    }
+
+    std::vector<OptResultRow>& rows_;
+    int capacity_;
+    std::vector<OptResultRow> store_;
+    std::set<Place> places_;
+    std::size_t arrival_ = 0;
+};
+
 }  // namespace
 
 void OptResultList::insert(OptResultRow row) {
-    const bool full = std::ssize(rows) >= capacity;
-    if (capacity <= 0 || (full && !beats(row, rows.back())))
-        return;
-    const auto place =
-        std::ranges::find_if(rows, [&](const OptResultRow& other) { return beats(row, other); });
-    rows.insert(place, std::move(row));
-    if (std::ssize(rows) > capacity)
-        rows.pop_back();
+    Ranking ranking(rows, capacity);
+    ranking.insert(std::move(row));
+    ranking.finish();
 }
 
 void OptResultList::rank(std::vector<OptResultRow>& pending) {
+    Ranking ranking(rows, capacity);
     for (OptResultRow& row : pending) {
         row.dealClass = dealClassOf(row.deals);
         row.score = scoreOf(row.deals, row.profitableDeals, row.yearlyReturn,
                             maxDeals[static_cast<std::size_t>(row.dealClass)]);
-        insert(std::move(row));
+        ranking.insert(std::move(row));
     }
+    ranking.finish();
     pending.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "app/optimise/jobs/WorkerValues.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Numbers.h"
@@ -12,28 +13,60 @@ std::array<float*, 6> columnsOf(FXInstrument& instrument) {
             instrument._lpfLow,  instrument._lpfVol,   instrument._lpfEvol};
 }
 
-/// The spans of memory that an entry's value lies in, apart from the entry itself.
-std::vector<std::span<std::uint8_t>> buffersOf(FXParValue& value, int bars) {
+/// A span of memory that an entry's value lies in, and the size of its elements; 0 for text.
+struct Buffer {
+    std::span<std::uint8_t> bytes;
+    std::size_t element = 0;
+};
+
+/// The buffers of an entry's value, apart from the entry itself.
+std::vector<Buffer> buffersOf(FXParValue& value, int bars) {
     const auto n = static_cast<std::size_t>(bars);
-    const auto bytes = [](auto* data, std::size_t count) {
-        return std::span(reinterpret_cast<std::uint8_t*>(data), data ? count * sizeof(*data) : 0);
+    const auto vector = [](auto* data, std::size_t count) {
+        return Buffer{std::span(reinterpret_cast<std::uint8_t*>(data), data ? count * sizeof(*data) : 0),
+                      sizeof(*data)};
+    };
+    const auto text = [](char* data, std::size_t count) {
+        return Buffer{std::span(reinterpret_cast<std::uint8_t*>(data), data ? count : 0), 0};
     };
     switch (value._iType) {
-    case FX_VARTYPE_INTEGERVECTOR: return {bytes(value._lplIntegerVector, n)};
-    case FX_VARTYPE_REALVECTOR: return {bytes(value._lpfRealVector, n)};
-    case FX_VARTYPE_BOOLEANVECTOR: return {bytes(value._lpcBooleanVector, n)};
-    case FX_VARTYPE_STRING:
-        return {bytes(value._lpszString, value._lpszString ? FX_MIN_VAR_STRING_LENGTH : 0)};
+    case FX_VARTYPE_INTEGERVECTOR: return {vector(value._lplIntegerVector, n)};
+    case FX_VARTYPE_REALVECTOR: return {vector(value._lpfRealVector, n)};
+    case FX_VARTYPE_BOOLEANVECTOR: return {vector(value._lpcBooleanVector, n)};
+    case FX_VARTYPE_STRING: return {text(value._lpszString, FX_MIN_VAR_STRING_LENGTH)};
     case FX_VARTYPE_INSTRUMENT: {
         if (!value._lpInstrument)
             return {};
-        std::vector<std::span<std::uint8_t>> columns{
-            bytes(value._lpInstrument->_szCode, sizeof(FXInstrument::_szCode))};
+        std::vector<Buffer> columns{text(value._lpInstrument->_szCode, sizeof(FXInstrument::_szCode))};
         for (float* column : columnsOf(*value._lpInstrument))
-            columns.push_back(bytes(column, n));
+            columns.push_back(vector(column, n));
         return columns;
     }
     default: return {};
+    }
+}
+
+/// Whether every element of the buffer is the same as its first.
+bool isRepeated(const Buffer& buffer) {
+    const std::span<const std::uint8_t> bytes = buffer.bytes;
+    if (buffer.element == 0 || bytes.size() < buffer.element)
+        return false;
+    for (std::size_t at = buffer.element; at < bytes.size(); at += buffer.element) {
+        if (std::memcmp(bytes.data() + at, bytes.data(), buffer.element) != 0)
+            return false;
+    }
+    return true;
+}
+
+/// Writes `element` over the whole buffer, doubling what is written, so that nothing else is read.
+void fillRepeated(std::span<std::uint8_t> bytes, std::span<const std::uint8_t> element) {
+    if (bytes.empty())
+        return;
+    std::memcpy(bytes.data(), element.data(), element.size());
+    for (std::size_t filled = element.size(); filled < bytes.size();) {
+        const std::size_t more = std::min(filled, bytes.size() - filled);
+        std::memcpy(bytes.data() + filled, bytes.data(), more);
+        filled += more;
     }
 }
 
@@ -58,8 +91,13 @@ WorkerValues::WorkerValues(const ParameterBlock& parameters, const TimeVec& date
 
 void WorkerValues::save(int position) {
     Saved saved{position, values()[static_cast<std::size_t>(position)], {}};
-    for (const std::span<std::uint8_t> buffer : buffersOf(saved.value, bars_))
-        saved.bytes.insert(saved.bytes.end(), buffer.begin(), buffer.end());
+    for (const Buffer& buffer : buffersOf(saved.value, bars_)) {
+        // An output that starts undefined is put back by a fill, which reads nothing but what it writes.
+        const bool repeated = isRepeated(buffer);
+        const std::span<const std::uint8_t> kept =
+            repeated ? buffer.bytes.first(buffer.element) : std::span<const std::uint8_t>(buffer.bytes);
+        saved.buffers.push_back({std::vector(kept.begin(), kept.end()), repeated});
+    }
     saved_.push_back(std::move(saved));
 }
 
@@ -67,10 +105,13 @@ void WorkerValues::resetOutputs() {
     for (Saved& saved : saved_) {
         FXParValue& entry = values()[static_cast<std::size_t>(saved.position)];
         entry = saved.value;
-        std::size_t offset = 0;
-        for (const std::span<std::uint8_t> buffer : buffersOf(entry, bars_)) {
-            std::memcpy(buffer.data(), saved.bytes.data() + offset, buffer.size());
-            offset += buffer.size();
+        const std::vector<Buffer> buffers = buffersOf(entry, bars_);
+        for (std::size_t i = 0; i < buffers.size() && i < saved.buffers.size(); ++i) {
+            const SavedBuffer& kept = saved.buffers[i];
+            if (kept.repeated)
+                fillRepeated(buffers[i].bytes, kept.bytes);
+            else if (!buffers[i].bytes.empty())
+                std::memcpy(buffers[i].bytes.data(), kept.bytes.data(), buffers[i].bytes.size());
         }
     }
 }

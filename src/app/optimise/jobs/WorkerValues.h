@@ -38,10 +38,14 @@ public:
     [[nodiscard]] const std::vector<PriceInput>& priceInputs() const { return priceInputs_; }
 
 private:
+    struct SavedBuffer {
+        std::vector<std::uint8_t> bytes;  ///< its contents, or with `repeated` the one element of them all
+        bool repeated = false;
+    };
     struct Saved {
         int position = 0;
         FXParValue value{};
-        std::vector<std::uint8_t> bytes;  ///< the contents of its buffers, one after the other
+        std::vector<SavedBuffer> buffers;
     };
 
     void save(int position);

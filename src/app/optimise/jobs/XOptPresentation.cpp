@@ -50,11 +50,12 @@ StdParameter defaultRange(double value, bool isInteger) {
             .isInteger = isInteger};
 }
 
-std::vector<double> meanPassSizes(double combinations) {
-    std::vector<double> sizes;
-    for (double first = 0; first < combinations; first += combinationsPerPass)
-        sizes.push_back(std::min(combinations - first, double{combinationsPerPass}));
-    return sizes;
+double meanPassCount(double combinations) {
+    return combinations > 0 ? std::ceil(combinations / combinationsPerPass) : 0;
+}
+
+double meanPassSize(double combinations, double pass) {
+    return std::clamp(combinations - pass * combinationsPerPass, 0.0, double{combinationsPerPass});
 }
 
 XOptPresentation::XOptPresentation(XParOpt& settings, std::unique_ptr<XPresentation> presentation,
@@ -197,6 +198,9 @@ bool XOptPresentation::prepareObject(const std::string& code, bool reportOnly) {
     // The workers share it: a run only reads it.
     context_ = runContext(settings_.context(), object_->timeWords,
                           presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
+    // The object's inputs stay as they are for all its combinations.
+    reuse_.clear();
+    context_->reuse = &reuse_;
     // Every optimisable parameter starts at its start value.
     for (std::size_t i = 0; i < ranges_.size(); ++i)
         writeToAll(positions_[i], ranges_[i].start);
@@ -325,6 +329,7 @@ void XOptPresentation::finishMeanPass(bool last) {
 
 void XOptPresentation::freeRun() {
     context_.reset();
+    reuse_.clear();
     values_.clear();
     object_.reset();
     XOptPresBase::freeRun();

@@ -8,6 +8,7 @@
 #include "app/optimise/jobs/OptResults.h"
 #include "app/optimise/jobs/XOptPresBase.h"
 #include "app/optimise/search/ParameterIterator.h"
+#include "modellang/api/StandardResults.h"
 
 namespace morvalen {
 
@@ -20,8 +21,11 @@ inline constexpr int combinationsPerPass = 16000;
 /// The range that a parameter of this value gets when the store has none.
 [[nodiscard]] StdParameter defaultRange(double value, bool isInteger);
 
-/// The combinations of each pass of a mean run: as many passes as needed, only the last one short.
-[[nodiscard]] std::vector<double> meanPassSizes(double combinations);
+/// The passes of a mean run: as many as needed, only the last one short. Each pass is worked out as it
+/// comes, since a search may have more passes than memory has room for numbers.
+[[nodiscard]] double meanPassCount(double combinations);
+/// The combinations of pass `pass`, counted from 0.
+[[nodiscard]] double meanPassSize(double combinations, double pass);
 
 class XOptPresentation : public XOptPresBase {
 public:
@@ -119,6 +123,8 @@ private:
 
     std::optional<ObjectPrices> object_;
     std::optional<modellang::RunContext> context_;
+    /// The vectors of standard functions over the current object's inputs, which every combination shares.
+    modellang::StandardResults reuse_;
     std::vector<std::unique_ptr<WorkerValues>> values_;
     std::vector<std::unique_ptr<ProfitEvaluator>> evaluators_;
 

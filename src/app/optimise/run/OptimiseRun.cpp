@@ -73,17 +73,16 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
             break;
         const double combinations = job->GetCombinations();
         // In a mean run a pass holds at most 16,000 combinations.
-        const std::vector<double> passes =
-            settings.mean ? meanPassSizes(combinations) : std::vector{combinations};
+        const double passes = settings.mean ? meanPassCount(combinations) : 1;
         progress.showModel(job->presentation().name, ++jobNumber, static_cast<int>(jobs.size()));
         progress.showCounts(0, combinations, done, total);
         progress.pump();
         frame.setProgress(total > 0 ? static_cast<float>(done / total) : 0);
         if (settings.cancel || !job->startRun())
             continue;
-        for (std::size_t pass = 0; pass < passes.size() && !settings.cancel; ++pass) {
-            const double first = static_cast<double>(pass) * combinationsPerPass;
-            const double ofPass = passes[pass];
+        for (double pass = 0; pass < passes && !settings.cancel; ++pass) {
+            const double first = pass * combinationsPerPass;
+            const double ofPass = settings.mean ? meanPassSize(combinations, pass) : combinations;
             int number = 0;
             for (const std::string& code : objects) {
                 if (settings.cancel)
@@ -105,7 +104,7 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
                     frame.setProgress(total > 0 ? static_cast<float>(done / total) : 0);
             }
             if (settings.mean && !settings.cancel)
-                job->finishMeanPass(pass + 1 == passes.size());
+                job->finishMeanPass(pass + 1 >= passes);
         }
         job->freeRun();
     }
@@ -121,8 +120,9 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
     if (!settings.toTable) {
         for (XOptPresentation* job : jobs) {
             stored &= job->saveResultsToStore(true);
+            // The store tells of its own failures to delete; the run shows no box for them.
             if (settings.remNotOptable && !settings.mean)
-                stored &= job->deleteFailedFromStore();
+                static_cast<void>(job->deleteFailedFromStore());
         }
     }
     if (!stored) {

@@ -152,6 +152,9 @@ bool runSignals(XMSig& settings, RunProgress& progress) {
         for (const SignalJob& job : work)
             job.job->addAllAlarms();
     }
+    // An empty table alone would not say why; a box would stop the script that closes this dialog.
+    if (std::ranges::all_of(work, [](const SignalJob& job) { return job.job->rows().empty(); }))
+        progress.showNote(text(Text::NoSignalInInterval));
     progress.finish();
     frame.setProgress(1);
     settings.runFinished = true;

@@ -248,10 +248,9 @@ void XParOptMTM::saveBest() {
 }
 
 void XParOptMTM::deleteFailed() {
-    bool written = true;
+    // The store tells of its own failures; an unattended script must not wait at a box here.
     for (int n = firstShown(); n <= lastShown(); ++n)
-        written &= job(n).deleteFailedFromStore();
-    tellIfFailed(written);
+        static_cast<void>(job(n).deleteFailedFromStore());
 }
 
 void XParOptMTM::openProfitReport() {

@@ -169,10 +169,14 @@ void TCheckData::CheckObject(const std::string& name, const std::string& code) {
         runLength = 0;
     };
     for (; record < raw.Count || closed < raw.ClosedCount || day <= endDay; ++day) {
+        // Each record covers its own date only: a second record of a date is checked, but does not stand
+        // in for a missing day after it.
         bool covered = false;
-        if (record < raw.Count && nextRecord <= day) {
-            covered = true;
-            endRun();
+        while (record < raw.Count && nextRecord <= day) {
+            if (nextRecord == day) {
+                covered = true;
+                endRun();
+            }
             int percent = 0;
             if (checkChange_ && IsPriceJump(record, percent))
                 list->Add(raw.Dates[record], PriceChangeFinding, percent);
@@ -181,9 +185,11 @@ void TCheckData::CheckObject(const std::string& name, const std::string& code) {
             if (++record < raw.Count)
                 nextRecord = serialDay(raw.Dates[record]);
         }
-        if (closed < raw.ClosedCount && nextClosed <= day) {
-            covered = true;
-            endRun();
+        while (closed < raw.ClosedCount && nextClosed <= day) {
+            if (nextClosed == day) {
+                covered = true;
+                endRun();
+            }
             if (++closed < raw.ClosedCount)
                 nextClosed = serialDay(raw.ClosedDays[closed]);
         }

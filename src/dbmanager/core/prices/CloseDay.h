@@ -11,17 +11,33 @@
 
 namespace morvalen::kasdb {
 
-/// Writes the closed day; `progress` hears the gauge after each object. Answers the names, or codes, of
-/// the objects whose price file refused it.
-std::vector<std::string> closeTradingDay(tools::TObjectList& objects, const tools::TUpdDate& date,
-                                         const std::function<void(int)>& progress);
+/// The objects whose price file refused the closed day, by name or code, and the file and reason of the
+/// first of them (lines that begin with a line break; empty when the library gave none).
+struct ClosedDayFailures {
+    std::vector<std::string> names;
+    std::string why;
+};
+
+/// Writes the closed day; `progress` hears the gauge after each object.
+ClosedDayFailures closeTradingDay(tools::TObjectList& objects, const tools::TUpdDate& date,
+                                  const std::function<void(int)>& progress);
+
+/// The report of the objects that failed, short enough for a box that fits the screen: the count, the first
+/// names, and the reason.
+[[nodiscard]] std::string closedDayReport(const ClosedDayFailures& failures);
 
 /// What the question names: "objektet NAME", "objektlistan FILE" or "objektlistan standard.qxs".
 [[nodiscard]] std::string closeDayTarget(tools::TObjectList& list);
 
-/// Asks whether to close the day, closes it and names the objects that failed. `list` is null for all
-/// objects. True when the dialog is done: the day was closed, or the user said no.
-bool askAndCloseDay(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
-                    const std::function<void(int)>& progress);
+/// Asks whether to close the day for the list, or for all objects when `list` is null: ResultYes, ResultNo or
+/// ResultCancel.
+[[nodiscard]] int askCloseDay(tools::TObjectList* list, const std::string& dateText);
+
+/// Closes the day, after the user said yes. `list` is null for all objects, whose walk `progress` hears.
+ClosedDayFailures closeDayFor(tools::TKessaDB& db, tools::TObjectList* list, const std::string& dateText,
+                              const std::function<void(int)>& progress);
+
+/// Names the objects that failed, if any did.
+void reportClosedDay(const ClosedDayFailures& failures);
 
 }  // namespace morvalen::kasdb

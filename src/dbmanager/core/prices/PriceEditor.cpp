@@ -1,9 +1,12 @@
 #include "dbmanager/core/prices/PriceEditor.h"
 
+#include <algorithm>
+
 #include "database/prices/QXRec.h"
 #include "database/prices/Splits.h"
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/core/Global.h"
+#include "dbmanager/core/WriteFailure.h"
 #include "dbmanager/core/checks/ErrList.h"
 #include "dbmanager/core/prices/TradingDay.h"
 #include "platform/Numbers.h"
@@ -151,12 +154,22 @@ void PriceEditor::toStored(QXRec& record) const {
     applySplitFactors(record, factors.inverse());
 }
 
-bool PriceEditor::writeTradingDay(PriceRow& row, int index, bool zeroRow) {
-    tools::TKessaDB& db = raw_->DB();
+bool PriceEditor::isZeroRow(int index) const {
+    const PriceRow& row = rows_.row(index);
+    if (!zeroToStar_ || row.kind != RowKind::Open || !row.stored)
+        return false;
+    const std::string zero = "0" + std::string(1, rows_.separator()) + "00";
+    for (int column = HighColumn; column <= CloseColumn; ++column)
+        if (rows_.text(index, column) == zero)
+            return true;
+    return false;
+}
+
+QXRec PriceEditor::tradingDay(int index, bool zeroRow, const std::optional<QXRec>& stored) const {
+    const PriceRow& row = rows_.row(index);
     const Time date = dayWord(row.date, QXKindDay);
     const std::string zero = "0" + std::string(1, rows_.separator()) + "00";
     QXRec typed = undefinedRecord(date);
-    bool clears = false;
     std::uint8_t touched = 0;
     for (int column = HighColumn; column <= EVolumeColumn; ++column) {
         const std::string text = rows_.text(index, column);
@@ -164,93 +177,117 @@ bool PriceEditor::writeTradingDay(PriceRow& row, int index, bool zeroRow) {
         if (!row.isEdited(column) && !zeroCell)
             continue;
         touched = static_cast<std::uint8_t>(touched | 1U << column);
-        const float value = tools::TRawData::StrToValue(text, column <= CloseColumn, rows_.separator())
-                                .value_or(UndefinedValue);
-        field(typed, column) = value;
-        if (tools::TRawData::IsUndefined(value))
-            clears = true;
+        field(typed, column) = tools::TRawData::StrToValue(text, column <= CloseColumn, rows_.separator())
+                                   .value_or(UndefinedValue);
     }
     toStored(typed);
-    const bool storedTradingDay = row.stored && row.stored->getTag() != QXKindEvent;
-    if (row.stored && !storedTradingDay) {
-        // A reopened closed day: its closed-day record gives way to the trading day.
-        if (!db.DelRec(code_, *row.stored))
-            return false;
-        row.stored.reset();
-    }
-    if (!clears || !storedTradingDay) {
-        if (!db.CorrectRec(code_, typed, false))
-            return false;
-        row.stored = date;
-        return true;
-    }
-    // A cleared value must not come back from the stored record, so the record is replaced whole.
-    QXRec old = undefinedRecord(date);
-    if (!db.GetRec(code_, old, true) || old.date.toYyyymmdd() != date.toYyyymmdd())
-        old = undefinedRecord(date);
-    QXRec replaced = old;
-    replaced.date = date;
+    // What the user did not touch stays as stored; what was cleared is cleared, not taken from the store.
+    QXRec day = stored ? *stored : undefinedRecord(date);
+    day.date = date;
     for (int column = HighColumn; column <= EVolumeColumn; ++column)
         if ((touched >> column & 1) != 0)
-            field(replaced, column) = field(typed, column);
-    if (!db.DelRec(code_, *row.stored))
-        return false;
-    if (!db.CorrectRec(code_, replaced, false)) {
-        db.CorrectRec(code_, old, false);
-        return false;
-    }
-    return true;
-}
-
-bool PriceEditor::writeClosedDay(PriceRow& row) {
-    tools::TKessaDB& db = raw_->DB();
-    if (row.stored && row.stored->getTag() != QXKindEvent) {
-        if (!db.DelRec(code_, *row.stored))
-            return false;
-        row.stored.reset();
-    }
-    const Time date = dayWord(row.date, QXKindEvent);
-    if (!db.CorrectRec(code_, undefinedRecord(date), false))
-        return false;
-    row.stored = date;
-    return true;
+            field(day, column) = field(typed, column);
+    orderPrices(day);
+    return day;
 }
 
 bool PriceEditor::writeChanges() {
-    const std::string zero = "0" + std::string(1, rows_.separator()) + "00";
-    bool failed = false;
+    // The days to store: every date with a changed row, and with zero replacement a stored zero price.
+    std::vector<int> dates;
     for (int index = 1; index <= rows_.lastRow(); ++index) {
-        PriceRow& row = rows_.row(index);
-        bool zeroRow = false;
-        if (zeroToStar_ && row.kind == RowKind::Open && row.stored)
-            for (int column = HighColumn; column <= CloseColumn; ++column)
-                zeroRow = zeroRow || rows_.text(index, column) == zero;
-        if (!row.changed && !zeroRow)
-            continue;
-        bool written = true;
-        switch (row.kind) {
-        case RowKind::Deleted:
-            // A day that is not stored has nothing to delete.
-            if (row.stored) {
-                written = raw_->DelRec(code_, *row.stored);
-                if (written)
-                    row.stored.reset();
-            }
-            break;
-        case RowKind::Open: written = writeTradingDay(row, index, zeroRow); break;
-        case RowKind::Closed: written = writeClosedDay(row); break;
-        default: break;
-        }
-        failed = failed || !written;
+        const PriceRow& row = rows_.row(index);
+        const bool dataRow =
+            row.kind == RowKind::Open || row.kind == RowKind::Closed || row.kind == RowKind::Deleted;
+        if (dataRow && (row.changed || isZeroRow(index)) && (row.kind != RowKind::Deleted || row.stored))
+            dates.push_back(row.date.Year * 10000 + row.date.Month * 100 + row.date.Day);
     }
-    if (failed) {
+    std::ranges::sort(dates);
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    if (dates.empty()) {
+        saved_ = true;
+        return true;
+    }
+    tools::TKessaDB& db = raw_->DB();
+    std::vector<QXRec> stored;
+    if (!db.LoadDays(code_, Time::fromYyyymmdd(dates.front()), Time::fromYyyymmdd(dates.back()), stored))
+        stored.clear();
+
+    std::vector<QXTime> days;
+    std::vector<QXRec> records;
+    // After the one write, the rows of these dates stand for what it stored.
+    std::vector<std::pair<int, std::optional<QXTime>>> nowStored;
+    for (const int date : dates) {
+        days.push_back(Time::fromYyyymmdd(date));
+        // The stored records of the date, matched to its rows in order: a row loaded from a trading day
+        // takes the next trading day, one loaded from a closed day the next closed day.
+        std::vector<QXRec> trading, closed, unseen;
+        for (const QXRec& record : stored) {
+            if (record.date.toYyyymmdd() != date)
+                continue;
+            if (record.date.getTag() == QXKindDay && isUsable(record.close))
+                trading.push_back(record);
+            else if (record.date.getTag() == QXKindEvent)
+                closed.push_back(record);
+            else
+                unseen.push_back(record);
+        }
+        std::size_t nextTrading = 0;
+        std::size_t nextClosed = 0;
+        for (int index = 1; index <= rows_.lastRow(); ++index) {
+            const PriceRow& row = rows_.row(index);
+            if (row.date.Year * 10000 + row.date.Month * 100 + row.date.Day != date ||
+                (row.kind != RowKind::Open && row.kind != RowKind::Closed && row.kind != RowKind::Deleted))
+                continue;
+            std::optional<QXRec> before;
+            if (row.stored && row.stored->getTag() == QXKindEvent) {
+                if (nextClosed < closed.size())
+                    before = closed[nextClosed++];
+            } else if (row.stored && nextTrading < trading.size()) {
+                before = trading[nextTrading++];
+            }
+            const bool zeroRow = isZeroRow(index);
+            switch (row.kind) {
+            case RowKind::Deleted: nowStored.emplace_back(index, std::nullopt); break;
+            case RowKind::Closed:
+                if (!row.changed && before)
+                    records.push_back(*before);
+                else
+                    records.push_back(undefinedRecord(dayWord(row.date, QXKindEvent)));
+                nowStored.emplace_back(index, records.back().date);
+                break;
+            default:
+                if (row.changed || zeroRow) {
+                    const bool wasTrading = before && before->date.getTag() == QXKindDay;
+                    records.push_back(tradingDay(index, zeroRow, wasTrading ? before : std::nullopt));
+                } else if (before) {
+                    records.push_back(*before);
+                } else {
+                    break;  // a placeholder for a missing day, left empty
+                }
+                nowStored.emplace_back(index, records.back().date);
+                break;
+            }
+        }
+        // Records that no row shows stay as they are.
+        records.insert(records.end(), trading.begin() + static_cast<std::ptrdiff_t>(nextTrading),
+                       trading.end());
+        records.insert(records.end(), closed.begin() + static_cast<std::ptrdiff_t>(nextClosed), closed.end());
+        records.insert(records.end(), unseen.begin(), unseen.end());
+    }
+    // One change of the file for the whole save: a crash or a full disk leaves the old days or the new ones.
+    forgetWriteFailure(db);
+    if (!db.ReplaceDays(code_, days, records)) {
         std::string name;
-        if (!raw_->DB().GetObjName(code_, name) || name.empty())
+        if (!db.GetObjName(code_, name) || name.empty())
             name = code_;
-        ShowMsg(formatText(GetDbText(Text::PricesNotSaved), name), GetDbText(Text::SavePrices), WarningOk);
+        ShowMsg(formatText(GetDbText(Text::PricesNotStored), name, static_cast<int>(days.size())) +
+                    takeWriteFailure(db, code_),
+                GetDbText(Text::SavePrices), WarningOk);
         saved_ = false;
         return false;
     }
+    for (const auto& [index, date] : nowStored)
+        rows_.row(index).stored = date;
     saved_ = true;
     return true;
 }

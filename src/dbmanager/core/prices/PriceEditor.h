@@ -47,8 +47,9 @@ public:
     /// After the trading-day dialog wrote a row.
     void dayWritten() { saved_ = false; }
 
-    /// Writes every changed row, and with zero replacement every stored day showing a zero price. False,
-    /// after telling the user, when the library refused a write: the changes then stay unsaved.
+    /// Writes every changed row, and with zero replacement every stored day showing a zero price, in one
+    /// change of the price file. False, after telling the user why, when it could not be written: nothing
+    /// was stored, and the changes stay, so that saving again stores them.
     bool writeChanges();
 
     // Moving between the findings of a check.
@@ -64,8 +65,10 @@ public:
     [[nodiscard]] bool hasErrors() const;
 
 private:
-    [[nodiscard]] bool writeTradingDay(PriceRow& row, int index, bool zeroRow);
-    [[nodiscard]] bool writeClosedDay(PriceRow& row);
+    /// A stored day that shows "0,00" while zeros are replaced.
+    [[nodiscard]] bool isZeroRow(int index) const;
+    /// The trading day that a row becomes: the stored record with the values that the user typed.
+    [[nodiscard]] QXRec tradingDay(int index, bool zeroRow, const std::optional<QXRec>& stored) const;
     /// What the loaded view's splits make of a typed price of that date.
     void toStored(QXRec& record) const;
 

@@ -84,17 +84,17 @@ TGainReport RealisedGains(const std::vector<TTransRec>& trades, std::string_view
 }
 
 std::string GainLineText(const TGainLine& line, char separator) {
-    const std::string result = formatFixed(line.Result, 2, separator);
+    const std::string result = FormatNumber(line.Result, 2, separator);
     return PadText(line.Date, 10) + ' ' + PadText(line.Name, 25) + ' ' +
-           PadNumber(formatFixed(line.Number, 0, separator), 6) + ' ' +
-           PadNumber(formatFixed(line.Proceeds, 2, separator), 10) + ' ' +
-           PadNumber(formatFixed(line.Cost, 2, separator), 10) + ' ' +
+           PadNumber(FormatNumber(line.Number, 0, separator), 6) + ' ' +
+           PadNumber(FormatNumber(line.Proceeds, 2, separator), 10) + ' ' +
+           PadNumber(FormatNumber(line.Cost, 2, separator), 10) + ' ' +
            (line.Result < 0 ? std::string(8, ' ') : std::string()) + PadNumber(result, 10);
 }
 
 std::vector<std::string> GainTextFile(const TGainReport& report, const std::vector<std::string>& headings,
                                       char separator) {
-    const auto fixed = [separator](double value) { return formatFixed(value, 2, separator); };
+    const auto fixed = [separator](double value) { return FormatNumber(value, 2, separator); };
     std::string header;
     for (const std::string& heading : headings)
         header += (header.empty() ? "" : "\t") + heading;
@@ -103,7 +103,7 @@ std::vector<std::string> GainTextFile(const TGainReport& report, const std::vect
         std::string name = line.Name.substr(0, 25);
         while (!name.empty() && name.back() == ' ')
             name.pop_back();
-        lines.push_back(line.Date + '\t' + name + '\t' + formatFixed(line.Number, 0, separator) + '\t' +
+        lines.push_back(line.Date + '\t' + name + '\t' + FormatNumber(line.Number, 0, separator) + '\t' +
                         fixed(line.Proceeds) + '\t' + fixed(line.Cost) + '\t' +
                         (line.Result < 0 ? "\t" : "") + fixed(line.Result));
     }

@@ -7,6 +7,8 @@
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 #include "portfolio/program/core/Language.h"
+#include "tools/common/FieldNumbers.h"
+#include "tools/common/dates/TUpdDate.h"
 
 namespace morvalen::morport {
 
@@ -40,17 +42,48 @@ bool IsSingleWord(std::string_view text) {
     return !text.empty() && text.find(' ') == std::string_view::npos;
 }
 
-std::optional<float> StrToFloatAny(std::string_view text, char separator) {
+bool IsValidDateText(std::string_view text) {
+    if (!IsSingleWord(text) || text.size() != 10)
+        return false;
+    tools::TQXDate date;
+    return date.SetText(text, 0) && date.IsValid();
+}
+
+namespace {
+
+/// The text read with the user's separator, else with the other one.
+std::optional<double> readAny(std::string_view text, char separator) {
     const char other = separator == ',' ? '.' : ',';
     for (const char candidate : {separator, other})
-        if (const std::optional<double> value = parseDouble(text, candidate);
-            value && std::fabs(*value) <= std::numeric_limits<float>::max())
-            return static_cast<float>(*value);
+        if (const std::optional<double> value = parseDouble(text, candidate))
+            return value;
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<float> StrToFloatAny(std::string_view text, char separator) {
+    const std::optional<double> value = readAny(text, separator);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+std::optional<float> FieldNumber(std::string_view text, char separator) {
+    const std::optional<double> value = readAny(text, separator);
+    if (!value || !tools::isFieldNumber(*value))
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 std::string FormatNumber(double value, int decimals, char separator) {
-    return formatFixed(value, decimals, separator);
+    if (!std::isfinite(value))
+        return {};
+    std::string text = formatFixed(value, decimals, separator);
+    // A value that rounds to zero is shown as zero, whatever side of it the value lay.
+    if (text.front() == '-' && text.find_first_not_of("-0.,") == std::string::npos)
+        text.erase(0, 1);
+    return text;
 }
 
 std::string CurrencyDivisorOf(std::string_view code, const IniFile& settings) {

@@ -33,7 +33,14 @@ class TLanguage;
 /// are allowed. Nothing for anything else.
 [[nodiscard]] std::optional<float> StrToFloatAny(std::string_view text, char separator);
 
-/// "%.Nf" with the given separator.
+/// A number of a file's field or a typed field: as `StrToFloatAny`, and within the tool programs' bound.
+[[nodiscard]] std::optional<float> FieldNumber(std::string_view text, char separator);
+
+/// A filled date "yyyy-mm-dd" of the calendar, in the years 1900 to 2100.
+[[nodiscard]] bool IsValidDateText(std::string_view text);
+
+/// "%.Nf" with the given separator; a zero without a sign, and nothing for a value that is not finite,
+/// which the program shows as undefined.
 [[nodiscard]] std::string FormatNumber(double value, int decimals, char separator);
 
 /// How many foreign units the close of the currency instrument refers to: "1" without one; otherwise its

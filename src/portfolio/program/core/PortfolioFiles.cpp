@@ -57,7 +57,7 @@ TLoadResult LoadPortfolio(const TPortfolioPlaces& places, std::string_view folde
             std::string rest(line);
             portfolio.Name = CutField(rest, '\t');
             portfolio.StartDate = rest;
-            if (line.find('\t') == std::string_view::npos || !IsSingleWord(portfolio.StartDate)) {
+            if (line.find('\t') == std::string_view::npos || !IsValidDateText(portfolio.StartDate)) {
                 result.Fault = {cashFile, 1};
                 return result;
             }

@@ -25,6 +25,15 @@ struct TPortfolio {
     std::vector<TTransRec> Trans;
 };
 
+/// The longest portfolio name that can be typed.
+inline constexpr std::size_t MaxPortfolioName = 30;
+
+/// A portfolio name as the program shows it: a longer name read from a file is cut to what can be typed.
+/// The file keeps the whole name until the user changes it.
+[[nodiscard]] inline std::string ShownPortfolioName(std::string_view name) {
+    return std::string(name.substr(0, MaxPortfolioName));
+}
+
 /// The file and line that stopped a load.
 struct TLoadFault {
     std::string File;

@@ -25,7 +25,7 @@ public:
     explicit FieldReader(char separator) : separator_(separator) {}
 
     float number(std::string_view field) {
-        const std::optional<float> value = StrToFloatAny(field, separator_);
+        const std::optional<float> value = FieldNumber(field, separator_);
         good_ = good_ && value.has_value();
         return value.value_or(0);
     }
@@ -76,7 +76,7 @@ std::optional<TTransRec> ReadTransLine(std::string_view line, char separator, co
     trans.Number = read.number(fields[3]);
     trans.Price = read.number(fields[4]);
     trans.Amount = read.number(fields[5]);
-    read.require(IsSingleWord(trans.Date));
+    read.require(IsValidDateText(trans.Date));
     bool undefinedCourtage = true;
     if (fields.size() >= 13) {
         undefinedCourtage = fields[6] == "Undef";
@@ -125,7 +125,7 @@ std::optional<TCashRec> ReadCashLine(std::string_view line, char separator) {
         return std::nullopt;
     TCashRec cash;
     cash.Date = fields[0];
-    read.require(IsSingleWord(cash.Date));
+    read.require(IsValidDateText(cash.Date));
     const int direction = read.whole(fields[1]);
     cash.Direction = direction == 1 ? 1 : 0;
     cash.Amount = read.number(fields[2]);

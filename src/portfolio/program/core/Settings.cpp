@@ -40,7 +40,7 @@ TSettings ReadSettings(const IniFile& file, char separator) {
     settings.ColIdx = ParseColumnOrder(file.getString("Columns", "ColIdxArr"));
     settings.UseCour = file.getInt("Settings", "UseCour") == 1;
     const auto fraction = [&](std::string_view key, float fallback) {
-        const std::optional<float> value = StrToFloatAny(file.getString("Settings", key), separator);
+        const std::optional<float> value = FieldNumber(file.getString("Settings", key), separator);
         return value && *value >= 0 ? *value : fallback;
     };
     settings.CourProc = fraction("CourProc", 0.015f);
@@ -57,8 +57,8 @@ bool WriteSettings(const IniFile& file, const TSettings& settings, char separato
         document.set("MorPort", "Language", std::to_string(settings.Language));
         document.set("Columns", "ColIdxArr", ColumnOrderText(settings.ColIdx));
         document.set("Settings", "UseCour", settings.UseCour ? "1" : "0");
-        document.set("Settings", "CourProc", formatFixed(settings.CourProc, 4, separator));
-        document.set("Settings", "CourMin", formatFixed(settings.CourMin, 2, separator));
+        document.set("Settings", "CourProc", FormatNumber(settings.CourProc, 4, separator));
+        document.set("Settings", "CourMin", FormatNumber(settings.CourMin, 2, separator));
         document.set("Settings", "UseDate", settings.UseDate ? "1" : "0");
         document.set("Settings", "UsePart", settings.UsePart ? "1" : "0");
         document.set("Settings", "CurrObjCode", settings.CurrObjCode);

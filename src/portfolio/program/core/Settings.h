@@ -25,7 +25,8 @@ struct TSettings {
     std::string CurrObjCode = "190072";
 };
 
-/// Missing keys and values that cannot be read give the defaults.
+/// Missing keys and values that cannot be read, or that lie beyond the bound of a number field, give the
+/// defaults.
 [[nodiscard]] TSettings ReadSettings(const IniFile& file, char separator);
 bool WriteSettings(const IniFile& file, const TSettings& settings, char separator);
 

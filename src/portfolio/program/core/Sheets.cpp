@@ -1,5 +1,6 @@
 #include "portfolio/program/core/Sheets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,10 +43,16 @@ std::string padded(int id, const std::string& cell, bool heading) {
 void printCells(tools::PageWriter& writer, int margin, int y, const TGridRow& row, const TColumnOrder& order,
                 bool heading) {
     const int printable = writer.width() - 2 * margin;
+    // A cell keeps to its share of the width, one blank before the next column: a text that is wider at
+    // its cut width is narrowed, so that neither it nor its neighbour loses a character.
+    const int gap = writer.textWidth(" ");
     int offset = 0;
     for (const int id : order) {
-        writer.text(margin + offset, y, padded(id, row[static_cast<std::size_t>(id)], heading));
-        offset += static_cast<int>(std::lround(printable * columnShare[static_cast<std::size_t>(id)]));
+        const int share =
+            static_cast<int>(std::lround(printable * columnShare[static_cast<std::size_t>(id)]));
+        writer.textWithin(margin + offset, y, padded(id, row[static_cast<std::size_t>(id)], heading),
+                          share - gap);
+        offset += share;
     }
 }
 
@@ -153,9 +160,9 @@ bool PrintList(tools::PageWriter& writer, int copies, const std::string& title, 
 }
 
 std::string ShortNumber(float number, char separator) {
-    std::string text = formatFixed(number, 2, separator);
+    std::string text = FormatNumber(number, 2, separator);
     if (text.find(std::string{separator} + "00") != std::string::npos)
-        text = formatFixed(number, 0, separator);
+        text = FormatNumber(number, 0, separator);
     return text;
 }
 
@@ -171,7 +178,7 @@ namespace {
 
 std::string courtageText(const TTransRec& trade, char separator) {
     // A split's courtage holds its kind; the lists show a fixed zero for it.
-    return trade.TransType == SplitOrIssue ? std::string("0.00") : formatFixed(trade.Courtage, 2, separator);
+    return trade.TransType == SplitOrIssue ? std::string("0.00") : FormatNumber(trade.Courtage, 2, separator);
 }
 
 }  // namespace
@@ -179,26 +186,39 @@ std::string courtageText(const TTransRec& trade, char separator) {
 std::string TradeLine(const TTransRec& trade, const std::string& name, bool shortNumber, char separator,
                       const TLanguage& language) {
     const std::string number =
-        shortNumber ? ShortNumber(trade.Number, separator) : formatFixed(trade.Number, 2, separator);
+        shortNumber ? ShortNumber(trade.Number, separator) : FormatNumber(trade.Number, 2, separator);
     return PadText(trade.Date, 10) + " " + PadText(name, 27) + " " +
            PadText(TradeKindText(trade, language), 4) + " " + PadNumber(number, 9) + " " +
-           PadNumber(formatFixed(trade.Price, 2, separator), 7) + " " +
+           PadNumber(FormatNumber(trade.Price, 2, separator), 7) + " " +
            PadNumber(courtageText(trade, separator), 7) + " " +
-           PadNumber(formatFixed(trade.Amount, 2, separator), 10);
+           PadNumber(FormatNumber(trade.Amount, 2, separator), 10);
 }
 
 std::string TradeListHeading(const TLanguage& language) {
-    return " " + PadNumber(language.GetText(93), 10) + " " + PadNumber(language.GetText(3), 27) + " " +
-           PadNumber(language.GetText(110), 4) + " " + PadNumber(language.GetText(4), 9) + " " +
-           PadNumber(language.GetText(111), 7) + " " + PadNumber(language.GetText(112), 7) + " " +
+    // Each heading stands over its column of the list, which is its padded width and a blank wide; a longer
+    // heading pushes the next one on only by what it has beyond that.
+    const auto over = [](std::string text, std::size_t width) {
+        text.resize(std::max(text.size(), width + 1), ' ');
+        return text;
+    };
+    return " " + over(language.GetText(93), 10) + " " + over(language.GetText(3), 27) + " " +
+           over(language.GetText(110), 4) + " " + over(language.GetText(4), 9) + " " +
+           over(language.GetText(111), 7) + " " + over(language.GetText(112), 7) + " " +
            language.GetText(113);
+}
+
+std::string TradePrintHeading(const TLanguage& language) {
+    const auto gap = [](std::size_t blanks) { return std::string(blanks, ' '); };
+    return language.GetText(93) + gap(7) + language.GetText(3) + gap(23) + language.GetText(110) + gap(3) +
+           language.GetText(4) + gap(6) + language.GetText(111) + gap(5) + language.GetText(112) + gap(1) +
+           language.GetText(113) + gap(2);
 }
 
 std::string TradeTextLine(const TTransRec& trade, const std::string& name, char separator,
                           const TLanguage& language) {
-    return joined({trade.Date, name, TradeKindText(trade, language), formatFixed(trade.Number, 2, separator),
-                   formatFixed(trade.Price, 2, separator), courtageText(trade, separator),
-                   formatFixed(trade.Amount, 2, separator)});
+    return joined({trade.Date, name, TradeKindText(trade, language), FormatNumber(trade.Number, 2, separator),
+                   FormatNumber(trade.Price, 2, separator), courtageText(trade, separator),
+                   FormatNumber(trade.Amount, 2, separator)});
 }
 
 std::string CashKindText(const TCashRec& cash, const TLanguage& language) {
@@ -210,17 +230,17 @@ std::string CashKindText(const TCashRec& cash, const TLanguage& language) {
 
 std::string CashLine(const TCashRec& cash, bool withParts, char separator, const TLanguage& language) {
     std::string line = PadText(cash.Date, 12) + " " + PadText(CashKindText(cash, language), 12) + " " +
-                       PadNumber(formatFixed(cash.Amount, 2, separator), 12);
+                       PadNumber(FormatNumber(cash.Amount, 2, separator), 12);
     if (withParts)
-        line += " " + PadNumber(formatFixed(cash.Parts, 4, separator), 12);
+        line += " " + PadNumber(FormatNumber(cash.Parts, 4, separator), 12);
     return line;
 }
 
 std::string CashTextLine(const TCashRec& cash, bool withParts, char separator, const TLanguage& language) {
     std::vector<std::string> fields{cash.Date, CashKindText(cash, language),
-                                    formatFixed(cash.Amount, 2, separator)};
+                                    FormatNumber(cash.Amount, 2, separator)};
     if (withParts)
-        fields.push_back(formatFixed(cash.Parts, 4, separator));
+        fields.push_back(FormatNumber(cash.Parts, 4, separator));
     return joined(fields);
 }
 
@@ -240,7 +260,7 @@ std::vector<TPortfolioEntry> ListPortfolios(const std::string& root, const std::
         }
         std::string first(lines.front());
         const std::string name = CutField(first, '\t');
-        entries.push_back({folder, name + ", " + first});
+        entries.push_back({folder, ShownPortfolioName(name) + ", " + ShownPortfolioName(first)});
     }
     return entries;
 }

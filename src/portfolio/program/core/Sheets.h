@@ -56,6 +56,9 @@ bool PrintList(tools::PageWriter& writer, int copies, const std::string& title, 
                                     char separator, const TLanguage& language);
 /// The heading over those lines, each word at its column unless the one before is longer.
 [[nodiscard]] std::string TradeListHeading(const TLanguage& language);
+/// The heading of the printed list of trades: its texts with the fixed gaps between them and two blanks
+/// after the last, so that the rule under it reaches past "Belopp".
+[[nodiscard]] std::string TradePrintHeading(const TLanguage& language);
 /// The same trade for the text file: every field whole, TAB between.
 [[nodiscard]] std::string TradeTextLine(const TTransRec& trade, const std::string& name, char separator,
                                         const TLanguage& language);

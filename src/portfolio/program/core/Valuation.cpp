@@ -43,13 +43,14 @@ void takeCurrency(TPortRec& holding, const TTransRec& trans) {
     holding.CurrencyDivisor = trans.CurrencyDivisor;
 }
 
-/// A whole number as the grid's cells hold it: the text read back.
-int wholeOf(const std::string& cell, char separator) {
-    return static_cast<int>(std::lround(StrToFloatAny(cell, separator).value_or(0)));
+/// A whole number as the grid's cells hold it: the text read back. A double holds the sums of such numbers
+/// exactly, beyond the range of an int.
+double wholeOf(const std::string& cell, char separator) {
+    return std::round(StrToFloatAny(cell, separator).value_or(0));
 }
 
 std::string percentLabel(double value, char separator, int width) {
-    std::string text = formatFixed(value, 1, separator);
+    std::string text = FormatNumber(value, 1, separator);
     if (text.size() < static_cast<std::size_t>(width))
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text + " %";
@@ -283,11 +284,11 @@ TGridView RecalcAt(const TPortfolio& portfolio, TPriceSource& prices, const IniF
     TGridView view;
     view.Holdings = valuation.BuildHoldings(date);
     const auto fixed = [separator](double value, int decimals) {
-        return formatFixed(value, decimals, separator);
+        return FormatNumber(value, decimals, separator);
     };
 
-    int value = 0;
-    int cost = 0;
+    double value = 0;
+    double cost = 0;
     for (const TPortRec& holding : view.Holdings) {
         TGridRow& row = view.Rows.emplace_back();
         row[CellName] = valuation.NameOf(holding.Code);
@@ -307,12 +308,12 @@ TGridView RecalcAt(const TPortfolio& portfolio, TPriceSource& prices, const IniF
                        valuation.CurrencyFactorAt(holding.CurrencyObject, holding.CurrencyDivisor,
                                                   holding.CurrencyFactor, date));
             row[CellMarketValue] = fixed(market, 0);
-            const int marketWhole = wholeOf(row[CellMarketValue], separator);
-            const int costWhole = wholeOf(row[CellCost], separator);
+            const double marketWhole = wholeOf(row[CellMarketValue], separator);
+            const double costWhole = wholeOf(row[CellCost], separator);
             value += marketWhole;
-            row[CellReturn] = std::to_string(marketWhole - costWhole);
+            row[CellReturn] = fixed(marketWhole - costWhole, 0);
             if (costWhole > 0)
-                row[CellReturnPercent] = fixed((static_cast<double>(marketWhole) / costWhole - 1) * 100, 2);
+                row[CellReturnPercent] = fixed((marketWhole / costWhole - 1) * 100, 2);
         }
         if (holding.UseGoal)
             row[CellGoal] = fixed(holding.Goal, 2);
@@ -321,22 +322,21 @@ TGridView RecalcAt(const TPortfolio& portfolio, TPriceSource& prices, const IniF
     }
     view.MarketValue = value;
     view.Totals[CellName] = language.GetText(50);
-    view.Totals[CellMarketValue] = std::to_string(value);
-    view.Totals[CellCost] = std::to_string(cost);
-    view.Totals[CellReturn] = std::to_string(value - cost);
+    view.Totals[CellMarketValue] = fixed(value, 0);
+    view.Totals[CellCost] = fixed(cost, 0);
+    view.Totals[CellReturn] = fixed(value - cost, 0);
     if (view.Holdings.empty())
         view.Totals[CellReturnPercent] = "0";
     else if (cost != 0)
-        view.Totals[CellReturnPercent] = fixed((static_cast<double>(value) / cost - 1) * 100, 2);
+        view.Totals[CellReturnPercent] = fixed((value / cost - 1) * 100, 2);
     view.PortValue = view.Totals[CellMarketValue];
     for (TGridRow& row : view.Rows)
         if (!row[CellMarketValue].empty() && value != 0)
-            row[CellShare] =
-                fixed(wholeOf(row[CellMarketValue], separator) / static_cast<double>(value) * 100, 2);
+            row[CellShare] = fixed(wholeOf(row[CellMarketValue], separator) / value * 100, 2);
 
     const float cash = valuation.CashAt(date);
     const float parts = valuation.PartsAt(date);
-    const double total = static_cast<double>(value) + cash;
+    const double total = value + cash;
     const double perPart = parts > 0 ? total / parts : 0;
     view.Cash = cash;
     view.CashText = fixed(cash, 0);

@@ -107,7 +107,7 @@ struct TGridView {
     std::vector<TPortRec> Holdings;
     std::vector<TGridRow> Rows;  ///< one per holding, in the order of `Holdings`
     TGridRow Totals;
-    int MarketValue = 0;  ///< the sum of the rows' market-value cells
+    double MarketValue = 0;  ///< the sum of the rows' market-value cells
     float Cash = 0;
     std::string PortValue, CashText, TotalText, PartsText, ValuePerPartText;
     std::string PercentHoldings, PercentCash;

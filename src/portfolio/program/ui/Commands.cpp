@@ -121,9 +121,8 @@ void MainWindow::buildMenus() {
 
 void MainWindow::NewPortfolio() {
     const std::optional<TPortfolioInput> input = portfolioDialog_.Run(settings_.UsePart, std::nullopt);
-    if (!input)
+    if (!input || !SaveFiles(false, false))
         return;
-    SaveFiles();
     const std::string folder = CreatePortFolder(places_, input->Name);
     if (folder.empty() ||
         !WriteNewCashFile(places_, folder, input->Name, input->StartDate, input->Cash, input->Parts,
@@ -146,7 +145,8 @@ void MainWindow::OpenPortfolio() {
     if (!folder || folder->empty())
         return;
     // The open portfolio stays open until the chosen one has loaded whole.
-    SaveFiles();
+    if (!SaveFiles(false, false))
+        return;
     const TPortfolio previous = port_;
     if (!files::isFile(places_.TransFile(*folder)) || !files::isFile(places_.CashFile(*folder))) {
         MsgBox("Error !", "", Box::Information);
@@ -188,7 +188,9 @@ void MainWindow::ChangePortfolio() {
     const std::optional<TPortfolioInput> input = portfolioDialog_.Run(settings_.UsePart, current);
     if (!input)
         return;
-    port_.Name = input->Name;
+    // A long name from the file stays whole while its shown part is left as it was.
+    if (input->Name != ShownPortfolioName(port_.Name))
+        port_.Name = input->Name;
     port_.StartDate = input->StartDate;
     opening.Date = input->StartDate;
     opening.Amount = input->Cash;
@@ -306,7 +308,7 @@ void MainWindow::ChangeTrades() {
 }
 
 void MainWindow::ShowTrades() {
-    tradesReport_.Run(port_.Trans, port_.StartDate, date_, port_.Name);
+    tradesReport_.Run(port_.Trans, port_.StartDate, date_, ShownPortfolioName(port_.Name));
 }
 
 void MainWindow::AddCashEntry(bool moneyIn, bool extra) {
@@ -321,7 +323,7 @@ void MainWindow::AddCashEntry(bool moneyIn, bool extra) {
 
 void MainWindow::ChangeCash() {
     const std::optional<CashListDialog::Choice> choice =
-        cashList_.Run(port_.Cash, settings_.UsePart, false, port_.Name);
+        cashList_.Run(port_.Cash, settings_.UsePart, false, ShownPortfolioName(port_.Name));
     if (!choice || choice->Index >= port_.Cash.size())
         return;
     const TCashRec entry = port_.Cash[choice->Index];
@@ -345,11 +347,11 @@ void MainWindow::ChangeCash() {
 }
 
 void MainWindow::ShowCash() {
-    cashList_.Run(port_.Cash, settings_.UsePart, true, port_.Name);
+    cashList_.Run(port_.Cash, settings_.UsePart, true, ShownPortfolioName(port_.Name));
 }
 
 void MainWindow::Gains() {
-    gainsReport_.Run(port_.Trans, port_.StartDate, date_, port_.Name);
+    gainsReport_.Run(port_.Trans, port_.StartDate, date_, ShownPortfolioName(port_.Name));
 }
 
 // Both dialogs add their changes while they stay open, so however they close the window is recalculated.

@@ -57,7 +57,7 @@ void ExportDialog::Run(const TPortfolio& portfolio, const std::string& first, co
     last_ = last;
     description_ = description;
     const std::string stored = settings_.getString("Export", portfolio.Folder + "Name");
-    name_->setText(Tr(stored.empty() ? portfolio.Name : stored));
+    name_->setText(Tr(stored.empty() ? ShownPortfolioName(portfolio.Name) : stored));
     name_->setEnabled(stored.empty());
     name_->setFocus();
     exec();

@@ -87,7 +87,7 @@ char Separator() {
 }
 
 std::string Fixed(double value, int decimals) {
-    return formatFixed(value, decimals, Separator());
+    return FormatNumber(value, decimals, Separator());
 }
 
 QString QFixed(double value, int decimals) {
@@ -98,16 +98,7 @@ std::optional<float> TypedNumber(const QLineEdit& edit) {
     const std::string typed = StripLeadingBlanks(Narrow(edit.text()));
     if (typed.empty())
         return std::nullopt;
-    return StrToFloatAny(typed, Separator());
-}
-
-bool IsValidDateText(std::string_view text) {
-    if (!IsSingleWord(text))
-        return false;
-    if (text.size() != 10)
-        return false;
-    tools::TQXDate date;
-    return date.SetText(text, 0) && date.IsValid();
+    return FieldNumber(typed, Separator());
 }
 
 std::string TodayStr() {
@@ -150,9 +141,25 @@ bool SaveTextFile(QWidget* parent, const std::string& caption, const std::vector
     dialog.setNameFilter(Tr(Txt(Text::TextFiles) + " (*.txt)"));
     dialog.setDefaultSuffix("txt");
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    const std::string file = path::fromNative(dialog.selectedFiles().front().toStdString());
+    // The name field starts with the pattern of the files offered. A name with a wildcard chosen in it is
+    // taken as a pattern of the files to show, never as the name of a file.
+    QString pattern = "*.txt";
+    std::string file;
+    while (file.empty()) {
+        dialog.selectFile(pattern);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        const QString chosen = dialog.selectedFiles().front();
+        const QString name = chosen.mid(chosen.lastIndexOf('/') + 1);
+        if (name.contains('*') || name.contains('?')) {
+            // It comes back where it stood.
+            dialog.setGeometry(dialog.geometry());
+            pattern = name;
+            dialog.setNameFilter(Tr(Txt(Text::TextFiles)) + " (" + pattern + ")");
+            continue;
+        }
+        file = path::fromNative(chosen.toStdString());
+    }
     if (files::exists(file) &&
         MsgBox(Txt(Text::FileExists) + " '" + path::nativeSpelling(file) + "'. " + Txt(Text::Overwrite),
                caption, Box::YesNoDefaultNo) != Answer::Yes)

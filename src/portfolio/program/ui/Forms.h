@@ -15,6 +15,7 @@
 
 #include "base/Texts.h"
 #include "platform/MessageSink.h"
+#include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Language.h"
 #include "portfolio/program/core/PortfolioTexts.h"
 #include "tools/common/print/PageWriter.h"
@@ -49,11 +50,10 @@ void Inform(const TextId& message, const TextId& caption);
 /// "%.Nf" with the user's separator.
 [[nodiscard]] std::string Fixed(double value, int decimals);
 [[nodiscard]] QString QFixed(double value, int decimals);
-/// A typed number with either separator, leading blanks allowed; nothing for an empty or bad field.
+/// A typed number with either separator, leading blanks allowed; nothing for an empty or bad field, or for
+/// one beyond the bound of a field's number.
 [[nodiscard]] std::optional<float> TypedNumber(const QLineEdit& edit);
 
-/// A filled date field holding a real date from 1900 to 2100.
-[[nodiscard]] bool IsValidDateText(std::string_view text);
 /// Today as "yyyy-mm-dd".
 [[nodiscard]] std::string TodayStr();
 

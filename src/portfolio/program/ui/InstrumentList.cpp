@@ -29,6 +29,18 @@ void InstrumentList::Open(const std::string& name) {
     ClearMarks();
 }
 
+void InstrumentList::OpenAtDefault(const std::string& name) {
+    paging_.restart();
+    SetCount(db_ ? std::min(db_->FilterSize(), MaxItems) : 0);
+    setDefaultItem(name);
+    if (defaultItem().empty())
+        GotoItem(1);
+    opened_ = true;
+    SetRedraw(true);
+    RefreshPage();
+    ClearMarks();
+}
+
 std::string InstrumentList::ChosenName() const {
     return ItemCount() == 0 ? std::string() : CurrentText();
 }

@@ -18,7 +18,7 @@ PieChart::PieChart() {
     setFixedSize(Size + 1, Size + 1);
 }
 
-void PieChart::DrawPie(int marketValue, float cash) {
+void PieChart::DrawPie(double marketValue, float cash) {
     value_ = marketValue;
     cash_ = cash;
     update();

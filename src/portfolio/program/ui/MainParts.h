@@ -20,13 +20,13 @@ public:
 
     PieChart();
     /// Keeps the numbers, so that a repaint draws the same.
-    void DrawPie(int marketValue, float cash);
+    void DrawPie(double marketValue, float cash);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int value_ = 0;
+    double value_ = 0;
     float cash_ = 0;
 };
 

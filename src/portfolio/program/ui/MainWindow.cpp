@@ -12,7 +12,10 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "platform/File.h"
 #include "platform/Numbers.h"
@@ -249,7 +252,7 @@ void MainWindow::FillGrid() {
         grid_->setMinimumWidth(total + grid_->verticalScrollBar()->sizeHint().width() +
                                2 * grid_->frameWidth());
 
-    name_->setText(open_ ? Tr(port_.Name) : QString());
+    name_->setText(open_ ? Tr(ShownPortfolioName(port_.Name)) : QString());
     start_->setText(open_ ? Tr(port_.StartDate) : QString());
     date_label_->setText(Tr(date_));
     proc_->setText(Tr(view_.SinceStart));
@@ -306,15 +309,50 @@ void MainWindow::SaveObjList() {
     morport::SaveObjList(setsFolder_, port_.ObjList, namesAndCodes);
 }
 
-void MainWindow::SaveFiles() {
-    if (!open_)
-        return;
-    for (const bool cash : {true, false})
-        if (!(cash ? SaveCash(places_, port_, Separator()) : SaveTrans(places_, port_, Separator())))
-            MsgBox(formatText(Txt(Text::FileNotSaved),
-                              path::nativeSpelling(cash ? places_.CashFile(port_.Folder)
-                                                        : places_.TransFile(port_.Folder))),
-                   Txt(Text::ProgramTitle), Box::Warning);
+namespace {
+
+/// Why a save failed, by the errno that it left.
+std::string SaveFailureReason(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return Txt(Text::DiskFull);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return Txt(Text::NoWriteAccess);
+    default: return std::strerror(error);
+    }
+}
+
+}  // namespace
+
+bool MainWindow::SaveFiles(bool settings, bool closing) {
+    const struct {
+        bool wanted;
+        std::string file;
+        std::function<bool()> save;
+    } saves[] = {
+        {settings, ini_.path(), [this] { return WriteSettings(ini_, settings_, Separator()); }},
+        {open_, places_.CashFile(port_.Folder), [this] { return SaveCash(places_, port_, Separator()); }},
+        {open_, places_.TransFile(port_.Folder), [this] { return SaveTrans(places_, port_, Separator()); }},
+    };
+    for (const auto& [wanted, file, save] : saves) {
+        if (!wanted)
+            continue;
+        // A failure keeps everything in memory; the user tries again, stays, or goes on without the file.
+        while (!save()) {
+            const std::string reason = SaveFailureReason(errno);
+            const Answer answer =
+                MsgBox(formatText(Txt(closing ? Text::SaveFailedClosing : Text::SaveFailedGoingOn),
+                                  path::nativeSpelling(file), reason),
+                       Txt(Text::ProgramTitle), Box::YesNoCancel);
+            if (answer == Answer::No)
+                break;
+            if (answer != Answer::Yes)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool MainWindow::Load(const std::string& folder) {
@@ -335,8 +373,9 @@ bool MainWindow::Load(const std::string& folder) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     settings_.CurrPort = port_.Folder;
     settings_.ColIdx = ColumnOrder(*grid_);
-    WriteSettings(ini_, settings_, Separator());
-    SaveFiles();
+    // The files are written while the window is still open, so that a failed write can keep it open.
+    if (!SaveFiles(true, true))
+        return event->ignore();
     event->accept();
 }
 

@@ -78,7 +78,9 @@ private:
     void RecalcAt(const std::string& date);
     void FillGrid();
     void SaveObjList();
-    void SaveFiles();
+    /// Writes the open portfolio's two files, and the settings when asked. A failed write asks whether to
+    /// try again, to go on without that file, or to stop; false when the user stopped.
+    bool SaveFiles(bool settings, bool closing);
     /// Opens the portfolio of the folder, whole or not at all; false with a message naming the bad line.
     bool Load(const std::string& folder);
     void AddTrans(const TTradeInput& input);

@@ -18,7 +18,7 @@ ObjectPicker::ObjectPicker(QWidget* owner) : QDialog(owner, tools::dialogBorder)
 
 std::optional<std::string> ObjectPicker::Pick(const std::string& defaultName) {
     SetDefaultName(defaultName);
-    list_->Open(default_);
+    list_->OpenAtDefault(default_);
     list_->FocusSearch();
     list_->searchEdit().selectAll();
     if (exec() != QDialog::Accepted)

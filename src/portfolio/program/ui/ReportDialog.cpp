@@ -1,5 +1,7 @@
 #include "portfolio/program/ui/ReportDialog.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QStyle>
@@ -85,7 +87,7 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
     layout->addWidget(choice, row, 1, 1, 2);
     auto* print = new QPushButton(Tr(Txt(Text::PrintButton3) + "..."));
     auto* text = new QPushButton(Tr(Txt(Text::WriteTextButton2) + "..."));
-    auto* close = new QPushButton(Tr(Text::Close));
+    auto* close = close_ = new QPushButton(Tr(Text::Close));
     close->setDefault(true);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(print);
@@ -104,10 +106,8 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
             if (!showing_)
                 CheckDate(*field, false);
         });
-        connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            if (!showing_ && isVisible() && field->hasFocus())
-                CheckDate(*field, true);
-        });
+        // Leaving the field checks it, also when the mask is not filled, which no signal tells.
+        field->installEventFilter(this);
     }
     connect(all_, &QRadioButton::clicked, this, [this] {
         select_->setEnabled(false);
@@ -139,7 +139,23 @@ void ReportDialog::Run(const std::vector<TTransRec>& trades, const std::string& 
     select_->setEnabled(false);
     showing_ = false;
     Rebuild();
+    close_->setFocus();
     exec();
+}
+
+bool ReportDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !showing_ && isVisible()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The buttons check the dates themselves, and Close must always close; a box or another window
+        // taking the focus is no leaving of the field.
+        const QWidget* next = QApplication::focusWidget();
+        const bool toButton = next && qobject_cast<const QPushButton*>(next) && isAncestorOf(next);
+        if (reason != ::Qt::ActiveWindowFocusReason && reason != ::Qt::PopupFocusReason && !toButton)
+            for (tools::DateEdit* field : {start_, end_})
+                if (watched == field)
+                    CheckDate(*field, true);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool ReportDialog::CheckDate(tools::DateEdit& field, bool showErrors) {
@@ -194,12 +210,14 @@ void ReportDialog::Rebuild() {
 }
 
 void ReportDialog::print() {
+    if (!CheckDate(*start_, true) || !CheckDate(*end_, true))
+        return;
     std::vector<std::string> lines;
     for (int row = 0; row < list_->count(); ++row)
         lines.push_back(Narrow(list_->item(row)->text()));
     const std::string title = ListTitle(portfolioName_, *this);
     if (kind_ == Kind::Trades)
-        return PrintLines(this, title, TradeListHeading(Lang()).substr(1), lines);
+        return PrintLines(this, title, TradePrintHeading(Lang()), lines);
     const std::string gain = Narrow(gain_->text());
     const std::string loss = Narrow(loss_->text());
     const std::string total = Narrow(total_->text());

@@ -23,6 +23,9 @@ public:
     void Run(const std::vector<TTransRec>& trades, const std::string& start, const std::string& end,
              const std::string& portfolioName);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     /// A filled and valid date rebuilds the report; messages only when asked, or for a bad filled date.
     bool CheckDate(tools::DateEdit& field, bool showErrors);
@@ -42,6 +45,7 @@ private:
     QRadioButton* all_;
     QRadioButton* one_;
     QPushButton* select_;
+    QPushButton* close_ = nullptr;
     QLabel* object_;
     QLabel* gain_;
     QLabel* loss_;

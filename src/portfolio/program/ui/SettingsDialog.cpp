@@ -112,15 +112,20 @@ bool SettingsDialog::Run(TSettings& settings) {
 
 void SettingsDialog::accept() {
     if (use_courtage_->isChecked()) {
-        for (QLineEdit* field : {percent_, minimum_}) {
+        // Both values are kept only when both pass: a refused dialog changes nothing.
+        float values[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* field = i == 0 ? percent_ : minimum_;
             const std::optional<float> value = TypedNumber(*field);
             if (!value || *value < 0) {
                 Inform(Text::BadCourtage, Text::ColCourtage);
                 field->setFocus();
                 return;
             }
-            (field == percent_ ? courProc_ : courMin_) = *value;
+            values[i] = *value;
         }
+        courProc_ = values[0];
+        courMin_ = values[1];
     }
     QDialog::accept();
 }

@@ -16,6 +16,12 @@ namespace {
 
 PrintRecorder* recorder = nullptr;
 
+/// The text without the blanks at its end, which take no room on the page.
+std::string_view visiblePart(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
 /// Draws on a printer that the print dialog set up.
 class PrinterSurface : public PageSurface {
 public:
@@ -50,6 +56,17 @@ public:
         painter_.drawText(x, y + painter_.fontMetrics().ascent(), qtText(text));
     }
 
+    void textWithin(int x, int y, std::string_view text, int width) override {
+        const int wide = textWidth(visiblePart(text));
+        if (wide <= width || wide <= 0)
+            return this->text(x, y, text);
+        painter_.save();
+        painter_.translate(x, y + painter_.fontMetrics().ascent());
+        painter_.scale(static_cast<double>(width) / wide, 1);
+        painter_.drawText(0, 0, qtText(text));
+        painter_.restore();
+    }
+
     void line(int x1, int y1, int x2, int y2) override { painter_.drawLine(x1, y1, x2, y2); }
     void newPage() override { printer_->newPage(); }
     void end() override { painter_.end(); }
@@ -77,6 +94,11 @@ public:
 
     void text(int x, int y, std::string_view text) override {
         job_->pages.back().push_back({false, x, y, x, y, std::string(text)});
+    }
+
+    void textWithin(int x, int y, std::string_view text, int width) override {
+        const int wide = textWidth(visiblePart(text));
+        job_->pages.back().push_back({false, x, y, x + std::min(wide, width), y, std::string(text)});
     }
 
     void line(int x1, int y1, int x2, int y2) override {

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] virtual int textHeight() const = 0;
     /// `y` is the top of the text.
     virtual void text(int x, int y, std::string_view text) = 0;
+    /// As `text`, narrowed to `width` when its characters up to the last that is no blank are wider.
+    virtual void textWithin(int x, int y, std::string_view text, int width) = 0;
     virtual void line(int x1, int y1, int x2, int y2) = 0;
     virtual void newPage() = 0;
     virtual void end() = 0;
@@ -66,6 +68,10 @@ public:
     }
 
     void text(int x, int y, std::string_view text) { surface_->text(x, y, text); }
+    /// A text that stays within a column of that width: a wider one is narrowed, never cut.
+    void textWithin(int x, int y, std::string_view text, int width) {
+        surface_->textWithin(x, y, text, width);
+    }
     void centred(int y, std::string_view text);
     /// A text with a rule under it at `ruleY`, as long as the text is wide.
     void underlined(int x, int y, std::string_view text, int ruleY);
@@ -91,7 +97,8 @@ private:
     bool wasCancelled_ = false;
 };
 
-/// What a recorded job drew: texts and lines, page by page.
+/// What a recorded job drew: texts and lines, page by page. A text narrowed to a width ends at `x2`; other
+/// texts have `x2` equal to `x`.
 struct RecordedItem {
     bool isLine = false;
     int x = 0;

@@ -10,6 +10,7 @@
 #include "database/api/InstrumentCalls.h"
 #include "database/api/SessionCalls.h"
 #include "database/prices/PriceCalls.h"
+#include "platform/File.h"
 
 namespace morvalen::tools {
 namespace {
@@ -37,6 +38,8 @@ TKessaDB::TKessaDB() {
     PXWinInit("databas.exe", 2);
     handle_ = KessaDBLogon(nullptr, nullptr, 0, nullptr);
     FilterStart();
+    if (const std::string prices = GetPath(QXPathPrices); !prices.empty())
+        files::removeLeftoverSaves(prices);
 }
 
 TKessaDB::~TKessaDB() {
@@ -183,6 +186,31 @@ bool TKessaDB::DelRec(std::string_view code, QXTime date) {
     return KessaDBDelRec(handle_, input(code).c_str(), &date) != 0;
 }
 
+bool TKessaDB::ReplaceDays(std::string_view code, const std::vector<QXTime>& days,
+                           const std::vector<QXRec>& records) {
+    return KessaDBReplaceDays(handle_, input(code).c_str(), days.data(), static_cast<int>(days.size()),
+                              records.data(), static_cast<int>(records.size())) != 0;
+}
+
+bool TKessaDB::LoadDays(std::string_view code, QXTime from, QXTime to, std::vector<QXRec>& records) {
+    const std::string name = input(code);
+    records.clear();
+    const int count = KessaDBLoadDays(handle_, name.c_str(), &from, &to, nullptr, 0);
+    if (count < 0)
+        return false;
+    records.resize(static_cast<std::size_t>(count));
+    const int loaded = KessaDBLoadDays(handle_, name.c_str(), &from, &to, records.data(), count);
+    records.resize(static_cast<std::size_t>(std::clamp(loaded, 0, count)));
+    return loaded >= 0;
+}
+
+int TKessaDB::TakeWriteError(std::string_view code, std::string& path) {
+    std::array<char, QXPricePathSize> buffer{};
+    const int error = KessaDBGetWriteError(handle_, input(code).c_str(), buffer.data());
+    path = buffer.data();
+    return error;
+}
+
 bool TKessaDB::GetRec(std::string_view code, QXRec& record, bool raw) {
     const auto get = raw ? KessaDBGetRecRaw : KessaDBGetRec;
     return get(handle_, input(code).c_str(), &record, nullptr) != 0;
@@ -219,6 +247,11 @@ bool TKessaDB::AddSplit(std::string_view code, const SplitEntry& entry) {
 
 bool TKessaDB::DelSplit(std::string_view code, int year, int month, int day, int type) {
     return KessaDBDelSplit(handle_, input(code).c_str(), year, month, day, type) != 0;
+}
+
+bool TKessaDB::MoveSplit(std::string_view code, int year, int month, int day, int type,
+                         const SplitEntry& entry) {
+    return KessaDBMoveSplit(handle_, input(code).c_str(), year, month, day, type, &entry) != 0;
 }
 
 bool TKessaDB::AddInfo(std::string_view code, std::string_view date, std::string_view title, std::int32_t tag,

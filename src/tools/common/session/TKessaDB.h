@@ -11,7 +11,8 @@
 
 namespace morvalen::tools {
 
-/// Logs on when it is made and off when it goes. Without a session (a failed logon) every call fails and
+/// Logs on when it is made and off when it goes, and then clears the hidden copies that saves of price
+/// files cut short by a crash left behind. Without a session (a failed logon) every call fails and
 /// every text comes back empty, so that the program runs on with an empty database.
 class TKessaDB {
 public:
@@ -62,6 +63,13 @@ public:
     bool GetPriceInfo(std::string_view code, std::string& path, std::int32_t& size, QXTime& date);
     bool CorrectRec(std::string_view code, const QXRec& record, bool adjusted);
     bool DelRec(std::string_view code, QXTime date);
+    /// Makes `records` the only records of `days`, in one change of the price file.
+    bool ReplaceDays(std::string_view code, const std::vector<QXTime>& days,
+                     const std::vector<QXRec>& records);
+    /// Every record from `from` to `to` exactly as stored, of any day kind; nothing without a readable file.
+    bool LoadDays(std::string_view code, QXTime from, QXTime to, std::vector<QXRec>& records);
+    /// The system's error number of the last price file that could not be written, 0 for none, and its path.
+    int TakeWriteError(std::string_view code, std::string& path);
     /// The last trading day on or before the date that the record holds.
     bool GetRec(std::string_view code, QXRec& record, bool raw);
     bool AddRec(std::string_view code, const QXRec& record);
@@ -74,6 +82,8 @@ public:
     [[nodiscard]] std::vector<SplitEntry> LoadSplits(std::string_view code);
     bool AddSplit(std::string_view code, const SplitEntry& entry);
     bool DelSplit(std::string_view code, int year, int month, int day, int type);
+    /// Puts `entry` in the place of the split of that date and type, in one change of the price file.
+    bool MoveSplit(std::string_view code, int year, int month, int day, int type, const SplitEntry& entry);
 
     /// Adds a note to the instrument; each text is cut to the room the register gives it.
     bool AddInfo(std::string_view code, std::string_view date, std::string_view title, std::int32_t tag,

@@ -47,6 +47,7 @@ public:
     void setCharCase(CharCase charCase) { charCase_ = charCase; }
     /// Searched at the first showing, or at once after it; an empty text is ignored.
     void setDefaultItem(const std::string& text);
+    [[nodiscard]] const std::string& defaultItem() const { return defaultItem_; }
     /// How many rows the list shows; fixed once it is first shown.
     void setVisibleRows(int rows);
 

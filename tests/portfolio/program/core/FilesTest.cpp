@@ -2,6 +2,8 @@
 // at a bad line without opening anything.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
@@ -91,6 +93,84 @@ TEST_F(PortfolioFiles, OlderAndLongerFormsAndTheirOddFields) {
          {"2001-03-05\tX\t1\tx\t1\t1", "2001-03-05\tX\t9\t1\t1\t1", "2001-03-05\tX\t1\t1\t1",
           "2001-03-05\tX\t1\t1\t1\t1\t0\t1", "\tX\t1\t1\t1\t1", "2001-03-05\tX\t1\t1e39\t1\t1"})
         EXPECT_FALSE(ReadTransLine(bad, '.', settings)) << bad;
+}
+
+// A date that is no day of the calendar from 1900 to 2100, or a number that is not finite or beyond the
+// bound of a field, is refused in every field of both files.
+TEST_F(PortfolioFiles, DatesAndNumbersBeyondTheirBoundsAreRefused) {
+    const std::string trans = "2001-03-05\tX\t1\t1\t1\t1\t0\t1\tNoObj\t0\t0\t1\t0\t1";
+    const std::string cash = "2001-03-05\t1\t1000\t10";
+    ASSERT_TRUE(ReadTransLine(trans, '.', settings));
+    ASSERT_TRUE(ReadCashLine(cash, '.'));
+    const auto fields = [](const std::string& line) {
+        std::vector<std::string> cut;
+        std::string rest = line + '\t';
+        while (!rest.empty())
+            cut.push_back(CutField(rest, '\t'));
+        return cut;
+    };
+    const auto with = [&](const std::string& line, std::size_t field, const std::string& value) {
+        std::vector<std::string> cut = fields(line);
+        cut.at(field) = value;
+        std::string joined;
+        for (const std::string& each : cut)
+            joined += (joined.empty() ? "" : "\t") + each;
+        return joined;
+    };
+    for (const char* date : {"x", "2024-02-30", "0000-00-00", "9999-12-31", "1899-12-31", "2101-01-01",
+                             "2001-3-5", "20010305"}) {
+        EXPECT_FALSE(ReadTransLine(with(trans, 0, date), '.', settings)) << date;
+        EXPECT_FALSE(ReadCashLine(with(cash, 0, date), '.')) << date;
+    }
+    for (const char* number : {"3.4e38", "-3.4e38", "1e13", "1000000000001", "inf", "-inf", "nan"}) {
+        for (const std::size_t field : {3u, 4u, 5u, 6u, 7u, 10u, 12u})
+            EXPECT_FALSE(ReadTransLine(with(trans, field, number), '.', settings)) << number << " " << field;
+        for (const std::size_t field : {2u, 3u})
+            EXPECT_FALSE(ReadCashLine(with(cash, field, number), '.')) << number << " " << field;
+    }
+    EXPECT_FLOAT_EQ(ReadTransLine(with(trans, 3, "-1000000000000"), '.', settings)->Number, -1e12f);
+    EXPECT_FLOAT_EQ(ReadCashLine(with(cash, 2, "999999999999,99"), '.')->Amount, 999999999999.99f);
+    EXPECT_TRUE(ReadTransLine(with(trans, 0, "2024-02-29"), '.', settings));
+
+    // A file holding such a line is not opened, and the message names its file and line.
+    writePortfolio("p", "Mitt\t2001-01-02\r\n2001-01-02\t1\t1000\t10\r\n",
+                   "2001-03-05\tABC\t1\t100\t25\t2539\r\n2024-02-30\tABC\t1\t100\t25\t2539\r\n");
+    TLoadResult loaded = LoadPortfolio(places, "p", '.', settings);
+    EXPECT_FALSE(loaded.Portfolio);
+    EXPECT_EQ(loaded.Fault.File, places.TransFile("p"));
+    EXPECT_EQ(loaded.Fault.Line, 2);
+    writePortfolio("p", "Mitt\t0000-00-00\r\n2001-01-02\t1\t1000\t10\r\n", "");
+    loaded = LoadPortfolio(places, "p", '.', settings);
+    EXPECT_FALSE(loaded.Portfolio);
+    EXPECT_EQ(loaded.Fault.File, places.CashFile("p"));
+    EXPECT_EQ(loaded.Fault.Line, 1);
+    writePortfolio("p", "Mitt\t2001-01-02\r\n2001-01-02\t1\t1000\t10\r\n2001-02-02\t1\tinf\t0\r\n", "");
+    loaded = LoadPortfolio(places, "p", '.', settings);
+    EXPECT_FALSE(loaded.Portfolio);
+    EXPECT_EQ(loaded.Fault.Line, 3);
+}
+
+TEST(PortfolioNumbers, AZeroHasNoSignAndWhatIsNotFiniteShowsAsUndefined) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {-0.0, 1, "0.0"},
+        {-0.04, 1, "0.0"},
+        {-0.004, 2, "0.00"},
+        {-0.4, 0, "0"},
+        {-0.05, 1, "-0.1"},
+        {-12.5, 2, "-12.50"},
+        {0.04, 1, "0.0"},
+        {1e10, 0, "10000000000"},
+        {std::numeric_limits<double>::infinity(), 2, ""},
+        {-std::numeric_limits<double>::infinity(), 1, ""},
+        {std::numeric_limits<double>::quiet_NaN(), 1, ""},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(FormatNumber(value, decimals, '.'), text) << value;
+    EXPECT_EQ(FormatNumber(-0.001, 2, ','), "0,00");
 }
 
 TEST_F(PortfolioFiles, LoadSkipsBlankLinesAndKeepsTheOrder) {

@@ -40,6 +40,11 @@ TEST(PortfolioSettings, DefaultsRoundTripAndEitherSeparator) {
         file.setString("MorPort", "Language", language);
         EXPECT_EQ(ReadSettings(file, ',').Language, 1) << language;
     }
+    // A courtage beyond the bound of a number field, or negative, gives the default.
+    for (const char* courtage : {"1e13", "3.4e38", "inf", "-1"}) {
+        file.setString("Settings", "CourMin", courtage);
+        EXPECT_FLOAT_EQ(ReadSettings(file, '.').CourMin, 99) << courtage;
+    }
 }
 
 TEST(PortfolioSettings, AMalformedColumnOrderGivesTheStandardOne) {

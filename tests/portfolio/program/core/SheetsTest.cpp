@@ -2,6 +2,8 @@
 // the list of stored portfolios, the first day of an export and the pie's cash sector.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "Trades.h"
 #include "platform/File.h"
 #include "portfolio/program/core/Language.h"
@@ -69,6 +71,16 @@ TEST(ListLines, CutNamesToTheirColumnButNeverNumbers) {
     EXPECT_EQ(ShortNumber(12.5f, ','), "12,50");
 }
 
+TEST(ListLines, EachHeadingOfTheTradeListStandsOverItsColumn) {
+    const TLanguage swedish(1);
+    const std::string line =
+        TradeLine(trade("2003-05-02", "X", Purchase, 100, 10, 1099, 99), "ALFA", true, '.', swedish);
+    const std::string heading = TradeListHeading(swedish).substr(1);  // the list's lines stand one further in
+    for (const auto& [title, value] : {std::pair{"Antal", "100 "}, std::pair{"Kurs", "10.00"},
+                                       std::pair{"Courtage", "99.00"}, std::pair{"Belopp", "1099.00"}})
+        EXPECT_EQ(heading.find(title), line.find(value)) << title;
+}
+
 TEST(ListLines, NameEachKindOfCashEntry) {
     const TLanguage swedish(1);
     const struct {
@@ -122,6 +134,49 @@ TEST(Printouts, PrintTheHoldingsInTheDisplayOrderWithTheSummaryLast) {
     EXPECT_THAT(texts, testing::Contains("1234567 "));                // a number stands whole
     EXPECT_THAT(texts, testing::Contains("Totalt:        1500"));
     EXPECT_THAT(texts, testing::Contains("- 1 -"));
+}
+
+TEST(Printouts, EachHeadingAndCellOfTheHoldingsStaysWithinItsColumn) {
+    tools::PrintRecorder recorder(1);
+    std::optional<tools::PrintChoice> choice = recorder.answer("Mina aktier");
+    tools::PageWriter writer(*choice->surface, [] { return false; });
+    THoldingsSheet sheet = threeHoldings();
+    const TLanguage swedish(1);
+    for (int id = 0; id < CellCount; ++id)
+        sheet.Headings[static_cast<std::size_t>(id)] = swedish.GetText(3 + id);
+    sheet.Rows[0] = {"EN MYCKET L\xC5NG AKTIE MED NAMN",
+                     "1234567",
+                     "12345,67",
+                     "123456789",
+                     "12345,67",
+                     "123456789012",
+                     "-123456789",
+                     "-12345678,90",
+                     "100,00",
+                     "12345,67",
+                     "12345,67"};
+    sheet.Order = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    ASSERT_TRUE(PrintHoldings(writer, 1, "Mina aktier, idag", sheet, swedish));
+    std::map<int, std::vector<tools::RecordedItem>> lines;
+    for (const tools::RecordedItem& item : recorder.jobs().front().pages[0])
+        if (!item.isLine)
+            lines[item.y].push_back(item);
+    int checked = 0;
+    for (auto& [y, items] : lines) {
+        if (items.size() != CellCount)
+            continue;
+        std::ranges::sort(items, {}, &tools::RecordedItem::x);
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+            const std::size_t shown = items[i].text.find_last_not_of(' ') + 1;
+            const int end =
+                items[i].x2 > items[i].x ? items[i].x2 : items[i].x + 40 * static_cast<int>(shown);
+            EXPECT_LT(end, items[i + 1].x) << items[i].text << " | " << items[i + 1].text;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 5 * (CellCount - 1));  // the headings, three holdings and the totals
+    EXPECT_THAT(recorder.jobs().front().texts(0), testing::Contains("Avkastning %   "));
+    EXPECT_THAT(recorder.jobs().front().texts(0), testing::Contains("% av port "));
 }
 
 TEST(PortfolioList, OffersEveryFolderWithACashFileByNameAndStart) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,13 +21,16 @@
 
 #include "FormsApplication.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/MainWindow.h"
 #include "support/World.h"
 #include "support/market/MarketWorld.h"
 #include "tools/common/QXPathsDLL.h"
+#include "tools/common/print/PageWriter.h"
 #include "tools/common/session/TKessaDB.h"
+#include "tools/common/widgets/TSmartListBox.h"
 
 namespace morvalen::morport {
 namespace {
@@ -167,6 +172,21 @@ TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFiles
     EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(cash));
 }
 
+TEST_F(MainWindowTest, ALongNameFromTheFileIsShownCutToATypedOneAndKeptInTheFile) {
+    const std::string name(100000, 'N');
+    const std::string longCash =
+        "\t2001-01-02\r\nObjektlista\tMitt.qxs\r\n2001-01-02\t1\t10000,00\t100,00000\r\n";
+    writePortfolio("p", name + longCash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Sheet().Name, std::string(30, 'N'));
+    EXPECT_LT(window.width(), 2 * QApplication::primaryScreen()->availableGeometry().width());
+    window.close();
+    EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(name + longCash));
+}
+
 TEST_F(MainWindowTest, AChangedTradeTakesThePlaceOfTheOldOneAndOneOfAnUnnamedInstrumentIsNotLost) {
     writePortfolio("p", cash, trans + "2001-02-01\tGONE\t1\t10,00\t5,00\t50,00\r\n");
     ini.setString("MorPort", "CurrPort", "p");
@@ -195,6 +215,174 @@ TEST_F(MainWindowTest, AChangedTradeTakesThePlaceOfTheOldOneAndOneOfAnUnnamedIns
     EXPECT_FLOAT_EQ(trades[0].Number, 50);
     EXPECT_EQ(trades[1].Code, "GONE");
     EXPECT_FLOAT_EQ(trades[1].Number, 20);
+}
+
+TEST_F(MainWindowTest, ARefusedCourtageKeepsNeitherOfItsTwoValues) {
+    ini.setString("Settings", "UseCour", "1");
+    MainWindow window(*db, ini);
+    window.Start();
+    const auto fields = [](QWidget& dialog, const char* percent, const char* minimum) {
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text() == "&Procent:")
+                qobject_cast<QLineEdit*>(label->buddy())->setText(percent);
+            if (label->text() == "&Minimum:")
+                qobject_cast<QLineEdit*>(label->buddy())->setText(minimum);
+        }
+    };
+    // A good percentage and a bad minimum, refused; then the standard courtage off and OK.
+    inDialog(QString::fromUtf8("Inställningar"), [&](QWidget& dialog) {
+        fields(dialog, "0,02", "-1");
+        click(dialog, "OK");
+        dialog.findChild<QCheckBox*>()->setChecked(false);
+        click(dialog, "OK");
+    });
+    window.Settings();
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("Felaktigt courtage !")));
+    window.close();
+    EXPECT_EQ(ini.getString("Settings", "UseCour"), "0");
+    EXPECT_EQ(ini.getString("Settings", "CourProc"), local("0,0150"));
+    EXPECT_EQ(ini.getString("Settings", "CourMin"), local("99,00"));
+}
+
+TEST_F(MainWindowTest, ThePickerOpensAtTheFirstNameUntilANameWasGivenAndThenWhereItWasLeft) {
+    world.importCloses("BETA", {1});
+    world.importCloses("GAMMA", {1});
+    db = std::make_unique<tools::TKessaDB>();
+    ObjectPicker picker(nullptr);
+    picker.SetDatabase(*db);
+    const auto pick = [&](const std::string& name, int moveTo) {
+        std::string opened;
+        inDialog(QString::fromUtf8("Välj objekt"), [&](QWidget& dialog) {
+            auto* list = dialog.findChild<tools::TSmartListBox*>();
+            opened = list->CurrentText();
+            if (moveTo > 0)
+                list->GotoItem(moveTo);
+            click(dialog, "OK");
+        });
+        const std::optional<std::string> picked = picker.Pick(name);
+        return std::pair{opened, picked.value_or("")};
+    };
+    using Pick = std::pair<std::string, std::string>;
+    EXPECT_EQ(pick("", 3), Pick("ALFA", "GAMMA"));
+    EXPECT_EQ(pick("", 0).first, "ALFA");
+    EXPECT_EQ(pick("BETA", 3), Pick("BETA", "GAMMA"));
+    EXPECT_EQ(pick("", 0).first, "GAMMA");
+}
+
+TEST_F(MainWindowTest, TheTradeListChecksADateOnLeavingItStartsAtCloseAndOffersTextFilesByPattern) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    tools::PrintRecorder recorder(1);
+    const std::string saved = world.path("lista.txt");
+    QString focusAtStart;
+    std::vector<std::vector<std::string>> messages;
+    QStringList fileFields;
+    inDialog("Visa transaktioner", [&](QWidget& dialog) {
+        focusAtStart = QApplication::focusWidget()->property("text").toString();
+        const QList<tools::DateEdit*> dates = dialog.findChildren<tools::DateEdit*>();
+        ASSERT_EQ(dates.size(), 2);
+        // An unfilled mask, left by Tab.
+        dates[0]->setFocus();
+        dates[0]->setText("2026");
+        dates[1]->setFocus(::Qt::TabFocusReason);
+        messages.push_back(world.takeMessages());
+        EXPECT_TRUE(dates[0]->hasFocus());
+        dates[0]->setText("2001-01-01");
+        world.takeMessages();
+        // A filled but wrong date is not printed.
+        dates[1]->setText("2020-13-40");
+        world.takeMessages();
+        click(dialog, "S&kriv ut...");
+        messages.push_back(world.takeMessages());
+        dates[1]->setText("2001-12-31");
+        click(dialog, "S&kriv ut...");
+        // The save dialog starts with the pattern, which shows files and names none.
+        const auto inFileDialog = [&](const std::function<void(QFileDialog&)>& act) {
+            auto* timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, [timer, act] {
+                if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    timer->stop();
+                    timer->deleteLater();
+                    act(*files);
+                }
+            });
+            timer->start(10);
+        };
+        inFileDialog([&](QFileDialog& files) {
+            fileFields << files.findChild<QLineEdit*>("fileNameEdit")->text();
+            QMetaObject::invokeMethod(&files, "accept");
+            inFileDialog([&](QFileDialog& again) {
+                fileFields << again.findChild<QLineEdit*>("fileNameEdit")->text();
+                again.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(saved));
+                QMetaObject::invokeMethod(&again, "accept");
+            });
+        });
+        click(dialog, "Skriv till &textfil...");
+        click(dialog, QString::fromUtf8("Stäng"));
+    });
+    window.ShowTrades();
+    EXPECT_EQ(focusAtStart.toStdString(), "Stäng");
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_THAT(messages[0], testing::ElementsAre(testing::HasSubstr("Felaktigt datum !")));
+    EXPECT_THAT(messages[1], testing::ElementsAre(testing::HasSubstr("Felaktigt datum !")));
+    ASSERT_EQ(recorder.jobs().size(), 1U);
+    // The heading keeps its two blanks at the end, and the rule under it reaches past them.
+    const tools::RecordedJob& job = recorder.jobs().front();
+    EXPECT_THAT(job.texts(0),
+                testing::Contains("Datum       Objekt                       Typ   Antal      Kurs     "
+                                  "Courtage Belopp  "));
+    EXPECT_EQ(fileFields, QStringList({"*.txt", "*.txt"}));
+    EXPECT_EQ(world.read(saved).substr(0, 5), "Datum");
+    EXPECT_FALSE(files::exists(world.path("*.txt")));
+}
+
+TEST_F(MainWindowTest, AFailedSaveAtCloseAsksToTryAgainToStayOrToCloseWithoutTheFile) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    window.show();
+    ASSERT_TRUE(files::setReadOnly(folder("p") + "trans.txt", true));
+    const auto failed = testing::ElementsAre(
+        testing::AllOf(testing::HasSubstr("trans.txt"), testing::HasSubstr("får inte skrivas"_1252)));
+
+    // The default, Cancel, keeps the window open with the portfolio as it was.
+    EXPECT_FALSE(window.close());
+    EXPECT_THAT(world.takeMessages(), failed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Portfolio().Trans.size(), 1U);
+
+    // Trying again asks again while it fails.
+    world.answer(Answer::Yes);
+    world.answer(Answer::Yes);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(world.takeMessages().size(), 3U);
+
+    // No closes without that file; the others are written.
+    world.answer(Answer::No);
+    EXPECT_TRUE(window.close());
+    EXPECT_THAT(world.takeMessages(), failed);
+    EXPECT_EQ(world.read(folder("p") + "trans.txt"), trans);
+    EXPECT_EQ(world.read(folder("p") + "cash.txt"), local(cash));
+    EXPECT_EQ(ini.getString("MorPort", "CurrPort"), "p");
+
+    // The settings file follows the same rule.
+    ASSERT_TRUE(files::setReadOnly(folder("p") + "trans.txt", false));
+    ini.setString("Settings", "UseDate", "x");  // a setting that the program writes back changed
+    ASSERT_TRUE(files::setReadOnly(ini.path(), true));
+    MainWindow again(*db, ini);
+    again.Start();
+    again.show();
+    EXPECT_FALSE(again.close());
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("MORPORT.INI")));
+    world.answer(Answer::No);
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(
+        world.read(folder("p") + "trans.txt"),
+        local("2001-01-03\tALFA\t1\t100,00\t10,00\t1000,00\t0,00\t1,0000\tNoObj\t0\t0,00\t1\t0,00\t1\r\n"));
 }
 
 TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {

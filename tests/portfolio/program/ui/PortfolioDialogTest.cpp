@@ -22,9 +22,10 @@ protected:
     PortfolioDialog dialog{nullptr, world.path("sets/")};
 
     /// Fills the dialog for a portfolio of 50000 with that list, and presses OK; the messages it gave.
-    std::pair<std::optional<TPortfolioInput>, std::vector<std::string>> make(const char* list) {
+    std::pair<std::optional<TPortfolioInput>, std::vector<std::string>> make(const char* list,
+                                                                             const char* cash = "50000") {
         SetLanguage(1);
-        QTimer::singleShot(0, &dialog, [this, list] {
+        QTimer::singleShot(0, &dialog, [this, list, cash] {
             const auto field = [this](const QString& caption) -> QLineEdit& {
                 for (QLabel* label : dialog.findChildren<QLabel*>())
                     if (label->text() == caption)
@@ -33,7 +34,7 @@ protected:
             };
             field(QString::fromUtf8("&Portföljnamn:")).setText(QString::fromUtf8("Min portfölj 2"));
             field("&Startdatum:").setText("2003-02-03");
-            field("&Likvida medel:").setText("50000");
+            field("&Likvida medel:").setText(cash);
             field(QString::fromUtf8("&Namn på objektlista där portföljen sparas:")).setText(list);
             for (QPushButton* button : dialog.findChildren<QPushButton*>())
                 if (button->isDefault())
@@ -60,6 +61,19 @@ TEST_F(PortfolioDialogTest, AListNameWithAPointOrASeparatorIsRefused) {
     EXPECT_EQ(input->ObjectListFile, "Minport.qxs");
     EXPECT_FLOAT_EQ(input->Parts, 500);
     EXPECT_EQ(input->Name, "Min portfölj 2"_1252);
+}
+
+TEST_F(PortfolioDialogTest, AnOpeningCashThatIsNotFiniteOrBeyondTheBoundIsRefused) {
+    for (const char* cash : {"3.4e38", "inf", "nan", "-inf", "1e13", "1,1e12", "0", "-5"}) {
+        const auto [input, messages] = make("Minport", cash);
+        EXPECT_FALSE(input) << cash;
+        EXPECT_THAT(messages,
+                    testing::ElementsAre(testing::HasSubstr("Felaktigt värde för likvida medel !"_1252)))
+            << cash;
+    }
+    const auto [input, messages] = make("Minport", "9999999999");
+    ASSERT_TRUE(input);
+    EXPECT_FLOAT_EQ(input->Cash, 9999999999.0f);
 }
 
 }  // namespace
