@@ -133,16 +133,16 @@ TEST_F(ManagerWorld, TheHistoryIsReadFromItsLastStoredEntryUp) {
     }
 }
 
-TEST_F(ManagerWorld, TheHistoryComesBackUnchangedThroughTheFile) {
+TEST_F(ManagerWorld, ItsIniFileComesBackUnchangedThroughARun) {
     const IniFile ini = tools::OpenIniFile("KASDB.INI");
     world.write(
         ini.path(),
+        "[Data]\r\nDateRange=Yes\r\nStartDate=2001-02-03\r\nStopDate=2020-11-30\r\nMaxVecLen=6000\r\n"
+        "RawData=Yes\r\n[SplitData]\r\nEditFact=Yes\r\n[Kasdb]\r\nCheckMsg=No\r\nDecimalSeparator=.\r\n"
         "[LastFiles]\r\nHistory1=KUGGE && SKRUVLÖS\r\nHistory2=/sets/a.qxs\r\nHistory3=ABB LTD\r\n"_1252);
     const std::string before = world.read(ini.path());
     for (int round = 0; round < 2; ++round) {
-        History history;
-        history.read(ini);
-        ASSERT_TRUE(history.write(ini));
+        { Manager manager(*db); }
         EXPECT_EQ(world.read(ini.path()), before) << round;
     }
 }
