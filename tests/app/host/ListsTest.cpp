@@ -33,6 +33,17 @@ TEST(Portfolio, ReadsLenientlyAndWritesStrictly) {
     EXPECT_TRUE(list.isEmpty() && list.isNamed("MISSING.QXS"));
 }
 
+TEST(Portfolio, AWrittenListComesBackByteForByte) {
+    const test::World world(test::Defaults::None);
+    const std::string written = "+TROLL\r\n+B\xc5T7B\r\n++C\r\n+TROLL\r\n+" + std::string(78, 'L') + "\r\n";
+    const std::string file = world.write("a.qxs", written);
+    for (int pass = 0; pass < 2; ++pass) {
+        Portfolio list(file);
+        ASSERT_TRUE(list.save(file));
+        EXPECT_EQ(world.read(file), written) << "pass " << pass;
+    }
+}
+
 TEST(Portfolio, TheCurrentItemFollowsStepsAndRemovals) {
     Portfolio list;
     list.setItems(codes("A B A C A"));

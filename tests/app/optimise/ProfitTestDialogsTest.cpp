@@ -109,20 +109,23 @@ TEST_F(OptProfitTestDialog, InTheYieldModeChangesOnlyTheConditions) {
     EXPECT_EQ(world.app.context.ini().getString("OPT", "StopLevel"), "") << "the parameters are not written";
 }
 
-TEST_F(OptProfitTestDialog, InTheYieldModeTheHiddenParametersTakeNoRoom) {
-    const auto sizeIn = [&](ProfitMode mode) {
+TEST_F(OptProfitTestDialog, InTheYieldModeTheHiddenParametersTakeNoRoomAndTheCornerStays) {
+    const auto placeIn = [&](ProfitMode mode) {
         ProfitTestSettings settings(mode);
-        VSize size;
+        VRectangle place;
         run(settings, [&](VDialog& dialog) {
-            size = dialog.getSize();
+            place = dialog.getWindowRect();
             user.click(dialog, cancelId);
         });
-        return size;
+        return place;
     };
-    const VSize normal = sizeIn(ProfitMode::Normal);
-    const VSize yield = sizeIn(ProfitMode::Yield);
-    EXPECT_LT(yield.width, normal.width * 2 / 3);
-    EXPECT_LT(yield.height, normal.height);
+    const VRectangle normal = placeIn(ProfitMode::Normal);
+    const VRectangle yield = placeIn(ProfitMode::Yield);
+    EXPECT_LT(yield.width(), normal.width() * 2 / 3);
+    EXPECT_LT(yield.height(), normal.height());
+    // It shrinks towards the top left corner of the whole dialog.
+    EXPECT_EQ(yield.left, normal.left);
+    EXPECT_EQ(yield.top, normal.top);
 }
 
 TEST_F(OptProfitTestDialog, CancelChangesNothing) {

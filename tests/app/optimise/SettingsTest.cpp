@@ -195,5 +195,63 @@ TEST_F(Settings, ListsBecomeAtMostAThousandCodes) {
     EXPECT_EQ(settings.entries().back(), "B199");
 }
 
+/// The settings file and the files of the chosen objects and models, as they stand.
+std::string savedFiles(AppContext& context) {
+    std::string all;
+    for (const char* name : {"", "OPTPRES.TXT", "OPTOBJS.TXT", "MSIGPRES.TXT", "MSIGOBJS.TXT"}) {
+        const std::string path = *name ? path::join(context.folders().workspace, name) : context.ini().path();
+        all += files::read(path).value_or(std::string("(none) ") + name) + "\n--\n";
+    }
+    return all;
+}
+
+template <typename Settings>
+void expectComesBackTwice(test::OptimiseWorld& world, const std::function<void(Settings&)>& change) {
+    {
+        Settings settings(world.app.context, world);
+        settings.clearObjects();
+        ASSERT_TRUE(settings.addObject("TROLL"));
+        ASSERT_TRUE(settings.addObject("DRAKE"));
+        settings.clearChosen();
+        ASSERT_TRUE(settings.chooseJob("Kursband - Handelsmodeller"));
+        change(settings);
+        ASSERT_TRUE(settings.save());
+    }
+    const std::string written = savedFiles(world.app.context);
+    ASSERT_THAT(written, testing::HasSubstr("Kursband - Handelsmodeller"));
+    for (int pass = 0; pass < 2; ++pass) {
+        Settings loaded(world.app.context, world);
+        ASSERT_TRUE(loaded.save());
+        EXPECT_EQ(savedFiles(world.app.context), written) << "pass " << pass;
+    }
+}
+
+TEST_F(Settings, BothKindsComeBackByteForByte) {
+    world.app.world.setTime({2024, 6, 12, 10, 55, 0});
+    expectComesBackTwice<XParOpt>(world, [](XParOpt& settings) {
+        settings.timeUnit = 3;
+        settings.minutes = 15;
+        settings.numberInTable = 40;
+        settings.mean = true;
+        settings.start = Time::date(2001, 2, 3);
+        settings.stop = Time::date(2010, 11, 12);
+        settings.toTable = false;
+        settings.profitTest.minYield = 12.5;
+        settings.profitTest.buyPriceAlt = 4;
+    });
+    expectComesBackTwice<XMSig>(world, [](XMSig& settings) {
+        settings.timeUnit = 3;
+        settings.start = Time::date(2024, 6, 20);
+        settings.startIntraday = Time::dateTime(2024, 6, 13, 9, 30);
+        settings.length = 7;
+        settings.buyInterval = 12.25f;
+        settings.sell = false;
+        settings.absStep = false;
+        settings.percentStep = 0.35f;
+        settings.best = true;
+        settings.nameInComment = false;
+    });
+}
+
 }  // namespace
 }  // namespace morvalen

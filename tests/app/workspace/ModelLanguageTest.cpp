@@ -629,6 +629,7 @@ TEST_F(ModelLanguage, SaveFunctionChecksThePair) {
     user.whenDialog([&](VDialog& dialog) {
         EXPECT_EQ(dialog.getTitle(), "Spara funktion");
         EXPECT_THAT(user.itemsOf(dialog, XSaveLoadDialog::libraryId), testing::Not(testing::Contains("Std")));
+        EXPECT_TRUE(user.hasFocus(dialog, XSaveLoadDialog::nameId));  // the name is typed first
         user.click(dialog, okId);
         EXPECT_THAT(world.takeMessages(), ElementsAre(HasSubstr("Ogiltigt namn.")));
         user.enter(dialog, XSaveLoadDialog::nameId, "Annan");

@@ -7,6 +7,8 @@
 #include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/panel/PanelState.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
 
@@ -267,6 +269,40 @@ TEST_F(Panel, TheSettingsKeepOnlyTheLowestBitOfAStoredSwitch) {
         settings.load(ini);
         EXPECT_EQ(settings.closePanel, closes) << stored;
     }
+}
+
+TEST_F(Panel, TheSettingsRecordComesBackByteForByte) {
+    const IniFile& ini = context.ini();
+    ASSERT_TRUE(ini.removeSection("Analyst Settings"));
+    const OMDConf cases[] = {
+        {},
+        {.form = OMDConf::Form::Table,
+         .target = OMDConf::Target::CurrentList,
+         .closePanel = true,
+         .lock = true},
+        {.form = OMDConf::Form::CollectionTable,
+         .target = OMDConf::Target::UserSet,
+         .userSet = "Våra.qxs"_1252,
+         .maximize = true,
+         .formFirst = true},
+    };
+    for (const OMDConf& settings : cases) {
+        ASSERT_TRUE(settings.save(ini));
+        const std::optional<std::string> written = files::read(ini.path());
+        ASSERT_TRUE(written);
+        for (int pass = 0; pass < 2; ++pass) {
+            OMDConf loaded;
+            loaded.load(ini);
+            EXPECT_EQ(loaded, settings) << settings.userSet;
+            ASSERT_TRUE(loaded.save(ini));
+            EXPECT_EQ(files::read(ini.path()), written) << "pass " << pass;
+        }
+    }
+    // The keys stand in the order in which the record writes them.
+    std::string order;
+    for (const auto& [key, value] : ini.document()->entries("Analyst Settings"))
+        order += key + " ";
+    EXPECT_EQ(order, "Array Chart Close Config Lock Max Set UserSet UseUserSet ");
 }
 
 TEST_F(Panel, ANewSizeIsStoredAtOnce) {

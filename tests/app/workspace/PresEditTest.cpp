@@ -644,6 +644,36 @@ TEST_F(PresEditSaving, WorkspacesKeepEditorsByTheirPresentation) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
+// A workspace brings each editor back on its page and at its place, and saves it the same again.
+TEST_F(PresEditSaving, AWorkspaceKeepsTheEditorsPlaceAndPageTwiceInARow) {
+    XPresEditDialog& stored = distanceEditor();
+    save(stored, "Egna", distance);
+    user.click(stored, Id::TableTab);
+    stored.setPosition(123, 77);
+    user.click(distanceEditor(), Id::SettingsTab);
+    ParameterBlock first;
+    savePresEditorStates(first);
+    for (int round = 0; round < 2; ++round) {
+        closeModelLanguageDialogs();
+        restorePresEditorStates(first);
+        const std::vector<XPresEditDialog*> editors = openPresEditors();
+        ASSERT_EQ(editors.size(), 2U);
+        EXPECT_EQ(editors[0]->getBounds().topLeft(), VLocation(123, 77));
+        EXPECT_EQ(editors[0]->currentPage(), XPresEditDialog::TablePage);
+        EXPECT_EQ(editors[1]->currentPage(), XPresEditDialog::SettingsPage);
+        ParameterBlock again;
+        savePresEditorStates(again);
+        for (const char* editor : {"p0", "p1"}) {
+            const ParameterBlock& was = *first.block(editor);
+            const ParameterBlock& is = *again.block(editor);
+            for (const char* key : {"x", "y", "Mode"})
+                EXPECT_EQ(is.intOr(key, -1), was.intOr(key, -1)) << editor << key << round;
+            for (const char* key : {"Cat", "Lib", "Name"})
+                EXPECT_EQ(is.textOr(key, "-"), was.textOr(key, "-")) << editor << key << round;
+        }
+    }
+}
+
 TEST_F(PresEditSaving, EditorsFollowTheLibrariesOfFunctionsAndPresentations) {
     XPresEditDialog& editor = distanceEditor();
     save(editor, "Egna", distance);
@@ -673,6 +703,26 @@ TEST_F(PresEdit, AModalEditorAnswersOkOrCancel) {
     }
     EXPECT_EQ(presentation->period.forward, 2);
     EXPECT_THAT(openPresEditors(), IsEmpty());
+}
+
+// The editor opens at the size of its first page, and may then only grow wider.
+TEST_F(PresEdit, OnlyGrowsWiderThanItOpens) {
+    const auto resizes = [](XPresEditDialog& editor) {
+        const VSize opened = editor.getSize();
+        editor.setSize(opened.width / 2, opened.height / 2);
+        EXPECT_EQ(editor.getSize(), opened);
+        editor.setSize(opened.width + 200, opened.height + 200);
+        EXPECT_EQ(editor.getSize(), VSize(opened.width + 200, opened.height));
+    };
+    resizes(distanceEditor());
+    std::unique_ptr<XPresentation> presentation =
+        XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
+    ASSERT_TRUE(presentation);
+    user.whenDialog([&](VDialog& dialog) {
+        resizes(static_cast<XPresEditDialog&>(dialog));
+        user.click(dialog, cancelId);
+    });
+    runPresEditor(&window, *presentation);
 }
 
 }  // namespace

@@ -179,12 +179,21 @@ void Guard::removeLevel(int index) {
 
 void Guard::removeExpiredLevels(int days) {
     const Time threshold = Time::now().subtract(TimeUnit::Days, days);
+    std::vector<std::string> items;
     const auto isOld = [&](const auto& level) {
-        return level->terms().mSig && level->terms().timeStop < threshold;
+        const bool old = level->terms().mSig && level->terms().timeStop < threshold;
+        if (old && std::ranges::find(items, level->terms().itemCode) == items.end())
+            items.push_back(level->terms().itemCode);
+        return old;
     };
-    if (std::erase_if(levels_, isOld) > 0) {
-        tell(Change::Replaced);
-        saveLevels();
+    if (std::erase_if(levels_, isOld) == 0)
+        return;
+    tell(Change::Replaced);
+    saveLevels();
+    // The charts of those items still draw the removed lines.
+    for (const std::string& item : items) {
+        if (chartRefresh_)
+            chartRefresh_(item);
     }
 }
 

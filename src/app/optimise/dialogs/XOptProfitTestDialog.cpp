@@ -137,7 +137,7 @@ XOptProfitTestDialog::XOptProfitTestDialog(VWindow* owner, ProfitTestSettings& s
             linkedBoxClicked(id);
         }
     } else {
-        showItem(Id::Parameters, false);
+        hideItemKeepingCorner(Id::Parameters);
     }
     minYield_.setFocus();
 

@@ -28,7 +28,6 @@ XSaveLoadDialog::XSaveLoadDialog(VWindow* owner, std::string function, std::stri
     const int given = libraries_.findExact(library_);
     if (libraries_.count() > 0)
         libraries_.selectIndex(given >= 0 && libraries_.itemText(given) == library_ ? given : 0);
-    name_.takeFocus();
 }
 
 void XSaveLoadDialog::endModal() {

@@ -25,6 +25,8 @@ public:
 
     /// A refusal keeps the dialog open with the user's input.
     void endModal() override;
+    /// The name is typed first.
+    bool takeFocus() override { return name_.takeFocus(); }
 
 private:
     [[nodiscard]] bool acceptPair(const std::string& library, const std::string& function);

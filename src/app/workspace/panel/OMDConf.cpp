@@ -32,12 +32,13 @@ bool OMDConf::save(const IniFile& ini) const {
         {"Lock", lock},
         {"Max", maximize},
         {"Set", target == Target::CurrentList},
-        {"UseUserSet", target == Target::UserSet},
     };
+    // The file name stands between the switches and the last of them.
     return ini.update([&](IniDocument& document) {
         for (const auto& [key, on] : switches)
             document.set(section, key, on ? "1" : "0");
-        return document.set(section, "UserSet", userSet);
+        return document.set(section, "UserSet", userSet) &&
+               document.set(section, "UseUserSet", target == Target::UserSet ? "1" : "0");
     });
 }
 

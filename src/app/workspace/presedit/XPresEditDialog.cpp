@@ -181,8 +181,6 @@ std::shared_ptr<XPresentation> presentationOfBlock(const ParameterBlock& block) 
 XPresEditDialog::XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal)
     : VDialog(presEditTemplate(), owner), presentation_(std::move(presentation)), modal_(modal) {
     setHelpId(pageHelp[0]);
-    // It may only grow wider.
-    setSizeLimits({getSize(), {0, getSize().height}});
     bindControls();
 }
 
@@ -340,6 +338,13 @@ void XPresEditDialog::start(int page) {
     takeSnapshot();
     show();
     takeFocus();
+}
+
+void XPresEditDialog::show(bool visible) {
+    VDialog::show(visible);
+    // Only now has it the size of its first page.
+    if (visible && !std::exchange(sizeLimited_, true))
+        setSizeLimits({getSize(), {0, getSize().height}});
 }
 
 // Pages

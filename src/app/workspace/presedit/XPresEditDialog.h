@@ -83,6 +83,8 @@ public:
     /// Whether closing would ask: the presentation differs from what was last loaded or saved.
     [[nodiscard]] bool hasChanges();
 
+    /// The first showing fixes the size limits: it may only grow wider than it opens.
+    void show(bool visible = true) override;
     void showPage(int page, bool hideOnly = false);
     void updateTitle();
     void updateControls();
@@ -220,6 +222,7 @@ private:
 
     std::shared_ptr<XPresentation> presentation_;
     bool modal_ = false;
+    bool sizeLimited_ = false;
     int page_ = NoPage;
     bool availableActive_ = true;
     std::unique_ptr<XColumnList> candidates_;

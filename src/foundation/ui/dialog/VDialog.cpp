@@ -149,6 +149,17 @@ void VDialog::showItem(ControlId id, bool visible) {
         item->setVisible(visible);
 }
 
+void VDialog::hideItemKeepingCorner(ControlId id) {
+    if (!peer())
+        return;
+    centreOverParent();
+    showItem(id, false);
+    QWidget& widget = *peer()->outer();
+    if (QLayout* layout = widget.layout())
+        layout->activate();
+    widget.adjustSize();
+}
+
 void VDialog::setItemText(ControlId id, const Label& text) {
     if (QWidget* item = itemOf(*this, id))
         ui::setTextOf(*item, ui::toQLines(text.str()));

@@ -44,6 +44,9 @@ public:
     /// Any control of the template, with no need to bind an object to it.
     void enableItem(ControlId id, bool enabled);
     void showItem(ControlId id, bool visible);
+    /// Before it first shows: hides a part and shrinks towards the top left corner that the whole
+    /// dialog would have had.
+    void hideItemKeepingCorner(ControlId id);
     void setItemText(ControlId id, const Label& text);
 
     /// In force while the dialog is active.

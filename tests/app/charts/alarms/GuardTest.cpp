@@ -245,6 +245,18 @@ TEST_F(GuardTest, TheFileHoldsTheKeysInTheirOrder) {
     EXPECT_EQ(stored().intOr("Len"), 1);
 }
 
+TEST_F(GuardTest, RemovingExpiredSignalsRedrawsTheChartsOfTheirItemsOnly) {
+    guard->addLevel(SignalLevel{"ALFA", "old", 110, 100, inDays(-9), inDays(-9), inDays(-3)});
+    guard->addLevel(SignalLevel{"BETA", "old", 110, 100, inDays(-9), inDays(-9), inDays(-2)});
+    guard->addLevel(SignalLevel{"GAMMA", "current", 110, 100, inDays(-1), inDays(-1), inDays(5)});
+    guard->addLevel(AlarmTerms{.itemCode = "DELTA", .valueStart = 100});
+    std::vector<std::string> redrawn;
+    guard->setChartRefresh([&](std::string_view item) { redrawn.emplace_back(item); });
+    guard->removeExpiredLevels(0);
+    EXPECT_THAT(redrawn, ElementsAre("ALFA", "BETA"));
+    EXPECT_EQ(guard->count(), 2);
+}
+
 TEST_F(GuardTest, ReadsTheLevelsThatAreThereAndKeepsADamagedFile) {
     guard.reset();
     ASSERT_TRUE(ParameterBlock::fromText(R"(("Len", INT, 2000000000)

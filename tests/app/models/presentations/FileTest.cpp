@@ -127,6 +127,116 @@ TEST(PresentationFormat, ReadsAndSavesTheSameBytesButForTheTime) {
     EXPECT_FALSE(original->sameAs(image));
 }
 
+// Every kind of pane, graph, level line and legend line that the file holds comes back byte for byte, and a
+// second load and save changes nothing further.
+TEST(PresentationFormat, EveryKindOfChartComesBackTheSameTwiceInARow) {
+    using Change = std::function<void(XPresentation&)>;
+    const auto graphOf = [](XPresentation& p, int pane, int graph) -> XGraph& {
+        return *p.panes.at(pane)->graphs.at(graph);
+    };
+    const struct {
+        const char* what;
+        Change change;
+    } cases[] = {
+        {"the sample", [](XPresentation&) {}},
+        {"no panes, columns or rows",
+         [](XPresentation& p) {
+             while (!p.panes.isEmpty())
+                 p.panes.deletePane(0);
+             while (p.columns.takeAt(0)) {
+             }
+             p.propertyLines.clear();
+         }},
+        {"an empty pane", [](XPresentation& p) { p.panes.add().setHeight(0.5f); }},
+        {"an object's bars, shown as candlesticks",
+         [&](XPresentation& p) { graphOf(p, 0, 0).setGraphType(GraphType::Candlestick, false); }},
+        {"a line graph, shown as bars",
+         [&](XPresentation& p) { graphOf(p, 0, 1).setGraphType(GraphType::Bar, false); }},
+        {"a line graph, whose default is bars",
+         [&](XPresentation& p) {
+             graphOf(p, 0, 1).setGraphType(GraphType::Bar, true);
+             graphOf(p, 0, 1).setGraphType(GraphType::Line, false);
+         }},
+        {"line types and colours apart from their defaults",
+         [&](XPresentation& p) {
+             for (int type = 0; type < 4; ++type) {
+                 XGraph& g = p.panes.at(1)->graphs.add(p.variables.findByName("Band"));
+                 g.setLineType(type, true);
+                 g.setLineType((type + 1) % 4, false);
+                 g.setColour(0x102030 * type, true);
+                 g.setColour(0x00FFFF, false);
+             }
+         }},
+        {"a graph on the second axis, which is logarithmic",
+         [&](XPresentation& p) {
+             graphOf(p, 0, 1).axis = 2;
+             p.panes.at(0)->secondAxis.setScaleType(AxisScale::Logarithmic, true);
+             p.panes.at(0)->firstAxis.setScaleType(AxisScale::Logarithmic, false);
+             p.panes.at(0)->updateAxisUse();
+         }},
+        {"level lines on both axes, fixed and of variables",
+         [](XPresentation& p) {
+             XPane& pane = *p.panes.at(0);
+             pane.secondAxis.levelLines.add(-1.5f);
+             pane.secondAxis.levelLines.add(*p.variables.findByName("Bredd"));
+             pane.firstAxis.levelLines.add(1e30f).setValue(70);
+             p.panes.at(1)->firstAxis.levelLines.at(1)->setValue(12.25f);
+         }},
+        {"a channel, and its rows",
+         [&](XPresentation& p) {
+             graphOf(p, 0, 0).ensureChannel();
+             p.propertyLines.add(PropertyKind::Channel, &graphOf(p, 0, 0));
+         }},
+        {"legend lines of text only, of a variable only, without a box and empty",
+         [&](XPresentation& p) {
+             XLegendLineList& lines = p.panes.at(1)->legendLines;
+             lines.add(nullptr).insertText(-1, "Endast text å ä ö");
+             lines.add(&graphOf(p, 1, 0)).insertVariable(-1, *p.variables.findByName("Bredd"));
+             lines.add(nullptr);
+             XLegendLine& mixed = p.panes.at(0)->legendLines.add(&graphOf(p, 0, 1));
+             mixed.insertVariable(-1, *p.variables.findByName("Visa"));
+             mixed.insertText(-1, " och ");
+             mixed.insertVariable(-1, *p.mainObject());
+         }},
+        {"an intraday period going forward, not updated",
+         [](XPresentation& p) {
+             p.periodType = ChartPeriod::Intraday;
+             p.update = false;
+             p.period.forwardOn = true;
+             p.period.forward = 10000;
+             p.period.intervalLength = 254;
+             p.period.startDate = Time::date(2020, 5, 1);
+             p.helpCode = 77;
+             p.optName = "Opt";
+         }},
+        {"weeks and months", [](XPresentation& p) { p.periodType = ChartPeriod::Month; }},
+        {"the profit test in the table only",
+         [](XPresentation& p) {
+             p.panes.deletePane(1);
+             p.columns.add(nullptr, p.profitTest());
+             p.columns.removeUndefinedRows = true;
+             p.columns.createObjectList = true;
+             p.columns.at(0)->name = "Rubrik";
+         }},
+    };
+    test::World world;
+    const std::string sample = *test::samplePresentation()->serialize(false);
+    for (const auto& [what, change] : cases) {
+        const auto p = test::samplePresentation();
+        change(*p);
+        EXPECT_EQ(p->sameAs(sample), what == cases[0].what) << what;  // each case changes the file
+        ASSERT_TRUE(p->save("a.qxx")) << what;
+        const auto first = XPresentation::readFile("a.qxx");
+        ASSERT_TRUE(first && first->save("b.qxx")) << what;
+        const auto second = XPresentation::readFile("b.qxx");
+        ASSERT_TRUE(second && second->save("c.qxx")) << what;
+        EXPECT_EQ(world.read("b.qxx"), world.read("a.qxx")) << what;
+        EXPECT_EQ(world.read("c.qxx"), world.read("b.qxx")) << what;
+        EXPECT_TRUE(second->sameAs(*p->serialize(false))) << what;
+        EXPECT_EQ(test::outline(second->createModelSpec()), test::outline(p->createModelSpec())) << what;
+    }
+}
+
 TEST(PresentationFormat, LeavesOutAProfitTestThatIsShownNowhere) {
     const auto p = test::samplePresentation();
     p->profitTest()->setting(ProfitSetting::StartOffset).setValueText("7", true);
