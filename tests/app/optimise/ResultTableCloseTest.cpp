@@ -9,6 +9,7 @@
 #include "app/optimise/tables/XMSigMTM.h"
 #include "app/optimise/tables/XParOptDBMTM.h"
 #include "app/optimise/tables/XParOptMTM.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/Keys.h"
 #include "support/ui/User.h"
 
@@ -77,6 +78,45 @@ TEST_F(ResultTableClose, EveryResultKindMakesTheRowsObjectCurrentWithCtrlAndDoes
 
         table->view()->activateRow(0);
         EXPECT_EQ(model->activated, std::vector<int>{0}) << kind;
+        VView::closeView(table);
+    }
+}
+
+TEST_F(ResultTableClose, EveryResultKindOffersTheSumAndAverageRowsButNoColumns) {
+    registerOptimalParameterTableKind(world);
+    registerSignalTableKind();
+    registerBestModelTableKind(world);
+    registerBestCollectionTableKind(world);
+    const struct {
+        int kind;
+        bool objectLists;
+    } cases[] = {{OptimisationTable, false},
+                 {OptimalParameterTable, false},
+                 {SignalScanTable, false},
+                 {BestParameterTable, false},
+                 {BestCollectionTable, true}};
+    for (const auto& [kind, objectLists] : cases) {
+        WindowPointer<MatrixMdiView> table(
+            new MatrixMdiView(frame, kind, std::make_shared<OneRow>(), "Resultat"));
+        VPopupMenu menu;
+        table->view()->buildContextMenu(menu);
+        const VPopupMenu* lines = nullptr;
+        bool createsList = false;
+        for (const auto& entry : menu.entries()) {
+            if (entry->getText() == "&Visa")
+                lines = dynamic_cast<const VPopupMenu*>(entry.get());
+            createsList = createsList || entry->getText() == "Skapa objektlista...";
+        }
+        ASSERT_NE(lines, nullptr) << kind;
+        std::vector<std::pair<std::string, bool>> offered;
+        for (const auto& entry : lines->entries())
+            offered.emplace_back(entry->getText(), entry->isEnabled());
+        EXPECT_EQ(offered, (std::vector<std::pair<std::string, bool>>{{"Radsumma", false},
+                                                                      {"Kolumnsumma", true},
+                                                                      {"Radmedelvärde"_1252, false},
+                                                                      {"Kolumnmedelvärde"_1252, true}}))
+            << kind;
+        EXPECT_EQ(createsList, objectLists) << kind;
         VView::closeView(table);
     }
 }

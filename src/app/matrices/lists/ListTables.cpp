@@ -172,6 +172,7 @@ void registerListTableKinds() {
     registerTableKind({
         .number = TextListTable,
         .cornerTitle = text(Text::Object),
+        .specialLines = SumRow | AverageRow | SumColumn | AverageColumn,
         .objectListItems = true,
         .followsSelection = false,
         .addMenuItems = addSectionItems,

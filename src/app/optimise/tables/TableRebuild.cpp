@@ -32,6 +32,8 @@ TableKind resultTableKind(int number) {
     return {
         .number = number,
         .cornerTitle = text(Text::ObjectItem),
+        // A result table sums and averages its columns, never its rows.
+        .specialLines = SumRow | AverageRow,
         .followsSelection = false,
         // With Ctrl the row's object becomes the current item, and the table does nothing of its own.
         .activateRow =

@@ -307,7 +307,7 @@ MatrixMdiView* openBestCollectionTable(VMdiAppView& frame, OptimiseHost& host, s
 
 void registerBestCollectionTableKind(OptimiseHost& host) {
     TableKind kind = resultTableKind(BestCollectionTable);
-    kind.specialLines = SumRow | AverageRow;
+    kind.objectListItems = true;
     kind.workspaceStem = "BestCollMatrix";
     kind.restore = [&host](const ParameterBlock& block) {
         return openBestCollectionTable(documentFrame(), host, "", nullptr, 0, &block);

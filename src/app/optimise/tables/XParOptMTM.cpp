@@ -313,7 +313,6 @@ MatrixMdiView* openOptimisationTable(VMdiAppView& frame, std::unique_ptr<XParOpt
 
 void registerOptimisationTableKind() {
     TableKind kind = resultTableKind(OptimisationTable);
-    kind.specialLines = SumRow | AverageRow;
     kind.confirmClose = [] {
         return appContext().ini().getInt("Opt", "ConfirmClose", 0) == 0 ||
                askYesNo(Text::AreYouSure) == Answer::Yes;

@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/matrices/lists/ListTables.h"
 #include "app/matrices/lists/StockListMTM.h"
+#include "app/matrices/window/MatrixMdiView.h"
+#include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/menu/VMenuItem.h"
+#include "platform/CodePage.h"
 #include "support/app/TestApp.h"
 
 namespace morvalen {
@@ -55,6 +61,34 @@ TEST(LatestUpdate, ATableShowsOneSectionAndChoosesAnother) {
     const StockListMTM empty(parseLatestUpdate("no sections\n"));
     EXPECT_EQ(empty.rowCount(), 0);
     EXPECT_EQ(empty.title(), "");
+}
+
+TEST(LatestUpdate, ItsWindowOffersEverySumAndAverageLine) {
+    const test::App app;
+    DocumentFrame frame;
+    registerListTableKinds();
+    const auto model =
+        std::make_shared<StockListMTM>(parseLatestUpdate("#240131\nABC,1,2,3,4\nDEF,10,20,30,40\n"));
+    const WindowPointer<MatrixMdiView> window(
+        new MatrixMdiView(frame, TextListTable, model, "Senaste uppdatering"));
+    VPopupMenu menu;
+    window->view()->buildContextMenu(menu);
+    const VPopupMenu* lines = nullptr;
+    for (const auto& entry : menu.entries())
+        if (entry->getText() == "&Visa")
+            lines = dynamic_cast<const VPopupMenu*>(entry.get());
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->count(), 4);
+    for (const auto& entry : lines->entries())
+        EXPECT_TRUE(entry->isEnabled()) << entry->getText();
+
+    auto* columnSum = dynamic_cast<VMenuItem*>(lines->entries()[1].get());
+    ASSERT_NE(columnSum, nullptr);
+    EXPECT_EQ(columnSum->getText(), "Kolumnsumma");
+    EXPECT_TRUE(columnSum->invoke());
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->getCellText(2, 3), "44");
+    VView::closeView(window.get());
 }
 
 }  // namespace
