@@ -84,10 +84,9 @@ void registerChartTableKind() {
                 MatrixTableModel& model = view.tableModel();
                 if (model.currentRow() != noRow || model.currentColumn() != noColumn)
                     return;
-                // The newest date on top.
+                // The newest date on top, and in sight.
                 model.sortByColumn(nameColumn, true);
-                if (model.rowCount() > 10)
-                    view.makeCellVisible(model.rowCount() - 1, 0);
+                view.makeCellVisible(0, 0);
             },
         .itemCodes =
             [linkOf](MatrixTableView& view) {

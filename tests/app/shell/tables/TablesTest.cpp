@@ -145,6 +145,8 @@ TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
     EXPECT_EQ(table->view()->cornerTitle(), "Tid");
     EXPECT_EQ(table->model()->getRowCode(0), "");  // the newest date first
     EXPECT_EQ(table->model()->matrix()->getRowName(0), axis.at(axis.lastIndex()).formatDate());
+    EXPECT_GT(table->model()->rowCount(), table->view()->visibleRowCount());
+    EXPECT_FALSE(table->view()->makeCellVisible(0, 0));  // it opens on that date
 
     const int x = chart->getXScale()->timeToX(axis.at(10));
     chart->followCrossHairInTable(x);
