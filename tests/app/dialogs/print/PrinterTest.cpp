@@ -132,19 +132,25 @@ TEST_F(Printers, TableSettingsComeBackAsTheyWereWritten) {
 }
 
 TEST_F(Printers, ChoosingTheCurrentPrinterOnlyRelabelsTheButton) {
-    const auto printer = made();
-    test::User user;
-    user.whenDialog([&](VDialog& dialog) {
-        EXPECT_EQ(dialog.getTitle(), "Utskriftsalternativ");
-        EXPECT_THAT(user.itemsOf(dialog, DefPrnDlg::Id::Printers), ElementsAre("PDF"));
-        EXPECT_EQ(user.textOf(dialog, cancelId), "Avbryt");
-        user.doubleClickItem(dialog, DefPrnDlg::Id::Printers, "PDF");
-        EXPECT_EQ(user.textOf(dialog, cancelId), "&Stäng"_1252);
-        user.click(dialog, cancelId);
-    });
-    printer->chooseDefaultPrinter(nullptr);
-    EXPECT_FALSE(printer->isChanged());
-    EXPECT_EQ(ini().getString("Windows", "Device"), "");
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double click" : "click");
+        const auto printer = made();
+        test::User user;
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(dialog.getTitle(), "Utskriftsalternativ");
+            EXPECT_THAT(user.itemsOf(dialog, DefPrnDlg::Id::Printers), ElementsAre("PDF"));
+            EXPECT_EQ(user.textOf(dialog, cancelId), "Avbryt");
+            if (twice)
+                user.doubleClickItem(dialog, DefPrnDlg::Id::Printers, "PDF");
+            else
+                user.choose(dialog, DefPrnDlg::Id::Printers, "PDF");
+            EXPECT_EQ(user.textOf(dialog, cancelId), "&Stäng"_1252);
+            user.click(dialog, cancelId);
+        });
+        printer->chooseDefaultPrinter(nullptr);
+        EXPECT_FALSE(printer->isChanged());
+        EXPECT_EQ(ini().getString("Windows", "Device"), "");
+    }
 }
 
 }  // namespace
