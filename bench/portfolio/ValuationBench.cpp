@@ -60,30 +60,49 @@ void valueFromTheStart(benchmark::State& state) {
     }
 }
 
-void valueTheLastHundredDays(benchmark::State& state) {
-    const QXPortHandle handle = world().handle;
-    QXPortCalculate(handle, nullptr, 1);
-    const Time start = Time::date(2024, 6, 14).subtract(TimeUnit::Days, 99);
-    const QXPortDate date{start.getYear(), start.getMonth(), start.getDay(), 0};
-    // Each round changes the index on its first day, by a purchase of one unit or by taking it away again.
-    std::int32_t added = 0;
-    for (auto _ : state) {
+const Time recalculationStart = Time::date(2024, 6, 14).subtract(TimeUnit::Days, 99);
+
+/// Changes the index on the first day of the recalculation, by a purchase of one unit or by taking the last
+/// one away again, with the clock stopped. The floor beside the recalculation makes the same change, so that
+/// both are timed just after the same writes to the disk.
+class FirstDayChange {
+public:
+    void make(benchmark::State& state) {
         state.PauseTiming();
-        if (added != 0) {
-            if (QXPortDelTrans(handle, std::exchange(added, 0)) == 0)
+        if (added_ != 0) {
+            if (QXPortDelTrans(world().handle, std::exchange(added_, 0)) == 0)
                 state.SkipWithError("the change could not be taken away");
-        } else if (world().trade(codeOf(0), start, 1) == 0) {
+        } else if (world().trade(codeOf(0), recalculationStart, 1) == 0) {
             state.SkipWithError("the change could not be made");
         } else {
             for (const QXPortTrans& transaction : world().transactions())
-                added = std::max(added, transaction.TransactionNumber);
+                added_ = std::max(added_, transaction.TransactionNumber);
         }
         state.ResumeTiming();
-        if (QXPortCalculate(handle, &date, 0) == 0)
-            state.SkipWithError("the valuation failed");
     }
-    if (added != 0)
-        QXPortDelTrans(handle, added);
+
+    ~FirstDayChange() {
+        if (added_ != 0)
+            QXPortDelTrans(world().handle, added_);
+    }
+
+private:
+    std::int32_t added_ = 0;
+};
+
+void valueTheLastHundredDays(benchmark::State& state) {
+    const QXPortHandle handle = world().handle;
+    QXPortCalculate(handle, nullptr, 1);
+    const QXPortDate date{recalculationStart.getYear(), recalculationStart.getMonth(),
+                          recalculationStart.getDay(), 0};
+    {
+        FirstDayChange change;
+        for (auto _ : state) {
+            change.make(state);
+            if (QXPortCalculate(handle, &date, 0) == 0)
+                state.SkipWithError("the valuation failed");
+        }
+    }
     QXPortCalculate(handle, &date, 0);
 }
 
@@ -127,7 +146,9 @@ void readTheLastHundredDays(benchmark::State& state) {
     const int capacity = first.daysBetween(end) + 1;
     std::vector<Time> dates(static_cast<std::size_t>(capacity));
     std::vector<float> closes(dates.size());
+    FirstDayChange change;
     for (auto _ : state) {
+        change.make(state);
         int read = 0;
         for (int holding = 0; holding < holdings; ++holding) {
             PriceLoad load(codeOf(holding), first, end, capacity, PeriodKind::Stored);

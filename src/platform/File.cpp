@@ -45,22 +45,28 @@ std::optional<std::size_t> transfer(std::size_t count, Step step) {
 }  // namespace
 
 File::File(std::string_view path, Mode mode) {
-    const std::string native = path::toNative(path);
+    // A file is usually named as it is spelled on the disk, so that is tried first; only a name that is
+    // missing as written is matched without regard to case, before a new file is made.
     // Opening a FIFO would wait for a writer; a reader of one must not wait either, so it reads as its
     // callers see fit.
     // A file that exists is opened without creating it, so that only a new one goes into the folder's
     // listing: a price file is opened once for every day that an import adds.
     const int flags = flagsOf(mode) | O_CLOEXEC | O_NONBLOCK;
+    std::string native = path::asWritten(path);
     descriptor_ = open(native.c_str(), flags & ~O_CREAT);
-    if (!isOpen() && errno == ENOENT && (flags & O_CREAT)) {
-        descriptor_ = open(native.c_str(), flags, 0666);
-        if (isOpen())
-            path::noteCreated(native);
+    if (!isOpen() && errno == ENOENT) {
+        if (std::string matched = path::toNative(path); matched != native) {
+            native = std::move(matched);
+            descriptor_ = open(native.c_str(), flags & ~O_CREAT);
+        }
+        if (!isOpen() && (flags & O_CREAT)) {
+            descriptor_ = open(native.c_str(), flags, 0666);
+            if (isOpen())
+                path::noteCreated(native);
+        }
     }
     if (!isOpen())
         return;
-    // Of the flags that can change, only the append flag is wanted.
-    fcntl(descriptor_, F_SETFL, flags & O_APPEND);
     // The file is emptied only after the read-only test, which the system does not make for root.
     struct stat status;
     const bool usable = fstat(descriptor_, &status) == 0 && !S_ISDIR(status.st_mode) &&
@@ -72,6 +78,11 @@ File::File(std::string_view path, Mode mode) {
         return;
     }
     kind_ = S_ISREG(status.st_mode) ? Kind::Regular : Kind::Other;
+    sizeAtOpening_ = mode == Mode::Create ? 0 : status.st_size;
+    // Of the flags that can change, only the append flag is wanted. Waiting or not means nothing for a
+    // regular file, which is spared the call.
+    if (kind_ != Kind::Regular)
+        fcntl(descriptor_, F_SETFL, flags & O_APPEND);
 }
 
 File File::adopt(int descriptor) {

@@ -30,10 +30,12 @@ public:
     File(std::string_view path, Mode mode);
     File(File&& other) noexcept
         : descriptor_(std::exchange(other.descriptor_, -1)),
-          kind_(std::exchange(other.kind_, Kind::Unknown)) {}
+          kind_(std::exchange(other.kind_, Kind::Unknown)),
+          sizeAtOpening_(std::exchange(other.sizeAtOpening_, -1)) {}
     File& operator=(File other) noexcept {
         std::swap(descriptor_, other.descriptor_);
         std::swap(kind_, other.kind_);
+        std::swap(sizeAtOpening_, other.sizeAtOpening_);
         return *this;
     }
     ~File() { close(); }
@@ -57,6 +59,9 @@ public:
     /// Both are -1 on an error.
     [[nodiscard]] std::int64_t position() const;
     [[nodiscard]] std::int64_t size() const;
+    /// The size when the path was opened, without asking the system again: for a reader that takes the file
+    /// as it was then. -1 for an adopted descriptor.
+    [[nodiscard]] std::int64_t sizeAtOpening() const { return isOpen() ? sizeAtOpening_ : -1; }
     /// False for a pipe, a device or a socket, which a reader of files refuses: it could wait for ever.
     [[nodiscard]] bool isRegular() const;
     /// As `size`, but also -1 when the file has been removed or replaced since it was opened.
@@ -81,6 +86,7 @@ private:
 
     int descriptor_ = -1;
     Kind kind_ = Kind::Unknown;
+    std::int64_t sizeAtOpening_ = -1;
 };
 
 namespace files {

@@ -197,7 +197,7 @@ bool setReadOnly(std::string_view path, bool readOnly) {
 
 std::optional<std::string> read(std::string_view path) {
     File file(path, File::Mode::Read);
-    const std::int64_t size = file.size();
+    const std::int64_t size = file.sizeAtOpening();
     if (size < 0 || !file.isRegular())
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');

@@ -158,11 +158,16 @@ void noteCreated(const std::string& native) {
         listings().add(native.substr(0, slash + 1), native.substr(slash + 1));
 }
 
-std::string toNative(std::string_view path) {
-    constexpr std::size_t longestPath = 4096;
+std::string asWritten(std::string_view path) {
     std::string narrow(path);
     std::ranges::replace(narrow, '\\', '/');
-    return narrow.size() > longestPath ? nativeSpelling(narrow) : matchCase(nativeSpelling(narrow));
+    return nativeSpelling(narrow);
+}
+
+std::string toNative(std::string_view path) {
+    constexpr std::size_t longestPath = 4096;
+    std::string native = asWritten(path);
+    return native.size() > longestPath ? native : matchCase(native);
 }
 
 }  // namespace morvalen::path

@@ -49,6 +49,10 @@ constexpr bool isAbsolute(std::string_view path) {
 /// that differs only in case, if there is one.
 [[nodiscard]] std::string toNative(std::string_view path);
 
+/// The name to give the operating system for the path exactly as written, with no look at the disk:
+/// `toNative` gives the same for a path that exists.
+[[nodiscard]] std::string asWritten(std::string_view path);
+
 /// Tells `toNative` that the program has just made the file or folder of this native name, which spares the
 /// next lookup in its folder a new listing.
 void noteCreated(const std::string& native);

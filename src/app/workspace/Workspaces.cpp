@@ -210,7 +210,10 @@ bool PresBag::loadWorkspace(std::string_view path) {
     if (VMdiView* window = frame.windowToMaximize())
         window->maximize();
     frame.setWindowToMaximize(nullptr);
-    frame.fitChildren();
+    // At start-up the frame has no size of its own yet; showing it fits the windows to its area, once, so
+    // that a workspace saved in the same size comes back unchanged.
+    if (frame.isShown())
+        frame.fitChildren();
     return true;
 }
 

@@ -39,7 +39,8 @@ OpenResult JFile::open(const std::string& path, FileAccess access) {
             errno = error;
             return OpenResult::Failed;
         }
-        const std::int64_t size = access == FileAccess::Read ? file_.size() : file_.sizeUnlessRemoved();
+        const std::int64_t size =
+            access == FileAccess::Read ? file_.sizeAtOpening() : file_.sizeUnlessRemoved();
         if (size >= 0) {
             length_ = static_cast<std::size_t>(size);
             return OpenResult::Opened;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,27 @@ struct PriceFileContents;
 
 /// Why a record was not written. The numbers are session status codes.
 enum class PriceError { None = 0, BadRecord = 1, CannotOpen = 2, CannotWrite = 4 };
+
+/// The trading days of one instrument for several lookups, from one opening of its file: the newest days are
+/// read at once, older ones only when a lookup reaches them. It holds the file open, so it is kept no longer
+/// than the lookups of one computation take.
+class PriceDays {
+public:
+    PriceDays(PriceDays&&) noexcept;
+    ~PriceDays();
+
+    /// As `PriceData::getRecord`.
+    bool getRecord(Time date, QXRec& record);
+    /// As `PriceData::getLastRecord`.
+    bool getLastRecord(QXRec& record);
+
+private:
+    friend class PriceData;
+    PriceDays(std::unique_ptr<db::PriceFile> file, std::vector<SplitRec> splits);
+
+    std::unique_ptr<db::PriceFile> file_;
+    std::vector<SplitRec> splits_;
+};
 
 /// Every call names its instrument and leaves no file open, so several programs can share the store.
 /// One object is used by one thread at a time.
@@ -105,6 +127,8 @@ public:
                  Time& from, Time& to, int capacity, bool raw = false);
     /// The last trading day on or before `date`.
     bool getRecord(std::string_view code, Time date, QXRec& record, bool raw = false);
+    /// For several of the lookups above on one instrument; nothing without a readable file.
+    [[nodiscard]] std::optional<PriceDays> days(std::string_view code, bool raw = false);
     /// The trading day of exactly that date.
     bool getRecordAt(std::string_view code, Time date, QXRec& record);
     /// The last trading day; without one, every value of `record` is undefined.

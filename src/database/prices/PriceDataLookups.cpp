@@ -28,7 +28,34 @@ std::size_t readLastDays(PriceFile& file, std::span<const SplitRec> splits, Time
     return found;
 }
 
+/// Enough of a file's end for the lookups of a few years back.
+constexpr std::size_t newestBytesKept = 16384;
+
 }  // namespace
+
+PriceDays::PriceDays(std::unique_ptr<PriceFile> file, std::vector<SplitRec> splits)
+    : file_(std::move(file)), splits_(std::move(splits)) {}
+
+PriceDays::PriceDays(PriceDays&&) noexcept = default;
+PriceDays::~PriceDays() = default;
+
+bool PriceDays::getRecord(Time date, QXRec& record) {
+    return readLastDays(*file_, splits_, date, {&record, 1}) == 1;
+}
+
+bool PriceDays::getLastRecord(QXRec& record) {
+    record = undefinedRecord();
+    return getRecord(Time::doomsTime(), record);
+}
+
+std::optional<PriceDays> PriceData::days(std::string_view code, bool raw) {
+    auto file = std::make_unique<PriceFile>();
+    if (!openFile(*file, code))
+        return std::nullopt;
+    std::vector<SplitRec> splits = splitsToApply(*file, raw);
+    file->keepNewest(newestBytesKept);
+    return PriceDays(std::move(file), std::move(splits));
+}
 
 bool PriceData::getRecord(std::string_view code, Time date, QXRec& record, bool raw) {
     PriceFile file;

@@ -54,15 +54,31 @@ std::size_t PriceFile::priceCount() const {
     return isNew() ? 0 : file_.count() - firstPrice();
 }
 
+void PriceFile::keepNewest(std::size_t bytes) {
+    const std::size_t count = std::min(priceCount(), bytes / sizeof(DiskRecord));
+    newest_.resize(count);
+    newestFirst_ = priceCount() - count;
+    if (!file_.readRecords(firstPrice() + newestFirst_, newest_))
+        newest_.clear();
+}
+
 bool PriceFile::readPrices(std::size_t first, std::span<DiskRecord> records) {
+    if (!newest_.empty() && first >= newestFirst_ &&
+        first + records.size() <= newestFirst_ + newest_.size()) {
+        std::ranges::copy(std::span(newest_).subspan(first - newestFirst_, records.size()), records.begin());
+        return true;
+    }
     return file_.readRecords(firstPrice() + first, records);
 }
 
 std::size_t PriceFile::countBefore(std::uint32_t dayKey) {
     if (priceCount() == 0)
         return 0;
-    const auto isBefore = [dayKey](const DiskRecord& record) { return dayOf(record) < dayKey; };
-    return file_.search(firstPrice(), isBefore) - firstPrice();
+    const auto isEarlier = [dayKey](const DiskRecord& record) { return dayOf(record) < dayKey; };
+    if (!newest_.empty() && isEarlier(newest_.front()))
+        return newestFirst_ +
+               static_cast<std::size_t>(std::ranges::partition_point(newest_, isEarlier) - newest_.begin());
+    return file_.search(firstPrice(), isEarlier) - firstPrice();
 }
 
 std::optional<std::vector<SplitRec>> PriceFile::loadSplits() {

@@ -47,6 +47,11 @@ public:
     /// what differs is written.
     [[nodiscard]] bool replaceFrom(Time from, std::span<const QXRec> records);
 
+    /// Reads the newest price records, up to `bytes` of them, at once and serves the reads and searches that
+    /// stay among them from memory: for several lookups of a file opened to be read, most of them near its
+    /// end.
+    void keepNewest(std::size_t bytes);
+
     /// The number of price records dated on or before `date`.
     [[nodiscard]] std::size_t countUntil(Time date) { return countBefore(date.dayKey() + 1); }
 
@@ -77,6 +82,8 @@ private:
     [[nodiscard]] std::vector<DiskRecord> layOut(const PriceFileContents& contents) const;
 
     JRecFile<DiskRecord> file_;
+    std::vector<DiskRecord> newest_;  ///< the last price records, when kept
+    std::size_t newestFirst_ = 0;     ///< the number of price records before them
     DiskRecord header_{};
     std::size_t splitSlots_ = 0;
     std::size_t splitCount_ = 0;

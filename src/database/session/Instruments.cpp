@@ -50,6 +50,15 @@ std::optional<std::string> QXDatabase::getItemNameSQL(std::string_view code) con
     return database().text("SELECT ItemName FROM SECUR2 WHERE Itemcode = ?", {code});
 }
 
+std::unordered_map<std::string, std::string> QXDatabase::getAllItemNames() const {
+    std::unordered_map<std::string, std::string> names;
+    const db::QueryResult rows = database().run("SELECT Itemcode, ItemName FROM SECUR2");
+    for (const db::Values& row : rows.rows)
+        if (!row[1].isNull())
+            names.emplace(row[0].text(), row[1].text());
+    return names;
+}
+
 std::optional<std::string> QXDatabase::getItemCodeSQL(std::string_view name) const {
     return database().text("SELECT Itemcode FROM SECUR2 WHERE ItemName = ?", {name});
 }

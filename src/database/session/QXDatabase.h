@@ -8,6 +8,7 @@
 #include "database/sql/RecTable.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace morvalen {
 
@@ -87,6 +88,8 @@ public:
     std::optional<std::string> getItemCode(std::string_view name);
     std::optional<std::string> getItemCode(int row);
     std::optional<std::string> getItemNameSQL(std::string_view code) const;
+    /// The names of every instrument, by code, from one statement: for a table of many.
+    std::unordered_map<std::string, std::string> getAllItemNames() const;
     std::optional<std::string> getItemCodeSQL(std::string_view name) const;
     /// `otherCountry` for an unknown instrument.
     int getCountryCode(std::string_view code) const;

@@ -40,6 +40,7 @@ public:
 private:
     friend class SQLStatement;
     friend class Transaction;
+    friend class ReadTransaction;
 
     MorDBSession() = default;
     bool OpenSession(const std::string& path);

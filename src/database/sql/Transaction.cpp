@@ -25,7 +25,10 @@ Transaction::Transaction(const Database& database) : database_(database) {
     lock_ = std::unique_lock(session.mutex_);
     failuresAtStart_ = session.failures_;
     outermost_ = session.openTransactions_ == 0;
-    // The write lock is taken at once: SQLite does not wait when a reader asks to become a writer.
+    // The write lock is taken at once: SQLite does not wait when a reader asks to become a writer. So a read
+    // transaction gives up its shared lock first.
+    if (outermost_ && !sqlite3_get_autocommit(session.connection_))
+        sqlite3_exec(session.connection_, "COMMIT", nullptr, nullptr, nullptr);
     if (outermost_)
         begun_ = static_cast<bool>(database_.run("BEGIN IMMEDIATE"));
     else
@@ -82,6 +85,26 @@ void Transaction::end() {
     if (--session.openTransactions_ == 0)
         session.tablesWithGaps_.clear();
     lock_.unlock();
+}
+
+ReadTransaction::ReadTransaction(const Database& database) : database_(database) {
+    if (!database_.isOpen())
+        return;
+    MorDBSession& session = *database_.session();
+    const std::lock_guard lock(session.mutex_);
+    if (session.openTransactions_ == 0 && sqlite3_get_autocommit(session.connection_))
+        begun_ = sqlite3_exec(session.connection_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (!begun_)
+        return;
+    MorDBSession& session = *database_.session();
+    const std::lock_guard lock(session.mutex_);
+    // Unless a transaction has ended it already.
+    if (session.openTransactions_ == 0 && !sqlite3_get_autocommit(session.connection_) &&
+        sqlite3_exec(session.connection_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(session.connection_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace morvalen::db

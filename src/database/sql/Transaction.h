@@ -37,4 +37,20 @@ private:
     bool begun_ = false;
 };
 
+/// A stretch of reads that takes the file's shared lock once, not once for every statement, and sees one
+/// state of the file throughout. Other programs' writers wait until it ends, so it lasts one pass of work,
+/// such as filling a table. A `Transaction` that begins inside it ends it first, and the reads after that
+/// take the lock each time again. Inside a transaction it does nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const Database& database);
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    ~ReadTransaction();
+
+private:
+    Database database_;
+    bool begun_ = false;
+};
+
 }  // namespace morvalen::db

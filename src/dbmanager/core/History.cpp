@@ -30,14 +30,22 @@ void History::add(std::string_view entry) {
 
 void History::read(const IniFile& ini) {
     entries_.clear();
-    for (std::size_t number = 1; number <= MaxEntries; ++number) {
-        std::string entry = ini.getString("LastFiles", "History" + std::to_string(number), "");
+    const auto stored = [&](std::size_t number) {
+        return ini.getString("LastFiles", "History" + std::to_string(number), "");
+    };
+    // The entries are added from the last stored one up, so that History1 ends on top and an entry stored
+    // twice is shown once.
+    std::size_t number = MaxEntries;
+    while (number > 0 && stored(number).empty())
+        --number;
+    for (; number > 0; --number) {
+        std::string entry = stored(number);
         if (entry.empty())
             break;
         // The file keeps a name as its menu item shows it.
         if (!isSetFile(entry))
             UndoubleAmp(entry);
-        entries_.push_back(std::move(entry));
+        add(entry);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace morvalen::portfolio {
 namespace {
@@ -36,6 +37,11 @@ public:
         const int count = prices.load(load, true);
         dates_.resize(static_cast<std::size_t>(count));
         closes_.resize(dates_.size());
+        // Every day of the valuation steps through the closes of every object: their days are compared as
+        // keys.
+        dayKeys_.reserve(dates_.size());
+        for (const Time date : dates_)
+            dayKeys_.push_back(date.dayKey());
         QXRec before;
         if ((dates_.empty() || dates_.front().dayKey() >= from.dayKey()) &&
             prices.getRecord(code, previousDay(from), before, true))
@@ -44,7 +50,8 @@ public:
 
     /// The last close on or before `day`, for days that never go back.
     [[nodiscard]] const QXRec* walkTo(Time day) {
-        while (next_ < dates_.size() && dates_[next_].dayKey() <= day.dayKey())
+        const std::uint32_t key = day.dayKey();
+        while (next_ < dayKeys_.size() && dayKeys_[next_] <= key)
             ++next_;
         if (next_ == 0)
             return seed_ ? &*seed_ : nullptr;
@@ -54,9 +61,9 @@ public:
 
     /// The last close on or before any day.
     [[nodiscard]] std::optional<QXRec> at(Time day) {
-        const auto after = std::ranges::upper_bound(dates_, day.dayKey(), {}, &Time::dayKey);
-        if (after != dates_.begin()) {
-            const auto at = static_cast<std::size_t>(after - dates_.begin() - 1);
+        const auto after = std::ranges::upper_bound(dayKeys_, day.dayKey());
+        if (after != dayKeys_.begin()) {
+            const auto at = static_cast<std::size_t>(after - dayKeys_.begin() - 1);
             return QXRec{dates_[at], 0, 0, closes_[at], 0, 0, 0};
         }
         if (seed_ && seed_->date.dayKey() <= day.dayKey())
@@ -69,15 +76,14 @@ public:
 
     [[nodiscard]] const std::vector<SplitRec>& splits() const { return splits_; }
 
-    [[nodiscard]] bool tradesOn(Time day) const {
-        return std::ranges::binary_search(dates_, day.dayKey(), {}, &Time::dayKey);
-    }
+    [[nodiscard]] bool tradesOn(Time day) const { return std::ranges::binary_search(dayKeys_, day.dayKey()); }
 
 private:
     PriceData& prices_;
     std::string code_;
     std::optional<QXRec> seed_;
     std::vector<Time> dates_;
+    std::vector<std::uint32_t> dayKeys_;
     std::vector<float> closes_;
     std::vector<SplitRec> splits_;
     std::size_t next_ = 0;
@@ -148,11 +154,13 @@ private:
     }
 
     Object& object(const std::string& code, std::optional<std::int16_t> currency = std::nullopt) {
-        const auto found = std::ranges::find(objects_, code, &Object::code);
-        if (found != objects_.end())
-            return **found;
+        // Every transaction names its object, so they are found by their code and not by a search.
+        const auto found = objectOfCode_.find(code);
+        if (found != objectOfCode_.end())
+            return *found->second;
         auto& added = objects_.emplace_back(std::make_unique<Object>(
             Object{code, currency, Closes(portfolio_.prices(), code, start_, end_), {}, undefinedFloat}));
+        objectOfCode_.emplace(code, added.get());
         for (const SplitRec& split : added->closes.splits()) {
             if (!isDone(split))
                 continue;
@@ -254,6 +262,7 @@ private:
     Time start_;
     Time end_;
     std::vector<std::unique_ptr<Object>> objects_;
+    std::unordered_map<std::string, Object*> objectOfCode_;
     std::vector<Object*> holdingOrder_;
     std::map<std::int16_t, Rate> rates_;
     std::vector<Held> transactions_;

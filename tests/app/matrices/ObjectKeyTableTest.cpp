@@ -61,6 +61,17 @@ TEST_F(ObjectKeyTableTest, EarlierYearsFollowTheirInstrumentUntilAYearIsMissing)
     EXPECT_FALSE(keys->wasInterrupted());
 }
 
+TEST_F(ObjectKeyTableTest, TheProgressRunsUnderAnEmptyMessageAndEndsCleared) {
+    const auto keys = table();
+    std::vector<std::string> codes;
+    for (int number = 0; number < 75; ++number)
+        codes.push_back(number % 3 == 0 ? "A" : "B");
+    objects.setItems(codes);
+    ASSERT_TRUE(keys->build(lists, 0, &objects, nullptr));
+    EXPECT_THAT(frame.progress, ElementsAre(30.0F / 75, 60.0F / 75, 0));
+    EXPECT_THAT(frame.statusTexts, ElementsAre(""));
+}
+
 TEST_F(ObjectKeyTableTest, ABreakMarksTheTitle) {
     const auto keys = table();
     keys->setWindowTitle("Storleksmått");

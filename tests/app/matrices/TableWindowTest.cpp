@@ -172,6 +172,22 @@ TEST_F(TableWindow, KeysMoveDeleteAndOpenTheEditorOnEditableNumbers) {
     EXPECT_EQ(model().getCellText(3, 0), "42");
 }
 
+TEST_F(TableWindow, ANewFontSizeMeasuresEveryColumnAgain) {
+    const auto chooseFont = [&](const VFont& font) {
+        user.answerFont(font);
+        user.whenContextMenu([&] { user.chooseMenu("Font..."); });
+        user.click(*view().cellPane(), cellPoint(0, 0), test::Button::Right);
+    };
+    std::vector<int> before;
+    for (int position = 0; position < model().columnCount(); ++position)
+        before.push_back(model().columnWidth(position));
+    chooseFont(VFont("Arial", 20));
+    ASSERT_EQ(model().fontSize(), 200);
+    for (int position = 0; position < model().columnCount(); ++position)
+        EXPECT_GT(model().columnWidth(position), before[static_cast<std::size_t>(position)]) << position;
+    EXPECT_FALSE(view().cellRect(0, model().columnCount() - 1).isEmpty());
+}
+
 TEST_F(TableWindow, TheMenuAddsASumRowAndSavesTheWindowUnderALabel) {
     std::vector<std::string> labels;
     VPopupMenu menu;

@@ -108,6 +108,33 @@ TEST_F(PriceLoading, ReadsALongHistoryAcrossItsBlocks) {
     EXPECT_EQ(Time::date(year, month, dayOfMonth), sample::lastDay);
 }
 
+TEST_F(PriceLoading, OneOpeningAnswersEveryLookupAsASingleLookupDoes) {
+    // Far more days than are read at once, a split among the newest and a closed day at the end.
+    std::vector<float> rising(2000);
+    std::iota(rising.begin(), rising.end(), 1.0F);
+    world.importCloses("LONG", rising);
+    world.import("&SLONG,20240610,0.5,0\n#20240614\n&C,LONG");
+    std::optional<PriceDays> days = prices().days("LONG");
+    ASSERT_TRUE(days);
+    for (const int wanted :
+         {20240615, 20240614, 20240610, 20240607, 20231231, 20211231, 20160104, 19990101}) {
+        QXRec single{day(wanted)};
+        QXRec fromDays{day(wanted)};
+        const bool found = prices().getRecord("LONG", day(wanted), single);
+        EXPECT_EQ(days->getRecord(day(wanted), fromDays), found) << wanted;
+        if (found) {
+            EXPECT_EQ(valuesOf(fromDays), valuesOf(single)) << wanted;
+        }
+        EXPECT_EQ(fromDays.date, single.date) << wanted;
+    }
+    QXRec last;
+    QXRec lastAtOnce;
+    ASSERT_TRUE(prices().getLastRecord("LONG", last));
+    ASSERT_TRUE(days->getLastRecord(lastAtOnce));
+    EXPECT_EQ(std::pair(lastAtOnce.date, lastAtOnce.close), std::pair(last.date, last.close));
+    EXPECT_FALSE(prices().days("NONE"));
+}
+
 TEST(DateWords, KeepTheirForm) {
     Time date;
     EXPECT_TRUE(KessaDBDateToQXTime(2024, 2, 29, 3, &date));

@@ -124,6 +124,33 @@ TEST_F(Transactions, AFullDiskFailsTheWholeBatchAndLosesNothing) {
     add("LATER", "Later");
 }
 
+TEST_F(Transactions, AReadTransactionHoldsOffOtherWritersAndGivesWayToOwnWrites) {
+    add("A", "Stored");
+    sqlite3* writer = nullptr;
+    sqlite3_open(path::toNative(RecTable::databasePath()).c_str(), &writer);
+    const auto rename = [&] {
+        return sqlite3_exec(writer, "UPDATE SECUR2 SET ItemName = 'Renamed'", nullptr, nullptr, nullptr);
+    };
+    {
+        const db::ReadTransaction reading(database().database());
+        EXPECT_EQ(nameOf("A"), "Stored");
+        EXPECT_EQ(rename(), SQLITE_BUSY);
+        EXPECT_EQ(nameOf("A"), "Stored");
+        // A write of its own ends the reading at once, and is stored.
+        add("B", "Own");
+        EXPECT_THAT(otherProgram("SELECT Itemcode FROM SECUR2 ORDER BY 1"), ElementsAre("A", "B"));
+        EXPECT_EQ(rename(), SQLITE_OK);
+        EXPECT_EQ(nameOf("A"), "Renamed");
+    }
+    {
+        const db::Transaction batch(database().database());
+        const db::ReadTransaction inside(database().database());
+        add("C", "Taken back");
+    }
+    EXPECT_THAT(otherProgram("SELECT Itemcode FROM SECUR2 ORDER BY 1"), ElementsAre("A", "B"));
+    sqlite3_close(writer);
+}
+
 TEST(TransactionsDeathTest, AKilledWriterLeavesTheOldState) {
     World world;
     ASSERT_TRUE(QXDatabase().addInstrument("OLD", "Old", {}));

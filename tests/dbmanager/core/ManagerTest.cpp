@@ -113,6 +113,40 @@ TEST_F(ManagerWorld, TheHistoryMovesReopenedEntriesToTheTop) {
     EXPECT_EQ(history.entries(), std::vector<std::string>({"6", "5", "4", "3", "2"}));
 }
 
+TEST_F(ManagerWorld, TheHistoryIsReadFromItsLastStoredEntryUp) {
+    const struct {
+        const char* stored;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"History1=A\r\nHistory2=B\r\nHistory3=C\r\n", {"A", "B", "C"}},
+        {"History2=B\r\nHistory3=C\r\n", {"B", "C"}},
+        {"History1=A\r\nHistory3=C\r\n", {"C"}},
+        {"History1=B\r\nHistory2=A\r\nHistory3=B\r\n", {"B", "A"}},
+        {"History1=A && B\r\n", {"A & B"}},
+    };
+    for (const auto& [stored, shown] : cases) {
+        const IniFile ini = tools::OpenIniFile("KASDB.INI");
+        world.write(ini.path(), std::string("[LastFiles]\r\n") + stored);
+        History history;
+        history.read(ini);
+        EXPECT_EQ(history.entries(), shown) << stored;
+    }
+}
+
+TEST_F(ManagerWorld, ItsIniFileComesBackUnchangedThroughARun) {
+    const IniFile ini = tools::OpenIniFile("KASDB.INI");
+    world.write(
+        ini.path(),
+        "[Data]\r\nDateRange=Yes\r\nStartDate=2001-02-03\r\nStopDate=2020-11-30\r\nMaxVecLen=6000\r\n"
+        "RawData=Yes\r\n[SplitData]\r\nEditFact=Yes\r\n[Kasdb]\r\nCheckMsg=No\r\nDecimalSeparator=.\r\n"
+        "[LastFiles]\r\nHistory1=KUGGE && SKRUVLÖS\r\nHistory2=/sets/a.qxs\r\nHistory3=ABB LTD\r\n"_1252);
+    const std::string before = world.read(ini.path());
+    for (int round = 0; round < 2; ++round) {
+        { Manager manager(*db); }
+        EXPECT_EQ(world.read(ini.path()), before) << round;
+    }
+}
+
 TEST_F(ManagerWorld, AVanishedObjectIsNotReopened) {
     Manager manager(*db);
     manager.startWith("ABB");

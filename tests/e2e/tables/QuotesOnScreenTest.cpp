@@ -111,15 +111,13 @@ TEST_F(QuotesOnScreen, AnIntradayRowTurnsRedAtATickAndTheStockListStepsAndBothAr
     EXPECT_EQ(global->block("RealTimeMatrix")->block("RealTimeMatrix1")->intOr("TYPE"), 2);
     const ParameterBlock* prices = workspace.block("PriceList1");
     ASSERT_NE(prices, nullptr);
-    // The sample's prices end on the last weekday of the real clock, which the program runs by; two steps
-    // back and one forward show the day before it.
-    const std::chrono::year_month_day now{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    Time lastDay =
-        Time::date(static_cast<int>(now.year()), static_cast<int>(static_cast<unsigned>(now.month())),
-                   static_cast<int>(static_cast<unsigned>(now.day())));
-    while (lastDay.weekday() >= 5)
-        lastDay = lastDay.subtract(TimeUnit::Days, 1);
+    // The sample's prices end on the last weekday of the clock when it was made, its last line "#YYYYMMDD";
+    // two steps back and one forward show the day before it.
+    const std::string market = files::read(programFolder() + "sample/market.txt").value_or("");
+    const std::optional<std::int32_t> last =
+        parseInt(std::string_view(market).substr(market.rfind("\n#") + 2, 8));
+    ASSERT_TRUE(last);
+    const Time lastDay = Time::date(*last / 10000, *last / 100 % 100, *last % 100);
     EXPECT_THAT(prices->textOr("title"),
                 testing::EndsWith("  " + lastDay.subtract(TimeUnit::Days, 1).formatDate()));
 

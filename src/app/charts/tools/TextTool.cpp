@@ -52,8 +52,9 @@ void TextTool::finish() {
 
 void TextTool::drawFeedback(VPort& /*port*/) {
     if (const ChartText* text = edited()) {
+        // As high as the font's size in points, and four pixels more.
         const VRectangle area = text->area();
-        chart().showCaret({area.left + text->caretX(), area.top}, area.height());
+        chart().showCaret({area.left + text->caretX(), area.top}, text->font().getPointSize() + 4);
     } else {
         chart().hideCaret();
     }

@@ -136,8 +136,9 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
 
     ReportChoice choice{year_, reportType_, secondaryReportTypes_, searchYears_};
     FundReportContext& context = reportContext();
+    std::optional<PriceDays> prices = item.empty() ? std::nullopt : priceDays(item);
     if (item.empty() ||
-        !context.loadFundReport(item, choice, priceAtYearEnd(item, latestYear, currentYear_), 0)) {
+        !context.loadFundReport(item, choice, priceAtYearEnd(prices, latestYear, currentYear_), 0)) {
         clearToOneColumn();
         columnsChanged_ = !force;
         return;
@@ -151,7 +152,7 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
 
     ensureDataColumn(0);
     setYearHeader(0, choice.year, choice.reportType);
-    context.setPriceAtYear(priceAtYearEnd(item, choice.year, currentYear_));
+    context.setPriceAtYear(priceAtYearEnd(prices, choice.year, currentYear_));
     computeColumn(0);
     int filled = 1;
     for (int year = choice.year; filled <= showYears_; ++filled) {
@@ -162,7 +163,7 @@ void FKeyListCurrentMTM::setItem(std::string_view code, bool force) {
         ensureDataColumn(filled);
         setYearHeader(filled, year, earlier.reportType);
         if (!lastPrice_)
-            context.setPriceAtYear(priceAtYearEnd(item, year, currentYear_));
+            context.setPriceAtYear(priceAtYearEnd(prices, year, currentYear_));
         computeColumn(filled);
     }
     for (int position = matrix_->columnCount() - 1; position >= filled; --position)

@@ -8,7 +8,8 @@
 #include "app/matrices/keyfigures/KeyFigureTexts.h"
 #include "base/Texts.h"
 #include "database/api/InstrumentCalls.h"
-#include "database/prices/PriceCalls.h"
+#include "database/api/SessionTable.h"
+#include "database/sql/Transaction.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/core/Undefined.h"
 
@@ -161,17 +162,48 @@ void FKeyListBaseMTM::measureColumns() {
         shrinkColumns(TextColumn, 3, 20);
 }
 
-float FKeyListBaseMTM::priceAtYearEnd(std::string_view code, int year, int currentYear) const {
-    const std::string name(code);
+std::optional<PriceDays> FKeyListBaseMTM::priceDays(std::string_view code) const {
+    QXDatabase* database = db::sessionOf(session_);
+    return database ? database->getPDBA().days(code) : std::nullopt;
+}
+
+float FKeyListBaseMTM::priceAtYearEnd(std::optional<PriceDays>& days, int year, int currentYear) const {
     QXRec record{};
+    if (!days)
+        return undefinedFloat;
     if (lastPrice_ || year >= currentYear)
-        return KessaDBGetLastRec(session_, name.c_str(), &record) != 0 ? record.close : undefinedFloat;
-    record.date = Time::date(year, 12, 31);
-    return KessaDBGetRec(session_, name.c_str(), &record, nullptr) != 0 ? record.close : undefinedFloat;
+        return days->getLastRecord(record) ? record.close : undefinedFloat;
+    return days->getRecord(Time::date(year, 12, 31), record) ? record.close : undefinedFloat;
+}
+
+std::unique_ptr<db::ReadTransaction> FKeyListBaseMTM::readAtOnce() const {
+    QXDatabase* database = db::sessionOf(session_);
+    return database ? std::make_unique<db::ReadTransaction>(database->database()) : nullptr;
+}
+
+namespace {
+/// As much of a name as the database calls give.
+constexpr std::size_t longestName = 30;
+}  // namespace
+
+std::unordered_map<std::string, std::string> FKeyListBaseMTM::objectNames() const {
+    const QXDatabase* database = db::sessionOf(session_);
+    if (!database || database->inCodeMode())
+        return {};
+    std::unordered_map<std::string, std::string> names = database->getAllItemNames();
+    for (auto& [code, name] : names)
+        name.resize(std::min(name.size(), longestName));
+    return names;
+}
+
+std::string FKeyListBaseMTM::nameIn(const std::unordered_map<std::string, std::string>& names,
+                                    std::string_view code) {
+    const auto found = names.find(std::string(code));
+    return found == names.end() || found->second.empty() ? std::string(code) : found->second;
 }
 
 std::string FKeyListBaseMTM::objectName(std::string_view code) const {
-    std::array<char, 32> name{};
+    std::array<char, longestName + 2> name{};
     const std::string key(code);
     if (KessaDBGetObjName(session_, key.c_str(), name.data(), static_cast<int>(name.size() - 1)) == 0 ||
         name[0] == '\0')

@@ -6,13 +6,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/matrices/keyfigures/FundReportContext.h"
 #include "app/matrices/keyfigures/KeyLists.h"
 #include "app/matrices/model/MatrixTableModel.h"
+#include "database/prices/PriceData.h"
 
 namespace morvalen {
+
+namespace db {
+class ReadTransaction;
+}
 
 class FKeyListBaseMTM : public MatrixTableModel {
 public:
@@ -34,9 +40,12 @@ public:
     /// The year and report-type columns are narrowed when they are first measured.
     void measureColumns() override;
 
+    /// The days of an instrument's price file, for all the closes that its rows ask for; nothing without a
+    /// file.
+    [[nodiscard]] std::optional<PriceDays> priceDays(std::string_view code) const;
     /// The close at the end of the year, or the latest one when the table asks for it or the year has not
     /// ended; the undefined float without a record.
-    [[nodiscard]] float priceAtYearEnd(std::string_view code, int year, int currentYear) const;
+    [[nodiscard]] float priceAtYearEnd(std::optional<PriceDays>& days, int year, int currentYear) const;
     /// Makes the key-value cells of a row undefined.
     void clearRow(int row);
 
@@ -56,8 +65,16 @@ public:
 
 protected:
     [[nodiscard]] int session() const { return session_; }
+    /// Holds the database's shared lock from now until it goes, for the statements of a fill; null without
+    /// a session.
+    [[nodiscard]] std::unique_ptr<db::ReadTransaction> readAtOnce() const;
     /// The instrument's name in the database, or its code when it has none.
     [[nodiscard]] std::string objectName(std::string_view code) const;
+    /// The names of all instruments as `objectName` gives them, read at once for a fill; an instrument
+    /// without one is missing.
+    [[nodiscard]] std::unordered_map<std::string, std::string> objectNames() const;
+    [[nodiscard]] static std::string nameIn(const std::unordered_map<std::string, std::string>& names,
+                                            std::string_view code);
 
     bool lastPrice_ = true;
     std::vector<int> keyIds_;

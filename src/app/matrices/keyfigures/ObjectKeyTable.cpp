@@ -3,6 +3,7 @@
 #include "app/host/FrameHost.h"
 #include "app/matrices/keyfigures/KeyValueSettingsDialog.h"
 #include "app/matrices/sheets/SignalTable.h"
+#include "database/sql/Transaction.h"
 #include "foundation/core/ParameterBlock.h"
 
 namespace morvalen {
@@ -71,19 +72,22 @@ void FKeyListMTM::writeValues(int row, int year, int reportType) {
 void FKeyListMTM::computeRow(int row, std::string_view code, bool record, std::vector<int>& inserted) {
     FundReportContext& context = reportContext();
     ReportChoice choice{year_, reportType_, secondaryReportTypes_, searchYears_};
-    const float latest = priceAtYearEnd(code, latestYear, currentYear_);
+    // Every close of the instrument's rows comes from one opening of its price file.
+    std::optional<PriceDays> prices = priceDays(code);
+    const float latest = priceAtYearEnd(prices, latestYear, currentYear_);
     if (!context.loadFundReport(code, choice, latest, 0)) {
         matrix_->setRowAttribute(row, 1, reportWord(year_, reportType_));
         if (record)
             clearRow(row);
         return;
     }
-    context.setPriceAtYear(priceAtYearEnd(code, choice.year, currentYear_));
+    context.setPriceAtYear(priceAtYearEnd(prices, choice.year, currentYear_));
     writeValues(row, choice.year, choice.reportType);
     if (showYears_ < 1)
         return;
 
-    const std::string name = objectName(code);
+    // The row's own name, which the fill or an earlier computation looked up.
+    const std::string name(matrix_->getRowName(row));
     int year = choice.year;
     for (int j = 1; j <= showYears_; ++j) {
         ReportChoice earlier{year - 1, reportType_, secondaryReportTypes_, 0};
@@ -93,18 +97,24 @@ void FKeyListMTM::computeRow(int row, std::string_view code, bool record, std::v
         if (record)
             inserted.push_back(row + j);
         if (!lastPrice_)
-            context.setPriceAtYear(priceAtYearEnd(code, year, currentYear_));
+            context.setPriceAtYear(priceAtYearEnd(prices, year, currentYear_));
         writeValues(row + j, year, earlier.reportType);
     }
 }
 
 void FKeyListMTM::showProgress(int index, int count) {
-    if (frame_ && index % 30 == 0 && index > 0)
-        frame_->setProgress(static_cast<float>(index) / static_cast<float>(count));
+    if (!frame_ || index % 30 != 0 || index == 0)
+        return;
+    // The bar runs under no message: whatever the line said before, such as "Klar" after a menu, no longer
+    // holds while the table fills.
+    if (index == 30)
+        frame_->showStatusText({});
+    frame_->setProgress(static_cast<float>(index) / static_cast<float>(count));
 }
 
 void FKeyListMTM::fill() {
     interrupted_ = false;
+    const auto oneLock = readAtOnce();
     if (objects_)
         fillFromObjects();
     else if (saved_)
@@ -120,9 +130,10 @@ void FKeyListMTM::fill() {
 void FKeyListMTM::fillFromObjects() {
     std::vector<int> unused;
     const std::vector<std::string>& codes = objects_->items();
+    const auto names = objectNames();
     for (std::size_t i = 0; i < codes.size(); ++i) {
         showProgress(static_cast<int>(i), static_cast<int>(codes.size()));
-        const int row = matrix_->appendRow(objectName(codes[i]), codes[i]);
+        const int row = matrix_->appendRow(nameIn(names, codes[i]), codes[i]);
         computeRow(row, codes[i], false, unused);
         if (frame_ && frame_->userBreakRequested()) {
             interrupted_ = i + 1 < codes.size();
@@ -144,6 +155,7 @@ void FKeyListMTM::fillFromBlock() {
     const auto codes = numberedNodes(*saved_, "CODE", count);
     const auto years = numberedNodes(*saved_, "YEAR", count);
     const auto types = numberedNodes(*saved_, "TYPE", count);
+    const auto names = objectNames();
     const auto entryOf = [](const auto& nodes, int i) -> std::optional<int> {
         const auto found = nodes.find(i);
         return found != nodes.end() ? found->second->asInt() : std::nullopt;
@@ -155,7 +167,7 @@ void FKeyListMTM::fillFromBlock() {
             continue;
         year_ = entryOf(years, i).value_or(year);
         reportType_ = entryOf(types, i).value_or(reportType);
-        const int row = matrix_->appendRow(objectName(*code), *code);
+        const int row = matrix_->appendRow(nameIn(names, *code), *code);
         computeRow(row, *code, false, unused);
         if (frame_ && frame_->userBreakRequested()) {
             interrupted_ = true;
@@ -204,6 +216,7 @@ bool FKeyListMTM::editRowSettings(VWindow* owner, bool currentRowOnly) {
     const std::optional<KeyListSettings> chosen = runKeyValueSettingsDialog(owner, present);
     if (chosen) {
         setReportSettings(*chosen);
+        const auto oneLock = readAtOnce();
         std::vector<int> inserted;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             showProgress(static_cast<int>(i), static_cast<int>(rows.size()));

@@ -182,6 +182,9 @@ public:
     [[nodiscard]] const std::string& exportFile() const { return exportFile_; }
     void setExportFile(std::string_view path) { exportFile_ = path; }
 
+    /// The widths of the columns from that storage index on are measured anew by the next `measureColumns`.
+    void forgetColumnWidths(int fromStorage);
+
 protected:
     /// A background of the cell's own, in place of the rows' alternating one; none for that.
     [[nodiscard]] virtual std::optional<Colour> cellBackground(int /*row*/, int /*position*/) const {
@@ -194,8 +197,6 @@ protected:
     [[nodiscard]] bool hasColumnWidths() const { return !columnWidths_.empty(); }
     /// Every column of the kind gets a share of its measured width and some pixels more.
     void shrinkColumns(int kind, int divisor, int extra);
-    /// The widths of the columns from that storage index on are measured anew by the next `measureColumns`.
-    void forgetColumnWidths(int fromStorage);
 
     std::unique_ptr<Matrix> matrix_;
     int currentColumn_ = noColumn;

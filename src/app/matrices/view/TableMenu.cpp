@@ -144,11 +144,8 @@ void MatrixTableView::chooseFont() {
         resetLayout();
         return;
     }
-    if (Matrix* matrix = model_->matrix()) {
-        // New sizes: every column is measured again.
-        for (int position = 0; position < matrix->columnCount(); ++position)
-            model_->setColumnWidth(position, -1);
-    }
+    // New sizes: every column is measured again.
+    model_->forgetColumnWidths(0);
     model_->measureColumns();
     model_->measureRows();
     rebuild();

@@ -263,6 +263,10 @@ void Peer::hideCaret() {
     delete caret_;
 }
 
+std::optional<QRect> Peer::caretPlace() const {
+    return caret_ ? std::optional(caret_->geometry()) : std::nullopt;
+}
+
 QWidget* ownerWidget(const VWindow* owner) {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;

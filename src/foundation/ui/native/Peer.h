@@ -66,6 +66,7 @@ public:
 
     void showCaret(const QRect& place);
     void hideCaret();
+    [[nodiscard]] std::optional<QRect> caretPlace() const;
 
 private:
     VWindow& window_;

@@ -155,6 +155,8 @@ public:
     /// A blinking text caret with its top at the point; call again to move it.
     void showCaret(VLocation top, int height);
     void hideCaret();
+    /// Where the caret stands, while it is shown.
+    [[nodiscard]] std::optional<VRectangle> caret() const;
 
     // Focus
 

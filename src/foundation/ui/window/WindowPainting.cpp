@@ -159,6 +159,11 @@ void VWindow::hideCaret() {
         peer_->hideCaret();
 }
 
+std::optional<VRectangle> VWindow::caret() const {
+    const std::optional<QRect> place = peer_ ? peer_->caretPlace() : std::nullopt;
+    return place ? std::optional(ui::fromQRect(*place)) : std::nullopt;
+}
+
 bool VTransparentWindow::eraseBackground() {
     VPort port;
     if (parent() && port.attach(*this))

@@ -70,6 +70,17 @@ TEST_F(Pane, KeepsTheAxesThatAreUsedOnOppositeSides) {
     EXPECT_TRUE(chart.graph(1).valueAxis().settings().grid);
 }
 
+TEST_F(Pane, ThePointerTellsTheValueOnTheLastAxisFirstAndThenOnTheFirst) {
+    ParameterBlock left = lineSpec(engine.series({100, 200, 300}));
+    left.setText("strConnectYScale", "Vänster"_1252);
+    BareChart chart = chartOf({paneSpec({line, left})});
+    chart.draw();
+    const VLocation middle = chart.pointOf(1, 2);
+    EXPECT_THAT(
+        chart.pane().pointerText(middle.x, middle.y),
+        testing::MatchesRegex(R"(....-..-..  Pekare:  (19[89]|20[01])\.[0-9]{2}  ,    [12]\.[0-9]{2})"));
+}
+
 TEST_F(Pane, SkipsSomeGraphsAndFailsOnOthers) {
     ParameterBlock inactive = line;
     inactive.setInt("active", 0);

@@ -263,6 +263,18 @@ TEST_F(Drawings, ATextIsEditedInPlace) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, TheCaretIsFourPixelsHigherThanTheFontsSize) {
+    write(at(90, 90), "Sälj"_1252);
+    const ChartText& text = drawing<ChartText>(0);
+    user.press(Key::Left);
+    const int height = text.font().getPointSize() + 4;
+    EXPECT_EQ(chart().caret(),
+              VRectangle::fromSize(text.area().left + text.caretX(), text.area().top, 1, height));
+    EXPECT_NE(text.area().height(), height) << "the case shows nothing";
+    user.press(Key::Enter);
+    EXPECT_FALSE(chart().caret());
+}
+
 TEST_F(Drawings, TheWheelReachesATextBeingTypedAsItsKeys) {
     write(at(90, 90), "Säl"_1252);
     const int position = chart().hScrollBar()->getPosition();

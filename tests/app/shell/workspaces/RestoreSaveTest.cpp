@@ -178,5 +178,30 @@ TEST_F(RestoreSave, EveryKindOfWindowIsWrittenAsItWasRead) {
     EXPECT_THAT(world.takeMessages(), testing::IsEmpty());
 }
 
+TEST_F(RestoreSave, AWorkspaceReadBehindTheSplashKeepsItsPlacesForTheFrameToFit) {
+    PresBag& bag = frame().windowBag();
+    frame().closeAllWindows(false);
+    bag.openModel(ModelName{}, {.item = "BETA"});
+    user.settle();
+    DocumentWindow* chart = frame().documents().front();
+    const VRectangle place = VRectangle::fromSize(10, 20, 300, 200);
+    chart->setRectangle(place);
+    const std::string file = frame().context().folders().workspace + "Splash.QXW";
+    (void)saved("Splash.QXW");
+
+    // At start-up the workspace is read before the frame has its size: the windows keep their places, which
+    // showing the frame then fits to its area once.
+    frame().hide();
+    ASSERT_TRUE(bag.loadWorkspace(file));
+    ASSERT_EQ(frame().documents().size(), 1U);
+    EXPECT_EQ(frame().documents().front()->getBounds(), place);
+
+    // Read in a shown frame, they fill its area.
+    frame().show();
+    user.settle();
+    ASSERT_TRUE(bag.loadWorkspace(file));
+    EXPECT_NE(frame().documents().front()->getBounds(), place);
+}
+
 }  // namespace
 }  // namespace morvalen
