@@ -28,6 +28,8 @@ DefPrnDlg::DefPrnDlg(VWindow* parent, std::vector<std::string> names, WinPrinter
     if (currentIndex_ >= 0)
         printers_.selectIndex(currentIndex_);
     printers_.setCallbacks([this](int index) { choose(index); }, [this](int index) { choose(index); });
+    // A click on the printer already chosen is a use of the list too.
+    printers_.setClickCallback([this](int index) { choose(index); });
     setup_.setCallback([this](VButton&) {
         markUsed();
         printer_.pageSetupDialog();

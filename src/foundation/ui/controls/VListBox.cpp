@@ -78,6 +78,7 @@ void VListBox::finishCreation() {
                 selectionChanged();
         });
         QObject::connect(list, &QListView::doubleClicked, peer(), [this] { itemDoubleClicked(); });
+        QObject::connect(list, &QListView::clicked, peer(), [this] { clicked_.call(selectedIndex()); });
     }
     peer()->outer()->setAttribute(Qt::WA_NoMousePropagation);
     VControl::finishCreation();

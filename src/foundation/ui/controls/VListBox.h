@@ -24,6 +24,8 @@ public:
     /// Each gets `selectedIndex`.
     void setCallbacks(VCallback<int> selected, VCallback<int> doubleClicked = {});
     void clearCallbacks() { setCallbacks({}); }
+    /// Also when the item clicked was already selected, where `selected` is not called.
+    void setClickCallback(VCallback<int> clicked) { clicked_ = std::move(clicked); }
 
     /// At the end, or in a sorted list at its place. Returns the index.
     int addText(std::string_view text);
@@ -72,6 +74,7 @@ protected:
 private:
     VCallback<int> selected_;
     VCallback<int> doubleClicked_;
+    VCallback<int> clicked_;
 };
 
 class VMultiListBox : public VListBox {

@@ -115,6 +115,37 @@ TEST_F(Printers, GridCountsStayWithinOneToNine) {
     EXPECT_EQ(printer->getRows(), 1);
 }
 
+TEST_F(Printers, TheChartLayoutComesBackAsItWasWritten) {
+    const struct {
+        int columns, rows;
+        bool border, tile, wysiwyg, margins;
+    } cases[] = {{3, 2, false, true, true, true}, {9, 1, true, false, false, false}};
+    for (const auto& [columns, rows, border, tile, wysiwyg, margins] : cases) {
+        SCOPED_TRACE(columns);
+        const auto printer = made();
+        printer->setColumns(columns);
+        printer->setRows(rows);
+        printer->setBorder(border);
+        printer->setTile(tile);
+        printer->setWysiwyg(wysiwyg);
+        printer->setHeaderText("Veckans diagram");
+        printer->setExplicitMargins(margins);
+        printer->writeMatrixPrintSettings(0);
+        int left = 0, right = 0, top = 0, bottom = 0;
+        printer->getMargins(left, right, top, bottom);
+        EXPECT_EQ(ini().getString("MatrixPrintSettings", "DiaMargin"), std::to_string(left));
+
+        const auto read = made();
+        EXPECT_EQ(read->getColumns(), columns);
+        EXPECT_EQ(read->getRows(), rows);
+        EXPECT_EQ(read->getBorder(), border);
+        EXPECT_EQ(read->getTile(), tile);
+        EXPECT_EQ(read->getWysiwyg(), wysiwyg);
+        EXPECT_EQ(read->getHeaderText(), "");  // the comment is never stored
+        EXPECT_FALSE(read->isChanged());
+    }
+}
+
 TEST_F(Printers, TableSettingsComeBackAsTheyWereWritten) {
     const auto printer = made();
     TablePrintSettings settings = printer->tableSettings();
@@ -132,19 +163,25 @@ TEST_F(Printers, TableSettingsComeBackAsTheyWereWritten) {
 }
 
 TEST_F(Printers, ChoosingTheCurrentPrinterOnlyRelabelsTheButton) {
-    const auto printer = made();
-    test::User user;
-    user.whenDialog([&](VDialog& dialog) {
-        EXPECT_EQ(dialog.getTitle(), "Utskriftsalternativ");
-        EXPECT_THAT(user.itemsOf(dialog, DefPrnDlg::Id::Printers), ElementsAre("PDF"));
-        EXPECT_EQ(user.textOf(dialog, cancelId), "Avbryt");
-        user.doubleClickItem(dialog, DefPrnDlg::Id::Printers, "PDF");
-        EXPECT_EQ(user.textOf(dialog, cancelId), "&Stäng"_1252);
-        user.click(dialog, cancelId);
-    });
-    printer->chooseDefaultPrinter(nullptr);
-    EXPECT_FALSE(printer->isChanged());
-    EXPECT_EQ(ini().getString("Windows", "Device"), "");
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double click" : "click");
+        const auto printer = made();
+        test::User user;
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(dialog.getTitle(), "Utskriftsalternativ");
+            EXPECT_THAT(user.itemsOf(dialog, DefPrnDlg::Id::Printers), ElementsAre("PDF"));
+            EXPECT_EQ(user.textOf(dialog, cancelId), "Avbryt");
+            if (twice)
+                user.doubleClickItem(dialog, DefPrnDlg::Id::Printers, "PDF");
+            else
+                user.choose(dialog, DefPrnDlg::Id::Printers, "PDF");
+            EXPECT_EQ(user.textOf(dialog, cancelId), "&Stäng"_1252);
+            user.click(dialog, cancelId);
+        });
+        printer->chooseDefaultPrinter(nullptr);
+        EXPECT_FALSE(printer->isChanged());
+        EXPECT_EQ(ini().getString("Windows", "Device"), "");
+    }
 }
 
 }  // namespace
