@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "FormsApplication.h"
@@ -35,11 +36,16 @@
 namespace morvalen::morport {
 namespace {
 
-/// Acts on the dialog of that title once it is up, as the command that the test runs next shows it.
+/// Acts on the dialog of that title once it is up and has the keyboard (on a busy machine it may come a
+/// moment after the dialog shows), as the command that the test runs next shows it.
 void inDialog(const QString& title, const std::function<void(QWidget&)>& act) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, title, act] {
-        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->windowTitle() == title) {
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, title, act, waited] {
+        constexpr int mostTicks = 300;
+        if (QWidget* dialog = QApplication::activeModalWidget();
+            dialog && dialog->windowTitle() == title &&
+            ((dialog->isActiveWindow() && QApplication::focusWidget()) || ++*waited > mostTicks)) {
             timer->stop();
             timer->deleteLater();
             act(*dialog);
