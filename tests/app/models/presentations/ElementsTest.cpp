@@ -232,5 +232,66 @@ TEST(LevelLines, ReadBackFromTheirTexts) {
     EXPECT_EQ(p->propertyLines.at(3)->rows.at(3)->displayLabel(*p), "Skaltyp  <Ruta1, 1>");
 }
 
+TEST(Optimisation, TakesTheNumbersThatTheFunctionIsGiven) {
+    const auto p = test::samplePresentation();
+    EXPECT_EQ(p->getOptName(), "Alpha*Lib");
+    p->optName = "Eget";
+    EXPECT_EQ(p->getOptName(), "Eget");
+
+    XVariable& width = *p->variables.findByName("Bredd");
+    width.setValueText("2.5", true);
+    XVariable& period = *p->variables.findByName("Period");
+    period.setValueText("14", true);
+    p->propertyLines.at(1)->label = "ANTAL DAGAR";
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (const OptimisableParameter& parameter : p->getOptParams()) {
+        names.push_back(parameter.name);
+        values.push_back(parameter.value);
+    }
+    EXPECT_THAT(names, ElementsAre("Antal dagar", "Bredd")) << "a label already taken gives the name";
+    EXPECT_THAT(values, ElementsAre(14.0, 2.5));
+    ASSERT_TRUE(p->isOptimisable());
+    EXPECT_EQ(p->isOptimisable()->buy, 5);
+    EXPECT_EQ(p->kind(), PresentationKind::Optimisable);
+
+    XPresentation same;
+    same.bindParameters(Parameters{input(FX_VARTYPE_INTEGER, "A"), input(FX_VARTYPE_REAL, "B"),
+                                   {FX_VARTYPE_INTEGER, FX_PAR_VAR, "Ut"}});
+    EXPECT_TRUE(same.sameOptParams(*p)) << "names, values and outputs do not count";
+    XPresentation other;
+    other.bindParameters(Parameters{input(FX_VARTYPE_INTEGER, "A"), input(FX_VARTYPE_REAL, "B"),
+                                    input(FX_VARTYPE_REAL, "C")});
+    EXPECT_FALSE(other.sameOptParams(*p));
+
+    XPresentation none;
+    none.bindParameters(Parameters{input(FX_VARTYPE_BOOLEAN, "Visa"), {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Kop"},
+                                   {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Salj"}});
+    XGraph& bars = none.panes.add().graphs.add(none.mainObject());
+    bars.buySignal = none.variables.findByName("Kop");
+    bars.sellSignal = none.variables.findByName("Salj");
+    EXPECT_EQ(none.countOptParams(), 0);
+    EXPECT_FALSE(none.isOptimisable());
+    EXPECT_TRUE(none.isOptimisable(false));
+    EXPECT_EQ(none.kind(), PresentationKind::WithSignals);
+}
+
+TEST(Titles, JoinAndSplitAtTheFirstDash) {
+    EXPECT_EQ(formatPresentationTitle("A - B", "Lib"), "A - B - Lib");
+    const auto split = splitPresentationTitle("A - B - Lib");
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->name, "A");
+    EXPECT_EQ(split->category, "B - Lib");
+    EXPECT_FALSE(splitPresentationTitle("A-B"));
+    EXPECT_EQ(modelsTitle(), "Modeller");
+    XPresentation p;
+    const std::pair<ChartPeriod, const char*> periods[] = {{ChartPeriod::Day, "Day"}, {ChartPeriod::Week, "Week"},
+        {ChartPeriod::Month, "Month"}, {ChartPeriod::Intraday, "INTRADAY"}};
+    for (const auto& [period, name] : periods) {
+        p.periodType = period;
+        EXPECT_EQ(p.periodTypeName(), name);
+    }
+}
+
 }  // namespace
 }  // namespace morvalen

@@ -1,6 +1,8 @@
 // The presentation file: its bytes, its older versions and its refusals.
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "app/models/presentation/PresentationStream.h"
 #include "platform/File.h"
 #include "support/World.h"
@@ -125,6 +127,14 @@ TEST(PresentationFormat, ReadsAndSavesTheSameBytesButForTheTime) {
     EXPECT_FALSE(original->sameAs(image + '\0'));  // a longer image is another presentation
     original->helpCode = 5;
     EXPECT_FALSE(original->sameAs(image));
+
+    // The header keeps the moment of saving after the names and the optimisation name.
+    ASSERT_TRUE(original->save("c.qxx"));
+    const std::string saved = world.read("c.qxx");
+    std::uint32_t stamp = 0;
+    std::memcpy(&stamp, saved.data() + 26, sizeof stamp);
+    EXPECT_EQ(stamp, Time::dateTime(2025, 1, 1, 0, 0).word());
+    EXPECT_EQ(saved.substr(0, 26), "MLLG\7Alpha\0Lib\0\0\1\1\0\3\0\0\xFF\xFF\xFF\xFF"s);
 }
 
 // Every kind of pane, graph, level line and legend line that the file holds comes back byte for byte, and a

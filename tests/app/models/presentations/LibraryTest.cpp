@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "app/models/store/StoredModels.h"
+#include "database/session/Configuration.h"
 #include "modellang/api/Formix.h"
+#include "platform/Bytes.h"
 #include "platform/File.h"
+#include "platform/IniFile.h"
 #include "support/app/TestApp.h"
 #include "support/presentations/SamplePresentation.h"
 
@@ -101,6 +104,42 @@ TEST_F(Library, NamesFilesAndListsThem) {
     EXPECT_EQ(library.loadPresentation("", "#!")->title(), "#! - Other");
     EXPECT_FALSE(library.addEntry("../x.qxx", "X", "Lib"));
     EXPECT_FALSE(library.savePresentation(*test::samplePresentation(), "Lib", "A\r\n../x"));
+}
+
+TEST_F(Library, FindsEntriesByNameAndFile) {
+    IniFile(db::getAllowSys()).setString("Quexal", "PresentationFile", "EGNA.INF");
+    XPresentationFile own;
+    EXPECT_TRUE(files::isFile(folder + "EGNA.INF")) << "a missing index is created empty";
+    ASSERT_TRUE(own.addCategory("Lib"));
+    ASSERT_TRUE(own.addCategory("Tom"));
+    EXPECT_EQ(own.hasPresentations(), 0);
+    ASSERT_TRUE(own.savePresentation(*test::samplePresentation(), "Lib", "Beta"));
+    ASSERT_TRUE(own.savePresentation(*test::samplePresentation(), "Lib", "alpha"));
+    EXPECT_EQ(own.hasPresentations(), 2) << "only the first category holds any";
+    EXPECT_EQ(app.world.read(folder + "PRES.INF"), "");
+
+    EXPECT_FALSE(own.addEntry("Beta.qxx", "Kopia", "lib")) << "the category is named exactly";
+    ASSERT_TRUE(own.addEntry("Beta.qxx", "Kopia", "Tom"));
+    EXPECT_EQ(own.findCategoryOf("KOPIA"), "Tom");
+    EXPECT_EQ(own.findByFile("C:\\Any\\Beta.qxx")->category, "Lib") << "the first entry of that file";
+    EXPECT_FALSE(own.findByFile("beta.qxx")) << "file names are compared exactly";
+    EXPECT_THAT(own.getPresentationNames("LIB"), ElementsAre("Beta", "alpha"));
+    EXPECT_THAT(own.getCategoryNames(), ElementsAre("Lib", "Tom"));
+
+    std::vector<std::string> titles;
+    for (const auto& p : own.loadAll(false))
+        titles.push_back(p->title());
+    EXPECT_THAT(titles, ElementsAre("alpha - Lib", "Beta - Lib", "Kopia - Tom"));
+
+    EXPECT_EQ(own.loadHelpText("Lib", "Beta").text, "");
+    ASSERT_TRUE(own.saveHelpText("Lib", "Beta", "Rad 1\r\nRad 2"));
+    files::setReadOnly(folder + "Beta.qxh", true);
+    const PresentationHelp help = own.loadHelpText("Tom", "Kopia");
+    EXPECT_EQ(help.text, "Rad 1\r\nRad 2\r\n") << "it shares the file";
+    EXPECT_TRUE(help.readOnly);
+    files::setReadOnly(folder + "Beta.qxh", false);
+    EXPECT_TRUE(own.deleteHelpFile("Lib", "Beta"));
+    EXPECT_FALSE(own.deleteHelpFile("Lib", "Beta"));
 }
 
 TEST_F(Library, LoadsByKindAndOptimisationName) {
@@ -237,6 +276,32 @@ TEST_F(Library, CarriesPresentationsAndHelpInAPack) {
         library.exportPack("Lib", std::vector{"B"s}, app.world.write("letter", "Dear Sir, I write")));
     EXPECT_EQ(app.world.read("letter"), "Dear Sir, I write");
     EXPECT_THAT(messages(), ElementsAre(StartsWith("Felaktigt filformat - ")));
+}
+
+TEST_F(Library, ReadsAPackMadeElsewhere) {
+    const std::string presentation = *test::samplePresentation()->serialize(true);
+    const auto record = [](std::string_view file, std::string_view help) {
+        ByteWriter out;
+        out.write<std::uint32_t>(static_cast<std::uint32_t>(file.size()));
+        out.write<std::uint32_t>(static_cast<std::uint32_t>(help.size()));
+        out.bytes(file);
+        out.bytes(help);
+        return std::string(out.data());
+    };
+    const std::string header = "!?LGPRES\1";
+    std::vector<std::string> imported;
+    app.world.write("pack", header + record(presentation, "Hello world!") +
+                                record(presentation.substr(0, 80), ""));
+    EXPECT_FALSE(library.importPack("pack", imported));
+    EXPECT_THAT(messages(), ElementsAre("Felaktigt filformat - pack"));
+    EXPECT_THAT(imported, ElementsAre("Alpha - Lib"));
+    EXPECT_EQ(library.loadHelpText("Lib", "Alpha").text, "Hello world!\r\n");
+
+    // A record without help text leaves the help of the presentation that it replaces.
+    app.world.write("pack", header + record(presentation, ""));
+    EXPECT_TRUE(library.importPack("pack", imported));
+    EXPECT_EQ(library.loadHelpText("Lib", "Alpha").text, "Hello world!\r\n");
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(Library, ChecksAPackBeforeItOverwrites) {
