@@ -200,5 +200,13 @@ TEST_F(FunctionTest, ADefaultPresentationGroupsWhatIsMany) {
     EXPECT_EQ(fan->columns.count(), 5);
 }
 
+TEST_F(FunctionTest, ADefaultPresentationCyclesItsColoursInTwoPanes) {
+    const auto eight = presentationOf("Eight", withOutputs(8));
+    EXPECT_THAT(coloursOf(*eight->panes.at(0)), ElementsAre(0xFF0000, 0, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF,
+                                                           0x00FF00, 0, 0xFF0000));
+    EXPECT_EQ(eight->panes.at(0)->height, 100.0f);
+    EXPECT_EQ(eight->panes.at(1)->height, 30.0f);
+}
+
 }  // namespace
 }  // namespace morvalen
