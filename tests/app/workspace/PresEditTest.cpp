@@ -314,6 +314,37 @@ TEST_F(PresEdit, AFixedLevelLineIsNoVariable) {
     EXPECT_EQ(levels.at(0)->variable, editor.presentation()->variables.findByName("n"));
 }
 
+TEST_F(PresEdit, LevelLinesThatStayChosenKeepTheirObjects) {
+    XPresEditDialog& editor = distanceEditor();
+    XPresentation& p = *editor.presentation();
+    XLevelLineList& levels = p.panes.at(0)->firstAxis.levelLines;
+    XLevelLine& first = levels.add(30.0f);
+    XLevelLine& second = levels.add(30.0f);
+    XLevelLine& variable = levels.add(*p.variables.findByName("n"));
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#1");
+
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_THAT(user.itemsOf(dialog, 101), IsEmpty()) << "n is a line already";
+        EXPECT_THAT(user.itemsOf(dialog, 102), ElementsAre("30.00", "30.00", "n, 6.00"));
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::FirstLevels);
+    ASSERT_EQ(levels.count(), 3);
+    EXPECT_EQ(levels.at(0), &first);
+    EXPECT_EQ(levels.at(2), &variable);
+
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, 102, "30.00");
+        user.clickButton(dialog, "<-- Ta bort");
+        user.click(dialog, okId);
+    });
+    user.click(editor, Id::FirstLevels);
+    ASSERT_EQ(levels.count(), 2);
+    EXPECT_EQ(levels.at(0), &second) << "the later of two equal lines stays";
+    EXPECT_EQ(levels.at(1), &variable);
+}
+
 TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
     XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::ChartTab);
@@ -331,6 +362,32 @@ TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
     });
     user.click(editor, Id::LegendLine);
     EXPECT_EQ(user.selectedItemOf(editor, Id::Chosen), "\t\tNivå"_1252);
+}
+
+TEST_F(PresEdit, ALegendLineLosesItsGraphToTheBlankEntry) {
+    XPresEditDialog& editor = distanceEditor();
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "\t\t100136");
+    user.whenDialog([&](VDialog& legend) {
+        EXPECT_EQ(user.textOf(legend, 109), "Huvudobjekt");
+        EXPECT_FALSE(user.isEnabled(legend, 106));
+        EXPECT_FALSE(user.isEnabled(legend, 107));
+        user.clickButton(legend, "Ny sträng"_1252);
+        user.type("A");
+        user.clickButton(legend, "Ny sträng"_1252);
+        EXPECT_THAT(user.itemsOf(legend, 102), ElementsAre("Huvudobjekt", "A", "<tom>"));
+        EXPECT_TRUE(user.isEnabled(legend, 106));
+        EXPECT_FALSE(user.isEnabled(legend, 107)) << "down on the last entry";
+        user.clickButton(legend, "<-- Ta bort");
+        EXPECT_EQ(user.selectedItemOf(legend, 102), "A") << "the entry before the removed last";
+        EXPECT_EQ(user.textOf(legend, 110), "A");
+        user.choose(legend, 109, " ");
+        user.click(legend, okId);
+    });
+    user.click(editor, Id::LegendLine);
+    const XLegendLine& line = *editor.presentation()->panes.at(0)->legendLines.at(0);
+    EXPECT_EQ(line.graph, nullptr);
+    EXPECT_EQ(line.displayText(true), "100136A");
 }
 
 TEST_F(PresEdit, TheTableNamesEachColumnsSourceAndRefusesTakenHeaders) {
