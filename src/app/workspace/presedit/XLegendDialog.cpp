@@ -24,13 +24,13 @@ DialogTemplate legendTemplate() {
     using namespace dlg;
     return {
         "Redigera Legendlinje",
-        Column{Row{Column{label("Variabler:"), listBox(Variables).sorted().chars(18).lines(8).grow(),
+        Column{Row{Column{label("Variabler:"), listBox(Variables).sorted().chars(28).lines(8).grow(),
                           Row{label("Graf:"), dropDownList(GraphBox).chars(14).grow()}}
                        .grow(),
                    Column{gap(14), pushButton(Add, "&Lägg till -->"_1252), pushButton(Remove, "<-- &Ta bort"),
                           pushButton(RemoveAll, "<-- Ta bort &alla"), pushButton(Up, "Flytta &upp"),
                           pushButton(Down, "Flytta &ner"), pushButton(NewText, "&Ny sträng"_1252), stretch()},
-                   Column{label("Valda:"), listBox(Items).chars(18).lines(8).grow(),
+                   Column{label("Valda:"), listBox(Items).chars(28).lines(8).grow(),
                           Row{label("Sträng"_1252), editLine(TextField).chars(14).grow()}}
                        .grow()}
                    .grow(),
