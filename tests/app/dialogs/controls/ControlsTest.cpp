@@ -69,8 +69,11 @@ TEST_F(Controls, OnlyANumberWithinTheRangeBecomesTheValue) {
     }
     EXPECT_EQ(changes, std::ssize(cases));
 
-    user.enter(form, Id::Whole, "1.5");
-    EXPECT_FALSE(form.whole.validate());
+    for (const auto& [text, valid] : {std::pair{" 42 ", true}, {"4a", false}, {"-5", false}, {"", false},
+                                      {"+7", true}, {"1.5", false}}) {
+        user.enter(form, Id::Whole, text);
+        EXPECT_EQ(form.whole.validate(), valid) << text;
+    }
     form.whole.setRangeCheck(false);
     user.enter(form, Id::Whole, "-70000");
     EXPECT_EQ(form.whole.value(), -70000);
