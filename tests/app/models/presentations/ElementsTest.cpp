@@ -69,6 +69,41 @@ TEST(Variables, ShowTheirValues) {
     EXPECT_EQ(line.displayText(true), "Bank.qxs");
 }
 
+TEST(Variables, NameTheirTypesAndGiveTheirValuesToBlocks) {
+    const struct {
+        FXVarType type;
+        const char* value;
+        const char* form;
+        const char* forForm;
+        const char* text;
+    } cases[] = {
+        {FX_VARTYPE_INTEGER, "6", "INT", "INT", "integer"},
+        {FX_VARTYPE_REAL, "5.0", "FLOAT", "FLOAT", "real"},
+        {FX_VARTYPE_BOOLEAN, "0", "YESNO", "CHECK", "BOOL"},
+        {FX_VARTYPE_STRING, "", "STRING", "STRING", "string"},
+        {FX_VARTYPE_INSTRUMENT, "100136", "ITEMCODE", "ICODE", "instrument"},
+        {FX_VARTYPE_SET, "", "SET", "SET", "set"},
+        {FX_VARTYPE_REALVECTOR, "", "", "", "realvector"},
+    };
+    XPresentation p;
+    for (const auto& [type, value, form, forForm, typeText] : cases) {
+        const XVariable& variable = p.variables.add("V", type);
+        EXPECT_EQ(variable.getValueString(), value) << typeText;
+        EXPECT_EQ(variable.typeName(false), form) << typeText;
+        EXPECT_EQ(variable.typeName(true), forForm) << typeText;
+        EXPECT_EQ(variable.typeText(), typeText);
+    }
+    XVariable& flag = *p.variables.findByName("V2");
+    EXPECT_EQ(flag.displayText(true), "Falsk");
+    EXPECT_EQ(flag.displayText(false), "0");
+
+    XVariable& odd = p.variables.add("50%,a", FX_VARTYPE_INTEGER);
+    ParameterBlock block;
+    odd.addToBlock(block);
+    flag.addToBlock(block);
+    EXPECT_EQ(test::outline(block), "50a=6 V2=0");
+}
+
 TEST(FunctionCall, LinksTheFirstInstrumentAndPricesToTheMainObject) {
     XPresentation p;
     p.bindParameters(Parameters{input(FX_VARTYPE_INSTRUMENT, "A"), input(FX_VARTYPE_INSTRUMENT, "B"),
