@@ -114,6 +114,28 @@ TEST_F(Specs, KeepTheLegendTextWithinWhatTheChartTakes) {
     }
 }
 
+TEST_F(Specs, NameLegendValuesWithoutSignsAndMarkALineWithoutGraph) {
+    XVariable& odd = p->variables.add("a,b%", FX_VARTYPE_INTEGER);
+    odd.setValueText("20", true);
+    XLegendLine line;
+    line.insertText(-1, "Medel 50% ");
+    line.insertVariable(-1, odd);
+    EXPECT_EQ(outline(line.makeSpec(false, *p)),
+              "active=1 colour='NOBOX' Text='Medel 50%% %ab,INT%' Text parameters{ab=20}");
+
+    p->periodType = ChartPeriod::Week;
+    p->panes.at(1)->graphs.at(0)->axis = 2;
+    spec = p->createModelSpec();
+    EXPECT_EQ(outline(*pane(1, "/Legends/Legend #1").block("Text parameters")),
+              "Huvudobjekt='100136'#1 DateType='Week'#705");
+    EXPECT_FALSE(pane(1, "/Legends/Legend #2").contains("Time Interval"));
+    EXPECT_FALSE(pane(2, "/Legends/Legend #1").contains("Time Interval")) << "only the first pane's";
+    // A pane whose only graph follows the second axis keeps its axes in their places.
+    EXPECT_EQ(pane(2, "/yScalePB #1").floatOr("x0", -1), 0);
+    EXPECT_EQ(pane(2, "/yScalePB #2").floatOr("x0", -1), 1);
+    EXPECT_EQ(pane(2, "/graphSpec #1").intOr("connectYScale"), 2);
+}
+
 TEST_F(Specs, SwapTheAxesOnlyWhenBothAreUsed) {
     p->panes.at(0)->graphs.at(1)->axis = 2;
     p->panes.at(1)->graphs.at(0)->axis = 2;
@@ -152,6 +174,12 @@ TEST_F(Specs, DescribeATableOfChosenColumns) {
               "RemUnDef=1 CreateSet=0 SheetVecSpec#1{OprSpec{..} vecName='Kop' VType=2 vecMatrixName='Kop'} "
               "SheetVecSpec#2{OprSpec{..} vecName='vol' vecMatrixName='Volym'} "
               "SheetVecSpec#3{active=1#2011 OprSpec{..} vecName='Band' vecMatrixName='Band'} vectorCount=3");
+
+    p->columns.removeUndefinedRows = false;
+    p->columns.createObjectList = true;
+    table = p->createModelSpec(false, names);
+    EXPECT_FALSE(blockAt(table, "modelSheetSpec").contains("RemUnDef") ||
+                 blockAt(table, "modelSheetSpec").contains("CreateSet"));
 }
 
 TEST_F(Specs, DescribeTheParameterForm) {
