@@ -656,6 +656,26 @@ TEST_F(ModelLanguage, SaveFunctionChecksThePair) {
 
 using PresId = XPresentationDialog::Id;
 
+TEST_F(ModelLanguage, APlainClickChoosesOneFunctionOrPresentationAndCtrlAddsOne) {
+    showPresentationDialog(window);
+    XPresentationDialog& presentations = *presentationDialog();
+    user.choose(presentations, PresId::LibraryBox, "Oscillatorer");
+    const std::vector<std::string> names = user.itemsOf(presentations, PresId::PresentationList);
+    ASSERT_GE(names.size(), 3U);
+    user.choose(presentations, PresId::PresentationList, names[1]);
+    EXPECT_THAT(presentations.selectedPresentations(), ElementsAre(names[1]));
+    user.choose(presentations, PresId::PresentationList, names[2], Key::Ctrl);
+    EXPECT_THAT(presentations.selectedPresentations(), ElementsAre(names[1], names[2]));
+
+    showFunctionDialog(window);
+    XFunctionDialog& functions = *functionDialog();
+    user.choose(functions, Id::LibraryBox, library);
+    const std::vector<std::string> functionNames = user.itemsOf(functions, Id::FunctionList);
+    ASSERT_GE(functionNames.size(), 2U);
+    user.choose(functions, Id::FunctionList, functionNames[1]);
+    EXPECT_THAT(functions.selectedFunctions(), ElementsAre(functionNames[1]));
+}
+
 TEST_F(ModelLanguage, PresentationsAreRenamedOneByOneAndDeletedByLibrary) {
     ASSERT_TRUE(XPresentationFile::instance().addCategory("Tom"));
     showPresentationDialog(window);
