@@ -327,6 +327,7 @@ TEST_F(PresEdit, LevelLinesThatStayChosenKeepTheirObjects) {
     user.whenDialog([&](VDialog& dialog) {
         EXPECT_THAT(user.itemsOf(dialog, 101), IsEmpty()) << "n is a line already";
         EXPECT_THAT(user.itemsOf(dialog, 102), ElementsAre("30.00", "30.00", "n, 6.00"));
+        user.click(dialog, helpId);
         user.click(dialog, okId);
     });
     user.click(editor, Id::FirstLevels);
@@ -343,6 +344,7 @@ TEST_F(PresEdit, LevelLinesThatStayChosenKeepTheirObjects) {
     ASSERT_EQ(levels.count(), 2);
     EXPECT_EQ(levels.at(0), &second) << "the later of two equal lines stays";
     EXPECT_EQ(levels.at(1), &variable);
+    EXPECT_THAT(user.helpRequests(), ElementsAre(1507));
 }
 
 TEST_F(PresEdit, ANewStringOfAnEmptyLegendLineIsTypedAtOnce) {
@@ -382,12 +384,14 @@ TEST_F(PresEdit, ALegendLineLosesItsGraphToTheBlankEntry) {
         EXPECT_EQ(user.selectedItemOf(legend, 102), "A") << "the entry before the removed last";
         EXPECT_EQ(user.textOf(legend, 110), "A");
         user.choose(legend, 109, " ");
+        user.click(legend, helpId);
         user.click(legend, okId);
     });
     user.click(editor, Id::LegendLine);
     const XLegendLine& line = *editor.presentation()->panes.at(0)->legendLines.at(0);
     EXPECT_EQ(line.graph, nullptr);
     EXPECT_EQ(line.displayText(true), "100136A");
+    EXPECT_THAT(user.helpRequests(), ElementsAre(1505));
 }
 
 TEST_F(PresEdit, TheTableNamesEachColumnsSourceAndRefusesTakenHeaders) {
