@@ -239,12 +239,16 @@ TEST_F(Library, ChangesAnOptimisationName) {
     save("Lib", "A");
     addModel("A*Lib");
     addModel("Taken");
-    for (const char* refused : {"a*lib", "a,b", "Taken"}) {
+    const std::string tooLong(80, 'x');
+    for (const std::string& refused : {"a*lib"s, "a,b"s, tooLong, "Taken"s}) {
         answer = refused;
         EXPECT_FALSE(library.setOptName("Lib", "A"));
     }
-    EXPECT_THAT(messages(), ElementsAre("\"a,b\"\nOgiltigt namn.", "Namnet finns redan."));
+    EXPECT_THAT(messages(), ElementsAre("\"a,b\"\nOgiltigt namn.", "\"" + tooLong + "\"\nOgiltigt namn.",
+                                        "Namnet finns redan."));
 
+    answer = std::string(79, 'x');
+    EXPECT_TRUE(library.setOptName("Lib", "A"));
     answer = "Own";
     EXPECT_TRUE(library.setOptName("Lib", "A"));
     EXPECT_TRUE(library.renamePresentation("Lib", "A", "B"));
