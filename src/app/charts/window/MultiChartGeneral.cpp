@@ -1,9 +1,6 @@
 // A chart window's construction, title and saved state.
 #include "app/charts/window/MultiChartGeneral.h"
 
-#include "app/charts/axes/XScale.h"
-#include "app/matrices/info/InfoBrowser.h"
-
 #include <algorithm>
 
 #include "app/charts/axes/XScale.h"
