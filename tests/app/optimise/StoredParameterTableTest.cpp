@@ -2,6 +2,9 @@
 
 #include "OptimiseWorld.h"
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/frame/DocumentFrame.h"
+#include "app/matrices/view/MatrixTableView.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/optimise/tables/XParOptDBMTM.h"
 #include "platform/CodePage.h"
@@ -103,6 +106,34 @@ TEST_F(StoredParameterTable, DeletingAStoredRowEmptiesItAndTheStore) {
     EXPECT_EQ(model->getCellText(1, Column::FirstParameter), "");
     EXPECT_EQ(model->getCellText(1, Column::StartTime), "");
     EXPECT_FALSE(optGetStoredParams(store, {"AAA", this->model, 0, 0}, 2, false));
+}
+
+TEST_F(StoredParameterTable, AnOpenTableShowsADeletedRowEmptyAtOnce) {
+    storeValues("AAA", 0, 0, 20);
+    registerOptimalParameterTableKind(world);
+    DocumentFrame frame;
+    frame.setSize(800, 600);
+    frame.show();
+    ParameterBlock saved;
+    saved.setText("OptName", optName);
+    saved.setText("PORTFOLIO", "TVA.QXS");
+    saved.setInt("Scales", 1);
+    saved.setInt("Types", 3);
+    WindowPointer<MatrixMdiView> window(
+        openOptimalParameterTable(frame, world, "Optimala parametrar", nullptr, &saved, false));
+    ASSERT_TRUE(window);
+    MatrixTableView& view = *window->view();
+    view.selectCell(1, 0);  // Egna, Dag: the stored row
+    const std::string folder = world.app.context.folders().temporary;
+    user.savePicture(view, folder + "before.png");
+    dynamic_cast<XParOptDBMTM&>(view.tableModel()).deleteStoredRows();
+    user.savePicture(view, folder + "deleted.png");
+    view.refreshTable();
+    user.savePicture(view, folder + "redrawn.png");
+    const auto picture = [&](const char* name) { return files::read(folder + name).value_or(""); };
+    EXPECT_FALSE(picture("before.png") == picture("deleted.png"));
+    EXPECT_TRUE(picture("deleted.png") == picture("redrawn.png")) << "the window shows what the table holds";
+    VView::closeView(window);
 }
 
 TEST_F(StoredParameterTable, ItsMasksChooseTheRows) {

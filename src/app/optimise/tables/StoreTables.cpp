@@ -6,6 +6,8 @@
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/matrices/store/Cells.h"
+#include "app/matrices/view/MatrixTableView.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/optimise/tables/ChoiceMenus.h"
 #include "app/optimise/tables/OptTableTexts.h"
 #include "app/optimise/tables/TableRebuild.h"
@@ -163,6 +165,8 @@ void StoreTable::deleteChosenRows(const std::function<bool(const OptStore& store
             empty(row);
     }
     structureChanged(false, false);
+    if (window_ && window_->view())
+        window_->view()->refreshTable();
 }
 
 void StoreTable::addScalesEntry(VPopupMenu& menu) {
