@@ -102,6 +102,8 @@ void MainWindow::buildWindow() {
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->horizontalHeader()->setSectionsMovable(true);
+    // The columns are as wide as their plain headings; a selected row must not turn them bold and cut them.
+    grid_->horizontalHeader()->setHighlightSections(false);
     grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 10 + 4);
     layout->addWidget(grid_, 1, 0);
     layout->addWidget(marks_, 1, 1);

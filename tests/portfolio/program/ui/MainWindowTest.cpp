@@ -117,6 +117,8 @@ TEST_F(MainWindowTest, TheColumnsStandInTheStoredOrderEachOverItsValuesAndADragg
     EXPECT_EQ(shown(9, 0), "100");
     EXPECT_EQ(heading(8), "Senast");
     EXPECT_EQ(shown(8, 0), local("12,00"));
+    grid->selectRow(0);  // the headings keep the plain font their widths were measured in
+    EXPECT_FALSE(header.highlightSections());
 
     header.moveSection(10, 0);  // the name dragged to the front
     window.close();
