@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "foundation/ui/plainqt/DialogCaptions.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
 
@@ -82,6 +83,7 @@ void PathLabel::paintEvent(QPaintEvent*) {
 ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     : QApplication(argc, argv), previousSink_(setMessageSink(this)) {
     setApplicationName(displayText(title));
+    ui::keepCaptionsToClose();
 }
 
 ToolApplication::~ToolApplication() {

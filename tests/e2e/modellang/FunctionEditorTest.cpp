@@ -95,6 +95,15 @@ TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     key("F9");
     ASSERT_TRUE(shows(errorWindow));
     picture("4-compile-error");
+    EXPECT_TRUE(staysWhenMinimised(errorWindow));
+    picture("4-minimised");
+    // The main window itself still goes down, and comes back, with the error window open.
+    const std::string main = screen.windowOf(mainWindow);
+    std::ignore = screen.xdotool("windowactivate --sync " + main + " windowminimize --sync " + main);
+    EXPECT_TRUE(comesTrue([&] { return screen.windowOf(mainWindow).empty(); }, 10s));
+    std::ignore = screen.xdotool("windowactivate --sync " + main);
+    ASSERT_TRUE(shows(mainWindow));
+    ASSERT_TRUE(shows(errorWindow));
     clickIn(errorWindow, 40, 8);
     picture("5-error-selected");
 

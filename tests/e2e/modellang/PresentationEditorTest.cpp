@@ -147,6 +147,7 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     // The analyst panel lists the new library, and opens the presentation as a chart.
     clickIn(analystPanel, 40, 16);  // Egna, the first library
     picture("p10-panel");
+    EXPECT_TRUE(staysWhenMinimised(analystPanel));
     clickIn(analystPanel, 160, 16, 2);
     EXPECT_TRUE(showsColour(graphRed, 150));  // its legend's box and the thin line
     picture("p11-chart");

@@ -54,6 +54,15 @@ protected:
     [[nodiscard]] bool isActive(const std::string& title) const {
         return comesTrue([&] { return screen.activeTitle() == title; });
     }
+    /// Minimised by the desktop as the active window, a window that has no minimise box of its own comes
+    /// back, and so does the main window, which the desktop minimises with it.
+    [[nodiscard]] bool staysWhenMinimised(const std::string& title) const {
+        std::ignore = screen.xdotool("windowactivate --sync " + screen.windowOf(title));
+        std::ignore = screen.xdotool("windowminimize --sync " + screen.windowOf(title));
+        return comesTrue(
+            [&] { return !screen.windowOf(title).empty() && !screen.windowOf(mainWindow).empty(); },
+            std::chrono::seconds(10));
+    }
     [[nodiscard]] bool showsColour(std::uint32_t colour, int least) const {
         return comesTrue([&] { return screen.count(colour) >= least; });
     }

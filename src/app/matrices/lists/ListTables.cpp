@@ -150,7 +150,6 @@ void registerListTableKinds() {
         .cornerTitle = text(Text::Object),
         .specialLines = SumRow | AverageRow | SumColumn | AverageColumn,
         .objectListItems = true,
-        .followsSelection = false,
         .workspaceStem = "PriceList",
         .addMenuItems = addDateItems,
         .activateRow = openChartOfRow,
@@ -174,7 +173,6 @@ void registerListTableKinds() {
         .cornerTitle = text(Text::Object),
         .specialLines = SumRow | AverageRow | SumColumn | AverageColumn,
         .objectListItems = true,
-        .followsSelection = false,
         .addMenuItems = addSectionItems,
         .activateRow = openChartOfRow,
     });

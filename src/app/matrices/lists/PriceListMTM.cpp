@@ -60,21 +60,20 @@ PriceListMTM::PriceListMTM(const Portfolio& list, const ParameterBlock* saved, s
         appContext().ini().getString(objectInfoSection, startDateKey, defaultStartDate).substr(0, 13));
     if (!startDate_.isValid())
         startDate_ = Time::parse(defaultStartDate);
-    Portfolio objects = list;
+    objects_ = list;
     if (saved) {
         baseTitle_ = saved->textOr(text(Text::TitleKey), baseTitle_);
         if (std::string file = saved->textOr(text(Text::PortfolioKey)); !file.empty()) {
             applyDefaultDirectory(file, appContext().folders().sets);
-            if (!objects.load(file))
-                objects = Portfolio();
+            if (!objects_.load(file))
+                objects_ = Portfolio();
         }
         if (const ParameterBlock::Node* node = saved->findNode(startDateKey); node && node->asText())
             if (const Time date = Time::parse(*node->asText()); date.isValid())
                 startDate_ = date;
         restored_ = true;
     }
-    setPortfolio(objects);
-    createMatrix(objects.count(), columnCount);
+    createMatrix(objects_.count(), columnCount);
 }
 
 std::string PriceListMTM::startColumnTitle() const {
@@ -106,10 +105,8 @@ void PriceListMTM::fill() {
     if (restored_ && baseTitle_.size() > 11 && baseTitle_[baseTitle_.size() - 6] == '-' &&
         baseTitle_[baseTitle_.size() - 3] == '-')
         baseTitle_.resize(baseTitle_.size() - datedEnd);
-    if (!portfolio())
-        return;
     FrameHost& frame = appContext().frame();
-    const std::vector<std::string>& items = portfolio()->items();
+    const std::vector<std::string>& items = objects_.items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (frame.userBreakRequested())
             break;
@@ -220,9 +217,7 @@ void PriceListMTM::setShownDate(Time date) {
 void PriceListMTM::saveSettings(ParameterBlock& block) const {
     MatrixTableModel::saveSettings(block);
     block.setText(text(Text::TitleKey), shownTitle_);
-    if (portfolio())
-        block.setText(text(Text::PortfolioKey),
-                      relativePath(portfolio()->getName(), appContext().folders().sets));
+    block.setText(text(Text::PortfolioKey), relativePath(objects_.getName(), appContext().folders().sets));
     block.setText(startDateKey, dateText(startDate_));
 }
 

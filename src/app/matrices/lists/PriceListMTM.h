@@ -49,6 +49,8 @@ private:
     void setShownDate(Time date);
     [[nodiscard]] std::string startColumnTitle() const;
 
+    /// The objects of the rows, which the table keeps whatever list the window is told of.
+    Portfolio objects_;
     Time referenceDate_;
     Time startDate_;
     Period period_ = Day;

@@ -6,6 +6,7 @@
 
 #include "foundation/ui/native/Dispatcher.h"
 #include "foundation/ui/native/Look.h"
+#include "foundation/ui/plainqt/DialogCaptions.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/SwedishTexts.h"
@@ -56,6 +57,7 @@ void application() {
     look::apply();
     translateToolkitToSwedish();
     installDispatcher();
+    keepCaptionsToClose();
     QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLogout);
 }
 

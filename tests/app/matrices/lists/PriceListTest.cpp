@@ -4,6 +4,7 @@
 
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/lists/ListTables.h"
+#include "app/matrices/lists/StockListMTM.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/menu/VMenu.h"
@@ -99,6 +100,44 @@ TEST_F(PriceList, TheDatesStandSecondAndThirdInTheMenu) {
     EXPECT_EQ(dates->entries()[0]->getText(), "Välj..."_1252);
     EXPECT_EQ(dates->entries()[6]->getText(), "Dag");
     VView::closeView(window.get());
+}
+
+TEST_F(PriceList, ListTablesFollowTheCurrentListOnlyWhenTheirBlockUnlocksThem) {
+    registerListTableKinds();
+    DocumentFrame frame;
+    list.load(app.addList("Mina.qxs", {"ALFA", "B"}));
+    const auto open = [&](int kind, const ParameterBlock& block) -> MatrixMdiView* {
+        if (kind == PriceHistoryTable)
+            return openPriceHistory(list, &block, "Börslista"_1252);
+        auto* window =
+            new MatrixMdiView(frame, TextListTable,
+                              std::make_shared<StockListMTM>(parseLatestUpdate("#240131\nALFA,1,2,3,4\n")),
+                              "Senaste uppdatering ");
+        window->load(block);
+        return window;
+    };
+    for (const int kind : {PriceHistoryTable, TextListTable})
+        for (const int locked : {0, 1}) {
+            ParameterBlock block;
+            block.setText("LABEL", "Bevakade");
+            block.setInt("fLocked", locked);
+            const WindowPointer<MatrixMdiView> window(open(kind, block));
+            ASSERT_TRUE(window);
+            const std::string before = window->getTitle();
+            app.frame.objectList().load(app.addList("Banker.qxs", {"B"}));
+            frame.tellDocuments(ChangeKind::CurrentItem);
+            const std::string shown = window->model()->title();
+            EXPECT_EQ(window->getTitle(), locked ? before : "Bevakade: Banker.qxs" + shown) << kind;
+            // The rows and the list that the table saves are its own.
+            EXPECT_EQ(window->model()->getRowCode(0), "ALFA") << kind;
+            if (kind == PriceHistoryTable) {
+                ParameterBlock saved;
+                window->save(saved);
+                EXPECT_EQ(saved.textOr("PORTFOLIO"), "Mina.qxs") << locked;
+            }
+            app.frame.objectList() = Portfolio();
+            VView::closeView(window.get());
+        }
 }
 
 }  // namespace
