@@ -175,17 +175,11 @@ TEST_F(RestoreSave, EveryKindOfWindowIsWrittenAsItWasRead) {
     const ParameterBlock first = saved("Fix.QXW");
     for (const auto& kind : kinds)
         EXPECT_TRUE(blockAt(first, kind.block)) << kind.block;
-    // Every window is closed first, as at a start, since a load leaves the frame's own windows open.
-    const auto load = [&] {
-        frame().closeAllWindows(false);
-        user.settle();
-        return bag.loadWorkspace(file);
-    };
     // A chart that found no stored parameters takes its defaults when it is restored, and says so.
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(bag.loadWorkspace(file));
     const ParameterBlock restored = saved("Fix.QXW");
     for (int round = 1; round <= 2; ++round) {
-        ASSERT_TRUE(load());
+        ASSERT_TRUE(bag.loadWorkspace(file));
         user.settle();
         const ParameterBlock again = saved("Fix.QXW");
         for (const ParameterBlock::Node& node : restored) {

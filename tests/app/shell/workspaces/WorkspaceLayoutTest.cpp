@@ -160,7 +160,7 @@ TEST_F(FrameWorkspace, TheFramesOwnWindowsReopenInTheOrderOfTheLayout) {
     // Opened in another order than the layout keeps them in.
     for (const CommandId command : {CommandId::NotesBrowser, CommandId::InfoBrowser, CommandId::IntradayTable,
                                     CommandId::LastUpdateTable, CommandId::AlarmTable})
-        ASSERT_TRUE(frame().commands().run(command)) << static_cast<int>(command);
+        ASSERT_TRUE(frame().commands().run(command));
     const auto titles = [&] {
         std::vector<std::string> open;
         for (DocumentWindow* window : frame().documents())
@@ -172,7 +172,6 @@ TEST_F(FrameWorkspace, TheFramesOwnWindowsReopenInTheOrderOfTheLayout) {
     const std::string file = frame().context().folders().workspace + "c.qxw";
     ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
 
-    frame().closeAllWindows(false);
     ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
     // The alarm table, the latest update, the intraday table, then the two browsers, the last one active.
     EXPECT_THAT(titles(), testing::ElementsAre(opened[4], opened[3], opened[2], opened[1], opened[0]));
