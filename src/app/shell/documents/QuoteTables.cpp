@@ -61,13 +61,16 @@ void QuoteTableDesk::saveLayout(ParameterBlock& layout) const {
         realTime_->save(layout.ensureBlock(realTimeBlock));
 }
 
-void QuoteTableDesk::restoreLayout(const ParameterBlock& layout) {
+void QuoteTableDesk::restoreLatestUpdate(const ParameterBlock& layout) {
     if (const ParameterBlock* saved = layout.block(latestUpdateBlock)) {
         if (!latestUpdate_)
             latestUpdate_ = morvalen::openLatestUpdate();
         if (latestUpdate_)
             latestUpdate_->load(*saved);
     }
+}
+
+void QuoteTableDesk::restoreRealTimeTables(const ParameterBlock& layout) {
     if (const ParameterBlock* tables = layout.block(realTimeBlock))
         realTime_->load(*tables);
 }

@@ -27,7 +27,9 @@ public:
     [[nodiscard]] MatrixMdiView* latestUpdate() const { return latestUpdate_.get(); }
 
     void saveLayout(ParameterBlock& layout) const;
-    void restoreLayout(const ParameterBlock& layout);
+    /// The two halves of reading the layout back, which other windows of the frame come between.
+    void restoreLatestUpdate(const ParameterBlock& layout);
+    void restoreRealTimeTables(const ParameterBlock& layout);
 
 private:
     KelmarView& frame_;

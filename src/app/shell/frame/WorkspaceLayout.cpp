@@ -130,13 +130,6 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     frame.showToolWindow(frame.speedBar(), layout.intOr("tbv", 1) != 0);
     frame.showToolWindow(frame.statusLine(), layout.intOr("ilv", 1) != 0);
 
-    // Floating windows stay off the screen for as long as the frame does.
-    applyBounds(layout, "ct", frame.chartTools());
-    frame.chartTools().show(layout.contains("ctx") && frame.isShown());
-    frame.quoteTables().restoreLayout(layout);
-    restoreInfoWindows(frame, layout);
-    if (const ParameterBlock* dialogs = layout.block("ModLang"))
-        restoreModelDialogStates(*dialogs, frame.isShown());
     OpenModelDlg& panel = frame.analystPanel();
     if (layout.contains("mdx")) {
         panel.showCaption(layout.intOr("mddec", 1) == 1);
@@ -145,10 +138,20 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     } else if (layout.intOr("mdv", 1) == 0) {
         frame.restoreAnalystPanel(false);
     }
+    // Floating windows stay off the screen for as long as the frame does.
+    applyBounds(layout, "ct", frame.chartTools());
+    frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+
+    // The frame's own windows open in this order, and the last one to open is the active one.
     if (const ParameterBlock* alarmTable = layout.block("Guardian"))
         frame.alarms().restoreTable(*alarmTable);
+    frame.quoteTables().restoreLatestUpdate(layout);
     if (const ParameterBlock* keyFigures = layout.block("KeyValueListCurrent"))
         restoreItemKeyFigures(frame, *keyFigures);
+    frame.quoteTables().restoreRealTimeTables(layout);
+    restoreInfoWindows(frame, layout);
+    if (const ParameterBlock* dialogs = layout.block("ModLang"))
+        restoreModelDialogStates(*dialogs, frame.isShown());
 }
 
 bool saveCurrentWorkspace(KelmarView& frame) {

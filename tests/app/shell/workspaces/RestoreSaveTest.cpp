@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ranges>
 
 #include "app/charts/window/MultiChart.h"
 #include "app/dialogs/XGetValueDialog.h"
@@ -16,6 +17,7 @@
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
@@ -88,6 +90,15 @@ protected:
     Portfolio list{listPath()};
 };
 
+/// A block of the workspace by its path, such as "Global/StockList".
+const ParameterBlock* blockAt(const ParameterBlock& root, std::string_view path) {
+    const ParameterBlock* block = &root;
+    for (const auto part : std::views::split(path, '/'))
+        if (block)
+            block = block->block(std::string_view(part.begin(), part.end()));
+    return block;
+}
+
 TEST_F(RestoreSave, EveryKindOfWindowIsWrittenAsItWasRead) {
     PresBag& bag = frame().windowBag();
     const std::string function = "Fixpunkt";
@@ -123,6 +134,17 @@ TEST_F(RestoreSave, EveryKindOfWindowIsWrittenAsItWasRead) {
                  *frame().context().tablesBlock().block("Optionstabell"));
          }},
         {"PriceList1", [&] { frame().commands().run(CommandId::StockListTable); }},
+        // The frame's own windows, which its "Global" block keeps.
+        {"Global/StockList",
+         [&] {
+             ASSERT_TRUE(files::save(frame().context().folders().bin + "data.txt",
+                                     "#240613\r\nALFA,10,9,9.5,100\r\n#240614\r\nBETA,5,4,4.5,50\r\n"));
+             frame().commands().run(CommandId::LastUpdateTable);
+         }},
+        {"Global/RealTimeMatrix", [&] { frame().commands().run(CommandId::IntradayTable); }},
+        {"Global/InfoBrowser", [&] { frame().commands().run(CommandId::InfoBrowser); }},
+        {"Global/UserCreatedNotesBrowser", [&] { frame().commands().run(CommandId::NotesBrowser); }},
+        {"Global/OBJECTINFO", [&] { frame().commands().run(CommandId::ObjectInfo); }},
         {"SignalMatrix1",
          [&] {
              bag.openModel(ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"},
@@ -152,7 +174,7 @@ TEST_F(RestoreSave, EveryKindOfWindowIsWrittenAsItWasRead) {
     const std::string file = frame().context().folders().workspace + "Fix.QXW";
     const ParameterBlock first = saved("Fix.QXW");
     for (const auto& kind : kinds)
-        EXPECT_TRUE(first.block(kind.block)) << kind.block;
+        EXPECT_TRUE(blockAt(first, kind.block)) << kind.block;
     // A chart that found no stored parameters takes its defaults when it is restored, and says so.
     ASSERT_TRUE(bag.loadWorkspace(file));
     const ParameterBlock restored = saved("Fix.QXW");
@@ -167,6 +189,8 @@ TEST_F(RestoreSave, EveryKindOfWindowIsWrittenAsItWasRead) {
             EXPECT_THAT(changes(leaves(*before), leaves(*after)), testing::IsEmpty())
                 << node.name << " after restore " << round;
         }
+        for (const auto& kind : kinds)
+            EXPECT_TRUE(blockAt(again, kind.block)) << kind.block << " after restore " << round;
         std::vector<std::string> names;
         for (const ParameterBlock::Node& node : again)
             names.push_back(node.name);

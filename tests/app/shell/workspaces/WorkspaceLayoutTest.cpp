@@ -8,6 +8,9 @@
 #include "app/shell/documents/ModelEditor.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "app/shell/commands/CommandId.h"
+#include "app/shell/frame/KelmarView.h"
+#include "platform/File.h"
 #include "support/shell/RunningShell.h"
 
 namespace morvalen {
@@ -148,6 +151,32 @@ TEST_F(FrameWorkspace, AtStartThePanelShowsByTheSettingOrElseAsTheWorkspaceLeftI
         EXPECT_EQ(start().analystPanel().isShown(), shown)
             << "setting " << showAtStart << ", workspace " << shownInWorkspace;
     }
+}
+
+TEST_F(FrameWorkspace, TheFramesOwnWindowsReopenInTheOrderOfTheLayout) {
+    ini().setString("LastStatus", "CurrentSet", "TRE.qxs");
+    start().closeAllWindows(false);
+    ASSERT_TRUE(files::save(frame().context().folders().bin + "data.txt", "#240614\r\nALFA,11,10,10.5,200\r\n"));
+    // Opened in another order than the layout keeps them in.
+    for (const CommandId command : {CommandId::NotesBrowser, CommandId::InfoBrowser, CommandId::IntradayTable,
+                                    CommandId::LastUpdateTable, CommandId::AlarmTable})
+        ASSERT_TRUE(frame().commands().run(command));
+    const auto titles = [&] {
+        std::vector<std::string> open;
+        for (DocumentWindow* window : frame().documents())
+            open.push_back(window->getTitle());
+        return open;
+    };
+    const std::vector<std::string> opened = titles();
+    ASSERT_EQ(opened.size(), 5U);
+    const std::string file = frame().context().folders().workspace + "c.qxw";
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(file));
+
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(file));
+    // The alarm table, the latest update, the intraday table, then the two browsers, the last one active.
+    EXPECT_THAT(titles(), testing::ElementsAre(opened[4], opened[3], opened[2], opened[1], opened[0]));
+    ASSERT_NE(frame().activeDocument(), nullptr);
+    EXPECT_EQ(frame().activeDocument()->getTitle(), opened[0]);
 }
 
 }  // namespace
