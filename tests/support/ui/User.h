@@ -96,7 +96,8 @@ public:
     // Menus: the open context menu, or else the main window's bar. A path is labels joined by '/'.
 
     void chooseMenu(std::string_view path);
-    /// Opens the bar's menus along the path and highlights its last entry, as the pointer does on its way.
+    /// Opens the menus along the path, from the open context menu or else the bar, and highlights its last
+    /// entry, as the pointer does on its way.
     /// They stay open until `chooseMenu` or `closeMenus`.
     void pointAtMenu(std::string_view path);
     /// As Escape: closes the innermost open menu.

@@ -206,10 +206,12 @@ void User::chooseMenu(std::string_view path) {
 }
 
 void User::pointAtMenu(std::string_view path) {
-    const VAppView* window = VNotifier::instance().mainWindow();
-    ASSERT_NE(window, nullptr);
-    QMenuBar& bar = window->peer()->frame()->menuBar();
-    QWidget* menu = &bar;
+    QWidget* menu = hands_->contextMenu;
+    if (!menu) {
+        const VAppView* window = VNotifier::instance().mainWindow();
+        ASSERT_NE(window, nullptr);
+        menu = &window->peer()->frame()->menuBar();
+    }
     for (std::string_view rest = path; menu;) {
         const std::size_t slash = rest.find('/');
         const std::string_view label = rest.substr(0, slash);

@@ -21,6 +21,9 @@ namespace {
 struct MenuHost {
     WindowPointer<VAppView> view;  ///< null for a context menu
     std::function<void(int serial)> chosen;
+    /// Shows the help of the highlighted entry in its status line: the bar's window, or for a context menu
+    /// the main window, as a menu tracked for it reports its selection there.
+    WindowPointer<VAppView> status;
 };
 
 VMenuNode* nodeOf(const QAction* action) {
@@ -50,8 +53,9 @@ public:
         : QMenu(parent), serial_(serial), host_(std::move(host)) {
         connect(this, &QMenu::aboutToShow, this, [this] {
             fill();
-            // A title of the bar has no hover of its own; within a menu the entry that opens this one has.
-            if (!qobject_cast<const QMenu*>(parentWidget()))
+            // A title of the bar has no hover of its own; within a menu the entry that opens this one has,
+            // and a context menu shows nothing until an entry is highlighted.
+            if (host_.view && !qobject_cast<const QMenu*>(parentWidget()))
                 highlight(menu());
         });
         // A sub-menu that closes hands the highlight back to the entry of its parent that opened it.
@@ -78,8 +82,8 @@ private:
     }
 
     void highlight(const VMenuNode* node) const {
-        if (host_.view)
-            host_.view->menuSelected(node);
+        if (host_.status)
+            host_.status->menuSelected(node);
     }
 
     void fill() {
@@ -127,7 +131,7 @@ void fillMenuBar(QMenuBar& bar, const VMenu& menu, VAppView& view) {
             (action->menu() ? static_cast<QObject*>(action->menu()) : action)->deleteLater();
         }
     }
-    const MenuHost host{&view, [](int serial) { postCall([serial] { runCommand(serial); }); }};
+    const MenuHost host{&view, [](int serial) { postCall([serial] { runCommand(serial); }); }, &view};
     for (int position = 0; position < menu.count(); ++position) {
         const VMenuNode& node = *menu.entries()[position];
         QAction* present = bar.actions().value(position);
@@ -162,7 +166,8 @@ void trackMenu(VPopupMenu& menu, VLocation onScreen) {
     VNotifier::instance().releaseMouse();
     const auto chosen = std::make_shared<int>(0);
     const QPointer<QMenu> widget = new MenuWidget(ownerWidget(nullptr), menu.serial(),
-                                                  {nullptr, [chosen](int serial) { *chosen = serial; }});
+                                                  {nullptr, [chosen](int serial) { *chosen = serial; },
+                                                   VNotifier::instance().mainWindow()});
     {
         Loop loop;
         const QObject connections;

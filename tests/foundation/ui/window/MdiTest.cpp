@@ -326,6 +326,35 @@ TEST_F(Mdi, TheBarsMnemonicsOpenItsMenusWhereverTheFocusIs) {
     EXPECT_THAT(opened, IsEmpty());
 }
 
+TEST(MdiStatus, TheHighlightedEntryOfAContextMenuShowsItsHelpInTheMainWindowsStatusLine) {
+    struct Frame : VMdiAppView {
+        using VMdiAppView::VMdiAppView;
+        bool showStatus(std::string_view text) override {
+            shown.emplace_back(text);
+            return true;
+        }
+        std::vector<std::string> shown;
+    };
+    test::User user;
+    Frame frame{VFrame(20, 20, 640, 480)};
+    frame.show();
+    user.settle();
+    ASSERT_EQ(VNotifier::instance().mainWindow(), &frame);
+
+    VPopupMenu menu;
+    menu.addEntries({{.label = "Redigera", .help = "Möjliggör redigering"_1252, .action = [] {}},
+                     {.label = "Datum", .action = [] {}}});
+    user.whenContextMenu([&] {
+        EXPECT_THAT(frame.shown, IsEmpty());  // nothing until an entry is highlighted
+        user.pointAtMenu("Redigera");
+        EXPECT_THAT(frame.shown, ElementsAre("Möjliggör redigering"_1252));
+        user.closeMenus();
+    });
+    menu.track(100, 100);
+    // Closed, the menu leaves no help behind.
+    EXPECT_EQ(frame.shown.back(), "");
+}
+
 TEST_F(Mdi, MenusAreBuiltAsTheyOpenAndMayBeDeletedByTheirCommands) {
     int saved = 0;
     VPopupMenu& file = frame.menuBar().addSubMenu("&Arkiv");
