@@ -70,6 +70,21 @@ TEST_F(RealTime, SavesTheOpenTablesNumberedFromOneAndFillsEmptySlots) {
     EXPECT_EQ(restored.lastOpened()->model()->rowCount(), 2);
 }
 
+TEST_F(RealTime, TellsOfEachTableThatClosesOnceItHasLeftTheFrame) {
+    std::vector<std::size_t> openWhenTold;
+    auto administered = std::make_unique<RealTimeInterface>(
+        list, [&] { openWhenTold.push_back(frame.client().views().size()); });
+    MatrixMdiView* first = administered->openMatrix(nullptr);
+    ASSERT_TRUE(first && administered->openMatrix(nullptr));
+    VView::closeView(first);
+    user.settle();
+    EXPECT_THAT(openWhenTold, testing::ElementsAre(1u));
+    // Closing the tables with their administrator tells nothing.
+    administered.reset();
+    user.settle();
+    EXPECT_THAT(openWhenTold, testing::ElementsAre(1u));
+}
+
 TEST_F(RealTime, NeedsAListWithItems) {
     ParameterBlock noList;
     EXPECT_EQ(tables.openMatrix(&noList), nullptr);

@@ -38,6 +38,8 @@ MatrixMdiView::MatrixMdiView(VMdiAppView& frame, int kind, std::shared_ptr<Matri
 
 MatrixMdiView::~MatrixMdiView() {
     teardown();
+    if (const std::function<void()> told = std::exchange(onDestroyed, {}))
+        told();
 }
 
 void MatrixMdiView::print() {

@@ -2,6 +2,7 @@
 // or object list unless it is locked, and saves itself in a block.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ public:
     void setModelBlock(const ParameterBlock& block) { modelBlock_ = block; }
     /// Written beside the model block by a model sheet.
     void setPortfolioFile(std::string_view path) { portfolioFile_ = path; }
+    /// Told as the window is destroyed, once it has left the frame.
+    std::function<void()> onDestroyed;
 
     // The view
 

@@ -17,8 +17,10 @@ std::string blockName(int number) {
 }  // namespace
 
 RealTimeInterface::~RealTimeInterface() {
-    for (MatrixMdiView* window : windows_.windows())
+    for (MatrixMdiView* window : windows_.windows()) {
+        window->onDestroyed = nullptr;
         VView::closeView(window);
+    }
 }
 
 MatrixMdiView* RealTimeInterface::openMatrix(const ParameterBlock* saved) {
@@ -43,6 +45,10 @@ MatrixMdiView* RealTimeInterface::openMatrix(const ParameterBlock* saved) {
     if (!window)
         return nullptr;
     windows_.add(*window);
+    window->onDestroyed = [this] {
+        if (tableClosed_)
+            tableClosed_();
+    };
     lastOpened_ = window;
     return window;
 }

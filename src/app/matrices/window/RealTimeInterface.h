@@ -2,6 +2,8 @@
 // workspace layout as "RealTimeMatrix1", "RealTimeMatrix2" ... and opened again from it.
 #pragma once
 
+#include <functional>
+
 #include "app/host/lists/Portfolio.h"
 #include "app/matrices/window/KelmList.h"
 #include "app/matrices/window/MatrixMdiView.h"
@@ -10,8 +12,10 @@ namespace morvalen {
 
 class RealTimeInterface {
 public:
-    /// `list` is the frame's current object list, over which a new table opens.
-    explicit RealTimeInterface(const Portfolio& list) : list_(list) {}
+    /// `list` is the frame's current object list, over which a new table opens. `tableClosed` is told
+    /// whenever one of the tables is closed, when the frame may have no window left.
+    explicit RealTimeInterface(const Portfolio& list, std::function<void()> tableClosed = {})
+        : list_(list), tableClosed_(std::move(tableClosed)) {}
     RealTimeInterface(const RealTimeInterface&) = delete;
     RealTimeInterface& operator=(const RealTimeInterface&) = delete;
     /// Closes the tables that are still open.
@@ -30,6 +34,7 @@ public:
 
 private:
     const Portfolio& list_;
+    std::function<void()> tableClosed_;
     KelmList<MatrixMdiView> windows_;
     WindowPointer<MatrixMdiView> lastOpened_;
 };

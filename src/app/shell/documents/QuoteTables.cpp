@@ -24,7 +24,11 @@ constexpr const char* latestUpdateBlock = "StockList";
 }  // namespace
 
 QuoteTableDesk::QuoteTableDesk(KelmarView& frame)
-    : frame_(frame), realTime_(std::make_unique<RealTimeInterface>(frame.objectList())) {}
+    : frame_(frame), realTime_(std::make_unique<RealTimeInterface>(frame.objectList(), [] {
+          // The last window that closes takes the workspace's name from the status line.
+          if (PresBag* bag = PresBag::running())
+              bag->windowClosed();
+      })) {}
 
 QuoteTableDesk::~QuoteTableDesk() = default;
 

@@ -97,6 +97,21 @@ TEST_F(QuoteTables, TheIntradayTableFollowsTheFeedAndComesBackSorted) {
     EXPECT_EQ(again.getRowCode(0), "BETA");
 }
 
+TEST_F(QuoteTables, ClosingTheLastWindowAnIntradayTableForgetsTheWorkspace) {
+    startWithList();
+    frame().closeAllWindows(false);
+    frame().commands().run(CommandId::IntradayTable);
+    frame().commands().run(CommandId::IntradayTable);
+    ASSERT_TRUE(frame().windowBag().saveWorkspace(frame().context().folders().workspace + "Kurser.qxw"));
+    ASSERT_EQ(frame().windowBag().getName(), "Kurser.qxw");
+    VView::closeView(tablesOf(RealTimeTable).front());
+    user.settle();
+    EXPECT_NE(frame().windowBag().getName(), "");  // one is left
+    VView::closeView(tablesOf(RealTimeTable).front());
+    user.settle();
+    EXPECT_EQ(frame().windowBag().getName(), "");
+}
+
 TEST_F(QuoteTables, TheStockListIsAPriceHistoryThatStepsAndIsKept) {
     startWithList();
     frame().commands().run(CommandId::StockListTable);
