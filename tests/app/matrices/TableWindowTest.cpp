@@ -188,6 +188,29 @@ TEST_F(TableWindow, ANewFontSizeMeasuresEveryColumnAgain) {
     EXPECT_FALSE(view().cellRect(0, model().columnCount() - 1).isEmpty());
 }
 
+TEST_F(TableWindow, ARebuiltViewDrawsInTheTableFont) {
+    struct Drawn : QuoteTable {
+        using QuoteTable::QuoteTable;
+        void drawCell(const CellContext& context, int row, int position) override {
+            QuoteTable::drawCell(context, row, position);
+            bold = context.port.font().isBold();
+        }
+        bool bold = false;
+    };
+    auto table = std::make_shared<Drawn>(manyQuotes());
+    table->setTableFont({"Arial", 700}, 100, 0);
+    auto* bold = new MatrixMdiView(frame, testKind, table, "Fet");
+    bold->setSize(600, 400);
+    user.settle();
+    EXPECT_TRUE(table->bold);
+    // As a new key list or hand editing rebuilds it.
+    table->bold = false;
+    bold->rebuildView();
+    user.settle();
+    EXPECT_TRUE(table->bold);
+    VView::closeView(bold);
+}
+
 TEST_F(TableWindow, TheMenuAddsASumRowAndSavesTheWindowUnderALabel) {
     std::vector<std::string> labels;
     VPopupMenu menu;

@@ -176,6 +176,8 @@ public:
     void setHighlightedRow(int row) { highlightedRow_ = row; }
     void setSelection(const TableSelection* selection) { selection_ = selection; }
     [[nodiscard]] const TableSelection* selection() const { return selection_; }
+    /// A new view draws on ports of its own, which take the table's font at their first drawing.
+    void viewBuilt() { refreshFlags_ = 15; }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] const std::optional<Portfolio>& portfolio() const { return portfolio_; }

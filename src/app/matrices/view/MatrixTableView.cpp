@@ -27,6 +27,7 @@ MatrixTableView::MatrixTableView(std::shared_ptr<MatrixTableModel> model, const 
     : model_(std::move(model)), kind_(kind), owner_(owner), cornerTitle_(kindInfo().cornerTitle) {
     create(frame, parent, Style::HScroll | Style::VScroll);
     model_->setSelection(this);
+    model_->viewBuilt();
     init(model_, model_->rowHeaderWidth(), model_->headerHeight());
     if (kindInfo().viewCreated)
         kindInfo().viewCreated(*this);
