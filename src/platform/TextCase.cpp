@@ -53,16 +53,32 @@ constexpr bool isIgnoredInWords(char c) {
 }
 
 int compareWords(std::string_view a, std::string_view b) {
+    const auto counts = [](char c) { return !isIgnoredInWords(c); };
     auto i = a.begin();
     auto j = b.begin();
     for (;; ++i, ++j) {
-        i = std::find_if_not(i, a.end(), isIgnoredInWords);
-        j = std::find_if_not(j, b.end(), isIgnoredInWords);
+        i = std::find_if(i, a.end(), counts);
+        j = std::find_if(j, b.end(), counts);
         if (i == a.end() || j == b.end())
             return (i != a.end()) - (j != b.end());
         if (const int difference = swedishWeights[byteOf(*i)] - swedishWeights[byteOf(*j)])
             return difference < 0 ? -1 : 1;
     }
+}
+
+/// Writes one level of a collation key at `out`: each counted byte's weight plus one, in two bytes with the
+/// high one first, then a zero unit, so that a text that ends first sorts first as `compareBy` has it.
+template <class Counts>
+char* writeLevel(char* out, const Weights& weights, std::string_view text, Counts counts) {
+    for (const char c : text)
+        if (counts(c)) {
+            const unsigned unit = weights[byteOf(c)] + 1U;
+            *out++ = static_cast<char>(unit >> 8);
+            *out++ = static_cast<char>(unit & 0xFF);
+        }
+    *out++ = '\0';
+    *out++ = '\0';
+    return out;
 }
 
 }  // namespace
@@ -107,6 +123,18 @@ int collate(std::string_view a, std::string_view b) {
         return order;
     const int order = compareBy(swedishWeights, a, b);
     return order != 0 ? order : compareNoCase(a, b);
+}
+
+std::string collationKey(std::string_view text) {
+    // The three levels of `collate`, one after the other.
+    const auto counts = [](char c) { return !isIgnoredInWords(c); };
+    const auto words = static_cast<std::size_t>(std::ranges::count_if(text, counts));
+    std::string key(2 * (words + 2 * text.size()) + 6, '\0');
+    const auto all = [](char) { return true; };
+    char* out = writeLevel(key.data(), swedishWeights, text, counts);
+    out = writeLevel(out, swedishWeights, text, all);
+    writeLevel(out, foldedWeights, text, all);
+    return key;
 }
 
 }  // namespace morvalen

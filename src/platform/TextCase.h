@@ -46,6 +46,9 @@ constexpr bool isDigit(char c) {
 /// Swedish word order without regard to case: Z, Å, Ä, Ö, and É with E; hyphens and apostrophes count
 /// only between texts alike without them. Zero only when `equalNoCase`.
 [[nodiscard]] int collate(std::string_view a, std::string_view b);
+/// A key whose byte order, as `std::string` compares, is that of `collate`, and which is equal to another
+/// only when `collate` gives zero: for sorting many texts, where each one's key is made once.
+[[nodiscard]] std::string collationKey(std::string_view text);
 
 struct LessNoCase {
     using is_transparent = void;

@@ -70,6 +70,31 @@ TEST(TextCase, OrdersWordsPassingOverHyphensAndApostrophesFirst) {
     }
 }
 
+TEST(TextCase, CollationKeysOrderAsCollateDoes) {
+    std::vector<std::string> texts = {
+        "", "-", "'", "--", "a", "A", "a-", "-a", "a'", "'a", "ab", "a-b", "a'b", "AB", "aB", "ab-", "abc",
+        "co-op", "coop", "Co-Op", "cop", "coo", "it's", "its", "0", "9", "10", "09", "_x", "z", "zeta",
+        "å"_1252, "Å"_1252, "ä"_1252, "Ä"_1252, "ö"_1252, "Ö"_1252, "æ"_1252, "ø"_1252, "å-z"_1252,
+        "åa"_1252, "Åre"_1252, "åRE"_1252, "é"_1252, "e"_1252, "É"_1252, "Élan"_1252, "Elan", "élan"_1252,
+        "ü"_1252, "y", "ß"_1252, "s", "ss", "þ"_1252, "ÿ"_1252, "Ÿ"_1252, "Namn 12", "Namn 2", "namn 12",
+        std::string("a\0b", 3), std::string("\0", 1), std::string("a\0", 2), "\x7F", "\xFF", "\x80",
+    };
+    // Random texts over bytes that tie at one level and differ at another.
+    const std::string alphabet = "aAeEéÉåÅäÄöÖ-' 0z"_1252;
+    std::mt19937 random(11);
+    for (int i = 0; i < 400; ++i) {
+        std::string text(random() % 6, ' ');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            const int byKeys = collationKey(a).compare(collationKey(b));
+            EXPECT_EQ((byKeys > 0) - (byKeys < 0), collate(a, b)) << a << " : " << b;
+        }
+}
+
 TEST(Numbers, IgnoreASwedishLocale) {
     if (!std::setlocale(LC_ALL, "sv_SE.UTF-8"))
         GTEST_SKIP() << "the Swedish locale is not installed";

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <random>
 
 #include "app/matrices/store/Matrix.h"
 #include "foundation/core/ParameterBlock.h"
 #include "platform/CodePage.h"
+#include "platform/TextCase.h"
 
 namespace morvalen {
 namespace {
@@ -127,6 +129,37 @@ TEST(Matrix, TextsSortInTheSwedishWordOrder) {
         EXPECT_EQ(sorted, ascending) << key;
         matrix.sort(key, true, noColumn, false);
         EXPECT_EQ(toUtf8(matrix.getRowName(0)), "Örjan") << key;
+    }
+}
+
+TEST(Matrix, TextsInTheWordOrderAndTiesOnTheSecondKey) {
+    // Names that tie in the word order but for case, hyphens before words, and random names.
+    std::vector<std::string> rows = {"co-op", "Coop",    "CO-OP",   "cop",     "its",  "it's",
+                                     "Åre"_1252, "åre"_1252, "Are", "É"_1252, "e", "Ö-x"_1252,
+                                     "öx"_1252,  "",         "-",   "10",     "9"};
+    std::mt19937 random(5);
+    const std::string alphabet = "aAåÅäö-' 0"_1252;
+    for (int i = 0; i < 300; ++i) {
+        std::string name;
+        for (std::size_t length = random() % 4; length > 0; --length)
+            name += alphabet[random() % alphabet.size()];
+        rows.push_back(name);
+    }
+    Matrix matrix(0, 1);
+    matrix.setColumnKind(0, IntegerColumn);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        matrix.setCell(matrix.appendRow(rows[row]), 0, intCell(static_cast<std::int32_t>(row % 7)));
+    for (const bool descending : {false, true}) {
+        matrix.sort(nameColumn, descending, 0, false);
+        for (int row = 1; row < matrix.rowCount(); ++row) {
+            const std::string_view before = matrix.getRowName(row - 1);
+            const std::string_view after = matrix.getRowName(row);
+            const int order = descending ? collate(after, before) : collate(before, after);
+            ASSERT_LE(order, 0) << before << " : " << after;
+            if (order == 0) {
+                EXPECT_LE(cellInt(matrix.getValue(row - 1, 0)), cellInt(matrix.getValue(row, 0))) << after;
+            }
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// Sorting the rows of a matrix on one or two keys. Each row's key is taken once; the quicksort then moves
-// row indices, and the rows are put in their new order at the end. The sort is not stable: rows that are
+// Sorting the rows of a matrix on one or two keys. Each row's key is taken once, a text's as its collation
+// key; the quicksort then moves row indices, and the rows are put in their new order at the end. The sort is not stable: rows that are
 // equal on every key may change places, as they always have.
 #include <algorithm>
 #include <limits>
@@ -43,7 +43,7 @@ struct Key {
     double number = 0;  ///< the value of a number or an integer
     Time time;
     Cell cell = 0;     ///< the word itself, for equality
-    std::string text;  ///< folded to lower case
+    std::string text;  ///< the collation key of a text
 };
 
 /// The keys of one column for every row to be sorted.
@@ -78,7 +78,7 @@ private:
     static Key keyOf(const Matrix& matrix, int position, int kind, int row) {
         Key key;
         if (position == nameColumn) {
-            key.text = toLower(matrix.getRowName(row));
+            key.text = collationKey(matrix.getRowName(row));
             return key;
         }
         const Cell cell = matrix.getValue(row, position);
@@ -111,7 +111,7 @@ private:
             key.time = Time(cell);
             key.rank = cell == 0 ? 0 : 2;
             break;
-        case TextColumn: key.text = toLower(sortText(matrix, row, position)); break;
+        case TextColumn: key.text = collationKey(sortText(matrix, row, position)); break;
         default: break;
         }
         return key;
@@ -131,7 +131,7 @@ private:
             if (a.rank != b.rank)
                 return a.rank < b.rank;
             return a.time < b.time;
-        case KeyRule::Text: return collate(a.text, b.text) < 0;
+        case KeyRule::Text: return a.text < b.text;
         case KeyRule::None: return false;
         }
         return false;
