@@ -13,17 +13,9 @@
 #include "dbmanager/core/Manager.h"
 #include "platform/CodePage.h"
 #include "support/market/MarketWorld.h"
+#include "support/ui/WidgetsApplication.h"
 
 namespace morvalen::kasdb {
-
-/// Lives to the end of the process, past the input devices that clicks create.
-inline QApplication& application() {
-    static int count = 1;
-    static char name[] = "kasdb_forms_tests";
-    static char* words[] = {name, nullptr};
-    static QApplication* instance = new QApplication(count, words);
-    return *instance;
-}
 
 /// Runs the dialog; `actions` run once it shows, and whatever they leave open is cancelled.
 template <class Dialog>
@@ -41,7 +33,7 @@ struct FormWorld {
     std::unique_ptr<tools::TKessaDB> db;
 
     FormWorld() {
-        application();
+        test::widgetsApplication();
         db::setLibraryLanguage(QXSwedish);
         world.import(toCodePage850("+ABB,ABB LTD\n+ALFA,ALFA\n+BETA,BETA\n+KUGGE,KUGGE & SKRUVLÖS\n"_1252));
         db = std::make_unique<tools::TKessaDB>();

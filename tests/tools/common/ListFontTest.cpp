@@ -5,18 +5,11 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "support/ui/WidgetsApplication.h"
 #include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::tools {
 namespace {
-
-QApplication& application() {
-    static int count = 1;
-    static char name[] = "tools_common_tests";
-    static char* words[] = {name, nullptr};
-    static QApplication* instance = QApplication::instance() ? qApp : new QApplication(count, words);
-    return *instance;
-}
 
 /// The number of rows of a picture that hold ink.
 int inkHeight(const QImage& picture) {
@@ -50,7 +43,7 @@ QImage free(const QString& line) {
 }
 
 TEST(ListFont, ShowsTheMarksAboveCapitalsWhole) {
-    application();
+    test::widgetsApplication();
     for (const char16_t* capitals : {u"\u00C5", u"\u00C4", u"\u00D6", u"O"}) {
         const QString line = QString::fromUtf16(capitals);
         EXPECT_EQ(inkHeight(inTheList(line)), inkHeight(free(line))) << line.toStdString();

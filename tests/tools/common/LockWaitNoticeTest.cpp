@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "support/World.h"
+#include "support/ui/WidgetsApplication.h"
 #include "tools/common/widgets/LockWaitNotice.h"
 
 namespace morvalen::tools {
 namespace {
 
-QApplication& application() {
-    static int count = 1;
-    static char name[] = "tools_common_tests";
-    static char* words[] = {name, nullptr};
-    static QApplication* instance = QApplication::instance() ? qApp : new QApplication(count, words);
-    return *instance;
-}
-
 TEST(LockWaitNotice, RepaintsAndNamesTheFileWhileItWaitsAndGivesUpAtItsBound) {
-    application();
+    test::widgetsApplication();
     const test::World world;
     const std::string path = world.write("held", "x");
     File holder(path, File::Mode::Update);

@@ -8,18 +8,10 @@
 #include <QTest>
 
 #include "platform/TextCase.h"
+#include "support/ui/WidgetsApplication.h"
 
 namespace morvalen::tools {
 namespace {
-
-/// Lives to the end of the process, past the input devices that the test's clicks create.
-QApplication& application() {
-    static int count = 1;
-    static char name[] = "tools_common_tests";
-    static char* words[] = {name, nullptr};
-    static QApplication* instance = new QApplication(count, words);
-    return *instance;
-}
 
 /// The owner's side: a list of names and a cursor over it.
 struct Owner {
@@ -63,7 +55,7 @@ struct SmartList : ::testing::Test {
     std::unique_ptr<TSmartListBox> box;
 
     void make(std::vector<std::string> names, int rows, bool multiSelect = true) {
-        application();
+        test::widgetsApplication();
         owner.names = std::move(names);
         box = std::make_unique<TSmartListBox>();
         box->setVisibleRows(rows);

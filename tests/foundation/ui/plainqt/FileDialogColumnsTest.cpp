@@ -16,16 +16,10 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "support/ui/WidgetsApplication.h"
+
 namespace morvalen {
 namespace {
-
-QApplication& application() {
-    static int count = 1;
-    static char name[] = "plainqt_tests";
-    static char* words[] = {name, nullptr};
-    static QApplication instance(count, words);
-    return instance;
-}
 
 void writeFile(const QString& path, qint64 size) {
     QFile file(path);
@@ -46,7 +40,7 @@ void waitForFolder(QFileDialog& dialog, int count) {
 
 // Qt's own widths would cut off a long name and a size in words; fitted, every column shows all it holds.
 TEST(FileDialogColumns, EveryColumnShowsWhatItHolds) {
-    application();
+    test::widgetsApplication();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     writeFile(folder.filePath("Bollingerband_TROLLSMEDJAN_dagskurser_2026.BMP"), 5'200'000);
@@ -84,7 +78,7 @@ TEST(FileDialogColumns, EveryColumnShowsWhatItHolds) {
 
 // Qt gives the places a share too narrow for a folder with a long name, such as a home folder may have.
 TEST(FileDialogColumns, APlaceShowsItsWholeName) {
-    application();
+    test::widgetsApplication();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // Qt keeps the width of the places that a dialog last had, and would give it to this one.

@@ -11,17 +11,10 @@
 #include <QPrinter>
 
 #include "platform/SwedishTexts.h"
+#include "support/ui/WidgetsApplication.h"
 
 namespace morvalen {
 namespace {
-
-QApplication& application() {
-    static int count = 1;
-    static char name[] = "plainqt_tests";
-    static char* words[] = {name, nullptr};
-    static QApplication instance(count, words);
-    return instance;
-}
 
 struct Shown {
     QString text;
@@ -48,7 +41,7 @@ std::vector<Shown> textsOfPageSetup() {
 }
 
 TEST(PageSetupTexts, NoTextIsLeftInEnglish) {
-    application();
+    test::widgetsApplication();
     const std::vector<Shown> english = textsOfPageSetup();
     translateToolkitToSwedish();
     const std::vector<Shown> swedish = textsOfPageSetup();

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "FormsApplication.h"
 #include "portfolio/program/ui/Forms.h"
+#include "support/ui/WidgetsApplication.h"
 
 namespace morvalen::morport {
 namespace {
@@ -18,7 +18,7 @@ QString yesButton() {
 }
 
 TEST(Forms, MessageBoxButtonsSpeakSwedishWhenTheTextsDo) {
-    formsApplication();
+    test::widgetsApplication();
     SetLanguage(2);
     TranslateToolkit();
     EXPECT_EQ(yesButton(), "&Yes");
@@ -28,7 +28,7 @@ TEST(Forms, MessageBoxButtonsSpeakSwedishWhenTheTextsDo) {
 }
 
 TEST(Forms, ALineOfTheListsIsTallEnoughForTheRingAboveA) {
-    formsApplication();
+    test::widgetsApplication();
     const std::unique_ptr<QListWidget> list(LineList(20, 4));
     list->addItem(QString::fromUtf8("ÅÄÖ"));
     const QFontMetrics metrics(list->font());

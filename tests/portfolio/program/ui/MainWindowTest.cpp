@@ -20,7 +20,6 @@
 #include <memory>
 #include <thread>
 
-#include "FormsApplication.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
@@ -28,6 +27,7 @@
 #include "portfolio/program/ui/MainWindow.h"
 #include "support/World.h"
 #include "support/market/MarketWorld.h"
+#include "support/ui/WidgetsApplication.h"
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/print/PageWriter.h"
 #include "tools/common/session/TKessaDB.h"
@@ -75,7 +75,7 @@ const std::string trans = "2001-01-03\tALFA\t1\t100,00\t10,00\t1000,00\r\n";
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest() {
-        formsApplication();
+        test::widgetsApplication();
         SetLanguage(1);
         world.importCloses("ALFA", {10, 11, 12});
         db = std::make_unique<tools::TKessaDB>();

@@ -6,18 +6,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "FormsApplication.h"
 #include "platform/CodePage.h"
 #include "portfolio/program/ui/CashDialogs.h"
 #include "portfolio/program/ui/Forms.h"
 #include "support/World.h"
+#include "support/ui/WidgetsApplication.h"
 
 namespace morvalen::morport {
 namespace {
 
 class PortfolioDialogTest : public testing::Test {
 protected:
-    QApplication& application = formsApplication();  // before any widget
+    QApplication& application = test::widgetsApplication();  // before any widget
     test::World world{test::Defaults::None};
     PortfolioDialog dialog{nullptr, world.path("sets/")};
 

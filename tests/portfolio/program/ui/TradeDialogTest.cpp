@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "FormsApplication.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/core/DbPrices.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/TradeDialog.h"
 #include "support/market/MarketWorld.h"
+#include "support/ui/WidgetsApplication.h"
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/session/TKessaDB.h"
 
@@ -64,7 +64,7 @@ protected:
         return dialog->Run();
     }
 
-    QApplication& application = formsApplication();  // before any widget
+    QApplication& application = test::widgetsApplication();  // before any widget
     test::MarketWorld world;
     std::unique_ptr<tools::TKessaDB> db;
     std::unique_ptr<TDbPrices> prices;

@@ -1,0 +1,18 @@
+// The one Qt Widgets application of a test program whose forms are plain Qt widgets.
+#pragma once
+
+#include <QApplication>
+#include <cerrno>
+
+namespace morvalen::test {
+
+/// Made at the first call under the program's own name, which window titles take, and left to live to the
+/// end of the process, past the input devices that clicks create.
+inline QApplication& widgetsApplication() {
+    static int count = 1;
+    static char* words[] = {program_invocation_short_name, nullptr};
+    static QApplication* instance = QApplication::instance() ? qApp : new QApplication(count, words);
+    return *instance;
+}
+
+}  // namespace morvalen::test
