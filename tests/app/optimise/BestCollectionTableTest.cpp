@@ -9,6 +9,7 @@
 namespace morvalen {
 namespace {
 
+using test::column;
 using testing::ElementsAre;
 
 class BestCollectionTable : public testing::Test {
@@ -42,14 +43,6 @@ protected:
         const OptValue values[]{{20, true}, {2, false}};
         ASSERT_TRUE(storeOptimalParameters(store, {std::move(code), model, 0, type}, Time::date(2020, 1, 2),
                                            Time::date(2023, 1, 2), values, 10));
-    }
-
-    static std::vector<std::string> column(const XBestCollMTM& model, int position) {
-        std::vector<std::string> cells;
-        for (int row = 0; row < model.rowCount(); ++row)
-            cells.push_back(position < 0 ? std::string(model.matrix()->getRowName(row))
-                                         : model.getCellText(row, position));
-        return cells;
     }
 
     test::OptimiseWorld world;

@@ -9,18 +9,8 @@ namespace morvalen {
 namespace {
 
 using Column = XBestMTM::Column;
+using test::column;
 using testing::ElementsAre;
-
-class Current : public TableSelection {
-public:
-    explicit Current(int row) : row_(row) {}
-    [[nodiscard]] const std::vector<bool>& markedRows() const override { return marked_; }
-    [[nodiscard]] int currentRow() const override { return row_; }
-
-private:
-    std::vector<bool> marked_;
-    int row_;
-};
 
 class BestModelTable : public testing::Test {
 protected:
@@ -49,14 +39,6 @@ protected:
         return std::make_unique<XBestMTM>(world, &list, nullptr);
     }
 
-    static std::vector<std::string> column(const XBestMTM& model, int position) {
-        std::vector<std::string> cells;
-        for (int row = 0; row < model.rowCount(); ++row)
-            cells.push_back(position < 0 ? std::string(model.matrix()->getRowName(row))
-                                         : model.getCellText(row, position));
-        return cells;
-    }
-
     test::OptimiseWorld world;
     OptStore store = programOptStore();
     int model = 0;
@@ -78,7 +60,7 @@ TEST_F(BestModelTable, ListsEachObjectsBestModelAtEachChosenScale) {
 TEST_F(BestModelTable, DeletingARowRemovesTheEntryAndLeavesTheScale) {
     storeBest("AAA", 0, 1, 12.5F);
     const auto best = table(1);
-    Current current(0);
+    test::ViewSelection current(0);
     best->setSelection(&current);
     best->deleteBestRows();
     best->setSelection(nullptr);

@@ -3,6 +3,7 @@
 
 #include "app/charts/alarms/Guard.h"
 #include "app/indicators/operators/OperatorBag.h"
+#include "app/matrices/model/MatrixTableModel.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/optimise/run/OptimiseHost.h"
 #include "support/app/TestApp.h"
@@ -38,6 +39,27 @@ public:
     Guard* alarms = nullptr;
     std::vector<std::string> reports;        ///< title, then the report's text
     std::vector<std::ptrdiff_t> reportAxes;  ///< the length of each report's time axis
+};
+
+/// The texts of one column of a table, top to bottom; at a position below 0, the rows' names.
+inline std::vector<std::string> column(const MatrixTableModel& model, int position) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < model.rowCount(); ++row)
+        cells.push_back(position < 0 ? std::string(model.matrix()->getRowName(row))
+                                     : model.getCellText(row, position));
+    return cells;
+}
+
+/// The current row and the marked rows, as a view would tell them.
+class ViewSelection : public TableSelection {
+public:
+    explicit ViewSelection(int current = -1) : current_(current) {}
+    [[nodiscard]] const std::vector<bool>& markedRows() const override { return marked; }
+    [[nodiscard]] int currentRow() const override { return current_; }
+    std::vector<bool> marked;
+
+private:
+    int current_;
 };
 
 }  // namespace morvalen::test

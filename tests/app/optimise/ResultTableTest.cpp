@@ -12,15 +12,8 @@ namespace morvalen {
 namespace {
 
 using Column = XParOptMTM::Column;
+using test::column;
 using testing::ElementsAre;
-
-/// Marked rows, as a view would tell them.
-class Marks : public TableSelection {
-public:
-    [[nodiscard]] const std::vector<bool>& markedRows() const override { return marked; }
-    [[nodiscard]] int currentRow() const override { return -1; }
-    std::vector<bool> marked;
-};
 
 class ResultTable : public testing::Test {
 protected:
@@ -57,14 +50,6 @@ protected:
         return std::make_unique<XParOptMTM>(std::move(settings), "Resultat - Optimering");
     }
 
-    static std::vector<std::string> column(const XParOptMTM& model, int position) {
-        std::vector<std::string> cells;
-        for (int row = 0; row < model.rowCount(); ++row)
-            cells.push_back(position < 0 ? std::string(model.matrix()->getRowName(row))
-                                         : model.getCellText(row, position));
-        return cells;
-    }
-
     test::OptimiseWorld world;
     std::unique_ptr<XParOpt> settings = std::make_unique<XParOpt>(world.app.context, world);
     XParOpt* held = settings.get();
@@ -88,7 +73,7 @@ TEST_F(ResultTable, ShowsTheBestRowsOfEachObjectInRankOrder) {
 TEST_F(ResultTable, SavingChosenRowsStoresTheBestRankOfEachObject) {
     addResults(job(), "BBB", 5);
     auto model = table();
-    Marks marks;
+    test::ViewSelection marks;
     marks.marked = {false, true, true, false, false};  // ranks 2 and 3
     model->setSelection(&marks);
     model->saveSelected();

@@ -14,19 +14,8 @@ namespace morvalen {
 namespace {
 
 using Column = XParOptDBMTM::Column;
+using test::column;
 using testing::ElementsAre;
-
-/// The current row, as a view would tell it.
-class Current : public TableSelection {
-public:
-    explicit Current(int row) : row_(row) {}
-    [[nodiscard]] const std::vector<bool>& markedRows() const override { return marked_; }
-    [[nodiscard]] int currentRow() const override { return row_; }
-
-private:
-    std::vector<bool> marked_;
-    int row_;
-};
 
 class StoredParameterTable : public testing::Test {
 protected:
@@ -61,14 +50,6 @@ protected:
         return std::make_unique<XParOptDBMTM>(world, "", nullptr, &saved);
     }
 
-    static std::vector<std::string> column(const XParOptDBMTM& model, int position) {
-        std::vector<std::string> cells;
-        for (int row = 0; row < model.rowCount(); ++row)
-            cells.push_back(position < 0 ? std::string(model.matrix()->getRowName(row))
-                                         : model.getCellText(row, position));
-        return cells;
-    }
-
     test::OptimiseWorld world;
     test::User user;
     OptStore store = programOptStore();
@@ -97,7 +78,7 @@ TEST_F(StoredParameterTable, DeletingAStoredRowEmptiesItAndTheStore) {
     storeValues("AAA", 0, 0, 20);
     const auto model = table(1, 3);
     for (const int row : {0, 1}) {
-        Current current(row);
+        test::ViewSelection current(row);
         model->setSelection(&current);
         model->deleteStoredRows();
         model->setSelection(nullptr);
