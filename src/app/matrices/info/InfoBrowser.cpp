@@ -11,6 +11,7 @@
 #include "app/host/Messages.h"
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/MatrixTexts.h"
+#include "app/matrices/info/InfoFont.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/InfoViewer.h"
@@ -18,7 +19,6 @@
 #include "app/matrices/view/TableKind.h"
 #include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
-#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -36,13 +36,6 @@ VIcon browserIcon() {
     return {16,
             {box(1.5, 1.5, 13, 13, 1).fill(Paper).stroke(Outline), art::path("M2 6.5 H14").stroke(Outline),
              art::path("M4 4 H12 M4 9 H12 M4 12 H10").stroke(Accent)}};
-}
-
-VFont settingsFont() {
-    const IniFile& ini = appContext().ini();
-    return {ini.getString(lastStatusSection, "InfoFont", "Courier New"),
-            ini.getInt(lastStatusSection, "InfoPoint", 8), ini.getInt(lastStatusSection, "InfoBold") != 0,
-            ini.getInt(lastStatusSection, "InfoItalic") != 0};
 }
 
 InfoBrowser* browserOf(MatrixTableView& view) {
@@ -113,7 +106,7 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* s
     : notes_(notes),
       model_(std::make_shared<InfoBrowserMTM>(notes, &appContext().defaultsBlock())),
       table_(model_),
-      font_(settingsFont()) {
+      font_(settingsInfoFont()) {
     registerViewKind();
     createIn({}, frame, saved ? style | Style::Hidden : style,
              text(notes ? Text::NotesBrowserTitle : Text::InfoBrowserTitle));
@@ -139,7 +132,7 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* s
 
 InfoBrowser::InfoBrowser(VMdiAppView& frame, std::string_view reportPath, std::string_view title,
                          std::span<const Time> axis, StyleWord style)
-    : font_(settingsFont()) {
+    : font_(settingsInfoFont()) {
     registerViewKind();
     createIn({}, frame, style, title);
     setIcon(browserIcon());
@@ -345,16 +338,8 @@ bool InfoBrowser::keyDown(KeyCode key, char character) {
 }
 
 void InfoBrowser::chooseFont() {
-    VFont font = font_;
-    const WindowPointer alive(this);
-    if (!morvalen::chooseFont(font, this) || !alive)
+    if (!chooseInfoFont(font_, this))
         return;
-    const IniFile& ini = appContext().ini();
-    ini.setString(lastStatusSection, "InfoFont", font.faceName());
-    ini.setInt(lastStatusSection, "InfoPoint", font.getPointSize());
-    ini.setInt(lastStatusSection, "InfoBold", font.isBold());
-    ini.setInt(lastStatusSection, "InfoItalic", font.isItalic());
-    font_ = font;
     text_.setFont(font_);
     text_.invalidate();
 }

@@ -10,11 +10,11 @@
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
 #include "app/host/settings/ProgramIni.h"
+#include "app/matrices/info/InfoFont.h"
 #include "app/matrices/info/InfoRecords.h"
 #include "app/matrices/info/InfoTexts.h"
 #include "app/matrices/info/OwnText.h"
 #include "foundation/ui/controls/VSash.h"
-#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Path.h"
 
@@ -49,10 +49,7 @@ VIcon viewerIcon() {
 
 /// The information font of the settings, or of the block when it names all four parts.
 VFont informationFont(const ParameterBlock* block) {
-    const IniFile& ini = appContext().ini();
-    VFont font(ini.getString(lastStatusSection, "InfoFont", "Courier New"),
-               ini.getInt(lastStatusSection, "InfoPoint", 8), ini.getInt(lastStatusSection, "InfoBold") != 0,
-               ini.getInt(lastStatusSection, "InfoItalic") != 0);
+    VFont font = settingsInfoFont();
     if (block && block->contains("InfoFont") && block->contains("InfoPoint") && block->contains("InfoBold") &&
         block->contains("InfoItalic"))
         font = VFont(block->textOr("InfoFont"), block->intOr("InfoPoint", 8), block->intOr("InfoBold") != 0,
@@ -325,16 +322,8 @@ void InfoViewer::print() {
 }
 
 void InfoViewer::chooseFont() {
-    VFont font = textFont_;
-    const WindowPointer alive(this);
-    if (!morvalen::chooseFont(font, this) || !alive)
+    if (!chooseInfoFont(textFont_, this))
         return;
-    const IniFile& ini = appContext().ini();
-    ini.setString(lastStatusSection, "InfoFont", font.faceName());
-    ini.setInt(lastStatusSection, "InfoPoint", font.getPointSize());
-    ini.setInt(lastStatusSection, "InfoBold", font.isBold());
-    ini.setInt(lastStatusSection, "InfoItalic", font.isItalic());
-    textFont_ = font;
     text_.setFont(textFont_);
     text_.invalidate();
 }

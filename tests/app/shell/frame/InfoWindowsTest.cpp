@@ -177,6 +177,28 @@ TEST_F(InfoWindows, TheBrowserCommandsOpenAndCloseAndAWorkspaceKeepsBoth) {
     EXPECT_EQ(frame().documents().size(), 2u);
 }
 
+TEST_F(InfoWindows, AFontChosenInAViewerOrABrowserIsTheOneTheNextViewerTakes) {
+    auto* first = new InfoViewer(frame(), Kind::News);
+    user.answerFont(VFont("Liberation Mono", 12, true));
+    first->chooseFont();
+    EXPECT_EQ(first->textEditor().font().getPointSize(), 12);
+    EXPECT_EQ(ini().getString("LastStatus", "InfoFont"), "Liberation Mono");
+    EXPECT_EQ(ini().getString("LastStatus", "InfoPoint"), "12");
+    EXPECT_EQ(ini().getString("LastStatus", "InfoBold"), "1");
+    EXPECT_EQ(ini().getString("LastStatus", "InfoItalic"), "0");
+
+    ASSERT_TRUE(frame().commands().run(CommandId::InfoBrowser));
+    auto* browser = dynamic_cast<InfoBrowser*>(frame().infoBrowser(false));
+    ASSERT_NE(browser, nullptr);
+    user.answerFont(VFont("Liberation Serif", 14, false, true));
+    browser->chooseFont();
+    auto* second = new InfoViewer(frame(), Kind::News);
+    EXPECT_EQ(second->textEditor().font().faceName(), "Liberation Serif");
+    EXPECT_EQ(second->textEditor().font().getPointSize(), 14);
+    EXPECT_TRUE(second->textEditor().font().isItalic());
+    EXPECT_FALSE(second->textEditor().font().isBold());
+}
+
 TEST_F(InfoWindows, ANewNoteReloadsTheOpenBrowsers) {
     ASSERT_TRUE(frame().commands().run(CommandId::NotesBrowser));
     auto* notes = dynamic_cast<InfoBrowser*>(frame().infoBrowser(true));
