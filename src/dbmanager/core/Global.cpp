@@ -4,6 +4,7 @@
 
 #include "database/texts/ManagerTexts.h"
 #include "platform/MessageSink.h"
+#include "platform/Strings.h"
 #include "platform/TextCase.h"
 #include "tools/common/dates/TUpdDate.h"
 #include "tools/common/session/DbText.h"
@@ -127,13 +128,7 @@ void DoubleAmp(std::string& text) {
 }
 
 std::string doubledAmp(std::string_view text) {
-    std::string doubled;
-    for (const char c : text) {
-        doubled += c;
-        if (c == '&')
-            doubled += '&';
-    }
-    return doubled;
+    return replaceAll(text, "&", "&&");
 }
 
 void UndoubleAmp(std::string& text) {

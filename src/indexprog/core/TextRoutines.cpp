@@ -1,6 +1,7 @@
 #include "indexprog/core/TextRoutines.h"
 
 #include "platform/Numbers.h"
+#include "platform/Strings.h"
 #include "tools/common/FieldNumbers.h"
 
 #include <algorithm>
@@ -10,13 +11,7 @@
 namespace morvalen::indexprog {
 
 std::string DoubleAmpersands(std::string_view text) {
-    std::string doubled;
-    for (const char c : text) {
-        doubled += c;
-        if (c == '&')
-            doubled += '&';
-    }
-    return doubled;
+    return replaceAll(text, "&", "&&");
 }
 
 std::string PadText(std::string_view text, std::size_t n) {
