@@ -1,4 +1,4 @@
-// Fund reports in memory for the tests of key figures.
+// Fund reports in memory for the tests of key figures, and none at all.
 #pragma once
 
 #include <map>
@@ -65,6 +65,16 @@ public:
 private:
     Instrument* loaded_ = nullptr;
     int selected_ = 0;
+};
+
+/// No instrument has report files.
+class NoReports : public FundReportSource {
+public:
+    bool load(std::string_view, std::int32_t&, std::int16_t&) override { return false; }
+    std::optional<Found> find(int, int) override { return std::nullopt; }
+    float select(int) override { return undefinedFloat; }
+    int reportCount() override { return 0; }
+    float value(int) override { return undefinedFloat; }
 };
 
 }  // namespace morvalen

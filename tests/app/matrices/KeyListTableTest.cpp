@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "FakeReports.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/core/Undefined.h"
 #include "platform/CodePage.h"
@@ -10,15 +11,6 @@ namespace morvalen {
 namespace {
 
 using testing::ElementsAre;
-
-class NoReports : public FundReportSource {
-public:
-    bool load(std::string_view, std::int32_t&, std::int16_t&) override { return false; }
-    std::optional<Found> find(int, int) override { return std::nullopt; }
-    float select(int) override { return undefinedFloat; }
-    int reportCount() override { return 0; }
-    float value(int) override { return undefinedFloat; }
-};
 
 /// A column per key id of list 0, the year and report type as text columns, and one row.
 class KeyTable : public FKeyListBaseMTM {

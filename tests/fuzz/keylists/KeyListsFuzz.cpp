@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/matrices/FakeReports.h"
 #include "app/matrices/keyfigures/CurrentKeyTable.h"
 #include "app/matrices/keyfigures/KeyListTable.h"
 #include "foundation/core/ParameterBlock.h"
@@ -11,15 +12,6 @@
 using namespace morvalen;
 
 namespace {
-
-class NoReports : public FundReportSource {
-public:
-    bool load(std::string_view, std::int32_t&, std::int16_t&) override { return false; }
-    std::optional<Found> find(int, int) override { return std::nullopt; }
-    float select(int) override { return undefinedFloat; }
-    int reportCount() override { return 0; }
-    float value(int) override { return undefinedFloat; }
-};
 
 class FuzzTable : public FKeyListBaseMTM {
 public:
