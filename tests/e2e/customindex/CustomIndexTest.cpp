@@ -31,45 +31,16 @@ class CustomIndex : public testing::Test {
 protected:
     CustomIndex() : screen(world) { ini.setInt("Quexal", "ConfirmExit", 0); }
 
-    /// Waits for the window to come up and take keys. One that comes up behind another is brought forward, as
-    /// a user clicks on it.
-    [[nodiscard]] bool isActive(const std::string& title) const {
-        const std::string shown = path::nativeSpelling(title);
-        return comesTrue(
-            [&] {
-                if (screen.activeTitle() == shown)
-                    return true;
-                if (const std::string window = screen.windowOf(shown); !window.empty())
-                    screen.xdotool("windowactivate " + window);
-                return false;
-            },
-            60s);
-    }
-
-    [[nodiscard]] bool isGone(const std::string& title) const {
-        return comesTrue([&] { return screen.windowOf(path::nativeSpelling(title)).empty(); }, 60s);
-    }
-
-    void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
-    void type(const std::string& text) const { screen.xdotool("type --delay 60 '" + text + "'"); }
-
-    /// Keys are pressed once: a second press would land in the window that the first opens, however long that
-    /// window takes to come up.
-    [[nodiscard]] bool opens(const std::string& words, const std::string& title) const {
-        keys(words);
-        return isActive(title);
-    }
-
     /// "&Stäng" ends the index program with its "END" box, which has the program's title too.
     void endProgram(const std::string& program) const {
         const std::string window = screen.windowOf(program);
-        keys("alt+s");
+        screen.keys("alt+s");
         ASSERT_TRUE(comesTrue([&] {
             const std::string box = screen.windowOf(program);
             return !box.empty() && box != window && screen.activeTitle() == program;
         }));
-        keys("Return");
-        ASSERT_TRUE(isGone(program));
+        screen.keys("Return");
+        ASSERT_TRUE(screen.isGone(program));
     }
 
     /// Reads what the index program stored, as another program would.
@@ -95,20 +66,20 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
     // The socket opens when the start-up is over, and the sample market has sets, so no warning comes first.
     ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
-    ASSERT_TRUE(isActive(mainWindow));
+    ASSERT_TRUE(screen.isActive(mainWindow));
 
-    ASSERT_TRUE(opens("alt+m e", indexProgram));
-    ASSERT_TRUE(opens("alt+n", "Nytt eget index"));
-    type("Mitt index");
-    keys("Tab Tab ctrl+a");
-    type("20200102");
-    ASSERT_TRUE(opens("alt+l", "Lägg till objekt"_1252));
-    type("troll");
-    keys("alt+b");
-    type("10000");
-    keys("Return");
+    ASSERT_TRUE(screen.opens("alt+m e", indexProgram));
+    ASSERT_TRUE(screen.opens("alt+n", "Nytt eget index"));
+    screen.type("Mitt index");
+    screen.keys("Tab Tab ctrl+a");
+    screen.type("20200102");
+    ASSERT_TRUE(screen.opens("alt+l", "Lägg till objekt"_1252));
+    screen.type("troll");
+    screen.keys("alt+b");
+    screen.type("10000");
+    screen.keys("Return");
     // The holding and its purchase are stored as the dialog closes, on the start date that was typed.
-    ASSERT_TRUE(isGone("Lägg till objekt"_1252));
+    ASSERT_TRUE(screen.isGone("Lägg till objekt"_1252));
     QXPortTrans purchase{};
     float close = 0;
     ASSERT_TRUE(comesTrue([&] {
@@ -121,8 +92,8 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     }));
     EXPECT_EQ(std::tuple(purchase.Date.Year, purchase.Date.Month, purchase.Date.Day), std::tuple(2020, 1, 2));
     EXPECT_NEAR(purchase.Quantity * close, 10000, close / 100);  // to the shown hundredth
-    ASSERT_TRUE(isActive("Nytt eget index"));
-    keys("alt+s");
+    ASSERT_TRUE(screen.isActive("Nytt eget index"));
+    screen.keys("alt+s");
 
     // Saving values the index behind a window of its own, which then closes.
     PriceData prices(directoryPath(DirectoryKind::Data) + "PDBA");
@@ -130,52 +101,52 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     ASSERT_TRUE(comesTrue([&] { return prices.getRecord("FOND1", Time::date(2020, 1, 2), first); }));
     EXPECT_EQ(first.close, 100);
     ASSERT_TRUE(comesTrue([&] { return ini.getString("QXPORT", "FOND1").size() == 10; }));  // today
-    ASSERT_TRUE(isGone("Räknar om eget index"_1252));
+    ASSERT_TRUE(screen.isGone("Räknar om eget index"_1252));
     QXPortFond index{};
     ASSERT_TRUE(inPortfolios([&](QXPortHandle handle) { return QXPortGetFirstFond(handle, &index) == 1; }));
     EXPECT_STREQ(index.Code, "FOND1");
     EXPECT_STREQ(index.Name, "Mitt index");
-    ASSERT_TRUE(isActive(indexProgram));
+    ASSERT_TRUE(screen.isActive(indexProgram));
 
     // Valuing it again from its start keeps the keyboard with the main window, without a click.
-    ASSERT_TRUE(opens("alt+u", "Uppdatera kurser (Mitt index)"));
-    keys("alt+r alt+u");
-    ASSERT_TRUE(isGone("Uppdatera kurser (Mitt index)"));
-    ASSERT_TRUE(isGone("Räknar om eget index"_1252));
+    ASSERT_TRUE(screen.opens("alt+u", "Uppdatera kurser (Mitt index)"));
+    screen.keys("alt+r alt+u");
+    ASSERT_TRUE(screen.isGone("Uppdatera kurser (Mitt index)"));
+    ASSERT_TRUE(screen.isGone("Räknar om eget index"_1252));
     EXPECT_TRUE(comesTrue([&] { return screen.activeTitle() == indexProgram; }, 10s));
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(screen.activeTitle(), indexProgram);
 
     // Help on a desktop without a viewer for the guide says so, in a box of the program's title.
     const auto shown = [&] { return std::ranges::count(screen.titles(), indexProgram); };
-    keys("alt+h");  // "&Hjälp"
+    screen.keys("alt+h");  // "&Hjälp"
     ASSERT_TRUE(comesTrue([&] { return shown() == 2; }));
-    keys("Return");
+    screen.keys("Return");
     ASSERT_TRUE(comesTrue([&] { return shown() == 1; }));
-    ASSERT_TRUE(isActive(indexProgram));
+    ASSERT_TRUE(screen.isActive(indexProgram));
 
     endProgram(indexProgram);
-    ASSERT_TRUE(isActive(mainWindow));
-    ASSERT_TRUE(opens("ctrl+o", "Välj Aktuellt Objekt"_1252));
-    type("mitt");
-    keys("Return");
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    ASSERT_TRUE(screen.opens("ctrl+o", "Välj Aktuellt Objekt"_1252));
+    screen.type("mitt");
+    screen.keys("Return");
     EXPECT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 500; }));
     EXPECT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "FOND1"; }));
 
     // The index is deleted by answering "&Ja" to the program's question.
-    ASSERT_TRUE(isActive(mainWindow));
-    ASSERT_TRUE(opens("alt+m e", indexProgram));
-    keys("alt+t");  // "&Ta bort"
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    ASSERT_TRUE(screen.opens("alt+m e", indexProgram));
+    screen.keys("alt+t");  // "&Ta bort"
     ASSERT_TRUE(comesTrue([&] { return std::ranges::count(screen.titles(), indexProgram) == 2; }));
-    keys("alt+j");
+    screen.keys("alt+j");
     EXPECT_TRUE(comesTrue([&] {
         return !inPortfolios([&](QXPortHandle handle) { return QXPortGetFirstFond(handle, &index) == 1; });
     }));
-    ASSERT_TRUE(isActive(indexProgram));
+    ASSERT_TRUE(screen.isActive(indexProgram));
     endProgram(indexProgram);
 
-    ASSERT_TRUE(isActive(mainWindow));
-    keys("alt+F4");
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    screen.keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
 }
 

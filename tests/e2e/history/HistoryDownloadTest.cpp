@@ -61,19 +61,6 @@ class HistoryDownload : public testing::Test {
 protected:
     HistoryDownload() : screen(world) { ini.setInt("Quexal", "ConfirmExit", 0); }
 
-    [[nodiscard]] bool isActive(const std::string& title) const {
-        const std::string shown = path::nativeSpelling(title);
-        return comesTrue([&] {
-            if (screen.activeTitle() == shown)
-                return true;
-            if (const std::string window = screen.windowOf(shown); !window.empty())
-                screen.xdotool("windowactivate " + window);
-            return false;
-        });
-    }
-
-    void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
-
     /// The screen as the server keeps it, for a person to look at, when MORVALEN_PICTURES names a folder.
     static void picture(const std::string& name) {
         if (const char* folder = std::getenv("MORVALEN_PICTURES"))
@@ -124,17 +111,17 @@ TEST_F(HistoryDownload, ANewInstrumentsHistoryArrivesAndIsCharted) {
 
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
     ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
-    ASSERT_TRUE(isActive(mainWindow));
-    keys("ctrl+o");
-    ASSERT_TRUE(isActive("Välj Aktuellt Objekt"_1252));
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    screen.keys("ctrl+o");
+    ASSERT_TRUE(screen.isActive("Välj Aktuellt Objekt"_1252));
     screen.xdotool("type --delay 60 nyhet");
-    keys("Return");
+    screen.keys("Return");
     EXPECT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "NYHET"; }));
     EXPECT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 500; }));
     picture("history-chart");
 
-    ASSERT_TRUE(isActive(mainWindow));
-    keys("alt+F4");
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    screen.keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
 }
 

@@ -30,32 +30,6 @@ class Portfolio : public testing::Test {
 protected:
     Portfolio() : screen(world) { ini.setInt("Quexal", "ConfirmExit", 0); }
 
-    /// Waits for the window to come up and take keys, bringing it forward as a user clicks on it.
-    [[nodiscard]] bool isActive(const std::string& title) const {
-        const std::string shown = path::nativeSpelling(title);
-        return comesTrue(
-            [&] {
-                if (screen.activeTitle() == shown)
-                    return true;
-                if (const std::string window = screen.windowOf(shown); !window.empty())
-                    screen.xdotool("windowactivate " + window);
-                return false;
-            },
-            60s);
-    }
-
-    [[nodiscard]] bool isGone(const std::string& title) const {
-        return comesTrue([&] { return screen.windowOf(path::nativeSpelling(title)).empty(); }, 60s);
-    }
-
-    void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
-    void type(const std::string& text) const { screen.xdotool("type --delay 60 '" + text + "'"); }
-
-    [[nodiscard]] bool opens(const std::string& words, const std::string& title) const {
-        keys(words);
-        return isActive(title);
-    }
-
     [[nodiscard]] static std::string portfolioFile(const std::string& name) {
         return directoryPath(DirectoryKind::Data) + "morport/Minaakti/" + name;
     }
@@ -69,13 +43,13 @@ protected:
     /// The trade dialog's fields by their mnemonics: date, number, price, courtage.
     void fillTrade(const std::string& search, const std::string& mnemonics, const std::string& date,
                    const std::string& number, const std::string& price, const std::string& courtage) const {
-        type(search);
+        screen.type(search);
         const std::string values[] = {date, number, price, courtage};
         for (std::size_t field = 0; field < 4; ++field) {
-            keys(std::string("alt+") + mnemonics[field]);
-            type(values[field]);
+            screen.keys(std::string("alt+") + mnemonics[field]);
+            screen.type(values[field]);
         }
-        keys("Return");
+        screen.keys("Return");
     }
 
     test::World world{test::Defaults::All};
@@ -92,36 +66,36 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     settings.setString("Columns", "ColIdxArr", reversed);
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
     ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
-    ASSERT_TRUE(isActive(mainWindow));
+    ASSERT_TRUE(screen.isActive(mainWindow));
 
     // Moduler > Portföljprogram...
-    ASSERT_TRUE(opens("alt+m p", swedishTitle));
-    ASSERT_TRUE(opens("ctrl+n", "Ny portfölj"_1252));
-    type("Mina aktier");
-    keys("Tab");
-    type("20200102");
-    keys("Tab");
-    type("50000");
-    keys("Tab");
-    type("Minport");
-    keys("Return");
-    ASSERT_TRUE(isActive(swedishTitle));
+    ASSERT_TRUE(screen.opens("alt+m p", swedishTitle));
+    ASSERT_TRUE(screen.opens("ctrl+n", "Ny portfölj"_1252));
+    screen.type("Mina aktier");
+    screen.keys("Tab");
+    screen.type("20200102");
+    screen.keys("Tab");
+    screen.type("50000");
+    screen.keys("Tab");
+    screen.type("Minport");
+    screen.keys("Return");
+    ASSERT_TRUE(screen.isActive(swedishTitle));
     ASSERT_TRUE(comesTrue([] { return files::isFile(portfolioFile("trans.txt")); }));
     EXPECT_THAT(linesOf(portfolioFile("cash.txt")),
                 testing::ElementsAre("Mina aktier\t2020-01-02", "Objektlista\tMinport.qxs",
                                      testing::StartsWith("2020-01-02\t1\t50000")));
 
     // A trade dated before the start is refused; dated again, it goes in.
-    ASSERT_TRUE(opens("ctrl+k", "Köp"_1252));
+    ASSERT_TRUE(screen.opens("ctrl+k", "Köp"_1252));
     fillTrade("Tro", "dakc", "20200101", "100", "10", "20");
-    ASSERT_TRUE(isActive("Datum"));
-    keys("Return");
-    ASSERT_TRUE(isActive("Köp"_1252));
-    keys("Home");
-    type("20200103");
-    keys("alt+a Return");
-    ASSERT_TRUE(isGone("Köp"_1252));
-    ASSERT_TRUE(isActive(swedishTitle));
+    ASSERT_TRUE(screen.isActive("Datum"));
+    screen.keys("Return");
+    ASSERT_TRUE(screen.isActive("Köp"_1252));
+    screen.keys("Home");
+    screen.type("20200103");
+    screen.keys("alt+a Return");
+    ASSERT_TRUE(screen.isGone("Köp"_1252));
+    ASSERT_TRUE(screen.isActive(swedishTitle));
     // The purchase lands in the object list at once, and the pie shows the cash beside it.
     const std::string list = directoryPath(DirectoryKind::Sets) + "Minport.qxs";
     ASSERT_TRUE(comesTrue([&] { return linesOf(list) == std::vector<std::string>{"+TROLL"}; }));
@@ -130,19 +104,19 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     // The opening deposit cannot be removed from the cash account.
     const std::string cashList = "Ändra/Ta bort likvidkonto"_1252;
     // Ctrl+I opens the cash account's menu.
-    ASSERT_TRUE(opens("ctrl+i adiaeresis", cashList));
+    ASSERT_TRUE(screen.opens("ctrl+i adiaeresis", cashList));
     screen.xdotool("mousemove --window " + screen.windowOf(path::nativeSpelling(cashList)) +
                    " 60 32 click 1");
-    keys("Tab Tab space");
+    screen.keys("Tab Tab space");
     ASSERT_TRUE(
         comesTrue([&] { return std::ranges::count(screen.titles(), path::nativeSpelling(cashList)) == 2; }));
-    keys("Return Escape");
-    ASSERT_TRUE(isGone(cashList));
+    screen.keys("Return Escape");
+    ASSERT_TRUE(screen.isGone(cashList));
     EXPECT_EQ(linesOf(portfolioFile("cash.txt")).size(), 3U);
 
-    ASSERT_TRUE(opens("ctrl+e", "Exportera till Morvalen"));
-    keys("Return");
-    ASSERT_TRUE(isGone("Exportera till Morvalen"));
+    ASSERT_TRUE(screen.opens("ctrl+e", "Exportera till Morvalen"));
+    screen.keys("Return");
+    ASSERT_TRUE(screen.isGone("Exportera till Morvalen"));
     PriceData prices(directoryPath(DirectoryKind::Data) + "PDBA");
     QXRec first;
     ASSERT_TRUE(comesTrue([&] { return prices.getRecord("MINAAKTI", Time::date(2020, 1, 2), first); }));
@@ -162,60 +136,60 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     }
 
     // Quitting writes the trade, and the next start opens the same portfolio.
-    ASSERT_TRUE(isActive(swedishTitle));
-    keys("ctrl+a");
-    ASSERT_TRUE(isGone(swedishTitle));
+    ASSERT_TRUE(screen.isActive(swedishTitle));
+    screen.keys("ctrl+a");
+    ASSERT_TRUE(screen.isGone(swedishTitle));
     EXPECT_THAT(linesOf(portfolioFile("trans.txt")),
                 testing::ElementsAre(testing::StartsWith("2020-01-03\tTROLL\t1\t")));
     EXPECT_EQ(settings.getString("MorPort", "CurrPort"), "Minaakti");
     EXPECT_EQ(settings.getString("Columns", "ColIdxArr"), reversed);
 
     // The main application opens the portfolio's object list from its status line.
-    ASSERT_TRUE(isActive(mainWindow));
+    ASSERT_TRUE(screen.isActive(mainWindow));
     const test::ScreenArea frame = screen.areaOf(mainWindow);
     screen.xdotool("mousemove --window " + screen.windowOf(mainWindow) + " " +
                    std::to_string(frame.width * 7 / 10) + " " + std::to_string(frame.height - 12) +
                    " click 3");
-    ASSERT_TRUE(isActive("Ange objektlista"));
-    type("Minport");
-    keys("Return");
-    ASSERT_TRUE(isActive(mainWindow));
+    ASSERT_TRUE(screen.isActive("Ange objektlista"));
+    screen.type("Minport");
+    screen.keys("Return");
+    ASSERT_TRUE(screen.isActive(mainWindow));
     EXPECT_TRUE(
         comesTrue([&] { return ini.getString("Set", "History1").find("Minport") != std::string::npos; }));
 
     // The exported portfolio is charted like any instrument.
-    ASSERT_TRUE(opens("ctrl+o", "Välj Aktuellt Objekt"_1252));
-    type("mina");
-    keys("Return");
+    ASSERT_TRUE(screen.opens("ctrl+o", "Välj Aktuellt Objekt"_1252));
+    screen.type("mina");
+    screen.keys("Return");
     EXPECT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 500; }));
     EXPECT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "MINAAKTI"; }));
 
     // English, chosen in the settings, from the next start.
-    ASSERT_TRUE(isActive(mainWindow));
-    ASSERT_TRUE(opens("alt+m p", swedishTitle));
-    ASSERT_TRUE(opens("alt+i i", "Inställningar"_1252));
-    keys("alt+s Down Return");
-    ASSERT_TRUE(isActive(swedishTitle));
-    keys("ctrl+a");
-    ASSERT_TRUE(isGone(swedishTitle));
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    ASSERT_TRUE(screen.opens("alt+m p", swedishTitle));
+    ASSERT_TRUE(screen.opens("alt+i i", "Inställningar"_1252));
+    screen.keys("alt+s Down Return");
+    ASSERT_TRUE(screen.isActive(swedishTitle));
+    screen.keys("ctrl+a");
+    ASSERT_TRUE(screen.isGone(swedishTitle));
     EXPECT_EQ(settings.getInt("MorPort", "Language", 1), 2);
-    ASSERT_TRUE(isActive(mainWindow));
-    ASSERT_TRUE(opens("alt+m p", englishTitle));
-    ASSERT_TRUE(opens("ctrl+s", "Sell"));
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    ASSERT_TRUE(screen.opens("alt+m p", englishTitle));
+    ASSERT_TRUE(screen.opens("ctrl+s", "Sell"));
     fillTrade("Tro", "dnpb", "20200106", "40", "12", "0");
-    ASSERT_TRUE(isGone("Sell"));
-    ASSERT_TRUE(opens("ctrl+e", "Export to Morvalen"));
-    keys("Return");
-    ASSERT_TRUE(isGone("Export to Morvalen"));
-    ASSERT_TRUE(isActive(englishTitle));
-    keys("ctrl+a");
-    ASSERT_TRUE(isGone(englishTitle));
+    ASSERT_TRUE(screen.isGone("Sell"));
+    ASSERT_TRUE(screen.opens("ctrl+e", "Export to Morvalen"));
+    screen.keys("Return");
+    ASSERT_TRUE(screen.isGone("Export to Morvalen"));
+    ASSERT_TRUE(screen.isActive(englishTitle));
+    screen.keys("ctrl+a");
+    ASSERT_TRUE(screen.isGone(englishTitle));
     EXPECT_THAT(linesOf(portfolioFile("trans.txt")),
                 testing::ElementsAre(testing::StartsWith("2020-01-03\tTROLL\t1\t"),
                                      testing::StartsWith("2020-01-06\tTROLL\t0\t40")));
 
-    ASSERT_TRUE(isActive(mainWindow));
-    keys("alt+F4");
+    ASSERT_TRUE(screen.isActive(mainWindow));
+    screen.keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
 }
 
@@ -231,11 +205,11 @@ TEST_F(Portfolio, AFileWithABadLineOpensNothingAndIsNeverSaved) {
 
     launcher = Process::start({programFolder() + "morport"});
     // The message names the file and its line, before the window comes up empty.
-    ASSERT_TRUE(isActive("Morvalens portföljprogram"_1252));
-    keys("Return");
-    ASSERT_TRUE(isActive(swedishTitle));
-    keys("ctrl+a");
-    ASSERT_TRUE(isGone(swedishTitle));
+    ASSERT_TRUE(screen.isActive("Morvalens portföljprogram"_1252));
+    screen.keys("Return");
+    ASSERT_TRUE(screen.isActive(swedishTitle));
+    screen.keys("ctrl+a");
+    ASSERT_TRUE(screen.isGone(swedishTitle));
     EXPECT_TRUE(launcher->waitFor(30s));
     EXPECT_EQ(files::read(folder + "cash.txt"), cash);
     EXPECT_EQ(files::read(folder + "trans.txt"), trans);

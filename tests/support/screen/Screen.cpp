@@ -16,6 +16,7 @@
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
+#include "platform/Path.h"
 #include "platform/Strings.h"
 
 namespace morvalen::test {
@@ -130,6 +131,34 @@ std::string Screen::xdotool(const std::string& words) const {
     if (printed.ends_with('\n'))
         printed.pop_back();
     return printed;
+}
+
+void Screen::keys(const std::string& words) const {
+    xdotool("key --delay 60 " + words);
+}
+
+void Screen::type(const std::string& text) const {
+    xdotool("type --delay 60 '" + text + "'");
+}
+
+bool Screen::isActive(const std::string& title) const {
+    const std::string shown = path::nativeSpelling(title);
+    return comesTrue([&] {
+        if (activeTitle() == shown)
+            return true;
+        if (const std::string window = windowOf(shown); !window.empty())
+            xdotool("windowactivate " + window);
+        return false;
+    });
+}
+
+bool Screen::isGone(const std::string& title) const {
+    return comesTrue([&] { return windowOf(path::nativeSpelling(title)).empty(); });
+}
+
+bool Screen::opens(const std::string& words, const std::string& title) const {
+    keys(words);
+    return isActive(title);
 }
 
 std::vector<std::string> Screen::titles() const {

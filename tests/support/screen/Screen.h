@@ -53,6 +53,18 @@ public:
 
     /// Runs xdotool with these words, and answers what it printed.
     std::string xdotool(const std::string& words) const;
+    /// Presses the keys, in xdotool's words, or types the text, at a user's pace.
+    void keys(const std::string& words) const;
+    void type(const std::string& text) const;
+
+    /// Waits for the window to come up and take keys. One that comes up behind another is brought forward,
+    /// as a user clicks on it.
+    [[nodiscard]] bool isActive(const std::string& title) const;
+    /// Waits for the last window of that title to close.
+    [[nodiscard]] bool isGone(const std::string& title) const;
+    /// Keys are pressed once: a second press would land in the window that the first opens, however long
+    /// that window takes to come up.
+    [[nodiscard]] bool opens(const std::string& words, const std::string& title) const;
 
     /// Of the shown windows that have one, sorted.
     [[nodiscard]] std::vector<std::string> titles() const;
