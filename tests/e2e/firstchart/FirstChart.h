@@ -66,7 +66,7 @@ protected:
 
     /// The socket opens when the start-up is over.
     [[nodiscard]] bool started() const {
-        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow);
+        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow);
     }
 
     [[nodiscard]] bool start() {
@@ -80,13 +80,6 @@ protected:
         return start() && shows(priceBlue, 1000);
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
     [[nodiscard]] bool choose(const std::string& letters) const {
         screen.xdotool("key ctrl+o");
         if (!isActive("Välj Aktuellt Objekt"))
@@ -98,7 +91,7 @@ protected:
 
     /// A sanitizer's finding also shows in the exit code.
     [[nodiscard]] bool exitsCleanly() const {
-        if (!activate(mainWindow))
+        if (!screen.activate(mainWindow))
             return false;
         screen.xdotool("key alt+F4");
         return launcher->waitFor(90s) && launcher->wait() == 0;

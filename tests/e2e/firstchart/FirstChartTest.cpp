@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Factor, FirstChartAtScale, testing::Values(1, 2));
 TEST_F(FirstChart, AnEmptyDatabaseGivesOneWarningAndNoChart) {
     ini.setInt("Quexal", "ConfirmExit", 0);
     launcher = startLauncher();
-    ASSERT_TRUE(activate("No Sets"));
+    ASSERT_TRUE(screen.activate("No Sets"));
     screen.xdotool("key Return");
     EXPECT_TRUE(showsOnlyFrameAndPanel());
     EXPECT_EQ(screen.count(priceBlue), 0);
@@ -127,7 +127,7 @@ TEST_F(FirstChart, AnInstrumentWithoutPricesLeavesTheOldChart) {
     ini.setInt("Quexal", "ConfirmExit", 0);
     test::importSampleMarket();
     ASSERT_TRUE(start());
-    ASSERT_TRUE(choose("dra") && shows(priceBlue, 1000) && activate(mainWindow));
+    ASSERT_TRUE(choose("dra") && shows(priceBlue, 1000) && screen.activate(mainWindow));
     ASSERT_TRUE(choose("'trollsmedjan '"));  // one of its options, which have only quotes
     ASSERT_TRUE(isActive(messageBox));
     screen.xdotool("key Return");
@@ -142,7 +142,7 @@ const std::string alreadyRunningBox = "Already running";
 TEST_F(FirstChart, ASecondLauncherSaysSoAndLeaves) {
     ASSERT_TRUE(startDemo());
     const std::unique_ptr<Process> second = startLauncher();
-    ASSERT_TRUE(activate(alreadyRunningBox));
+    ASSERT_TRUE(screen.activate(alreadyRunningBox));
     screen.xdotool("key Return");
     ASSERT_TRUE(second->waitFor(90s));
     EXPECT_EQ(second->wait(), alreadyRunning);

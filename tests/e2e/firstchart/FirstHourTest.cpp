@@ -80,7 +80,7 @@ TEST_F(FirstHour, AScriptThatClosesItselfFromThePanelLeavesTheExitToTheUser) {
         clickName(secondScript, "click --repeat 2 --delay 0 1");
         return comesTrue([] { return files::exists("slut.bmp"); }, 10s);
     }));
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key --delay 400 alt+a a");
     ASSERT_TRUE(isActive(messageBox));  // "Spara ändringar i aktuell arbetsyta?" with Ja, Nej and Avbryt
     EXPECT_FALSE(launcher->waitFor(0ms));
@@ -99,7 +99,7 @@ TEST_F(FirstHour, AClickInThePanelTakesOneModelAndCtrlAddsAnother) {
         clickName(breakOut, "click --repeat 2 --delay 0 1");
         return hasSetting("Model", "History1", "Utbrott,", 10s);
     }));
-    ASSERT_TRUE(activate(panel));
+    ASSERT_TRUE(screen.activate(panel));
     clickName(priceBand);
     clickName(breakOut, "keydown ctrl click 1 keyup ctrl");
     EXPECT_TRUE(comesTrue([&] {
@@ -143,7 +143,7 @@ TEST_F(FirstHour, TooFewPeriodsInTheFormLeaveTheChartAsItWas) {
     const std::string chart = "TROLLSMEDJAN : Bollingerband";
     // The chart's menu opens down from the pointer, since there is room below it.
     constexpr int inThePrices[] = {500, 200}, settingsEntry[] = {80, 36}, periodsField[] = {306, 25};
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool(formatText("mousemove %d %d click 3", inThePrices[0], inThePrices[1]));
     screen.xdotool(formatText("mousemove_relative %d %d click 1", settingsEntry[0], settingsEntry[1]));
     ASSERT_TRUE(isActive("Bollingerband"));
@@ -159,7 +159,7 @@ TEST_F(FirstHour, TooFewPeriodsInTheFormLeaveTheChartAsItWas) {
 
 TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
     ASSERT_TRUE(startDemo());
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     const test::ScreenArea maximized = screen.areaOf(mainWindow);
     ASSERT_TRUE(comesTrue([&] {
         screen.xdotool("mousemove 400 8 click --repeat 2 --delay 0 1");
@@ -186,7 +186,7 @@ TEST_F(FirstHour, InANarrowFrameTheSpeedBarOffersTheRestOfItsButtons) {
 
 TEST_F(FirstHour, ANewScriptOpensBesideThePanelAndShowsWhatIsTyped) {
     ASSERT_TRUE(startDemo());
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key --delay 400 alt+a Right a");
     // The editor is a window inside the frame: the typed letters change the pixels of the screen, unless
     // the panel lies over them.
@@ -277,7 +277,7 @@ protected:
 
 TEST_F(FirstHourAtScale, TheSpeedBarOffersWhatDoesNotFitOnTheScreen) {
     ASSERT_TRUE(startDemo());
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     const test::ScreenArea frame = screen.areaOf(mainWindow);
     constexpr int overflowFromRight = 25, barMiddle = 74, intoTheMenu = -300, monthEntry = 344,
                   lineEntry = 537;
@@ -298,7 +298,7 @@ TEST_F(FirstHourAtScale, TheSpeedBarOffersWhatDoesNotFitOnTheScreen) {
 
 TEST_F(FirstHourAtScale, TheSettingsFitOnASmallScreenAndOKClosesThem) {
     ASSERT_TRUE(startDemo());
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key --delay 400 alt+a i Return");  // two entries have the letter i
     ASSERT_TRUE(isActive("Inställningar"));
     const test::ScreenArea dialog = screen.areaOf("Inställningar");
@@ -318,7 +318,7 @@ TEST_F(FirstHour, WhereTheDesktopHasNoViewerTheGuideOpensInAWindowOfTheProgram) 
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
     ASSERT_TRUE(startDemo());
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key --delay 400 alt+h h");
     ASSERT_TRUE(isActive("Användarhandbok"));
     screen.xdotool("key alt+F4");

@@ -48,12 +48,6 @@ protected:
         ini.setString("LastStatus", "Browser", "1,0,1,0,0");
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
     [[nodiscard]] bool isActive(const std::string& title) const {
         return comesTrue([&] { return screen.activeTitle() == title; });
     }
@@ -163,7 +157,7 @@ TEST_F(Information, NotesAreReadRetitledDeletedAndAnOwnTextIsKept) {
     test::importSampleMarket();
     ASSERT_EQ(notesOf("TROLL").size(), 2u);
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
     ASSERT_TRUE(comesTrue([&] {
         screen.xdotool("key ctrl+o");
         return screen.activeTitle() == "Välj Aktuellt Objekt";

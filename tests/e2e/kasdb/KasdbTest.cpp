@@ -40,13 +40,6 @@ protected:
         return comesTrue([&] { return screen.activeTitle() == title; });
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
     void keys(const std::string& words) const { screen.xdotool("key --delay 60 " + words); }
 
     /// Presses keys in the window of the first title until one of the second is active: a check that still
@@ -63,7 +56,7 @@ protected:
 
     [[nodiscard]] bool startMainApplication() {
         programs.push_back(Process::start({programFolder() + "MorvalenLauncher"}));
-        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow);
+        return comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow);
     }
 
     Process& startManager() {
@@ -180,7 +173,7 @@ TEST_F(DatabaseManager, ANewUserRenamesAnObjectAndKeepsAList) {
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "KUGGE"; }));
 
     // Moduler > Databashanteraren... passes the current object.
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     keys("alt+m d");
     ASSERT_TRUE(isActive(manager));
 
@@ -195,13 +188,13 @@ TEST_F(DatabaseManager, ANewUserRenamesAnObjectAndKeepsAList) {
     ASSERT_TRUE(isActive(manager));
 
     // The main application's chooser finds the new name.
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     keys("ctrl+o");
     ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
     type("peppar p");
     keys("Return");
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "PEPPAR"; }));
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     keys("ctrl+o");
     ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
     type("kugge och");
@@ -209,7 +202,7 @@ TEST_F(DatabaseManager, ANewUserRenamesAnObjectAndKeepsAList) {
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == "KUGGE"; }));
 
     // Objektlista > Skapa...: two marked objects go over together, in the order of the list of all.
-    ASSERT_TRUE(activate(manager));
+    ASSERT_TRUE(screen.activate(manager));
     keys("alt+l s");
     ASSERT_TRUE(isActive("Skapa objektlista"));
     type("pep");
@@ -297,7 +290,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
     ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == troll; }));
     ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) > 1000; }));
     EXPECT_FALSE(showsAPeakAtTheEnd());
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     keys("alt+m d");
     ASSERT_TRUE(isActive(manager));
 
@@ -364,7 +357,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
 
     // The main application's chart, moved to another company and back, shows the day.
     for (const char* code : {"KUGGE", troll}) {
-        ASSERT_TRUE(activate(mainWindow));
+        ASSERT_TRUE(screen.activate(mainWindow));
         keys("ctrl+o");
         ASSERT_TRUE(isActive("Välj Aktuellt Objekt"));
         type(toLower(code));
@@ -372,7 +365,7 @@ TEST_F(DatabaseManager, ANewUserChecksPricesMendsADayClosesAHolidayAndAddsASplit
         ASSERT_TRUE(comesTrue([&] { return ini.getString("LastStatus", "CurrentItem") == code; }));
     }
     EXPECT_TRUE(comesTrue([&] { return showsAPeakAtTheEnd(); }));
-    ASSERT_TRUE(activate("Korrigera kursdata"));
+    ASSERT_TRUE(screen.activate("Korrigera kursdata"));
     keys("Escape");
     ASSERT_TRUE(isActive("Kontrollera"));
     keys("Escape");

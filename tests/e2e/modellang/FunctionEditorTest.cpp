@@ -53,7 +53,7 @@ TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     ASSERT_TRUE(startOnTrollsmedjan());
 
     // Moduler, Funktionskontroll; the library box, Indikatorer; Ny...
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     key("alt+m");
     key("f");
     ASSERT_TRUE(isActive(functionDialog));
@@ -108,7 +108,7 @@ TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     picture("5-error-selected");
 
     // The selection is the undeclared name, which the user types over.
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     type("m");
     key("F9");
     picture("6-mended");

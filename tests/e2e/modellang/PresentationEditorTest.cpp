@@ -45,7 +45,7 @@ protected:
 
     /// "Avstånd" in "Indikatorer", written in its editor and compiled.
     void writeFunction() {
-        ASSERT_TRUE(activate(mainWindow));
+        ASSERT_TRUE(screen.activate(mainWindow));
         key("alt+m");
         key("f");
         ASSERT_TRUE(isActive(functionDialog));
@@ -87,7 +87,7 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     picture("p1-function");
 
     // Funktionskontroll again, with F/P: cleared: Redigera opens the default presentation.
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     key("alt+m");
     key("f");
     ASSERT_TRUE(isActive(functionDialog));
@@ -96,7 +96,7 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     picture("p1-functions");
     clickIn(functionDialog, 203, 26);
     ASSERT_TRUE(shows(newEditor));
-    ASSERT_TRUE(activate(newEditor));
+    ASSERT_TRUE(screen.activate(newEditor));
     picture("p2-call-page");
 
     // On "Diagram" a new pane goes before the volume's, and the graph moves down into it.
@@ -142,7 +142,7 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     clickIn(savedEditor, 853, 152);  // Stäng, which asks nothing
     ASSERT_TRUE(comesTrue([&] { return screen.windowOf(savedEditor).empty(); }));
     EXPECT_TRUE(screen.windowOf("Presentationsredigerare").empty());  // no question
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
 
     // The analyst panel lists the new library, and opens the presentation as a chart.
     clickIn(analystPanel, 40, 16);  // Egna, the first library

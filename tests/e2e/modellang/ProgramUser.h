@@ -30,7 +30,7 @@ protected:
     [[nodiscard]] bool startOnTrollsmedjan() {
         importSampleMarket();
         launcher = Process::start({programFolder() + "MorvalenLauncher"});
-        if (!comesTrue([] { return files::exists("run/morvalen/dde"); }) || !activate(mainWindow))
+        if (!comesTrue([] { return files::exists("run/morvalen/dde"); }) || !screen.activate(mainWindow))
             return false;
         if (!comesTrue([&] {
                 screen.xdotool("key ctrl+o");
@@ -44,12 +44,6 @@ protected:
 
     [[nodiscard]] bool shows(const std::string& title) const {
         return comesTrue([&] { return !screen.windowOf(title).empty(); });
-    }
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
     }
     [[nodiscard]] bool isActive(const std::string& title) const {
         return comesTrue([&] { return screen.activeTitle() == title; });

@@ -45,13 +45,6 @@ protected:
         return comesTrue([&] { return std::ranges::count(screen.titles(), title) > 0; }, patience);
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
     [[nodiscard]] std::string titleStarting(const std::string& start) const {
         for (const std::string& title : screen.titles()) {
             if (title.starts_with(start))
@@ -84,7 +77,7 @@ protected:
 TEST_F(OptimisationDialog, AModelRunOverATypedInstrumentOpensItsTable) {
     test::importSampleMarket();
     const auto launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
 
     screen.xdotool("key alt+m a");  // Moduler > Parameteroptimering
     ASSERT_TRUE(shows(dialog));
@@ -101,7 +94,7 @@ TEST_F(OptimisationDialog, AModelRunOverATypedInstrumentOpensItsTable) {
     screen.xdotool("key alt+b alt+k");  // Tabell, Kör
     picture("running");
     ASSERT_TRUE(comesTrue([&] { return !titleStarting("Optimerar   [").empty(); }, 120s));
-    ASSERT_TRUE(activate(titleStarting("Optimerar   [")));
+    ASSERT_TRUE(screen.activate(titleStarting("Optimerar   [")));
     screen.xdotool("key Return");  // Stäng
     EXPECT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 20'000; }, 30s))
         << screen.count(headerGrey);
@@ -166,7 +159,7 @@ TEST_F(OptimisationDialog, AModelRunOverATypedInstrumentOpensItsTable) {
     screen.xdotool(at(738, 670) + " click 1");  // Beräkna
     ASSERT_TRUE(
         comesTrue([&] { return !titleStarting("Genererar morgondagens signaler   [").empty(); }, 120s));
-    ASSERT_TRUE(activate(titleStarting("Genererar morgondagens signaler   [")));
+    ASSERT_TRUE(screen.activate(titleStarting("Genererar morgondagens signaler   [")));
     picture("scanned");
     screen.xdotool("key Return");  // Stäng
     std::this_thread::sleep_for(3s);

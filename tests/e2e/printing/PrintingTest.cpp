@@ -41,13 +41,6 @@ protected:
         ini.setInt("LastStatus", "Tools", 10);  // no palette
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
     /// A key as the user presses it, with time for the program to take it in.
     void press(const std::string& key) const {
         screen.xdotool("key " + key);
@@ -74,7 +67,7 @@ TEST_F(Printing, TheDemonstrationsChartsPrintTwoToAPageWithTheComment) {
     test::importSampleMarket();
     test::addDemoWorkspace();
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
     ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 1000; }));
 
     press("alt+a");
@@ -99,7 +92,7 @@ TEST_F(Printing, TheDemonstrationsChartsPrintTwoToAPageWithTheComment) {
     EXPECT_THAT(textOfPage(job, 2), HasSubstr("Veckans diagram"));
     EXPECT_EQ(ini.getString("MatrixPrintSettings", "DiaCols"), "2");
 
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
 }

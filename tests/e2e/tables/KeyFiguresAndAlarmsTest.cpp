@@ -32,21 +32,15 @@ protected:
 
     [[nodiscard]] int scale() const { return GetParam(); }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
     void start() {
         launcher = Process::start({programFolder() + "MorvalenLauncher"});
-        ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+        ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) &&
+                    screen.activate(mainWindow));
         ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 1000; }));
     }
 
     void stop() {
-        ASSERT_TRUE(activate(mainWindow));
+        ASSERT_TRUE(screen.activate(mainWindow));
         screen.xdotool("key alt+F4");
         ASSERT_TRUE(launcher->waitFor(90s));
         EXPECT_EQ(launcher->wait(), 0);

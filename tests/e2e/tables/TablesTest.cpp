@@ -42,13 +42,6 @@ protected:
         return {};
     }
 
-    [[nodiscard]] bool activate(const std::string& title) const {
-        return comesTrue([&] {
-            screen.xdotool("windowactivate " + screen.windowOf(title));
-            return screen.activeTitle() == title;
-        });
-    }
-
     void clickIn(const std::string& title, int x, int y, int times = 1) const {
         screen.xdotool(formatText("mousemove --window %s %d %d click --repeat %d --delay 0 1",
                                   screen.windowOf(title), x * scale(), y * scale(), times));
@@ -70,13 +63,13 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     test::importSampleMarket();
     test::addDemoWorkspace();
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
     ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 1000; }));
 
     constexpr int categoryColumn = 50, nameColumn = 150, firstRow = 14;
     clickIn(panel, categoryColumn, firstRow);  // Handelsmodeller
     clickIn(panel, nameColumn, firstRow);      // Korsande medelvärden
-    ASSERT_TRUE(activate(panel));
+    ASSERT_TRUE(screen.activate(panel));
     screen.xdotool("key alt+t");  // Samlingstabell
     // The table shows the dark grey of its headers over a wide stretch, which no chart has.
     const bool shown = comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s);
@@ -100,7 +93,7 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     std::this_thread::sleep_for(500ms);
     picture(formatText("summed-%d", scale()));
 
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key alt+F4");
     ASSERT_TRUE(launcher->waitFor(90s));
     EXPECT_EQ(launcher->wait(), 0);
@@ -114,10 +107,10 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
 
     // The workspace brings the table back, sorted and summed, at the next start.
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
     ASSERT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s));
     picture(formatText("restored-%d", scale()));
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key alt+F4");
     ASSERT_TRUE(launcher->waitFor(90s));
     EXPECT_EQ(launcher->wait(), 0);
@@ -133,13 +126,13 @@ TEST_P(TableOnScreen, AChartOpensAModelTableFromItsMenu) {
     test::importSampleMarket();
     test::addDemoWorkspace();
     launcher = Process::start({programFolder() + "MorvalenLauncher"});
-    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && activate(mainWindow));
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
     ASSERT_TRUE(comesTrue([&] { return screen.count(priceBlue) >= 1000; }));
 
     constexpr int categoryColumn = 50, nameColumn = 150, firstRow = 14;
     clickIn(panel, categoryColumn, firstRow);  // Handelsmodeller
     clickIn(panel, nameColumn, firstRow);      // Korsande medelvärden
-    ASSERT_TRUE(activate(panel));
+    ASSERT_TRUE(screen.activate(panel));
     screen.xdotool("key alt+a");  // Aktivera: the model's chart, over the middle of the frame
     std::this_thread::sleep_for(2s);
     screen.xdotool(formatText("mousemove %d %d click 3", 700 * scale(), 350 * scale()));
@@ -151,7 +144,7 @@ TEST_P(TableOnScreen, AChartOpensAModelTableFromItsMenu) {
     const bool shown = comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s);
     picture(formatText("charttable-%d", scale()));
     ASSERT_TRUE(shown) << screen.count(headerGrey);
-    ASSERT_TRUE(activate(mainWindow));
+    ASSERT_TRUE(screen.activate(mainWindow));
     screen.xdotool("key alt+F4");
     ASSERT_TRUE(launcher->waitFor(90s));
 }

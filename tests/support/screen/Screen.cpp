@@ -152,6 +152,13 @@ bool Screen::isActive(const std::string& title) const {
     });
 }
 
+bool Screen::activate(const std::string& title) const {
+    return comesTrue([&] {
+        xdotool("windowactivate " + windowOf(title));
+        return activeTitle() == title;
+    });
+}
+
 bool Screen::isGone(const std::string& title) const {
     return comesTrue([&] { return windowOf(path::nativeSpelling(title)).empty(); });
 }

@@ -60,6 +60,8 @@ public:
     /// Waits for the window to come up and take keys. One that comes up behind another is brought forward,
     /// as a user clicks on it.
     [[nodiscard]] bool isActive(const std::string& title) const;
+    /// Brings the window forward, as a user clicks on it, until it is active.
+    [[nodiscard]] bool activate(const std::string& title) const;
     /// Waits for the last window of that title to close.
     [[nodiscard]] bool isGone(const std::string& title) const;
     /// Keys are pressed once: a second press would land in the window that the first opens, however long
