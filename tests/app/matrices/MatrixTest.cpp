@@ -134,9 +134,9 @@ TEST(Matrix, TextsSortInTheSwedishWordOrder) {
 
 TEST(Matrix, TextsInTheWordOrderAndTiesOnTheSecondKey) {
     // Names that tie in the word order but for case, hyphens before words, and random names.
-    std::vector<std::string> rows = {"co-op", "Coop",    "CO-OP",   "cop",     "its",  "it's",
-                                     "Åre"_1252, "åre"_1252, "Are", "É"_1252, "e", "Ö-x"_1252,
-                                     "öx"_1252,  "",         "-",   "10",     "9"};
+    std::vector<std::string> rows = {"co-op",    "Coop",     "CO-OP", "cop",    "its", "it's",
+                                     "Åre"_1252, "åre"_1252, "Are",   "É"_1252, "e",   "Ö-x"_1252,
+                                     "öx"_1252,  "",         "-",     "10",     "9"};
     std::mt19937 random(5);
     const std::string alphabet = "aAåÅäö-' 0"_1252;
     for (int i = 0; i < 300; ++i) {

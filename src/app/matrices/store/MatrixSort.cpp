@@ -1,6 +1,6 @@
 // Sorting the rows of a matrix on one or two keys. Each row's key is taken once, a text's as its collation
-// key; the quicksort then moves row indices, and the rows are put in their new order at the end. The sort is not stable: rows that are
-// equal on every key may change places, as they always have.
+// key; the quicksort then moves row indices, and the rows are put in their new order at the end. The sort is
+// not stable: rows that are equal on every key may change places, as they always have.
 #include <algorithm>
 #include <limits>
 

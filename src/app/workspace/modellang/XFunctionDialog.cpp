@@ -32,7 +32,12 @@ DialogTemplate functionDialogTemplate() {
     using Id = XFunctionDialog::Id;
     return {
         Text::FunctionControlTitle,
-        Row{Column{multiListBox(Id::FunctionList).sorted().with(Style::ExtendedSelection).chars(16).lines(12).grow(),
+        Row{Column{multiListBox(Id::FunctionList)
+                       .sorted()
+                       .with(Style::ExtendedSelection)
+                       .chars(16)
+                       .lines(12)
+                       .grow(),
                    dropDownList(Id::LibraryBox).sorted().chars(16)}
                 .grow(),
             Column{

@@ -28,7 +28,12 @@ DialogTemplate presentationDialogTemplate() {
     using Id = XPresentationDialog::Id;
     return {
         "Presentationskontroll",
-        Row{Column{multiListBox(Id::PresentationList).sorted().with(Style::ExtendedSelection).chars(26).lines(12).grow(),
+        Row{Column{multiListBox(Id::PresentationList)
+                       .sorted()
+                       .with(Style::ExtendedSelection)
+                       .chars(26)
+                       .lines(12)
+                       .grow(),
                    dropDownList(Id::LibraryBox).sorted().chars(26)}
                 .grow(),
             Column{pushButton(Id::Edit, "&Redigera"), pushButton(Id::Move, "&Flytta..."),

@@ -165,9 +165,9 @@ void trackMenu(VPopupMenu& menu, VLocation onScreen) {
     application();
     VNotifier::instance().releaseMouse();
     const auto chosen = std::make_shared<int>(0);
-    const QPointer<QMenu> widget = new MenuWidget(ownerWidget(nullptr), menu.serial(),
-                                                  {nullptr, [chosen](int serial) { *chosen = serial; },
-                                                   VNotifier::instance().mainWindow()});
+    const QPointer<QMenu> widget = new MenuWidget(
+        ownerWidget(nullptr), menu.serial(),
+        {nullptr, [chosen](int serial) { *chosen = serial; }, VNotifier::instance().mainWindow()});
     {
         Loop loop;
         const QObject connections;

@@ -69,8 +69,8 @@ TEST_F(Controls, OnlyANumberWithinTheRangeBecomesTheValue) {
     }
     EXPECT_EQ(changes, std::ssize(cases));
 
-    for (const auto& [text, valid] : {std::pair{" 42 ", true}, {"4a", false}, {"-5", false}, {"", false},
-                                      {"+7", true}, {"1.5", false}}) {
+    for (const auto& [text, valid] :
+         {std::pair{" 42 ", true}, {"4a", false}, {"-5", false}, {"", false}, {"+7", true}, {"1.5", false}}) {
         user.enter(form, Id::Whole, text);
         EXPECT_EQ(form.whole.validate(), valid) << text;
     }

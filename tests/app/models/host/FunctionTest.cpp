@@ -202,8 +202,8 @@ TEST_F(FunctionTest, ADefaultPresentationGroupsWhatIsMany) {
 
 TEST_F(FunctionTest, ADefaultPresentationCyclesItsColoursInTwoPanes) {
     const auto eight = presentationOf("Eight", withOutputs(8));
-    EXPECT_THAT(coloursOf(*eight->panes.at(0)), ElementsAre(0xFF0000, 0, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF,
-                                                           0x00FF00, 0, 0xFF0000));
+    EXPECT_THAT(coloursOf(*eight->panes.at(0)),
+                ElementsAre(0xFF0000, 0, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0x00FF00, 0, 0xFF0000));
     EXPECT_EQ(eight->panes.at(0)->height, 100.0f);
     EXPECT_EQ(eight->panes.at(1)->height, 30.0f);
 }

@@ -291,16 +291,17 @@ TEST(Optimisation, TakesTheNumbersThatTheFunctionIsGiven) {
     EXPECT_EQ(p->kind(), PresentationKind::Optimisable);
 
     XPresentation same;
-    same.bindParameters(Parameters{input(FX_VARTYPE_INTEGER, "A"), input(FX_VARTYPE_REAL, "B"),
-                                   {FX_VARTYPE_INTEGER, FX_PAR_VAR, "Ut"}});
+    same.bindParameters(Parameters{
+        input(FX_VARTYPE_INTEGER, "A"), input(FX_VARTYPE_REAL, "B"), {FX_VARTYPE_INTEGER, FX_PAR_VAR, "Ut"}});
     EXPECT_TRUE(same.sameOptParams(*p)) << "names, values and outputs do not count";
     XPresentation other;
-    other.bindParameters(Parameters{input(FX_VARTYPE_INTEGER, "A"), input(FX_VARTYPE_REAL, "B"),
-                                    input(FX_VARTYPE_REAL, "C")});
+    other.bindParameters(
+        Parameters{input(FX_VARTYPE_INTEGER, "A"), input(FX_VARTYPE_REAL, "B"), input(FX_VARTYPE_REAL, "C")});
     EXPECT_FALSE(other.sameOptParams(*p));
 
     XPresentation none;
-    none.bindParameters(Parameters{input(FX_VARTYPE_BOOLEAN, "Visa"), {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Kop"},
+    none.bindParameters(Parameters{input(FX_VARTYPE_BOOLEAN, "Visa"),
+                                   {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Kop"},
                                    {FX_VARTYPE_BOOLEANVECTOR, FX_PAR_VAR, "Salj"}});
     XGraph& bars = none.panes.add().graphs.add(none.mainObject());
     bars.buySignal = none.variables.findByName("Kop");
@@ -320,8 +321,10 @@ TEST(Titles, JoinAndSplitAtTheFirstDash) {
     EXPECT_FALSE(splitPresentationTitle("A-B"));
     EXPECT_EQ(modelsTitle(), "Modeller");
     XPresentation p;
-    const std::pair<ChartPeriod, const char*> periods[] = {{ChartPeriod::Day, "Day"}, {ChartPeriod::Week, "Week"},
-        {ChartPeriod::Month, "Month"}, {ChartPeriod::Intraday, "INTRADAY"}};
+    const std::pair<ChartPeriod, const char*> periods[] = {{ChartPeriod::Day, "Day"},
+                                                           {ChartPeriod::Week, "Week"},
+                                                           {ChartPeriod::Month, "Month"},
+                                                           {ChartPeriod::Intraday, "INTRADAY"}};
     for (const auto& [period, name] : periods) {
         p.periodType = period;
         EXPECT_EQ(p.periodTypeName(), name);

@@ -294,8 +294,8 @@ TEST_F(Library, ReadsAPackMadeElsewhere) {
     };
     const std::string header = "!?LGPRES\1";
     std::vector<std::string> imported;
-    app.world.write("pack", header + record(presentation, "Hello world!") +
-                                record(presentation.substr(0, 80), ""));
+    app.world.write("pack",
+                    header + record(presentation, "Hello world!") + record(presentation.substr(0, 80), ""));
     EXPECT_FALSE(library.importPack("pack", imported));
     EXPECT_THAT(messages(), ElementsAre("Felaktigt filformat - pack"));
     EXPECT_THAT(imported, ElementsAre("Alpha - Lib"));

@@ -5,11 +5,11 @@
 #include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/shell/commands/CommandId.h"
 #include "app/shell/documents/ModelEditor.h"
+#include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "app/workspace/panel/OpenModelDlg.h"
-#include "app/shell/commands/CommandId.h"
-#include "app/shell/frame/KelmarView.h"
 #include "platform/File.h"
 #include "support/shell/RunningShell.h"
 
@@ -156,7 +156,8 @@ TEST_F(FrameWorkspace, AtStartThePanelShowsByTheSettingOrElseAsTheWorkspaceLeftI
 TEST_F(FrameWorkspace, TheFramesOwnWindowsReopenInTheOrderOfTheLayout) {
     ini().setString("LastStatus", "CurrentSet", "TRE.qxs");
     start().closeAllWindows(false);
-    ASSERT_TRUE(files::save(frame().context().folders().bin + "data.txt", "#240614\r\nALFA,11,10,10.5,200\r\n"));
+    ASSERT_TRUE(
+        files::save(frame().context().folders().bin + "data.txt", "#240614\r\nALFA,11,10,10.5,200\r\n"));
     // Opened in another order than the layout keeps them in.
     for (const CommandId command : {CommandId::NotesBrowser, CommandId::InfoBrowser, CommandId::IntradayTable,
                                     CommandId::LastUpdateTable, CommandId::AlarmTable})
