@@ -100,10 +100,12 @@ void InfoCharter::paint(VPort& port) {
 }
 
 void InfoCharter::drawMarker(VPort& port, const Marker& marker, Rows& rows) const {
-    constexpr int rowStep = 2;
     const VSize title = port.toLogical(port.textExtent(marker.record.title));
     const int width = title.width + 1;
-    const int foot = bounds().bottom - rowStep * rows.place(marker.x, width + 2);
+    // The lowest row stands two pixels above the edge. Each row above it is a line higher, so that a title
+    // that reaches the next one's start passes over it rather than through it.
+    const int lowestFoot = bounds().bottom - 2;
+    const int foot = lowestFoot - (title.height + 1) * (rows.place(marker.x, width + 2) - 1);
     int x = marker.x + 2;
     // Room for the arrow's head at the right edge: 0 for a whole head
     const int room = x >= bounds().right ? bounds().right - marker.x - 1 : 0;

@@ -89,23 +89,31 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }
 
-// Labels are stacked by two pixels only, so that a crowd of them stays along the lower edge; the status line
-// and a click tell them apart.
+// A title that reaches the start of the next one stands a whole line above it, so that no text covers
+// another; one far off falls back to the lowest row.
 TEST_F(Markers, ALabelOverTheNextOnesStartGoesUpARowAndOneFarOffFallsBack) {
     note("ALFA", dateOf(40), "NNNNNNNNNNNNNNNNNNNN");
     note("ALFA", dateOf(41), "HH");
     note("ALFA", dateOf(90), "HH");
     titlesAfterClick();
 
-    // The lowest row of the text drawn in a span of columns, along the pane's lower edge; the pointers are
-    // lighter than the text's strokes.
+    // The lowest and highest rows of the lowest text drawn in a span of columns, along the pane's lower edge;
+    // the pointers are lighter than the text's strokes.
     const auto isDark = [](Colour colour) { return (colour & 0xFF) < 0x60; };
-    const auto baseline = [&](int from, int to) {
-        for (int y = pane().bounds().bottom - 1; y > pane().bounds().bottom - 40; --y)
-            for (int x = from; x < to; ++x)
-                if (isDark(user.pixel(chart(), {x, y})))
-                    return y;
-        return 0;
+    const auto inksRow = [&](int from, int to, int y) {
+        for (int x = from; x < to; ++x)
+            if (isDark(user.pixel(chart(), {x, y})))
+                return true;
+        return false;
+    };
+    const auto inkRows = [&](int from, int to) {
+        int y = pane().bounds().bottom - 1;
+        while (y > pane().bounds().bottom - 60 && !inksRow(from, to, y))
+            --y;
+        const int lowest = y;
+        while (inksRow(from, to, y - 1))
+            --y;
+        return std::pair{lowest, y};
     };
     const auto labelAt = [&](int barsBack) {
         return bars().timeToX(dateOf(barsBack)) - bars().barWidth() + 2;
@@ -114,10 +122,10 @@ TEST_F(Markers, ALabelOverTheNextOnesStartGoesUpARowAndOneFarOffFallsBack) {
     const int older = labelAt(41);
     const int farOff = labelAt(90);
     ASSERT_LT(older, newer);
-    const int lowest = baseline(newer + 40, newer + 60);
+    const auto [lowest, newerTop] = inkRows(newer + 40, newer + 60);
     ASSERT_GT(lowest, 0);
-    EXPECT_EQ(baseline(older, newer), lowest - 2);
-    EXPECT_EQ(baseline(farOff, farOff + 10), lowest);
+    EXPECT_LT(inkRows(older, newer).first, newerTop);
+    EXPECT_EQ(inkRows(farOff, farOff + 10).first, lowest);
 }
 
 TEST_F(Markers, ThePointerOfTheNewestBarKeepsItsWholeHeadBesideTheEdge) {
