@@ -239,8 +239,10 @@ void MatrixMdiView::addWindowItems(VPopupMenu& menu) {
 
 // DocumentWindow
 
+/// A newly compiled function is the only change that a table has no use for; changed notes or information
+/// may have changed what it shows of the current item.
 bool MatrixMdiView::change(ChangeKind kind, std::intptr_t /*argument*/) {
-    if (kind != ChangeKind::CurrentItem || isLocked() || !kindInfo().followsSelection || !model_)
+    if (kind == ChangeKind::Function || isLocked() || !kindInfo().followsSelection || !model_)
         return false;
     FrameHost& frame = appContext().frame();
     setName(frame.getCurrentItem());

@@ -116,28 +116,33 @@ TEST_F(PriceList, ListTablesFollowTheCurrentListOnlyWhenTheirBlockUnlocksThem) {
         window->load(block);
         return window;
     };
+    // Every change but a compiled function reaches the tables that are not locked.
     for (const int kind : {PriceHistoryTable, TextListTable})
-        for (const int locked : {0, 1}) {
-            ParameterBlock block;
-            block.setText("LABEL", "Bevakade");
-            block.setInt("fLocked", locked);
-            const WindowPointer<MatrixMdiView> window(open(kind, block));
-            ASSERT_TRUE(window);
-            const std::string before = window->getTitle();
-            app.frame.objectList().load(app.addList("Banker.qxs", {"B"}));
-            frame.tellDocuments(ChangeKind::CurrentItem);
-            const std::string shown = window->model()->title();
-            EXPECT_EQ(window->getTitle(), locked ? before : "Bevakade: Banker.qxs" + shown) << kind;
-            // The rows and the list that the table saves are its own.
-            EXPECT_EQ(window->model()->getRowCode(0), "ALFA") << kind;
-            if (kind == PriceHistoryTable) {
-                ParameterBlock saved;
-                window->save(saved);
-                EXPECT_EQ(saved.textOr("PORTFOLIO"), "Mina.qxs") << locked;
+        for (const int locked : {0, 1})
+            for (const ChangeKind change :
+                 {ChangeKind::CurrentItem, ChangeKind::Rebuild, ChangeKind::Function}) {
+                ParameterBlock block;
+                block.setText("LABEL", "Bevakade");
+                block.setInt("fLocked", locked);
+                const WindowPointer<MatrixMdiView> window(open(kind, block));
+                ASSERT_TRUE(window);
+                const std::string before = window->getTitle();
+                app.frame.objectList().load(app.addList("Banker.qxs", {"B"}));
+                frame.tellDocuments(change);
+                const std::string shown = window->model()->title();
+                const bool follows = !locked && change != ChangeKind::Function;
+                EXPECT_EQ(window->getTitle(), follows ? "Bevakade: Banker.qxs" + shown : before)
+                    << kind << " " << static_cast<int>(change);
+                // The rows and the list that the table saves are its own.
+                EXPECT_EQ(window->model()->getRowCode(0), "ALFA") << kind;
+                if (kind == PriceHistoryTable) {
+                    ParameterBlock saved;
+                    window->save(saved);
+                    EXPECT_EQ(saved.textOr("PORTFOLIO"), "Mina.qxs") << locked;
+                }
+                app.frame.objectList() = Portfolio();
+                VView::closeView(window.get());
             }
-            app.frame.objectList() = Portfolio();
-            VView::closeView(window.get());
-        }
 }
 
 }  // namespace
