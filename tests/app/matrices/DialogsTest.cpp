@@ -69,6 +69,23 @@ TEST_F(TableDialogs, KeyValuesMoveBetweenTheListsAndKeepTheirOrder) {
               (std::vector<std::string>{"Namn", blankKeyRow()}));
 }
 
+TEST_F(TableDialogs, APlainClickChoosesOneKeyValueAndCtrlAddsOne) {
+    user.whenDialog([&](VDialog& dialog) {
+        user.choose(dialog, available, "Antal");
+        user.choose(dialog, available, "Sista");
+        user.clickButton(dialog, "Lägg till -->"_1252);
+        EXPECT_THAT(user.itemsOf(dialog, chosen), ElementsAre("Namn", "Sista"));
+        user.choose(dialog, available, "Antal");
+        user.choose(dialog, available, "Volym", Key::Ctrl);
+        user.clickButton(dialog, "Lägg till -->"_1252);
+        EXPECT_THAT(user.itemsOf(dialog, chosen), ElementsAre("Namn", "Sista", "Antal", "Volym"));
+        user.clickButton(dialog, "OK");
+    });
+    EXPECT_EQ(runKeyValueDialog(nullptr, "Visa", 1019, {"Namn", "Antal", "Sista", "Volym"}, {"Namn"},
+                                KeyListMode::Columns),
+              (std::vector<std::string>{"Namn", "Sista", "Antal", "Volym"}));
+}
+
 TEST_F(TableDialogs, TheSortDialogOffersTheCornerAndTheColumns) {
     user.whenDialog([&](VDialog& dialog) {
         EXPECT_EQ(dialog.getTitle(), "Sortera kolumner");

@@ -17,7 +17,10 @@ enum Id : int { Available = 101, Chosen, Add, Remove, RemoveAll, MoveUp, MoveDow
 
 DialogTemplate keyValueTemplate(const Label& caption) {
     using namespace dlg;
-    const auto list = [](Id id) { return multiListBox(id).chars(30).lines(12).grow(); };
+    // A plain click chooses one name, Ctrl or Shift adds more.
+    const auto list = [](Id id) {
+        return multiListBox(id).with(Style::ExtendedSelection).chars(30).lines(12).grow();
+    };
     return {caption,
             Column{Row{Column{label(Text::AvailableKeys), list(Available)}.grow(),
                        Column{gap(14), pushButton(Add, Text::AddKey), pushButton(Remove, Text::RemoveKey),
