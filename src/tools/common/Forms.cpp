@@ -1,11 +1,11 @@
 #include "tools/common/Forms.h"
 
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
 #include "foundation/ui/plainqt/DialogCaptions.h"
+#include "foundation/ui/plainqt/MessageBoxWidth.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
 
@@ -17,14 +17,6 @@ QMessageBox::StandardButton buttonOf(Answer answer) {
         QMessageBox::Ok,     QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::Retry,
         QMessageBox::Ignore, QMessageBox::Yes,    QMessageBox::No};
     return buttons[static_cast<int>(answer) - static_cast<int>(Answer::Ok)];
-}
-
-/// A box is only as wide as its text, and the title bar would cut a longer caption short.
-void makeRoomForCaption(QMessageBox& box) {
-    constexpr int titleBarButtons = 170;
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarButtons;
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
 }
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
@@ -101,7 +93,7 @@ Answer ToolApplication::show(const UserMessage& message) {
     for (const Answer answer : answers)
         box.addButton(buttonOf(answer));
     box.setDefaultButton(buttonOf(message.style.defaultAnswer()));
-    makeRoomForCaption(box);
+    ui::makeRoomForCaption(box);
     const auto chosen = std::ranges::find(answers, box.exec(), buttonOf);
     return chosen != answers.end() ? *chosen : answers.back();
 }

@@ -1,13 +1,13 @@
 #include "foundation/ui/desktop/MessageBoxes.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/native/OwnedDialog.h"
+#include "foundation/ui/plainqt/MessageBoxWidth.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Path.h"
 
@@ -43,14 +43,6 @@ QString readable(std::string_view text) {
     return QString::fromStdString(path::nativeSpelling(text)).remove('\r');
 }
 
-/// Left to itself a box with a short text allows too little for the buttons of its title bar.
-void makeRoomForCaption(QMessageBox& box) {
-    constexpr int titleBarButtons = 130;
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + titleBarButtons;
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
-}
-
 class MessageBoxes : public MessageSink {
 public:
     Answer show(const UserMessage& message) override {
@@ -81,7 +73,7 @@ private:
         for (const Answer answer : message.style.answers())
             box->addButton(buttonFor(answer));
         box->setDefaultButton(buttonFor(message.style.defaultAnswer()));
-        makeRoomForCaption(*box);
+        ui::makeRoomForCaption(*box);
         box->setWindowFlag(Qt::WindowStaysOnTopHint, message.style.onTop);
 
         box.run();

@@ -1,0 +1,38 @@
+#include "foundation/ui/plainqt/MessageBoxWidth.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <algorithm>
+
+namespace morvalen::ui {
+namespace {
+
+/// The desktop's caption font is not known here: it is taken as bold, and no smaller than either the
+/// desktop's title font or the program's own.
+QFont captionFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QFont own = QApplication::font();
+    if (own.pointSizeF() > font.pointSizeF())
+        font.setPointSizeF(own.pointSizeF());
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+void makeRoomForCaption(QMessageBox& box) {
+    const QFontMetrics metrics(captionFont());
+    // The window's icon and its boxes to minimise, maximise and close it, each about a line high and square,
+    // and the margins between them.
+    constexpr int titleBarPictures = 4;
+    const int pictureWidth = metrics.height() + 10;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarPictures * pictureWidth +
+                      2 * metrics.averageCharWidth();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+}  // namespace morvalen::ui

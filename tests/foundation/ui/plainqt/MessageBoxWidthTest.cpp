@@ -1,0 +1,44 @@
+#include "foundation/ui/plainqt/MessageBoxWidth.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+namespace morvalen {
+namespace {
+
+/// The other tests of this program may have made the application already.
+void needApplication() {
+    static int count = 1;
+    static char name[] = "plainqt_tests";
+    static char* words[] = {name, nullptr};
+    if (!qApp)
+        static QApplication instance(count, words);
+}
+
+// A desktop writes the caption in its own title font, bold, beside the window's icon and its three boxes;
+// the main program's own font is smaller than that.
+TEST(MessageBoxWidth, LeavesTheCaptionRoomInTheDesktopsBoldTitleFont) {
+    needApplication();
+    const QFont programFont = QApplication::font();
+    QApplication::setFont(QFont("Liberation Sans", 8));
+    for (const QMessageBox::Icon icon : {QMessageBox::NoIcon, QMessageBox::Question}) {
+        QMessageBox box(icon, "Morvalens Portföljhanterare", "Klart.", QMessageBox::Ok);
+        ui::makeRoomForCaption(box);
+        box.show();
+        QApplication::processEvents();
+
+        QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title.setBold(true);
+        const QFontMetrics metrics(title);
+        const int titleBarPictures = 4 * metrics.height();
+        EXPECT_GE(box.width(), metrics.horizontalAdvance(box.windowTitle()) + titleBarPictures) << icon;
+        box.close();
+    }
+    QApplication::setFont(programFont);
+}
+
+}  // namespace
+}  // namespace morvalen
