@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "foundation/ui/plainqt/DialogCaptions.h"
-#include "foundation/ui/plainqt/MessageBoxWidth.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
 

@@ -7,7 +7,7 @@
 
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/native/OwnedDialog.h"
-#include "foundation/ui/plainqt/MessageBoxWidth.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Path.h"
 

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "platform/Path.h"
 #include "tools/common/Forms.h"
 #include "tools/common/session/TKessaDB.h"
@@ -111,15 +112,11 @@ void clickAtOnce(QAbstractButton& button) {
 }
 
 void setCaption(QWidget& window, std::string_view caption) {
-    // The title bar's buttons and frame take about this much beside the text.
-    constexpr int titleBarButtons = 170;
     window.setWindowTitle(qtText(caption));
     QLayout* layout = window.layout();
     if (!layout)
         return;
-    QFont bold = window.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarButtons;
+    const int width = ui::captionRoom(window.windowTitle());
     auto* room = reinterpret_cast<QSpacerItem*>(window.property("captionRoom").value<quintptr>());
     if (!room) {
         room = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);

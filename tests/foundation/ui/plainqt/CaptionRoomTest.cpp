@@ -1,4 +1,4 @@
-#include "foundation/ui/plainqt/MessageBoxWidth.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,9 @@
-#include "foundation/ui/plainqt/MessageBoxWidth.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <algorithm>
 
 namespace morvalen::ui {
 namespace {
@@ -22,17 +21,20 @@ QFont captionFont() {
 
 }  // namespace
 
-void makeRoomForCaption(QMessageBox& box) {
+int captionRoom(const QString& caption) {
     const QFontMetrics metrics(captionFont());
     // The window's icon and its boxes to minimise, maximise and close it, each about a line high and square,
     // and the margins between them.
     constexpr int titleBarPictures = 4;
     const int pictureWidth = metrics.height() + 10;
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarPictures * pictureWidth +
-                      2 * metrics.averageCharWidth();
+    return metrics.horizontalAdvance(caption) + titleBarPictures * pictureWidth +
+           2 * metrics.averageCharWidth();
+}
+
+void makeRoomForCaption(QMessageBox& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+        grid->addItem(new QSpacerItem(captionRoom(box.windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace morvalen::ui
