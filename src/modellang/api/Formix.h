@@ -58,7 +58,8 @@ int32_t FXLoadFunction(const char* library, const char* function, const char* pa
 /* Writes the function's files, after replacing its source unless `source` is null. */
 void FXSaveFun(int32_t handle, const char* source, FXError* error);
 void FXSetFunName(const char* library, const char* function, const char* newName, FXError* error);
-void FXMoveFun(const char* library, const char* function, const char* targetLibrary, FXError* error);
+/* The function's name comes first, then the library that holds it and the one that receives it. */
+void FXMoveFun(const char* function, const char* library, const char* targetLibrary, FXError* error);
 void FXDeleteFun(const char* library, const char* function, FXError* error);
 void FXGetFunName(int32_t handle, char* name, FXError* error);
 /* The path of the function's files without extension, or "". `path` holds FX_PATH_BUFFER_LENGTH bytes. */

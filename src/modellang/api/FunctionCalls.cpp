@@ -65,7 +65,7 @@ void FXSetFunName(const char* library, const char* function, const char* newName
                [&](auto& master) { master.RenameFunction(nameOf(library, function), textOf(newName)); });
 }
 
-void FXMoveFun(const char* library, const char* function, const char* targetLibrary, FXError* error) {
+void FXMoveFun(const char* function, const char* library, const char* targetLibrary, FXError* error) {
     withMaster(error,
                [&](auto& master) { master.MoveFunction(nameOf(library, function), textOf(targetLibrary)); });
 }

@@ -172,9 +172,9 @@ TEST_F(Functions, AreRenamedAndMovedWithTheirHelp) {
     FXSetFunName("Lib", "old", "Fresh", &error);
     FXSetFunName("Lib", "Fresh", "FRESH", &error);
     EXPECT_THAT(functions(), ElementsAre("FRESH"));
-    FXMoveFun("Lib", "fresh", "LIB", &error);
+    FXMoveFun("fresh", "Lib", "LIB", &error);
     EXPECT_EQ(id(), 0);
-    FXMoveFun("Lib", "fresh", "Other", &error);
+    FXMoveFun("fresh", "Lib", "Other", &error);
     EXPECT_THAT(functions(), IsEmpty());
     EXPECT_THAT(files::list("models/Lib"), ElementsAre("libinfo.ini"));
 
@@ -189,6 +189,10 @@ TEST_F(Functions, RefusedChangesLeaveNoUseBehind) {
     store("held", doNothing);
     store("f", doNothing, nullptr, "Other");
     const int held = get("held");
+    // The move takes the function's name first; the table gives every call the library first.
+    const auto moving = +[](const char* library, const char* function, const char* target, FXError* error) {
+        FXMoveFun(function, library, target, error);
+    };
     const struct {
         void (*call)(const char*, const char*, const char*, FXError*);
         const char* library;
@@ -202,11 +206,11 @@ TEST_F(Functions, RefusedChangesLeaveNoUseBehind) {
         {FXSetFunName, "Std", "MAVN", "g", 504, "Std.MAVN"},
         {FXSetFunName, "Lib", "f", "HELD", 501, "Lib.HELD"},
         {FXSetFunName, "Lib", "held", "g", 510, "Lib.held"},
-        {FXMoveFun, "None", "f", "Lib", 500, "None.f"},
-        {FXMoveFun, "Lib", "f", "None", 506, "None"},
-        {FXMoveFun, "Lib", "f", "Std", 509, "Std"},
-        {FXMoveFun, "Lib", "f", "Other", 501, "Other.f"},
-        {FXMoveFun, "Lib", "held", "Other", 510, "Lib.held"},
+        {moving, "None", "f", "Lib", 500, "None.f"},
+        {moving, "Lib", "f", "None", 506, "None"},
+        {moving, "Lib", "f", "Std", 509, "Std"},
+        {moving, "Lib", "f", "Other", 501, "Other.f"},
+        {moving, "Lib", "held", "Other", 510, "Lib.held"},
     };
     for (const auto& [call, library, function, target, message, text] : cases) {
         SCOPED_TRACE(std::string(function) + " to " + target);

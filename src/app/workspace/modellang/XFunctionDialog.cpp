@@ -315,7 +315,7 @@ void XFunctionDialog::moveFunctions() {
     bool moved = false;
     for (const std::string& function : selectedFunctions()) {
         FXError error{};
-        FXMoveFun(library.c_str(), function.c_str(), targets.at(*target).c_str(), &error);
+        FXMoveFun(function.c_str(), library.c_str(), targets.at(*target).c_str(), &error);
         if (reportModelError(error, Feedback::Messages)) {
             notifyPresentationEditors(library, function, targets.at(*target), function);
             moved = true;
