@@ -44,6 +44,32 @@ TEST_F(Functions, AreStoredInThreeFilesUnderShortNames) {
     EXPECT_STREQ(path, "");
 }
 
+TEST_F(Functions, ComeBackUnchangedThroughALoadAndASave) {
+    store("Plain", doNothing, "Hjälp"_1252);
+    store("Hidden", returning("2"));
+    char path[FX_PATH_BUFFER_LENGTH];
+    FXGetFileName(path, "Lib", "Hidden");
+    FXSetSourceCodeIsSecret(path);
+    const auto stored = [&] {
+        std::vector<std::string> contents;
+        for (const std::string& name : files::list("models/Lib"))
+            contents.push_back(name + ": " + world.read("models/Lib/" + name));
+        return contents;
+    };
+    const std::vector<std::string> before = stored();
+
+    for (int pass = 0; pass < 2; ++pass) {
+        login();
+        for (const char* name : {"Plain", "Hidden"}) {
+            const int handle = get(name);
+            FXSaveFun(handle, nullptr, &error);
+            EXPECT_EQ(id(), 0) << name;
+            FXReleaseFun(handle, &error);
+        }
+        EXPECT_EQ(stored(), before) << pass;
+    }
+}
+
 TEST_F(Functions, ReportWhatIsWrongWithTheirHeader) {
     const struct {
         std::string header;

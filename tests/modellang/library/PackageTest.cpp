@@ -79,6 +79,29 @@ TEST_F(Packages, CarryFunctionsToAnotherRootWhereTheyRun) {
     EXPECT_FALSE(files::exists(package));
 }
 
+TEST_F(Packages, ComeBackUnchangedThroughAnImportAndAnExport) {
+    store("Plain", returning("1"), "Hjälp"_1252);
+    store("Hidden", returning("2"), "hidden help");
+    store("Bare", returning("3"));
+    char path[FX_PATH_BUFFER_LENGTH];
+    FXGetFileName(path, "Lib", "Hidden");
+    FXSetSourceCodeIsSecret(path);
+    FXGetFileName(path, "Lib", "Bare");
+    ASSERT_TRUE(files::setReadOnly(std::string(path) + ".fns", true));
+    login();
+    ASSERT_EQ(exporting({"Plain", "Hidden", "Bare"}), 0);
+    const std::string exported = world.read(package);
+
+    for (const char* root : {"second", "third"}) {  // twice, so that nothing grows from one pass to the next
+        SCOPED_TRACE(root);
+        login(root);
+        ASSERT_THAT(importing(), ElementsAre("Lib - Plain", "Lib - Hidden", "Lib - Bare"));
+        files::remove(package);
+        ASSERT_EQ(exporting({"Plain", "Hidden", "Bare"}), 0);
+        EXPECT_EQ(world.read(package), exported);
+    }
+}
+
 TEST_F(Packages, OneCutInsideARecordLeavesThatFunctionAndIsNotDeleted) {
     store("second", "old", "old help");
     const std::string first = bytesOf(recordOf("first", doNothing));
