@@ -23,6 +23,7 @@ const Topic topics[] = {
     {1511, "- Moduler > Parameteroptimering"},        {1512, "- Moduler > Parameteroptimering"},
     {1513, "- Moduler > Parameteroptimering"},        {1514, "- Moduler > Bästa modell > Tabell"_1252},
     {1515, "- Moduler > Bästa modell > Tabell"_1252}, {1520, "- Moduler > Morgondagens signaler"},
+    {1013, "Modellinställningar changes"_1252},       {1016, "Arkiv > Skriv ut prints"},
 };
 
 }  // namespace

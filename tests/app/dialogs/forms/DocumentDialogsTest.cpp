@@ -245,7 +245,7 @@ TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
 
 TEST_F(TextViewer, ShowsTheGuideAtTheTopicOfAHelpContext) {
     DocumentFrame frame;
-    for (const int context : {1511, 1512, 1513, 1514, 1515, 1520}) {
+    for (const int context : {1013, 1016, 1511, 1512, 1513, 1514, 1515, 1520}) {
         SCOPED_TRACE(context);
         const std::optional<std::string_view> topic = guideTopic(context);
         ASSERT_TRUE(topic);
@@ -259,7 +259,7 @@ TEST_F(TextViewer, ShowsTheGuideAtTheTopicOfAHelpContext) {
         EXPECT_NE(guide.find("Bästa modell"_1252), std::string::npos);
         user.close(*viewer);
     }
-    EXPECT_FALSE(openGuideAt(frame, 1016));  // the whole guide, as the Help menu opens it
+    EXPECT_FALSE(openGuideAt(frame, 1017));  // the whole guide, as the Help menu opens it
 }
 
 using SettingsDialog = DialogTest;
