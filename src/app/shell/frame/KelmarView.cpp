@@ -71,6 +71,10 @@ void KelmarView::restoreAnalystPanel(bool shown) {
 }
 
 void KelmarView::broadcastChange(ChangeKind kind, std::intptr_t argument) {
+    // The operators that ran a function's earlier version serve no window opened from now on. The open
+    // windows keep theirs, and show what they showed, until their replacements are built.
+    if (kind == ChangeKind::Function)
+        application_->operatorBag().purge(true);
     tellDocuments(kind, argument);
 }
 

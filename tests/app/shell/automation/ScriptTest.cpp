@@ -59,6 +59,26 @@ protected:
         timer.startOnce(300);
     }
 
+    /// Saves the shipped RSI presentation among "Modeller" as `name`, running a copy of its function in the
+    /// library "Egna" (made when missing) with `statement` first in its body. The copy is left uncompiled.
+    static bool saveOwnRsi(const std::string& name, std::string_view statement) {
+        const auto example = XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
+        if (!example)
+            return false;
+        const std::string function = example->call.functionName;
+        std::string source =
+            loadFunctionTextByName(example->call.libraryName, function, FunctionTextKind::Source).text;
+        source.insert(source.find("\nbegin") + 6, statement);
+        if (!FunctionUse("Egna", function) &&
+            !(createFunctionLibrary("Egna", Feedback::Messages) &&
+              createModelFunction("Egna", function, false, Feedback::Messages)))
+            return false;
+        example->call.libraryName = "Egna";
+        return saveFunctionText(FunctionUse("Egna", function).handle(), source, FunctionTextKind::Source,
+                                Feedback::Messages) &&
+               XPresentationFile::instance().savePresentation(*example, "Modeller", name);
+    }
+
     test::Shell shell;
     KelmarView& frame = shell.start();
     VTimer timer;
@@ -373,18 +393,7 @@ TEST_F(Script, EscapeEndsOneScriptOfAListAndTheNextRuns) {
 }
 
 TEST_F(Script, EscapeStopsAModelThatRunsForEverAndTheProgramGoesOn) {
-    const auto example = XPresentationFile::instance().loadPresentation("Oscillatorer", "RSI");
-    ASSERT_TRUE(example);
-    const std::string& name = example->call.functionName;
-    std::string source =
-        loadFunctionTextByName(example->call.libraryName, name, FunctionTextKind::Source).text;
-    source.insert(source.find("\nbegin") + 6, " while TRUE do end;");
-    ASSERT_TRUE(createFunctionLibrary("Egna", Feedback::Messages));
-    ASSERT_TRUE(createModelFunction("Egna", name, false, Feedback::Messages));
-    ASSERT_TRUE(saveFunctionText(FunctionUse("Egna", name).handle(), source, FunctionTextKind::Source,
-                                 Feedback::Messages));
-    example->call.libraryName = "Egna";
-    ASSERT_TRUE(XPresentationFile::instance().savePresentation(*example, "Modeller", "Snurra"));
+    ASSERT_TRUE(saveOwnRsi("Snurra", " while TRUE do end;"));
 
     shell.user.pressAfter(Key::Escape, 1000);
     const auto start = std::chrono::steady_clock::now();
@@ -395,6 +404,23 @@ TEST_F(Script, EscapeStopsAModelThatRunsForEverAndTheProgramGoesOn) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
     EXPECT_THAT(run("Chart BETA"), IsEmpty());
     EXPECT_EQ(chart().mainItemCode(), "BETA");
+}
+
+// The open chart keeps what the earlier version showed, but no new chart may take that for the new one's.
+TEST_F(Script, AFunctionChangedToStopIsReportedByTheChartsThatRunItAndLoggedWhenSilent) {
+    ASSERT_TRUE(saveOwnRsi("Stopp", ""));
+    EXPECT_THAT(run("LoadObject ALFA\nChartObject Stopp"), IsEmpty());
+    const std::size_t windows = frame.documents().size();
+    const std::string stopped = "Diagrammet kunde inte skapas.\nStopp här"_1252;
+
+    ASSERT_TRUE(saveOwnRsi("Stopp", " TERMINATE(\"Stopp här\");"_1252));
+    EXPECT_TRUE(compileFunctionByName("Egna", "RSI", false, Feedback::Messages));
+    EXPECT_THAT(shell.world.takeMessages(), ElementsAre(stopped));
+
+    EXPECT_THAT(run("ChartObject Stopp"), ElementsAre(stopped));
+    EXPECT_THAT(run("Silent\nChartObject Stopp"), IsEmpty());
+    EXPECT_THAT(shell.world.read(frame.context().folders().data + "quexal.log"), HasSubstr(stopped));
+    EXPECT_EQ(frame.documents().size(), windows);
 }
 
 TEST_F(Script, TheEscapeThatClosesADialogDoesNotEndTheRun) {
