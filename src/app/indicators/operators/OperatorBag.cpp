@@ -42,8 +42,14 @@ private:
         for (const ParameterBlock::Node& node : block) {
             addText(node.name, false);
             key_ += static_cast<char>(node.type());
-            addValue(node, withCase);
+            addValue(node, withCase || readWithCase(node.name));
         }
+    }
+
+    /// Settings whose text the operator compares with case: momentum's "Arc or Point" and volatility's "Typ".
+    /// Were two that differ in case shared, whichever was built first would decide for both.
+    static bool readWithCase(std::string_view key) {
+        return equalNoCase(key, "Arc or Point") || equalNoCase(key, "Typ");
     }
 
     void addValue(const ParameterBlock::Node& node, bool withCase) {

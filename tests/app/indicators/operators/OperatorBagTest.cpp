@@ -17,6 +17,41 @@ TEST(OperatorBag, SharesEqualSpecificationsWhateverTheirCase) {
     EXPECT_EQ(engine.bag.count(), 3);
 }
 
+// Two operators read these texts with case, so the first one built must not decide for the other.
+TEST(OperatorBag, SharesNoOperatorBetweenSettingsWhoseCaseTheOperatorTellsApart) {
+    const std::vector<float> lows{10, 11, 9, 12, 13, 12, 14, 15, 13, 16, 17, 15, 18, 19, 17, 20};
+    const auto highs = [&] {
+        std::vector<float> values = lows;
+        for (float& value : values)
+            value *= 1.5F;
+        return values;
+    }();
+    const struct {
+        const char* name;
+        Settings wanted;
+        Settings builtBefore;
+    } cases[] = {
+        {"MOM",
+         {{"Relative", 1}, {"DT", 2}, {"Arc or Point", "båg"_1252}},
+         {{"Relative", 1}, {"DT", 2}, {"Arc or Point", "Båg"_1252}}},
+        {"VOL", {{"DT", 3}, {"Typ", "type 2"}}, {{"DT", 3}, {"Typ", "Type 2"}}},
+    };
+    const auto inputs = [&](Indicators& engine) {
+        return std::vector{engine.series(lows), engine.series(highs), engine.series(lows)};
+    };
+    for (const auto& [name, wanted, builtBefore] : cases) {
+        Indicators alone;
+        const OperatorRef own = alone.build(name, inputs(alone), wanted);
+        Indicators shared;
+        const std::vector<ParameterBlock> sharedInputs = inputs(shared);
+        const OperatorRef first = shared.build(name, sharedInputs, builtBefore);
+        const OperatorRef second = shared.build(name, sharedInputs, wanted);
+        ASSERT_TRUE(own && first && second) << name;
+        EXPECT_NE(*first->floatOutput("r"), *own->floatOutput("r")) << name;
+        EXPECT_EQ(*second->floatOutput("r"), *own->floatOutput("r")) << name;
+    }
+}
+
 TEST(OperatorBag, PurgingFreesAnUnusedOperatorAndItsInputs) {
     Indicators engine;
     const ParameterBlock inner = makeInputSpec(spec("CONST", {engine.series({1, 2})}), "r");
