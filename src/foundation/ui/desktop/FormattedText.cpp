@@ -28,6 +28,8 @@ namespace {
 // A page of about a hundred characters to the line, as a book has, and most of the screen's height.
 constexpr int lineCharacters = 100;
 constexpr double screenShare = 0.85;
+// Room for the vertical scroll bar, which a long page shows.
+constexpr int scrollBarRoom = 24;
 
 std::map<std::string, QPointer<QTextBrowser>, std::less<>>& windows() {
     static std::map<std::string, QPointer<QTextBrowser>, std::less<>> open;
@@ -39,11 +41,16 @@ QTextBrowser* openWindow(std::string_view title) {
     return found == windows().end() ? nullptr : found->second.data();
 }
 
+/// What the window's frame, the page's margins and the scroll bar take of its width.
+int marginsWidth(const QTextBrowser& browser) {
+    return 2 * browser.frameWidth() + 2 * static_cast<int>(browser.document()->documentMargin()) +
+           scrollBarRoom;
+}
+
 QSize readableSize(const QTextBrowser& browser) {
     const VRectangle area = workArea();
-    const int frame =
-        2 * browser.frameWidth() + 2 * static_cast<int>(browser.document()->documentMargin()) + 24;
-    const int width = QFontMetrics(browser.font()).averageCharWidth() * lineCharacters + frame;
+    const int width =
+        QFontMetrics(browser.font()).averageCharWidth() * lineCharacters + marginsWidth(browser);
     return {std::min(width, static_cast<int>(area.width() * screenShare)),
             static_cast<int>(area.height() * screenShare)};
 }
@@ -51,7 +58,7 @@ QSize readableSize(const QTextBrowser& browser) {
 /// Pictures wider than the page are drawn to its width, so that only text and tables set the width to read.
 void fitPictures(QTextBrowser& browser) {
     QTextDocument& document = *browser.document();
-    const double widest = browser.width() - 2 * browser.frameWidth() - 2 * document.documentMargin() - 24;
+    const double widest = browser.width() - marginsWidth(browser);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();
