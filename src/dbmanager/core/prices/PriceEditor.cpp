@@ -22,6 +22,16 @@ Time dayWord(const tools::TUpdDate& date, int kind) {
     return Time::date(date.Year, date.Month, date.Day, kind);
 }
 
+/// A row that stands for a day of the price file, as against a blank, split or error line.
+bool isDayRow(const PriceRow& row) {
+    return row.kind == RowKind::Open || row.kind == RowKind::Closed || row.kind == RowKind::Deleted;
+}
+
+/// How a zero price shows in the grid.
+std::string zeroPrice(char separator) {
+    return "0" + std::string(1, separator) + "00";
+}
+
 float& field(QXRec& record, int column) {
     switch (column) {
     case HighColumn: return record.high;
@@ -158,7 +168,7 @@ bool PriceEditor::isZeroRow(int index) const {
     const PriceRow& row = rows_.row(index);
     if (!zeroToStar_ || row.kind != RowKind::Open || !row.stored)
         return false;
-    const std::string zero = "0" + std::string(1, rows_.separator()) + "00";
+    const std::string zero = zeroPrice(rows_.separator());
     for (int column = HighColumn; column <= CloseColumn; ++column)
         if (rows_.text(index, column) == zero)
             return true;
@@ -168,7 +178,7 @@ bool PriceEditor::isZeroRow(int index) const {
 QXRec PriceEditor::tradingDay(int index, bool zeroRow, const std::optional<QXRec>& stored) const {
     const PriceRow& row = rows_.row(index);
     const Time date = dayWord(row.date, QXKindDay);
-    const std::string zero = "0" + std::string(1, rows_.separator()) + "00";
+    const std::string zero = zeroPrice(rows_.separator());
     QXRec typed = undefinedRecord(date);
     std::uint8_t touched = 0;
     for (int column = HighColumn; column <= EVolumeColumn; ++column) {
@@ -191,88 +201,95 @@ QXRec PriceEditor::tradingDay(int index, bool zeroRow, const std::optional<QXRec
     return day;
 }
 
-bool PriceEditor::writeChanges() {
-    // The days to store: every date with a changed row, and with zero replacement a stored zero price.
+std::vector<int> PriceEditor::datesToSave() const {
     std::vector<int> dates;
     for (int index = 1; index <= rows_.lastRow(); ++index) {
         const PriceRow& row = rows_.row(index);
-        const bool dataRow =
-            row.kind == RowKind::Open || row.kind == RowKind::Closed || row.kind == RowKind::Deleted;
-        if (dataRow && (row.changed || isZeroRow(index)) && (row.kind != RowKind::Deleted || row.stored))
-            dates.push_back(row.date.Year * 10000 + row.date.Month * 100 + row.date.Day);
+        if (isDayRow(row) && (row.changed || isZeroRow(index)) &&
+            (row.kind != RowKind::Deleted || row.stored))
+            dates.push_back(row.date.AsNumber());
     }
     std::ranges::sort(dates);
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
+void PriceEditor::recordsOfDate(int date, const std::vector<QXRec>& stored, std::vector<QXRec>& records,
+                                RowsStored& nowStored) const {
+    // The stored records of the date, matched to its rows in order: a row loaded from a trading day
+    // takes the next trading day, one loaded from a closed day the next closed day.
+    std::vector<QXRec> trading, closed, unseen;
+    for (const QXRec& record : stored) {
+        if (record.date.toYyyymmdd() != date)
+            continue;
+        if (record.date.getTag() == QXKindDay && isUsable(record.close))
+            trading.push_back(record);
+        else if (record.date.getTag() == QXKindEvent)
+            closed.push_back(record);
+        else
+            unseen.push_back(record);
+    }
+    std::size_t nextTrading = 0;
+    std::size_t nextClosed = 0;
+    for (int index = 1; index <= rows_.lastRow(); ++index) {
+        const PriceRow& row = rows_.row(index);
+        if (row.date.AsNumber() != date || !isDayRow(row))
+            continue;
+        std::optional<QXRec> before;
+        if (row.stored && row.stored->getTag() == QXKindEvent) {
+            if (nextClosed < closed.size())
+                before = closed[nextClosed++];
+        } else if (row.stored && nextTrading < trading.size()) {
+            before = trading[nextTrading++];
+        }
+        const bool zeroRow = isZeroRow(index);
+        switch (row.kind) {
+        case RowKind::Deleted: nowStored.emplace_back(index, std::nullopt); break;
+        case RowKind::Closed:
+            if (!row.changed && before)
+                records.push_back(*before);
+            else
+                records.push_back(undefinedRecord(dayWord(row.date, QXKindEvent)));
+            nowStored.emplace_back(index, records.back().date);
+            break;
+        default:
+            if (row.changed || zeroRow) {
+                const bool wasTrading = before && before->date.getTag() == QXKindDay;
+                records.push_back(tradingDay(index, zeroRow, wasTrading ? before : std::nullopt));
+            } else if (before) {
+                records.push_back(*before);
+            } else {
+                break;  // a placeholder for a missing day, left empty
+            }
+            nowStored.emplace_back(index, records.back().date);
+            break;
+        }
+    }
+    // Records that no row shows stay as they are.
+    records.insert(records.end(), trading.begin() + static_cast<std::ptrdiff_t>(nextTrading), trading.end());
+    records.insert(records.end(), closed.begin() + static_cast<std::ptrdiff_t>(nextClosed), closed.end());
+    records.insert(records.end(), unseen.begin(), unseen.end());
+}
+
+bool PriceEditor::writeChanges() {
+    const std::vector<int> dates = datesToSave();
     if (dates.empty()) {
         saved_ = true;
         return true;
     }
     tools::TKessaDB& db = raw_->DB();
+    // A price file not yet made has no days, and leaves `stored` empty.
     std::vector<QXRec> stored;
-    if (!db.LoadDays(code_, Time::fromYyyymmdd(dates.front()), Time::fromYyyymmdd(dates.back()), stored))
-        stored.clear();
+    static_cast<void>(
+        db.LoadDays(code_, Time::fromYyyymmdd(dates.front()), Time::fromYyyymmdd(dates.back()), stored));
 
     std::vector<QXTime> days;
     std::vector<QXRec> records;
     // After the one write, the rows of these dates stand for what it stored.
-    std::vector<std::pair<int, std::optional<QXTime>>> nowStored;
+    RowsStored nowStored;
     for (const int date : dates) {
         days.push_back(Time::fromYyyymmdd(date));
-        // The stored records of the date, matched to its rows in order: a row loaded from a trading day
-        // takes the next trading day, one loaded from a closed day the next closed day.
-        std::vector<QXRec> trading, closed, unseen;
-        for (const QXRec& record : stored) {
-            if (record.date.toYyyymmdd() != date)
-                continue;
-            if (record.date.getTag() == QXKindDay && isUsable(record.close))
-                trading.push_back(record);
-            else if (record.date.getTag() == QXKindEvent)
-                closed.push_back(record);
-            else
-                unseen.push_back(record);
-        }
-        std::size_t nextTrading = 0;
-        std::size_t nextClosed = 0;
-        for (int index = 1; index <= rows_.lastRow(); ++index) {
-            const PriceRow& row = rows_.row(index);
-            if (row.date.Year * 10000 + row.date.Month * 100 + row.date.Day != date ||
-                (row.kind != RowKind::Open && row.kind != RowKind::Closed && row.kind != RowKind::Deleted))
-                continue;
-            std::optional<QXRec> before;
-            if (row.stored && row.stored->getTag() == QXKindEvent) {
-                if (nextClosed < closed.size())
-                    before = closed[nextClosed++];
-            } else if (row.stored && nextTrading < trading.size()) {
-                before = trading[nextTrading++];
-            }
-            const bool zeroRow = isZeroRow(index);
-            switch (row.kind) {
-            case RowKind::Deleted: nowStored.emplace_back(index, std::nullopt); break;
-            case RowKind::Closed:
-                if (!row.changed && before)
-                    records.push_back(*before);
-                else
-                    records.push_back(undefinedRecord(dayWord(row.date, QXKindEvent)));
-                nowStored.emplace_back(index, records.back().date);
-                break;
-            default:
-                if (row.changed || zeroRow) {
-                    const bool wasTrading = before && before->date.getTag() == QXKindDay;
-                    records.push_back(tradingDay(index, zeroRow, wasTrading ? before : std::nullopt));
-                } else if (before) {
-                    records.push_back(*before);
-                } else {
-                    break;  // a placeholder for a missing day, left empty
-                }
-                nowStored.emplace_back(index, records.back().date);
-                break;
-            }
-        }
-        // Records that no row shows stay as they are.
-        records.insert(records.end(), trading.begin() + static_cast<std::ptrdiff_t>(nextTrading),
-                       trading.end());
-        records.insert(records.end(), closed.begin() + static_cast<std::ptrdiff_t>(nextClosed), closed.end());
-        records.insert(records.end(), unseen.begin(), unseen.end());
+        recordsOfDate(date, stored, records, nowStored);
     }
     // One change of the file for the whole save: a crash or a full disk leaves the old days or the new ones.
     forgetWriteFailure(db);

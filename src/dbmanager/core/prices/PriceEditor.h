@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dbmanager/core/Settings.h"
@@ -65,6 +66,16 @@ public:
     [[nodiscard]] bool hasErrors() const;
 
 private:
+    /// Rows and the stored day that each stands for after a save; none for a deleted day.
+    using RowsStored = std::vector<std::pair<int, std::optional<QXTime>>>;
+
+    /// The dates, as yyyymmdd, of every changed day row, and with zero replacement of every stored zero
+    /// price.
+    [[nodiscard]] std::vector<int> datesToSave() const;
+    /// Adds to `records` what the date holds after the save, from its rows and its `stored` records, and to
+    /// `nowStored` what each of its rows then stands for.
+    void recordsOfDate(int date, const std::vector<QXRec>& stored, std::vector<QXRec>& records,
+                       RowsStored& nowStored) const;
     /// A stored day that shows "0,00" while zeros are replaced.
     [[nodiscard]] bool isZeroRow(int index) const;
     /// The trading day that a row becomes: the stored record with the values that the user typed.
