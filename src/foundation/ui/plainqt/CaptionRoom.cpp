@@ -26,7 +26,8 @@ int captionRoom(const QString& caption) {
     // The window's icon and its boxes to minimise, maximise and close it, each about a line high and square,
     // and the margins between them.
     constexpr int titleBarPictures = 4;
-    const int pictureWidth = metrics.height() + 10;
+    constexpr int pictureMargin = 10;
+    const int pictureWidth = metrics.height() + pictureMargin;
     return metrics.horizontalAdvance(caption) + titleBarPictures * pictureWidth +
            2 * metrics.averageCharWidth();
 }

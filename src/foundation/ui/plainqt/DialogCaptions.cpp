@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace morvalen::ui {
@@ -34,8 +36,9 @@ void markAsToolbar(QWidget& panel) {
     static const xcb_atom_t utility = atomNamed(connection, "_NET_WM_WINDOW_TYPE_UTILITY");
     // A manager that knows no toolbars takes the panel's own type, which follows.
     const xcb_atom_t types[] = {toolbar, utility};
+    constexpr std::uint8_t atomBits = 32;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(panel.winId()), property,
-                        XCB_ATOM_ATOM, 32, 2, types);
+                        XCB_ATOM_ATOM, atomBits, std::size(types), types);
 }
 
 void bringBackWithOwners(QWidget& window) {
