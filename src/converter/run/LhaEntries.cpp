@@ -6,6 +6,20 @@
 #include "platform/Strings.h"
 
 namespace morvalen::converter {
+namespace {
+
+// Where the fields of an entry's header lie, from its start.
+constexpr std::size_t levelAt = 20;
+constexpr std::size_t nameLengthAt = 21;  // levels 0 and 1
+constexpr std::size_t nameAt = 22;
+constexpr std::size_t afterLevel1Name = 3;  // the check sum and the system's id
+constexpr std::size_t level2Extension = 24;
+constexpr std::size_t level3Extension = 28;
+// The kinds of extended header that hold a name.
+constexpr unsigned fileNameKind = 1;
+constexpr unsigned folderNameKind = 2;
+
+}  // namespace
 
 std::uint16_t lhaChecksum(std::uint16_t sum, std::span<const char> bytes) {
     for (const char byte : bytes) {
@@ -33,24 +47,24 @@ std::vector<std::string> lhaStoredNames(const LHAFileHeader& header) {
         return value;
     };
     std::vector<std::string> names;
-    const unsigned level = byte(20);
+    const unsigned level = byte(levelAt);
     std::size_t extension = 0;  // where the size of the first extended header lies
     int width = 2;
     if (level <= 1) {
-        names.emplace_back(raw.substr(std::min<std::size_t>(22, raw.size()), byte(21)));
+        names.emplace_back(raw.substr(std::min(nameAt, raw.size()), byte(nameLengthAt)));
         if (level == 0)
             return names;
-        extension = 22 + byte(21) + 3;
+        extension = nameAt + byte(nameLengthAt) + afterLevel1Name;
     } else {
         width = level == 3 ? 4 : 2;
-        extension = level == 3 ? 28 : 24;
+        extension = level == 3 ? level3Extension : level2Extension;
     }
     // Each extended header: its kind, its data, and the size of the next one.
     for (std::size_t size = word(extension, width), at = extension + static_cast<std::size_t>(width);
          size > static_cast<std::size_t>(width) && at + size <= raw.size();
          at += size, size = word(at - static_cast<std::size_t>(width), width)) {
         const unsigned kind = byte(at);
-        if (kind == 1 || kind == 2) {
+        if (kind == fileNameKind || kind == folderNameKind) {
             std::string name(raw.substr(at + 1, size - 1 - static_cast<std::size_t>(width)));
             std::ranges::replace(name, '\xFF', '/');
             names.push_back(std::move(name));
@@ -59,10 +73,13 @@ std::vector<std::string> lhaStoredNames(const LHAFileHeader& header) {
     return names;
 }
 
+std::string lhaPathName(std::string_view stored) {
+    return replaceAll(fromCodePage850(stored), "\\", "/");
+}
+
 std::string lhaEntryName(const LHAFileHeader& header) {
-    const std::string name =
-        std::string(header.path ? header.path : "") + (header.filename ? header.filename : "");
-    return replaceAll(fromCodePage850(name), "\\", "/");
+    return lhaPathName(std::string(header.path ? header.path : "") +
+                       (header.filename ? header.filename : ""));
 }
 
 }  // namespace morvalen::converter

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lha_reader.h"
@@ -49,7 +50,11 @@ private:
 /// out of a name, and an archive that holds such a name is refused like a zip archive that does.
 [[nodiscard]] std::vector<std::string> lhaStoredNames(const LHAFileHeader& header);
 
-/// The entry's path as the library gives it, folders with "/", in code page 850 as older archivers write.
+/// A name as an archive stores it, in code page 850 as older archivers write, with either separator, made
+/// into the system's text with "/" between folders.
+[[nodiscard]] std::string lhaPathName(std::string_view stored);
+
+/// The entry's path as the library gives it, made as `lhaPathName` does.
 [[nodiscard]] std::string lhaEntryName(const LHAFileHeader& header);
 
 }  // namespace morvalen::converter

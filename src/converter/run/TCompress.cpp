@@ -33,6 +33,11 @@ bool staysInside(std::string_view name) {
     return !path::isAbsolute(name) && !hasDrive && std::ranges::all_of(split(name, '/'), isHarmless);
 }
 
+/// How much of an entry is written, in percent; an empty one is whole.
+int percentOf(std::uint64_t done, std::uint64_t size) {
+    return size == 0 ? 100 : static_cast<int>(100 * done / size);
+}
+
 std::uint64_t addUpTo(std::uint64_t sum, std::uint64_t size) {
     return size > UINT64_MAX - sum ? UINT64_MAX : sum + size;
 }
@@ -46,6 +51,39 @@ bool hasRoomFor(std::uint64_t declared, const std::string& destination) {
     std::error_code error;
     const auto space = std::filesystem::space(path::toNative(folder), error);
     return error || declared <= space.available;
+}
+
+/// Writes the entry that `archive` has just reached, reading it through `block`.
+UnpackResult extractLha(RunView& view, LhaEntries& archive, const LHAFileHeader& header,
+                        const std::string& destination, std::span<char> block) {
+    const std::string name = lhaEntryName(header);
+    const std::string target = path::join(destination, name);
+    if (isLhaFolder(header)) {
+        files::createFolders(target);
+        return UnpackResult::Done;
+    }
+    files::createFolders(path::folderOf(target));
+    File file(target, File::Mode::Create);
+    if (!file)
+        return UnpackResult::CannotWrite;
+    std::uint64_t done = 0;
+    std::uint16_t sum = 0;
+    for (std::size_t got = 1; got > 0;) {
+        if (view.isCancelled())
+            return UnpackResult::Cancelled;
+        got = archive.read(block);
+        if (done + got > header.length)
+            return UnpackResult::BadEntry;
+        if (!file.write({block.data(), got}))
+            return UnpackResult::CannotWrite;
+        sum = lhaChecksum(sum, {block.data(), got});
+        done += got;
+        view.showEntry(name, percentOf(done, header.length));
+    }
+    // A damaged or unknown compression ends early, or with bytes other than those stored.
+    if (done != header.length || sum != header.crc)
+        return UnpackResult::BadEntry;
+    return file.close() ? UnpackResult::Done : UnpackResult::CannotWrite;
 }
 
 }  // namespace
@@ -129,7 +167,7 @@ UnpackResult TCompress::extract(TUnzip& archive, std::size_t index, const std::s
         if (!file.write({block.data(), *count}))
             return UnpackResult::CannotWrite;
         done += *count;
-        view_.showEntry(name, static_cast<int>(100 * done / entry.size));
+        view_.showEntry(name, percentOf(done, entry.size));
     }
     return UnpackResult::Cancelled;
 }
@@ -141,9 +179,7 @@ UnpackResult TCompress::unpackLha(const std::string& path, const std::string& de
     {
         LhaEntries archive(path);
         for (LHAFileHeader* header = archive.next(); header != nullptr; header = archive.next(), ++count) {
-            const auto storedInside = [](const std::string& name) {
-                return staysInside(replaceAll(fromCodePage850(name), "\\", "/"));
-            };
+            const auto storedInside = [](const std::string& name) { return staysInside(lhaPathName(name)); };
             if (header->symlink_target != nullptr || !staysInside(lhaEntryName(*header)) ||
                 !std::ranges::all_of(lhaStoredNames(*header), storedInside))
                 return UnpackResult::UnsafePath;
@@ -161,35 +197,9 @@ UnpackResult TCompress::unpackLha(const std::string& path, const std::string& de
         const LHAFileHeader* header = archive.next();
         if (header == nullptr)
             return UnpackResult::BadArchive;
-        const std::string name = lhaEntryName(*header);
-        const std::string target = path::join(destination, name);
-        if (isLhaFolder(*header)) {
-            files::createFolders(target);
-            continue;
-        }
-        files::createFolders(path::folderOf(target));
-        File file(target, File::Mode::Create);
-        if (!file)
-            return UnpackResult::CannotWrite;
-        std::uint64_t done = 0;
-        std::uint16_t sum = 0;
-        for (std::size_t got = 1; got > 0;) {
-            if (view_.isCancelled())
-                return UnpackResult::Cancelled;
-            got = archive.read(block);
-            if (done + got > header->length)
-                return UnpackResult::BadEntry;
-            if (!file.write({block.data(), got}))
-                return UnpackResult::CannotWrite;
-            sum = lhaChecksum(sum, {block.data(), got});
-            done += got;
-            view_.showEntry(name, header->length == 0 ? 100 : static_cast<int>(100 * done / header->length));
-        }
-        // A damaged or unknown compression ends early, or with bytes other than those stored.
-        if (done != header->length || sum != header->crc)
-            return UnpackResult::BadEntry;
-        if (!file.close())
-            return UnpackResult::CannotWrite;
+        const UnpackResult result = extractLha(view_, archive, *header, destination, block);
+        if (result != UnpackResult::Done)
+            return result;
     }
     return UnpackResult::Done;
 }
