@@ -13,6 +13,11 @@ LockWaitNotice* current = nullptr;
 
 /// A short wait is the other program's ordinary change, and shows nothing.
 constexpr int quietMilliseconds = 300;
+/// The waiter is asked again and again while a wait lasts; this long without being asked, it is over.
+constexpr int overAfterMilliseconds = 250;
+constexpr int noticeMargin = 16;
+/// The notice's widest without a screen to take half of.
+constexpr int widestWithoutScreen = 800;
 
 }  // namespace
 
@@ -22,11 +27,11 @@ LockWaitNotice::LockWaitNotice(std::function<std::string(std::string_view)> text
                            Qt::WindowTitleHint);
     notice_.setWindowTitle(QApplication::applicationName());
     notice_.setFrameShape(QFrame::Box);
-    notice_.setMargin(16);
+    notice_.setMargin(noticeMargin);
     notice_.setWordWrap(true);
     notice_.setTextFormat(Qt::PlainText);
     quiet_.setSingleShot(true);
-    quiet_.setInterval(250);
+    quiet_.setInterval(overAfterMilliseconds);
     QObject::connect(&quiet_, &QTimer::timeout, [this] { end(); });
     current = this;
     previous_ = files::setLockWaiter(
@@ -48,17 +53,15 @@ bool LockWaitNotice::wait(std::string_view path, int waited) {
         if (!notice_.isVisible()) {
             notice_.setText(displayText(text_(path)));
             const QScreen* screen = QGuiApplication::primaryScreen();
-            notice_.setMaximumWidth(screen ? screen->availableGeometry().width() / 2 : 800);
+            notice_.setMaximumWidth(screen ? screen->availableGeometry().width() / 2 : widestWithoutScreen);
             notice_.adjustSize();
             if (screen)
-                notice_.move(screen->availableGeometry().center() - notice_.rect().center());
+                centreOnScreen(notice_);
             notice_.show();
             notice_.raise();
         }
-        if (!cursorSet_) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            cursorSet_ = true;
-        }
+        if (!busy_)
+            busy_.emplace();
         quiet_.start();
         // Paint, but take no clicks or keys: the work that waits is under way.
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -69,10 +72,7 @@ bool LockWaitNotice::wait(std::string_view path, int waited) {
 void LockWaitNotice::end() {
     quiet_.stop();
     notice_.hide();
-    if (cursorSet_) {
-        QApplication::restoreOverrideCursor();
-        cursorSet_ = false;
-    }
+    busy_.reset();
 }
 
 }  // namespace morvalen::tools

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/File.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::tools {
 
@@ -30,11 +32,11 @@ private:
     void end();
 
     std::function<std::string(std::string_view)> text_;
-    int limit_;
+    int limit_ = 0;
     QLabel notice_;
     /// Ends the notice once the waiter is no longer asked.
     QTimer quiet_;
-    bool cursorSet_ = false;
+    std::optional<BusyCursor> busy_;
     files::LockWaiter previous_ = nullptr;
 };
 
