@@ -103,7 +103,7 @@ private:
     }
 
     std::vector<OptResultRow>& rows_;
-    int capacity_;
+    int capacity_ = 0;
     std::vector<OptResultRow> store_;
     std::set<Place> places_;
     std::size_t arrival_ = 0;
