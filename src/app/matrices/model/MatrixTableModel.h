@@ -177,7 +177,7 @@ public:
     void setSelection(const TableSelection* selection) { selection_ = selection; }
     [[nodiscard]] const TableSelection* selection() const { return selection_; }
     /// A new view draws on ports of its own, which take the table's font at their first drawing.
-    void viewBuilt() { refreshFlags_ = 15; }
+    void viewBuilt() { refreshFlags_ = refreshAll; }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] const std::optional<Portfolio>& portfolio() const { return portfolio_; }
@@ -208,11 +208,17 @@ protected:
     int sortIndex_ = noColumn;
     int sortOrder_ = 0;
     int secondSortOrder_ = 0;
-    /// Bit 0 cells, bit 1 column headers, bit 2 row headers: the next draw of that kind sets the font.
-    int refreshFlags_ = 15;
+    // The kinds of drawing in `refreshFlags_`: the next draw of a kind that is set there sets the font.
+    static constexpr int refreshCells = 1;
+    static constexpr int refreshColumnHeaders = 2;
+    static constexpr int refreshRowHeaders = 4;
+    static constexpr int refreshAll = refreshCells | refreshColumnHeaders | refreshRowHeaders;
+    int refreshFlags_ = refreshAll;
 
 private:
     void applyFont(VPort& port) const;
+    /// Sets the font on the port at the first draw of that kind since the font changed.
+    void refreshFont(VPort& port, int kind);
     /// The number that deleting and writing out compare with a criterion's value.
     [[nodiscard]] float keyNumber(int row, int position, bool& undefined) const;
     [[nodiscard]] bool keyMatches(const RowCriterion& criterion, int row) const;

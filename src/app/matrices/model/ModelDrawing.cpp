@@ -140,12 +140,16 @@ void MatrixTableModel::measureRows() {
     rowHeights_.assign(static_cast<std::size_t>(rows), height + 2);
 }
 
+void MatrixTableModel::refreshFont(VPort& port, int kind) {
+    if ((refreshFlags_ & kind) == 0)
+        return;
+    applyFont(port);
+    refreshFlags_ &= ~kind;
+}
+
 void MatrixTableModel::drawCell(const CellContext& context, int row, int position) {
     VPort& port = context.port;
-    if ((refreshFlags_ & 1) != 0) {
-        applyFont(port);
-        refreshFlags_ &= ~1;
-    }
+    refreshFont(port, refreshCells);
     const VRectangle& box = context.box;
     const bool highlighted = highlight_ && row == highlightedRow_;
     const std::int64_t flags = getColumnFlags(position);
@@ -205,10 +209,7 @@ void MatrixTableModel::drawCell(const CellContext& context, int row, int positio
 
 void MatrixTableModel::drawRowHeader(const CellContext& context, int row) {
     VPort& port = context.port;
-    if ((refreshFlags_ & 4) != 0) {
-        applyFont(port);
-        refreshFlags_ &= ~4;
-    }
+    refreshFont(port, refreshRowHeaders);
     if (!matrix_ || !matrix_->isRow(row))
         return;
     std::string_view label = matrix_->getRowName(row);
@@ -228,10 +229,7 @@ void MatrixTableModel::drawRowHeader(const CellContext& context, int row) {
 
 void MatrixTableModel::drawColumnHeader(const CellContext& context, int position) {
     VPort& port = context.port;
-    if ((refreshFlags_ & 2) != 0) {
-        applyFont(port);
-        refreshFlags_ &= ~2;
-    }
+    refreshFont(port, refreshColumnHeaders);
     if (!matrix_)
         return;
     port.drawText(matrix_->getColumnTitle(position), context.box, TextFormat::Centre | TextFormat::VCentre);

@@ -39,7 +39,7 @@ void MatrixTableModel::setTableFont(const TableFont& font, int tenthsOfPoint, Co
     font_.faceName = font_.faceName.substr(0, faceNameLength);
     fontSize_ = std::clamp(tenthsOfPoint, 10, 1000);
     fontColour_ = colour;
-    refreshFlags_ = 15;
+    refreshFlags_ = refreshAll;
 }
 
 void MatrixTableModel::saveSettings(ParameterBlock& block) const {
@@ -113,7 +113,7 @@ void MatrixTableModel::loadFont(const ParameterBlock& block) {
     read(block, "lfItalic", font_.italic);
     read(block, "lfStrikeOut", font_.strikeOut);
     read(block, "lfUnderline", font_.underline);
-    refreshFlags_ = 15;
+    refreshFlags_ = refreshAll;
 }
 
 void MatrixTableModel::loadDefaults(const ParameterBlock& block) {
