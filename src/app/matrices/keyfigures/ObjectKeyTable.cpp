@@ -11,6 +11,8 @@ namespace {
 
 /// The latest close, whatever the report year.
 constexpr int latestYear = 3000;
+/// The progress bar moves on after this many rows.
+constexpr int rowsPerProgressStep = 30;
 
 Cell reportWord(int year, int reportType) {
     return timeCell(Time::date(year, reportType, 0));
@@ -103,11 +105,11 @@ void FKeyListMTM::computeRow(int row, std::string_view code, bool record, std::v
 }
 
 void FKeyListMTM::showProgress(int index, int count) {
-    if (!frame_ || index % 30 != 0 || index == 0)
+    if (!frame_ || index % rowsPerProgressStep != 0 || index == 0)
         return;
     // The bar runs under no message: whatever the line said before, such as "Klar" after a menu, no longer
     // holds while the table fills.
-    if (index == 30)
+    if (index == rowsPerProgressStep)
         frame_->showStatusText({});
     frame_->setProgress(static_cast<float>(index) / static_cast<float>(count));
 }

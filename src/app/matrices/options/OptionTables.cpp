@@ -116,9 +116,8 @@ void openUnderlyingChart(MatrixTableView& view, int row) {
     if (!window)
         return;
     const std::string code(view.tableModel().getRowCode(row));
-    constexpr int linkedAuxKind = 8;
-    char linked[13] = {};
-    if (KessaDBGetAuxFromItemCode(appContext().session(), code.c_str(), linkedAuxKind, linked,
+    char linked[QXCodeSize + 1] = {};
+    if (KessaDBGetAuxFromItemCode(appContext().session(), code.c_str(), QXOptionFeed, linked,
                                   sizeof linked) == 0)
         linked[0] = '\0';
     window->openChartForItem(code, linked);
