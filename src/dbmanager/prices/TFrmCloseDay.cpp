@@ -88,9 +88,12 @@ void TFrmCloseDay::closeDay() {
     if (answer == ResultCancel)
         return;
     if (answer == ResultYes) {
-        for (QWidget* each :
-             std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
-            each->setEnabled(!all);
+        const auto enableControls = [this](bool enabled) {
+            for (QWidget* each :
+                 std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
+                each->setEnabled(enabled);
+        };
+        enableControls(!all);
         ClosedDayFailures failed;
         {
             const WaitCursor wait;
@@ -101,9 +104,7 @@ void TFrmCloseDay::closeDay() {
             });
             Gauge1->setValue(100);
             Gauge1->hide();
-            for (QWidget* each :
-                 std::initializer_list<QWidget*>{ListBtn, AllBtn, DateEdit, BtnCloseDay, BtnCancel})
-                each->setEnabled(true);
+            enableControls(true);
         }
         reportClosedDay(failed);
     }
