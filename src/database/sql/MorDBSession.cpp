@@ -31,10 +31,13 @@ void starts(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int(context, matches);
 }
 
-}  // namespace
-
-namespace {
 thread_local bool acquireBusy = false;
+
+/// A result code without its extended part.
+int primaryCode(int result) {
+    return result & 0xFF;
+}
+
 }  // namespace
 
 bool MorDBSession::lastAcquireWasBusy() {
@@ -53,7 +56,7 @@ std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
 
     std::shared_ptr<MorDBSession> session(new MorDBSession);
     if (!session->OpenSession(path)) {
-        acquireBusy = (sqlite3_errcode(session->connection_) & 0xFF) == SQLITE_BUSY;
+        acquireBusy = primaryCode(sqlite3_errcode(session->connection_)) == SQLITE_BUSY;
         return nullptr;
     }
     sessionList[file] = session;
@@ -61,7 +64,7 @@ std::shared_ptr<MorDBSession> MorDBSession::acquire(const std::string& path) {
 }
 
 void MorDBSession::noteFailure(int result) {
-    const int primary = result & 0xFF;
+    const int primary = primaryCode(result);
     busy_ = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     if ((primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) || std::exchange(damaged_, true))
         return;
