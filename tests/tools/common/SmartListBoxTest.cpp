@@ -119,6 +119,16 @@ TEST_F(SmartList, TypingCentresTheFirstMatchOnce) {
     EXPECT_EQ(box->CurrentText(), "PEPPAR");
 }
 
+TEST_F(SmartList, ASearchSelectsTheFoundItemAmongNamesakes) {
+    std::vector<std::string> names = numbered(30);
+    names[10] = names[11] = names[12] = "SAMMA";
+    make(names, 10);
+    ASSERT_TRUE(box->Search("sa"));
+    EXPECT_EQ(box->Top(), 6);
+    EXPECT_EQ(box->CurrentIndex(), 11);  // the owner's cursor, not the last row of that name
+    EXPECT_EQ(owner.cursor, 6);
+}
+
 TEST_F(SmartList, InsertMarksAndStepsDown) {
     make(numbered(20), 5);
     key(Qt::Key_Insert);
