@@ -60,6 +60,43 @@ TEST_F(UserModel, ASheetWithSwedishNamesOpensInEitherCodePage) {
     }
 }
 
+TEST_F(UserModel, ASignalTakenFromAnotherVectorIsReadAsThatVectorIs) {
+    // What the chart made of the signals: the colours of the bars and the account of the profit test.
+    const auto signalsOf = [&](const std::string& lines) {
+        const std::string sheet = "!VECTOR RMEDEL, Medel\nRMEDEL := MAV[CLOSE, 10]\n" + lines;
+        const auto* chart = dynamic_cast<MultiChart*>(open("signal.qxm", sheet));
+        EXPECT_THAT(world.takeMessages(), IsEmpty()) << lines;
+        if (!chart)
+            return std::pair<IndexVec, FloatVec>();
+        EXPECT_EQ(std::ssize(chart->panes()), 3) << lines;
+        const ParameterBlock spec = chart->getSpec();
+        const ParameterBlock* panes = spec.block("multiChartSpec")->block("multiChartPB");
+        const auto inputOf = [&](const char* pane, const char* input) {
+            return *panes->block(pane)
+                        ->block("graphSpec #1")
+                        ->block("graphPB")
+                        ->block(input)
+                        ->block("OprSpec");
+        };
+        const OperatorRef colours = operators.create(inputOf("chartPB #1", "colVecSpec"));
+        const OperatorRef test = operators.create(inputOf("chartPB #11", "vecSpec Last"));
+        EXPECT_TRUE(colours && test) << lines;
+        return colours && test ? std::pair(*colours->indexOutput("col"), *test->floatOutput("r"))
+                               : std::pair<IndexVec, FloatVec>();
+    };
+    const auto typed = signalsOf(
+        "BUY := CLOSE > RMEDEL\nSELL := CLOSE < RMEDEL\nSHORT := CLOSE < RMEDEL\nCOVER := CLOSE > RMEDEL\n");
+    ASSERT_GT(typed.first.length(), 0);
+    const char* const cases[] = {
+        "BUY := CLOSE > RMEDEL\nSELL := CLOSE < RMEDEL\nSHORT := SELL\nCOVER := BUY\n",
+        "LONG := CLOSE > RMEDEL\nUT := CLOSE < RMEDEL\nBUY := LONG\nSELL := UT\nSHORT := SELL\nCOVER := "
+        "LONG\n",
+        "B1 := CLOSE > RMEDEL\nBS := CLOSE < RMEDEL\nBUY := B1\nSELL := BS\nSHORT := BS\nCOVER := B1\n",
+    };
+    for (const char* lines : cases)
+        EXPECT_EQ(signalsOf(lines), typed) << lines;
+}
+
 TEST_F(UserModel, AFaultySheetIsExplained) {
     const struct {
         std::string sheet;
