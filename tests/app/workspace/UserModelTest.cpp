@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/charts/axes/XScale.h"
 #include "app/charts/window/MultiChart.h"
+#include "app/matrices/sheets/ChartTable.h"
 #include "app/models/store/ShippedModels.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -95,6 +97,22 @@ TEST_F(UserModel, ASignalTakenFromAnotherVectorIsReadAsThatVectorIs) {
     };
     for (const char* lines : cases)
         EXPECT_EQ(signalsOf(lines), typed) << lines;
+}
+
+TEST_F(UserModel, TheChartsTableShowsTheGraphsAndTheSignals) {
+    const std::string sheet =
+        "!VECTOR RMEDEL, Medel\nRMEDEL := MAV[CLOSE, 10]\n!VECTOR R2, Andra\nR2 := CLOSE\n"
+        "BUY := CLOSE > RMEDEL\nSELL := CLOSE < RMEDEL\nSHORT := SELL\nCOVER := BUY\n";
+    auto* chart = dynamic_cast<MultiChart*>(open("tabell.qxm", sheet));
+    ASSERT_TRUE(chart) << testing::PrintToString(world.takeMessages());
+    const auto columns = evaluateChartSheet(operators, chart->getSpec(), chart->getXScale()->dates());
+    ASSERT_TRUE(columns);
+    std::vector<std::pair<std::string, bool>> shown;  // the title, and whether it is a truth
+    for (const ChartTableColumn& column : *columns)
+        shown.emplace_back(column.title, std::holds_alternative<BoolVec>(column.values));
+    EXPECT_THAT(shown, ElementsAre(std::pair("Sista", false), std::pair("Medel", false),
+                                   std::pair("Andra", false), std::pair("BUY", true), std::pair("SELL", true),
+                                   std::pair("SHORT", true), std::pair("COVER", true)));
 }
 
 TEST_F(UserModel, AFaultySheetIsExplained) {
