@@ -147,6 +147,23 @@ TEST_F(SheetTable, EscapeLeavesTheLaterRowsEmptyUntilAFullRerun) {
     EXPECT_EQ(markInterrupted("Pris [dag]", false), "Pris [dag]");  // only the mark is taken away
 }
 
+TEST_F(SheetTable, AVectorWithoutVTypeIsReadAsTheSheetOrItsOperatorSays) {
+    using Texts = std::vector<std::string>;
+    const auto shown = [&](const char* vectorType) {
+        ParameterBlock vector = aboveLevel(3);
+        vector.remove("VType");
+        if (vectorType)
+            vector.setText("VecType", vectorType);
+        SignalMTM table(engine.bag, list, sheetOf({vector}));
+        return table.succeeded() ? column(table, 0) : Texts();
+    };
+    list.setItems({"NODATA", "A", "B", "C"});  // the first gives no operator to tell the type
+    const Texts truths{"Falsk", "Sann", "Falsk", "Sann"};
+    EXPECT_EQ(shown("bool"), truths);
+    EXPECT_EQ(shown(nullptr), truths);  // as a model sheet writes a vector of unknown type
+    EXPECT_EQ(shown("float"), Texts(4, ""));
+}
+
 TEST_F(SheetTable, LeavesOutItemsWithoutAValueAndSavesTheOthersAsTheChosenObjects) {
     ParameterBlock closes;
     closes.setBlock("OprSpec", itemPrices());

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/charts/axes/XScale.h"
 #include "app/charts/window/MultiChart.h"
+#include "app/matrices/sheets/ChartTable.h"
 #include "app/models/store/ShippedModels.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -58,6 +60,59 @@ TEST_F(UserModel, ASheetWithSwedishNamesOpensInEitherCodePage) {
         chart->getSpec().getStringByTag(201, legend);
         EXPECT_EQ(legend, "Medelvärde"_1252);
     }
+}
+
+TEST_F(UserModel, ASignalTakenFromAnotherVectorIsReadAsThatVectorIs) {
+    // What the chart made of the signals: the colours of the bars and the account of the profit test.
+    const auto signalsOf = [&](const std::string& lines) {
+        const std::string sheet = "!VECTOR RMEDEL, Medel\nRMEDEL := MAV[CLOSE, 10]\n" + lines;
+        const auto* chart = dynamic_cast<MultiChart*>(open("signal.qxm", sheet));
+        EXPECT_THAT(world.takeMessages(), IsEmpty()) << lines;
+        if (!chart)
+            return std::pair<IndexVec, FloatVec>();
+        EXPECT_EQ(std::ssize(chart->panes()), 3) << lines;
+        const ParameterBlock spec = chart->getSpec();
+        const ParameterBlock* panes = spec.block("multiChartSpec")->block("multiChartPB");
+        const auto inputOf = [&](const char* pane, const char* input) {
+            return *panes->block(pane)
+                        ->block("graphSpec #1")
+                        ->block("graphPB")
+                        ->block(input)
+                        ->block("OprSpec");
+        };
+        const OperatorRef colours = operators.create(inputOf("chartPB #1", "colVecSpec"));
+        const OperatorRef test = operators.create(inputOf("chartPB #11", "vecSpec Last"));
+        EXPECT_TRUE(colours && test) << lines;
+        return colours && test ? std::pair(*colours->indexOutput("col"), *test->floatOutput("r"))
+                               : std::pair<IndexVec, FloatVec>();
+    };
+    const auto typed = signalsOf(
+        "BUY := CLOSE > RMEDEL\nSELL := CLOSE < RMEDEL\nSHORT := CLOSE < RMEDEL\nCOVER := CLOSE > RMEDEL\n");
+    ASSERT_GT(typed.first.length(), 0);
+    const char* const cases[] = {
+        "BUY := CLOSE > RMEDEL\nSELL := CLOSE < RMEDEL\nSHORT := SELL\nCOVER := BUY\n",
+        "LONG := CLOSE > RMEDEL\nUT := CLOSE < RMEDEL\nBUY := LONG\nSELL := UT\nSHORT := SELL\nCOVER := "
+        "LONG\n",
+        "B1 := CLOSE > RMEDEL\nBS := CLOSE < RMEDEL\nBUY := B1\nSELL := BS\nSHORT := BS\nCOVER := B1\n",
+    };
+    for (const char* lines : cases)
+        EXPECT_EQ(signalsOf(lines), typed) << lines;
+}
+
+TEST_F(UserModel, TheChartsTableShowsTheGraphsAndTheSignals) {
+    const std::string sheet =
+        "!VECTOR RMEDEL, Medel\nRMEDEL := MAV[CLOSE, 10]\n!VECTOR R2, Andra\nR2 := CLOSE\n"
+        "BUY := CLOSE > RMEDEL\nSELL := CLOSE < RMEDEL\nSHORT := SELL\nCOVER := BUY\n";
+    auto* chart = dynamic_cast<MultiChart*>(open("tabell.qxm", sheet));
+    ASSERT_TRUE(chart) << testing::PrintToString(world.takeMessages());
+    const auto columns = evaluateChartSheet(operators, chart->getSpec(), chart->getXScale()->dates());
+    ASSERT_TRUE(columns);
+    std::vector<std::pair<std::string, bool>> shown;  // the title, and whether it is a truth
+    for (const ChartTableColumn& column : *columns)
+        shown.emplace_back(column.title, std::holds_alternative<BoolVec>(column.values));
+    EXPECT_THAT(shown, ElementsAre(std::pair("Sista", false), std::pair("Medel", false),
+                                   std::pair("Andra", false), std::pair("BUY", true), std::pair("SELL", true),
+                                   std::pair("SHORT", true), std::pair("COVER", true)));
 }
 
 TEST_F(UserModel, AFaultySheetIsExplained) {

@@ -70,6 +70,13 @@ bool Operator::alignOutput(std::string_view name, const TimeVec& target, AnyVect
     return std::visit([&](auto& vector) { return align(name, target, vector); }, out);
 }
 
+std::optional<VectorType> Operator::outputType(std::string_view name) const {
+    const AnyVector* found = isReady() ? findOutput(name) : nullptr;
+    if (!found || std::holds_alternative<LongVec>(*found))
+        return std::nullopt;
+    return static_cast<VectorType>(found->index());
+}
+
 IndexVec Operator::buildIndexMap(const TimeVec& target) const {
     IndexVec map(target.length());
     std::ranges::fill(map, -1);

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const BoolVec* boolOutput(std::string_view name) const { return output<BoolVec>(name); }
     [[nodiscard]] const IndexVec* indexOutput(std::string_view name) const { return output<IndexVec>(name); }
     [[nodiscard]] const LongVec* longOutput(std::string_view name) const { return output<LongVec>(name); }
+    /// The type of the output, for an input that names none. Nothing for a `LongVec`, which no input reads.
+    [[nodiscard]] std::optional<VectorType> outputType(std::string_view name) const;
 
     /// Make `out` a copy of the output along `target`, undefined on the dates that the operator lacks. False,
     /// and `out` is left alone, when there is no such output.

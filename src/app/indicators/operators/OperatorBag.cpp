@@ -140,9 +140,16 @@ std::optional<std::vector<VectorEntry>> parseInputs(OperatorBag& bag, const Para
         const auto name = textOf(*input, "VecName");
         if (!spec || !name)
             return std::nullopt;
-        inputs.push_back({bag.create(*spec), std::string(*name), emptyVector(readVectorType(*input))});
+        OperatorRef source = bag.create(*spec);
+        if (!source)
+            return std::nullopt;
+        // A model sheet cannot always tell the type of a vector, and leaves it out; the vector is then read
+        // as the operator holds it.
+        const VectorType type =
+            readVectorType(*input).value_or(source->outputType(*name).value_or(VectorType::Float));
+        inputs.push_back({std::move(source), std::string(*name), emptyVector(type)});
         VectorEntry& entry = inputs.back();
-        if (!entry.source || !entry.source->alignOutput(*name, inputs[0].source->timeAxis(), entry.vector))
+        if (!entry.source->alignOutput(*name, inputs[0].source->timeAxis(), entry.vector))
             return std::nullopt;
     }
     if (inputs.empty() || inputs[0].source->timeAxis().isEmpty())

@@ -46,7 +46,9 @@ std::string inputKey(int number) {
     return "VecSpec #" + std::to_string(number);
 }
 
-VectorType readVectorType(const ParameterBlock& inputSpec) {
+std::optional<VectorType> readVectorType(const ParameterBlock& inputSpec) {
+    if (!inputSpec.contains("VecType"))
+        return std::nullopt;
     return findChoice(vectorTypeNames, inputSpec.textOr("VecType"), VectorType::Float);
 }
 

@@ -4,7 +4,7 @@
 //     "OprPB"    "Length"      21
 //                "VecSpec #1"  "OprSpec"  the specification of the input's operator
 //                              "VecName"  "Close"
-//                              "VecType"  "float", "bool" or "int"
+//                              "VecType"  "float", "bool" or "int"; without it, the type that the output has
 #pragma once
 
 #include <optional>
@@ -54,7 +54,9 @@ enum class VectorType { Float, Bool, Index };
                                            VectorType type = VectorType::Float);
 /// The name of an input block; the first has number 1.
 [[nodiscard]] std::string inputKey(int number);
-[[nodiscard]] VectorType readVectorType(const ParameterBlock& inputSpec);
+/// Float for a "VecType" that names no type; nothing when the block has no "VecType", as a model sheet's
+/// vector of unknown type has none.
+[[nodiscard]] std::optional<VectorType> readVectorType(const ParameterBlock& inputSpec);
 
 /// `fallback` unless the key holds a valid date.
 [[nodiscard]] Time validDateOr(const ParameterBlock& parameters, std::string_view key, Time fallback);

@@ -91,12 +91,21 @@ std::optional<std::vector<SheetColumn>> sheetColumnsOf(const ParameterBlock& spe
         const ParameterBlock* operatorSpec = vector->block("OprSpec");
         if (!operatorSpec || (vector->contains("Active") && vector->floatOr("Active", 1) == 0))
             continue;
-        const int type = vector->intOr("VType", 0);
-        columns.push_back({*operatorSpec,
-                           type == 1   ? SheetColumn::Type::Integer
-                           : type == 2 ? SheetColumn::Type::Boolean
-                                       : SheetColumn::Type::Real,
-                           vector->textOr("vecName"), vector->textOr("vecMatrixName")});
+        columns.push_back({*operatorSpec, SheetColumn::Type::Real, false, vector->textOr("vecName"),
+                           vector->textOr("vecMatrixName")});
+        SheetColumn& column = columns.back();
+        if (vector->contains("VType")) {
+            const int type = vector->intOr("VType", 0);
+            column.type = type == 1   ? SheetColumn::Type::Integer
+                          : type == 2 ? SheetColumn::Type::Boolean
+                                      : SheetColumn::Type::Real;
+        } else {
+            // A vector of a model sheet says its type as an input does.
+            const std::optional<VectorType> type = readVectorType(*vector);
+            column.typeFromOutput = !type;
+            if (type == VectorType::Bool)
+                column.type = SheetColumn::Type::Boolean;
+        }
     }
     if (columns.empty())
         return std::nullopt;
@@ -196,6 +205,8 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
             const SheetColumn& column = columns_[index];
             OperatorRef source =
                 itemColumns ? operators_->create((*itemColumns)[index].operatorSpec) : nullptr;
+            if (source)
+                settleType(columns_[index], *source, index);
             row.cells.push_back(source && !undefinedRow ? lastSheetValue(*source, column)
                                                         : undefinedOf(column.type));
             if (made.empty() && source && !source->timeAxis().isEmpty())
@@ -207,6 +218,19 @@ bool SignalMTM::run(const Portfolio& list, const ParameterBlock& spec) {
     }
     windowTitle_ = markInterrupted(windowTitle_, interrupted_);
     return true;
+}
+
+void SignalMTM::settleType(SheetColumn& column, const Operator& source, std::size_t position) {
+    const std::optional<VectorType> type =
+        column.typeFromOutput ? source.outputType(column.output) : std::nullopt;
+    if (!type)
+        return;
+    column.typeFromOutput = false;
+    column.type = type == VectorType::Bool ? SheetColumn::Type::Boolean : SheetColumn::Type::Real;
+    // The rows before had no value to show.
+    for (Row& row : rows_)
+        if (row.cells.size() > position)
+            row.cells[position] = undefinedOf(column.type);
 }
 
 std::vector<const SignalMTM::Row*> SignalMTM::shownRows() const {

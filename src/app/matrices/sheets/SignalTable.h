@@ -20,6 +20,8 @@ struct SheetColumn {
 
     ParameterBlock operatorSpec;
     Type type = Type::Real;
+    /// A model sheet's vector of unknown type: its operator tells the type.
+    bool typeFromOutput = false;
     std::string output;  ///< "vecName"
     std::string title;   ///< "vecMatrixName"
 };
@@ -73,6 +75,8 @@ private:
 
     bool run(const Portfolio& list, const ParameterBlock& spec);
     [[nodiscard]] std::vector<const Row*> shownRows() const;
+    /// Gives a column of unknown type the type of the output that its operator has.
+    void settleType(SheetColumn& column, const Operator& source, std::size_t position);
     void saveChosenObjects() const;
 
     OperatorBag* operators_ = nullptr;

@@ -109,6 +109,14 @@ TEST(OperatorBag, ReadsInputsUntilOneIsMissing) {
         input.setText("VecType", type);
         return input;
     };
+    // As a model sheet writes a vector whose type it does not know.
+    const auto untyped = [&](const char* output) {
+        ParameterBlock input = typed(output, "");
+        input.remove("VecType");
+        return input;
+    };
+    ParameterBlock numberType = typed("Signals", "");
+    numberType.setInt("VecType", 1);
     const auto inputs = [](const std::vector<ParameterBlock>& blocks) {
         return *spec("X", blocks).block("OprPB");
     };
@@ -125,6 +133,10 @@ TEST(OperatorBag, ReadsInputsUntilOneIsMissing) {
         {inputs({typed("Signals", "BOOL"), typed("Values", "Lines")}), Types{1, 0}},
         {inputs({values, typed("Values", "INT")}), std::nullopt},  // an index output, which it lacks
         {inputs({values, noOperator}), std::nullopt},
+        {inputs({untyped("Signals"), untyped("values")}), Types{1, 0}},
+        {inputs({values, untyped("Other")}), std::nullopt},
+        {inputs({values, typed("Signals", "")}), std::nullopt},  // a type that is named, but not known
+        {inputs({values, numberType}), std::nullopt},
     };
     for (const auto& [parameters, types] : cases) {
         const auto read = parseInputs(engine.bag, parameters, 3);
