@@ -240,7 +240,9 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
     stopLayout->addWidget(percent_edit_, 1, 1);
     stopLayout->addWidget(stop_price_, 2, 0);
     stopLayout->addWidget(price_edit_, 2, 1);
-    layout->addWidget(stop_group_, 1, 1);
+    // Only one of the two groups is shown, each at the top, so they share a cell.
+    layout->addWidget(stop_group_, 0, 1);
+    layout->setRowStretch(1, 1);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(BuddyLabel(Colon(Text::ValidFromLabel), date_));
     dateRow->addWidget(date_);
