@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Valuation.h"
@@ -155,6 +156,11 @@ void CurrencyDialog::ShowHolding(int index) {
 }
 
 bool CurrencyDialog::ValidateInput() {
+    // A report puts the focus back on its field, which ends the editing of the field that had it. That must
+    // not check the input again while this check runs, or each report would bring the next.
+    if (validating_)
+        return false;
+    const QScopedValueRollback guard(validating_, true);
     if (dateFails(*date_, access_.Start)) {
         Inform(Text::BadDate, Text::DateCaption);
         date_->setFocus();
