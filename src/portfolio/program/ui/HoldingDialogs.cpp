@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/Valuation.h"
@@ -155,6 +156,11 @@ void CurrencyDialog::ShowHolding(int index) {
 }
 
 bool CurrencyDialog::ValidateInput() {
+    // A report puts the focus back on its field, which ends the editing of the field that had it. That must
+    // not check the input again while this check runs, or each report would bring the next.
+    if (validating_)
+        return false;
+    const QScopedValueRollback guard(validating_, true);
     if (dateFails(*date_, access_.Start)) {
         Inform(Text::BadDate, Text::DateCaption);
         date_->setFocus();
@@ -240,7 +246,9 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
     stopLayout->addWidget(percent_edit_, 1, 1);
     stopLayout->addWidget(stop_price_, 2, 0);
     stopLayout->addWidget(price_edit_, 2, 1);
-    layout->addWidget(stop_group_, 1, 1);
+    // Only one of the two groups is shown, each at the top, so they share a cell.
+    layout->addWidget(stop_group_, 0, 1);
+    layout->setRowStretch(1, 1);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(BuddyLabel(Colon(Text::ValidFromLabel), date_));
     dateRow->addWidget(date_);

@@ -47,7 +47,7 @@ private:
     QPushButton* ok_;
     float factor_ = 1;
     std::string object_, divisor_;
-    bool factorFocused_ = false, showing_ = false;
+    bool factorFocused_ = false, showing_ = false, validating_ = false;
 };
 
 class GoalStopDialog : public QDialog {

@@ -1,0 +1,109 @@
+// The dialogs that change a holding from a date on: where the stop level's group stands, and a refused
+// currency factor that is reported once.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "platform/IniFile.h"
+#include "portfolio/program/core/DbPrices.h"
+#include "portfolio/program/ui/Forms.h"
+#include "portfolio/program/ui/HoldingDialogs.h"
+#include "support/market/MarketWorld.h"
+#include "support/ui/WidgetsApplication.h"
+#include "tools/common/QXPathsDLL.h"
+#include "tools/common/session/TKessaDB.h"
+
+namespace morvalen::morport {
+namespace {
+
+/// The field that the label of that caption names.
+QLineEdit& field(QDialog& dialog, const char* caption) {
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QString::fromLatin1(caption))
+            if (auto* edit = qobject_cast<QLineEdit*>(label->buddy()))
+                return *edit;
+    throw std::runtime_error(std::string("no field ") + caption);
+}
+
+class GoalStopDialogTest : public testing::Test {
+protected:
+    GoalStopDialogTest() {
+        SetLanguage(1);
+        world.importCloses("ALFA", {10});
+        db = std::make_unique<tools::TKessaDB>();
+        prices = std::make_unique<TDbPrices>(*db);
+        dialog = std::make_unique<GoalStopDialog>(nullptr, Session{*db, *prices, ini});
+        holdings.push_back(TPortRec{});
+        holdings.back().Code = "ALFA";
+    }
+
+    /// Where the one group that the mode shows stands in the open dialog.
+    QRect shownGroup(bool goalMode) {
+        QRect place;
+        QTimer::singleShot(300, dialog.get(), [this, &place] {
+            for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+                if (group->isVisible())
+                    place = group->geometry();
+            dialog->accept();
+        });
+        dialog->Run(goalMode, THoldingsAccess{&trans, &holdings, "2030-01-02"}, "2030-01-02", false);
+        return place;
+    }
+
+    QApplication& application = test::widgetsApplication();  // before any widget
+    test::MarketWorld world;
+    std::unique_ptr<tools::TKessaDB> db;
+    std::unique_ptr<TDbPrices> prices;
+    IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+    std::unique_ptr<GoalStopDialog> dialog;
+    std::vector<TTransRec> trans;
+    std::vector<TPortRec> holdings;
+};
+
+TEST_F(GoalStopDialogTest, TheStopGroupTakesThePlaceOfTheTargetGroup) {
+    const QRect goal = shownGroup(true);
+    const QRect stop = shownGroup(false);
+    ASSERT_TRUE(goal.isValid());
+    ASSERT_TRUE(stop.isValid());
+    EXPECT_EQ(stop.top(), goal.top());
+    EXPECT_EQ(stop.left(), goal.left());
+}
+
+TEST(CurrencyDialog, ARefusedFactorIsReportedOnceWhenTheFocusGoesBackToIt) {
+    QApplication& application = test::widgetsApplication();
+    (void)application;
+    SetLanguage(1);
+    test::MarketWorld world;
+    world.importCloses("ALFA", {10});
+    tools::TKessaDB db;
+    TDbPrices prices(db);
+    const IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+    ObjectPicker picker{nullptr};
+    picker.SetDatabase(db);
+    CurrencyDialog dialog(nullptr, Session{db, prices, ini}, picker);
+    std::vector<TTransRec> trans;
+    std::vector<TPortRec> holdings(1);
+    holdings.back().Code = "ALFA";
+    holdings.back().FactorDate = "2030-01-02";
+    holdings.back().CurrencyFactor = 1;
+    QTimer::singleShot(300, &dialog, [&dialog] {
+        dialog.activateWindow();
+        QLineEdit& factor = field(dialog, "&Valutakurs:");
+        factor.setFocus();
+        factor.setText("0");
+        // Leaving the field for the next one reports the factor, and the report puts the focus back.
+        field(dialog, "Valuta&objekt:").setFocus();
+        QCoreApplication::processEvents();
+        dialog.accept();
+    });
+    dialog.Run(THoldingsAccess{&trans, &holdings, "2030-01-02"});
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre("Felaktig valutakurs !"));
+    EXPECT_TRUE(trans.empty());
+}
+
+}  // namespace
+}  // namespace morvalen::morport
