@@ -22,7 +22,9 @@ void Settings::read(const IniFile& ini) {
     DateRange = yes(ini, "Data", "DateRange", DateRange);
     StartText = ini.getString("Data", "StartDate", StartText).substr(0, 10);
     StopText = ini.getString("Data", "StopDate", StopText).substr(0, 10);
-    MaxVecLen = ini.getInt("Data", "MaxVecLen", MaxVecLen);
+    // A hand-edited length outside the range would have the price buffer take all memory.
+    const std::int32_t length = ini.getInt("Data", "MaxVecLen", MaxVecLen);
+    MaxVecLen = length >= 1 && length <= MaxVectorLength ? length : Settings{}.MaxVecLen;
     RawData = yes(ini, "Data", "RawData", RawData);
     EditFactors = yes(ini, "SplitData", "EditFact", EditFactors);
     CheckMsg = yes(ini, "Kasdb", "CheckMsg", CheckMsg);

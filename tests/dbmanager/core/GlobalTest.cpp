@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "dbmanager/core/Settings.h"
 #include "support/World.h"
 
@@ -72,6 +75,18 @@ TEST(Settings, TakesVectorLengthsFromOneTo16000) {
         EXPECT_FALSE(Settings::vectorLength(text)) << text;
     EXPECT_EQ(Settings::vectorLength("16000"), 16000);
     EXPECT_EQ(Settings::vectorLength("0001"), 1);
+}
+
+TEST(Settings, ReadsAStoredVectorLengthOutsideTheRangeAsTheDefault) {
+    test::World world;
+    const IniFile ini(world.path("KASDB.INI"));
+    for (const auto& [stored, read] : std::vector<std::pair<const char*, int>>{
+             {"16000", 16000}, {"1", 1}, {"1073741824", 4000}, {"0", 4000}, {"-7", 4000}, {"16001", 4000}}) {
+        ASSERT_TRUE(ini.setString("Data", "MaxVecLen", stored));
+        Settings settings;
+        settings.read(ini);
+        EXPECT_EQ(settings.MaxVecLen, read) << stored;
+    }
 }
 
 TEST(Settings, UsesTheRangeOnlyWhenItIsOn) {
