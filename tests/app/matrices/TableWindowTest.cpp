@@ -258,6 +258,10 @@ TEST_F(TableWindow, TheMenuAddsASumRowAndSavesTheWindowUnderALabel) {
         app.context.folders().matrix));
 }
 
+TEST_F(TableWindow, ItsCaptionShowsTheTableIcon) {
+    EXPECT_FALSE(window->icon().isEmpty());
+}
+
 TEST_F(TableWindow, ABlockBringsBackPlaceCaptionNameAndLayout) {
     model().sortToggle(2);
     model().sortToggle(2);

@@ -18,6 +18,16 @@ namespace {
 
 TableHost* runningHost = nullptr;
 
+/// The picture in the caption of every table window: a grid under a coloured header row.
+const VIcon& tableIcon() {
+    using namespace art;
+    static const VIcon icon{
+        16,
+        {box(1.5, 1.5, 13, 13, 1).fill(Paper).stroke(Outline),
+         art::path("M2 5.5 H14 M2 9.5 H14 M6.5 2 V14").stroke(Outline), box(2, 2, 12, 3.5).fill(Accent)}};
+    return icon;
+}
+
 }  // namespace
 
 TableHost* tableHost() {
@@ -32,6 +42,7 @@ MatrixMdiView::MatrixMdiView(VMdiAppView& frame, int kind, std::shared_ptr<Matri
                              std::string_view title, StyleWord style)
     : kind_(kind), model_(std::move(model)), baseTitle_(title) {
     createIn({}, frame, style, title);
+    setIcon(tableIcon());
     createTableView();
     updateTitle();
 }

@@ -98,6 +98,7 @@ void VView::titleChanged() {
 }
 
 void VView::setIcon(const VIcon& icon) {
+    icon_ = icon;
     if (peer())
         peer()->outer()->setWindowIcon(ui::toQIcon(icon));
     if (this == VNotifier::instance().mainWindow())

@@ -32,6 +32,7 @@ public:
     void setTitle(std::string_view title);
     [[nodiscard]] const std::string& getTitle() const { return title_; }
     void setIcon(const VIcon& icon);
+    [[nodiscard]] const VIcon& icon() const { return icon_; }
 
     /// Takes the caption away or puts it back; the bounds stay.
     void showCaption(bool shown);
@@ -72,6 +73,7 @@ private:
     void showAs(WindowState state);
 
     std::string title_;
+    VIcon icon_;
     std::unique_ptr<VScrollBar> hScrollBar_;
     std::unique_ptr<VScrollBar> vScrollBar_;
 };
