@@ -53,7 +53,7 @@ void XCompileErrorDialog::fillList() {
         widest = std::max(widest, font.textExtent(lines.back()).width);
     }
     // Long lines scroll sideways rather than lose their ends.
-    list_.setColumnWidth(std::max(widest + font.textExtent("x").width, list_.getSize().width));
+    list_.setHorizontalExtent(widest + font.textExtent("x").width);
     list_.setItems(lines);
     if (!lines.empty())
         list_.selectIndex(0);

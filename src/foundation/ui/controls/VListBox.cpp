@@ -220,13 +220,25 @@ void VListBox::setTabStops(std::vector<int> stops) {
     }
 }
 
-void VListBox::setColumnWidth(int pixels) {
-    if (ui::ListWidget* list = listOf(*this)) {
+namespace {
+
+void setItemWidth(const VListBox& box, int pixels, bool flows) {
+    if (ui::ListWidget* list = listOf(box)) {
         list->columnWidth = pixels;
-        list->setWrapping(pixels > 0);
+        list->setWrapping(flows && pixels > 0);
         list->setResizeMode(QListView::Adjust);
         list->doItemsLayout();
     }
+}
+
+}  // namespace
+
+void VListBox::setColumnWidth(int pixels) {
+    setItemWidth(*this, pixels, true);
+}
+
+void VListBox::setHorizontalExtent(int pixels) {
+    setItemWidth(*this, pixels, false);
 }
 
 VSize VListBox::textSize(int columns, int rows) const {

@@ -59,8 +59,11 @@ public:
     void setTopIndex(int index);
     /// Where the tabs of an item lead, in quarters of a character.
     void setTabStops(std::vector<int> stops);
-    /// Lets the items flow into columns of so many pixels.
+    /// Lets the items flow into columns of so many pixels, side by side; such a list scrolls sideways only.
     void setColumnWidth(int pixels);
+    /// Keeps one column, of so many pixels, that scrolls sideways when it is wider than the list and down
+    /// when its lines do not fit; 0 makes it as wide as the list again.
+    void setHorizontalExtent(int pixels);
 
     [[nodiscard]] VSize textSize(int columns, int rows) const override;
 

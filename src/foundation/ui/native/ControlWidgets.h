@@ -39,7 +39,7 @@ public:
     ListWidget(QWidget* parent, StyleWord style, bool multiple);
 
     std::vector<int> tabStops;  ///< in quarters of a character
-    int columnWidth = 0;
+    int columnWidth = 0;        ///< of every item, in pixels; 0 leaves it to the list
 };
 
 /// The caption or the contents, of whatever kind of control.

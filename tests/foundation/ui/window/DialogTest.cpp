@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include "foundation/ui/controls/VGroup.h"
 #include "foundation/ui/controls/VListBox.h"
 #include "foundation/ui/controls/VTextEditor.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/VInput.h"
+#include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
@@ -327,6 +331,28 @@ TEST_F(Dialogs, ListsAndTextsShowWhichHasTheFocus) {
         EXPECT_NE(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
         top.takeFocus();
         EXPECT_EQ(user.pixel(*field, {0, 50}), resting) << field->classInfo().name();
+    }
+}
+
+TEST_F(Dialogs, AListScrollsDownWhenItsLinesDoNotFitAndSidewaysPastItsExtent) {
+    const std::vector<std::string> six(6, "En rad");
+    struct Case {
+        std::vector<std::string> lines;
+        int extent;
+        bool down, sideways;
+    };
+    for (const Case& c : {Case{six, 400, true, true}, Case{six, 0, true, false},
+                          Case{{"En", "Två"}, 400, false, true}, Case{{"En", "Två"}, 50, false, false}}) {
+        VListBox list({0, 0, 200, 60}, &top, Style::Border | Style::VScroll | Style::HScroll);
+        list.setItems(c.lines);
+        list.setHorizontalExtent(c.extent);
+        user.settle();
+        const auto* view = ui::widgetOf<QAbstractScrollArea>(list);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.down) << c.lines.size() << " " << c.extent;
+        EXPECT_EQ(view->horizontalScrollBar()->isVisible(), c.sideways) << c.lines.size() << " " << c.extent;
+        list.setTopIndex(5);
+        EXPECT_EQ(list.topIndex() > 0, c.down);
     }
 }
 
