@@ -46,8 +46,11 @@ TEST_F(MainWindow, OpensASetFileThroughItsDialog) {
     const std::string path =
         world.write(tools::GetDirPath(DirectoryKind::Sets) + "mina.qxs", "+ABB\r\n+ALFA\r\n");
     std::vector<std::string> offered = {world.path("fel.txt"), path};
+    std::vector<std::string> boxes;
     world.write("fel.txt", "+ABB\r\n");
-    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+    window.chooseFile = [&](const std::string&, const std::string&,
+                            const std::string& box) -> std::optional<std::string> {
+        boxes.push_back(box);
         if (offered.empty())
             return std::nullopt;
         std::string next = offered.front();
@@ -58,6 +61,8 @@ TEST_F(MainWindow, OpensASetFileThroughItsDialog) {
     EXPECT_EQ(world.takeMessages(),
               std::vector<std::string>({"Det går bara att öppna filer av typen qxs !"_1252}));
     EXPECT_EQ(window.listPane->text().toStdString(), " Objektlista : MINA");
+    // The file-name box offers the pattern, and is empty when the dialog comes again after a refused file.
+    EXPECT_EQ(boxes, std::vector<std::string>({"*.qxs", ""}));
     menu(2)->aboutToShow();
     EXPECT_TRUE(window.listEditAction->isEnabled());
 }
@@ -65,7 +70,8 @@ TEST_F(MainWindow, OpensASetFileThroughItsDialog) {
 TEST_F(MainWindow, ALongHintKeepsItsEndInsideItsPane) {
     const std::string path = world.write(
         tools::GetDirPath(DirectoryKind::Sets) + std::string(60, 'm') + "/djup/mapp/mina.qxs", "+ABB\r\n");
-    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+    window.chooseFile = [&](const std::string&, const std::string&,
+                            const std::string&) -> std::optional<std::string> {
         window.chooseFile = {};
         return path;
     };
@@ -83,7 +89,8 @@ TEST_F(MainWindow, ALongHintKeepsItsEndInsideItsPane) {
 TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
     const std::string name = std::string(80, 'l');
     const std::string path = world.write(tools::GetDirPath(DirectoryKind::Sets) + name + ".qxs", "+ABB\r\n");
-    window.chooseFile = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+    window.chooseFile = [&](const std::string&, const std::string&,
+                            const std::string&) -> std::optional<std::string> {
         window.chooseFile = {};
         return path;
     };

@@ -44,6 +44,7 @@ using tools::GetDbText;
 
 constexpr int maxSplits = 100;
 constexpr int hintPaneWidth = 280;
+constexpr const char* setFilePattern = "*.qxs";
 
 /// The pane that names the current list: a name too long for it ends in an ellipsis, and its tip shows the
 /// whole name. The text itself stays whole.
@@ -279,15 +280,17 @@ void TFrmMain::removeNameless(tools::TObjectList& list) {
 }
 
 std::optional<std::string> TFrmMain::askFile(const std::string& title, const std::string& folder,
-                                             bool forDeleting) {
+                                             const std::string& file, bool forDeleting) {
     if (chooseFile)
-        return chooseFile(title, folder);
+        return chooseFile(title, folder, file);
     QFileDialog dialog(this, shown(title), tools::displayText(folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(caption(Text::ListFilter).section(QLatin1Char('|'), 0, 0));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (forDeleting)
         dialog.setDefaultSuffix(QStringLiteral("qxs"));
+    if (!file.empty())
+        dialog.selectFile(tools::displayText(file));
     ui::fitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -296,9 +299,10 @@ std::optional<std::string> TFrmMain::askFile(const std::string& title, const std
 
 void TFrmMain::ArkOpen() {
     const auto nameless = [this](tools::TObjectList& list) { removeNameless(list); };
-    for (;;) {
+    // The box offers "*.qxs" at first, and is empty when the dialog comes again after a refused file.
+    for (std::string file = setFilePattern;; file.clear()) {
         const std::optional<std::string> path =
-            askFile(GetDbText(Text::ChooseList), tools::GetDirPath(DirectoryKind::Sets), false);
+            askFile(GetDbText(Text::ChooseList), tools::GetDirPath(DirectoryKind::Sets), file, false);
         if (!path)
             return;
         const WaitCursor wait;
@@ -405,7 +409,8 @@ void TFrmMain::ObjlistCreate() {
 }
 
 void TFrmMain::ObjlistDel() {
-    const std::optional<std::string> path = askFile(GetDbText(Text::Delete), db_->GetPath(QXPathSets), true);
+    const std::optional<std::string> path =
+        askFile(GetDbText(Text::Delete), db_->GetPath(QXPathSets), setFilePattern, true);
     if (!path)
         return;
     manager_.deleteSetFile(*path);

@@ -44,9 +44,11 @@ public:
     [[nodiscard]] Manager& manager() { return manager_; }
     /// Starts with the object of the command line.
     void startWith(const std::string& code);
-    /// Asks for a file to open or delete: the title, the starting folder; nothing when cancelled. Tests
-    /// answer it.
-    std::function<std::optional<std::string>(const std::string& title, const std::string& folder)> chooseFile;
+    /// Asks for a file to open or delete: the title, the starting folder and the text of the file-name box;
+    /// nothing when cancelled. Tests answer it.
+    std::function<std::optional<std::string>(const std::string& title, const std::string& folder,
+                                             const std::string& file)>
+        chooseFile;
 
     void ArkOpen();
     void ArkValj();
@@ -104,7 +106,7 @@ private:
     void rebuildHistory();
     void removeNameless(tools::TObjectList& list);
     [[nodiscard]] std::optional<std::string> askFile(const std::string& title, const std::string& folder,
-                                                     bool forDeleting);
+                                                     const std::string& file, bool forDeleting);
 
     tools::TKessaDB* db_;
     Manager manager_;
