@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/optimise/dialogs/XParamsDialog.h"
 #include "app/optimise/search/ParameterIterator.h"
 
 namespace morvalen {
@@ -39,6 +40,43 @@ TEST(ParameterIterator, CountsWhatItVisits) {
         const XOptimData data({range});
         EXPECT_EQ(data.visitedValues(0), visits) << range.start << " by " << range.step;
         EXPECT_EQ(data.combinationCount(), static_cast<double>(visits.size()));
+    }
+}
+
+TEST(ParameterIterator, TheDialogCountsTheValuesTheRunVisits) {
+    // The store keeps the ranges as floats, so the decimal steps arrive a little off.
+    const auto f = [](double value) { return static_cast<double>(static_cast<float>(value)); };
+    const struct {
+        IteratedRange range;
+        std::size_t count;
+    } cases[] = {
+        {{.start = f(3), .lower = f(1), .upper = f(5), .step = f(0.001)}, 4001},
+        {{.start = f(1), .lower = f(1), .upper = f(5), .step = f(0.001)}, 4001},
+        {{.start = f(5), .lower = f(1), .upper = f(5), .step = f(0.001)}, 4001},
+        {{.start = f(1), .lower = f(1), .upper = f(5.0005), .step = f(0.001)}, 4001},  // not on a step
+        {{.start = f(0.5), .lower = f(0), .upper = f(1), .step = f(0.1)}, 11},
+        {{.start = f(0.3), .lower = f(0.3), .upper = f(0.9), .step = f(0.1)}, 7},
+        {{.start = f(0), .lower = f(0), .upper = f(1.05), .step = f(0.1)}, 11},
+        {{.start = f(0.25), .lower = f(0), .upper = f(0.5), .step = f(0.01)}, 51},
+        {{.start = f(0.07), .lower = f(0.07), .upper = f(0.555), .step = f(0.01)}, 49},
+        {{.start = f(-1.3), .lower = f(-2.2), .upper = f(1.7), .step = f(0.01)}, 391},
+        {{.start = 10, .lower = 8, .upper = 12, .step = 3}, 1},  // a step larger than either side
+        {{.start = 1, .lower = 1, .upper = 1.5, .step = 2}, 1},
+        {{.start = 6, .lower = 4, .upper = 8, .step = 1}, 5},  // integers
+        {{.start = 0, .lower = -2, .upper = 2, .step = 1}, 5},
+        {{.start = 1, .lower = 1, .upper = 100, .step = 7}, 15},
+    };
+    for (const auto& [range, count] : cases) {
+        const XOptimData data({range});
+        const StdParameter parameter{.start = range.start,
+                                     .lower = range.lower,
+                                     .upper = range.upper,
+                                     .step = range.step,
+                                     .optimise = true};
+        EXPECT_EQ(valueCountOf(range), count) << range.lower << " to " << range.upper << " by " << range.step;
+        EXPECT_EQ(data.visitedValues(0).size(), count) << range.lower << " to " << range.upper;
+        EXPECT_EQ(XParamsDialog::valueCount(parameter), static_cast<double>(count))
+            << range.lower << " to " << range.upper << " by " << range.step;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/optimise/dialogs/OptDialogTexts.h"
 #include "app/optimise/dialogs/XParOptDialog.h"
 #include "app/optimise/jobs/XOptPresentation.h"
+#include "app/optimise/search/ParameterIterator.h"
 #include "foundation/ui/window/Keys.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
@@ -24,7 +25,6 @@ using colours::Red;
 /// The bounds of a single-precision number, which the store keeps.
 constexpr float largest = 3.37e38F;
 constexpr double smallestWalkedStep = 0.0001;
-constexpr double slack = 0.00001;
 
 DialogTemplate paramsTemplate(int rows, bool scrolls) {
     using namespace dlg;
@@ -71,8 +71,8 @@ int runParamsDialog(VWindow* owner, XOptPresentation& job) {
 std::optional<double> XParamsDialog::valueCount(const StdParameter& parameter) {
     if (parameter.step < smallestWalkedStep)
         return std::nullopt;
-    return std::trunc((parameter.upper - parameter.start) / parameter.step + slack) +
-           std::trunc((parameter.start - parameter.lower) / parameter.step + slack) + 1;
+    return static_cast<double>(
+        valueCountOf({parameter.start, parameter.lower, parameter.upper, parameter.step, 0}));
 }
 
 XParamsDialog::XParamsDialog(VWindow* owner, XOptPresentation& job, int& result)

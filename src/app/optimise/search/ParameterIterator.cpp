@@ -1,5 +1,6 @@
 #include "app/optimise/search/ParameterIterator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/core/Undefined.h"
@@ -16,15 +17,33 @@ constexpr double smallestStep = boundTolerance;
 /// A parameter that would visit more values than this stops there, so that a range can never exhaust memory.
 constexpr std::size_t mostVisits = 1'000'000;
 
+/// How many whole steps fit in `distance`, the bound tolerance included: none for a negative distance.
+std::size_t stepsWithin(double distance, double step) {
+    const double steps = std::floor((distance + boundTolerance) / step);
+    if (!(steps >= 1))
+        return 0;
+    return steps >= static_cast<double>(mostVisits) ? mostVisits : static_cast<std::size_t>(steps);
+}
+
+std::size_t downSteps(const IteratedRange& range) {
+    return stepsWithin(range.start - range.lower, range.step);
+}
+std::size_t upSteps(const IteratedRange& range) {
+    return stepsWithin(range.upper - range.start, range.step);
+}
+
 std::vector<double> visitsOf(const IteratedRange& range) {
+    const std::size_t total = valueCountOf(range);
     std::vector<double> visits{range.start};
-    if (!(range.step >= smallestStep))
-        return visits;
-    for (double value = range.start - range.step;
-         value >= range.lower - boundTolerance && visits.size() < mostVisits; value -= range.step)
+    visits.reserve(total);
+    const std::size_t down = std::min(downSteps(range), total - 1);
+    double value = range.start;
+    for (std::size_t k = 0; k < down; ++k) {
+        value -= range.step;
         visits.push_back(value);
-    for (double value = range.start;
-         value + range.step <= range.upper + boundTolerance && visits.size() < mostVisits;) {
+    }
+    value = range.start;
+    while (visits.size() < total) {
         value += range.step;
         visits.push_back(value);
     }
@@ -32,6 +51,12 @@ std::vector<double> visitsOf(const IteratedRange& range) {
 }
 
 }  // namespace
+
+std::size_t valueCountOf(const IteratedRange& range) {
+    if (!(range.step >= smallestStep))
+        return 1;
+    return std::min(downSteps(range) + upSteps(range) + 1, mostVisits);
+}
 
 XOptimData::XOptimData(std::vector<IteratedRange> ranges) : ranges_(std::move(ranges)) {
     for (const IteratedRange& range : ranges_) {

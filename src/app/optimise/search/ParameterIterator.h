@@ -2,6 +2,7 @@
 // then up to its upper bound, parameter 0 fastest.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct IteratedRange {
     double step = 1;
     int position = 0;
 };
+
+/// How many values the walk gives one parameter: its start, then every whole step down to the lower bound
+/// and up to the upper one, each bound with a tolerance of 0.0001 for the decimal step that neither a float
+/// nor a double holds exactly; 1 for a step below 0.0001. The parameter dialog shows the same count.
+[[nodiscard]] std::size_t valueCountOf(const IteratedRange& range);
 
 /// The values of a parameter are the ones its own moves reach, by repeated double addition from the start,
 /// so a combination number names the same doubles on every thread. `next` and `skip` walk those numbers.
