@@ -54,13 +54,17 @@ VRectangle lineButtonAt(int row) {
     return {VLocation{0, linesTop + row * lineButton.height}, lineButton};
 }
 
+/// A place that would leave the whole palette beyond an edge of the screen brings it back.
 VLocation rememberedCorner(VLocation fallback) {
-    const auto read = [](std::string_view key, int unset, int screen) {
+    const auto read = [](std::string_view key, int unset, int extent, int screen) {
         constexpr int backOnScreen = 80;
         const int stored = appContext().ini().getInt(positionSection, key, unset);
-        return stored < screen ? stored : backOnScreen;
+        if (stored >= screen)
+            return backOnScreen;
+        return stored <= -extent ? 0 : stored;
     };
-    return {read("x", fallback.x, screenSize().width), read("y", fallback.y, screenSize().height)};
+    return {read("x", fallback.x, ChartTools::size.width, screenSize().width),
+            read("y", fallback.y, ChartTools::size.height, screenSize().height)};
 }
 
 }  // namespace

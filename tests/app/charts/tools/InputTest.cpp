@@ -187,6 +187,12 @@ TEST_F(Input, ThePaletteKeepsOneButtonOfAGroupAndRemembersItsPlace) {
 
     appContext().ini().setInt("Chart tools", "x", 30000);
     EXPECT_EQ(ChartTools(desk.window, {}).getBounds().topLeft(), (VLocation{80, 100}));
+    appContext().ini().setInt("Chart tools", "x", -500);
+    appContext().ini().setInt("Chart tools", "y", -ChartTools::size.height);
+    EXPECT_EQ(ChartTools(desk.window, {}).getBounds().topLeft(), (VLocation{0, 0}));
+    appContext().ini().setInt("Chart tools", "x", 500);
+    appContext().ini().setInt("Chart tools", "y", 300);
+    EXPECT_EQ(ChartTools(desk.window, {}).getBounds().topLeft(), (VLocation{500, 300}));
 }
 
 }  // namespace
