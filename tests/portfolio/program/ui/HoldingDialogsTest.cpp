@@ -10,6 +10,7 @@
 
 #include "platform/IniFile.h"
 #include "portfolio/program/core/DbPrices.h"
+#include "portfolio/program/ui/DialogFields.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/HoldingDialogs.h"
 #include "support/market/MarketWorld.h"
@@ -19,15 +20,6 @@
 
 namespace morvalen::morport {
 namespace {
-
-/// The field that the label of that caption names.
-QLineEdit& field(QDialog& dialog, const char* caption) {
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        if (label->text() == QString::fromLatin1(caption))
-            if (auto* edit = qobject_cast<QLineEdit*>(label->buddy()))
-                return *edit;
-    throw std::runtime_error(std::string("no field ") + caption);
-}
 
 class GoalStopDialogTest : public testing::Test {
 protected:
