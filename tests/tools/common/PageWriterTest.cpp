@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include "support/World.h"
+#include "support/ui/WidgetsApplication.h"
+
 namespace morvalen::tools {
 namespace {
 
@@ -72,6 +79,29 @@ TEST(PageWriter, ACancelledDialogPrintsNothing) {
     EXPECT_FALSE(printLines(5, {}));
     EXPECT_EQ(recorder.dialogs(), 1);
     EXPECT_TRUE(recorder.jobs().empty());
+}
+
+/// Accepts the next modal dialog as it stands, as a user who presses Enter.
+void acceptTheNextDialog() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            dialog->accept();
+        }
+    });
+    timer->start(10);
+}
+
+TEST(PageWriter, ThePretendPrinterOfTheSettingsTakesEachJobAsItsNextFile) {
+    test::widgetsApplication();
+    test::World world;
+    for (int job = 1; job <= 2; ++job) {
+        acceptTheNextDialog();
+        EXPECT_TRUE(printLines(5, {}));
+        EXPECT_EQ(world.printedPages(job), 1) << job;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/ui/draw/PrinterSetup.h"
+#include "platform/Path.h"
 #include "tools/common/Forms.h"
 
 namespace morvalen::tools {
@@ -124,6 +126,12 @@ std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view docum
     if (orientation == PageOrientation::Landscape)
         printer->setPageOrientation(QPageLayout::Landscape);
     printer->setCollateCopies(true);
+    // The pretend printer of morvalen.ini takes the job here as well, as the next file of its folder; the
+    // dialog then offers that file.
+    if (const std::string file = jobOutputFile(defaultPrinterSetup(defaultPrinterName())); !file.empty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(path::toNative(file)));
+    }
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
