@@ -6,6 +6,7 @@
 
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
+#include "foundation/ui/plainqt/MessageText.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
 
@@ -86,8 +87,8 @@ Answer ToolApplication::show(const UserMessage& message) {
     // A box on a screen that nobody sees would wait for ever.
     if (platformName() == "offscreen")
         return printMessage(message);
-    QMessageBox box(iconOf(message.style.icon), displayText(message.caption), displayText(message.text),
-                    QMessageBox::NoButton, activeWindow());
+    QMessageBox box(iconOf(message.style.icon), displayText(message.caption),
+                    ui::messageText(displayText(message.text)), QMessageBox::NoButton, activeWindow());
     box.setTextFormat(Qt::PlainText);
     const std::vector<Answer> answers = message.style.answers();
     for (const Answer answer : answers)

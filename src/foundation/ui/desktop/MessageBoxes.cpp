@@ -8,6 +8,7 @@
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/native/OwnedDialog.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
+#include "foundation/ui/plainqt/MessageText.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/Path.h"
 
@@ -69,7 +70,7 @@ private:
         box->setIcon(iconFor(message.style.icon));
         box->setWindowTitle(readable(message.caption));
         box->setTextFormat(Qt::PlainText);
-        box->setText(readable(message.text));
+        box->setText(ui::messageText(readable(message.text)));
         for (const Answer answer : message.style.answers())
             box->addButton(buttonFor(answer));
         box->setDefaultButton(buttonFor(message.style.defaultAnswer()));
