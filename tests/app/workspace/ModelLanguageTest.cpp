@@ -147,6 +147,23 @@ TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
     EXPECT_THAT(errorLines(), IsEmpty());
 }
 
+TEST_F(ModelLanguage, NewErrorsAreListedFromTheirLeftEdge) {
+    XModLangEditor& editor = newEditor();
+    std::string source = faultySource;
+    source.replace(source.find("- y"), 3, "- " + std::string(120, 'y'));
+    typeSource(editor, source);
+    user.press(Key::F9);
+    ASSERT_TRUE(compileErrorWindow());
+    VListBox& list = compileErrorWindow()->list();
+    list.setHorizontalScroll(200);
+    ASSERT_EQ(list.horizontalScroll(), 200);
+
+    typeSource(editor, faultySource);
+    user.press(Key::F9);
+    EXPECT_THAT(errorLines(), ElementsAre(testing::StartsWith(" 6,21: ")));
+    EXPECT_EQ(list.horizontalScroll(), 0);
+}
+
 TEST_F(ModelLanguage, ErrorsComeToTheFrontAlsoWhenTheirWindowIsOpenAlready) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, faultySource);

@@ -52,7 +52,8 @@ void XCompileErrorDialog::fillList() {
         lines.push_back(compileErrorLine(error));
         widest = std::max(widest, font.textExtent(lines.back()).width);
     }
-    // Long lines scroll sideways rather than lose their ends.
+    // Long lines scroll sideways rather than lose their ends. New errors are read from their start.
+    list_.setHorizontalScroll(0);
     list_.setHorizontalExtent(widest + font.textExtent("x").width);
     list_.setItems(lines);
     if (!lines.empty())

@@ -1,6 +1,7 @@
 #include "foundation/ui/controls/VListBox.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <algorithm>
 #include <ranges>
 
@@ -239,6 +240,16 @@ void VListBox::setColumnWidth(int pixels) {
 
 void VListBox::setHorizontalExtent(int pixels) {
     setItemWidth(*this, pixels, false);
+}
+
+int VListBox::horizontalScroll() const {
+    const ui::ListWidget* list = listOf(*this);
+    return list ? list->horizontalScrollBar()->value() : 0;
+}
+
+void VListBox::setHorizontalScroll(int pixels) {
+    if (ui::ListWidget* list = listOf(*this))
+        list->horizontalScrollBar()->setValue(pixels);
 }
 
 VSize VListBox::textSize(int columns, int rows) const {

@@ -64,6 +64,9 @@ public:
     /// Keeps one column, of so many pixels, that scrolls sideways when it is wider than the list and down
     /// when its lines do not fit; 0 makes it as wide as the list again.
     void setHorizontalExtent(int pixels);
+    /// How far the lines are scrolled sideways, in pixels; 0 shows their left edge.
+    [[nodiscard]] int horizontalScroll() const;
+    void setHorizontalScroll(int pixels);
 
     [[nodiscard]] VSize textSize(int columns, int rows) const override;
 
