@@ -15,6 +15,7 @@
 #include "app/workspace/modellang/XModLangEditor.h"
 #include "app/workspace/modellang/XPresentationDialog.h"
 #include "app/workspace/modellang/XSaveLoadDialog.h"
+#include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/ParameterBlock.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
@@ -691,6 +692,17 @@ TEST_F(ModelLanguage, APlainClickChoosesOneFunctionOrPresentationAndCtrlAddsOne)
     ASSERT_GE(functionNames.size(), 2U);
     user.choose(functions, Id::FunctionList, functionNames[1]);
     EXPECT_THAT(functions.selectedFunctions(), ElementsAre(functionNames[1]));
+}
+
+TEST_F(ModelLanguage, ADoubleClickEditsThePresentation) {
+    showPresentationDialog(window);
+    XPresentationDialog& dialog = *presentationDialog();
+    user.choose(dialog, PresId::LibraryBox, "Oscillatorer");
+    const std::string name = user.itemsOf(dialog, PresId::PresentationList).at(1);
+    user.doubleClickItem(dialog, PresId::PresentationList, name);
+    XPresEditDialog* editor = findOpenPresEditor("Oscillatorer", name);
+    ASSERT_NE(editor, nullptr);
+    editor->cancel(false);
 }
 
 TEST_F(ModelLanguage, PresentationsAreRenamedOneByOneAndDeletedByLibrary) {

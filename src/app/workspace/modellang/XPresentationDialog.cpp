@@ -69,7 +69,11 @@ XPresentationDialog::XPresentationDialog(VWindow& owner, bool hidden)
     // It carries the Cancel id, so Escape hides the dialog; only a click runs.
     runButton_.setCallback([this](VButton&) { runPresentations(); });
     closeButton_.setCallback([this](VButton&) { closeRequested(); });
-    presentations_.setCallbacks([this](int) { updateButtons(); });
+    presentations_.setCallbacks([this](int) { updateButtons(); },
+                                [this](int) {
+                                    if (editButton_.isEnabled())
+                                        editPresentations();
+                                });
     libraries_.setCallbacks([this](int) {
         fillPresentations({});
         updateButtons();
