@@ -127,7 +127,7 @@ bool IndexEditor::removeLine(std::size_t position) {
         return false;
     const ListLine line = lines_.at(position);
     const std::string name = TrimRight(line.text.substr(0, 31));
-    if (showMessage(text(Text::DeleteQuestion) + "\"" + DoubleAmpersands(name) + "\"?", text(Text::Title),
+    if (showMessage(text(Text::DeleteQuestion) + "\"" + name + "\"?", text(Text::Title),
                     {MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
         return false;
     TransRec first;

@@ -101,8 +101,8 @@ bool IndexProgram::remove(std::size_t position) {
     if (position >= indices_.size())
         return false;
     const FondRec index = indices_[position];
-    if (showMessage(text(Text::DeleteQuestion) + "\"" + DoubleAmpersands(index.Name()) + "\"?",
-                    text(Text::Title), {MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
+    if (showMessage(text(Text::DeleteQuestion) + "\"" + index.Name() + "\"?", text(Text::Title),
+                    {MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
         return false;
     if (QXPortDelFond(handle_, index.Data()) == 0)
         return false;

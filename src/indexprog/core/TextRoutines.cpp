@@ -1,7 +1,6 @@
 #include "indexprog/core/TextRoutines.h"
 
 #include "platform/Numbers.h"
-#include "platform/Strings.h"
 #include "tools/common/FieldNumbers.h"
 
 #include <algorithm>
@@ -9,10 +8,6 @@
 #include <optional>
 
 namespace morvalen::indexprog {
-
-std::string DoubleAmpersands(std::string_view text) {
-    return replaceAll(text, "&", "&&");
-}
 
 std::string PadText(std::string_view text, std::size_t n) {
     std::string padded(text.substr(0, n));

@@ -6,8 +6,6 @@
 
 namespace morvalen::indexprog {
 
-/// So that a text shows its ampersands in a caption or label.
-[[nodiscard]] std::string DoubleAmpersands(std::string_view text);
 /// Cuts the text to n characters, then pads it with blanks to n + 1.
 [[nodiscard]] std::string PadText(std::string_view text, std::size_t n);
 /// Turns the blanks that end the first p characters into a tab; with `byLength` into one tab for fewer than

@@ -153,6 +153,19 @@ TEST_F(IndexProgramTest, AHoldingIsRemovedByItsOwnCode) {
     EXPECT_EQ(editor.GetEarliestChange(), (TIndexDate{2024, 6, 10, 0}));
 }
 
+TEST_F(IndexProgramTest, TheQuestionBeforeRemovingAHoldingNamesItAsListed) {
+    world.addInstrument("DELTA", "Dahl & Son");
+    world.price("DELTA", ToTime(startDay), 20);
+    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    program->makeCurrent(0);
+    IndexEditor editor(program->handle(), program->indices()[0], program->nextCodeIdx());
+    ASSERT_TRUE(editor.addHolding({"DELTA", "Dahl & Son", 0, 5, startDay}));
+    const std::size_t delta = editor.lines().at(0).code == "DELTA" ? 0 : 1;
+    world.answer(Answer::No);
+    EXPECT_FALSE(editor.removeLine(delta));
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Vill du ta bort \"Dahl & Son\"?"));
+}
+
 TEST_F(IndexProgramTest, TransactionsAreListedSavedAndDeleted) {
     ASSERT_EQ(addIndex("My Index 1", ""), 0U);
     program->makeCurrent(0);
@@ -304,11 +317,14 @@ TEST_F(IndexProgramTest, AHundredIndicesAreListedAfterAStart) {
 }
 
 TEST_F(IndexProgramTest, DeletingAnIndexForgetsItsLastDay) {
-    ASSERT_EQ(addIndex("Mitt index", ""), 0U);
+    ASSERT_EQ(addIndex("Mitt & ditt", ""), 0U);
     world.answer(Answer::No);
     EXPECT_FALSE(program->remove(0));
     world.answer(Answer::Yes);
     ASSERT_TRUE(program->remove(0));
+    // The question names the index as the list shows it.
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("Vill du ta bort \"Mitt & ditt\"?", "Vill du ta bort \"Mitt & ditt\"?"));
     EXPECT_TRUE(program->indices().empty());
     EXPECT_EQ(ini("FOND1"), "");
     EXPECT_TRUE(world.hasPriceFile("FOND1"));

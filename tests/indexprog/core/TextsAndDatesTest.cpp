@@ -43,10 +43,9 @@ TEST(IndexDates, CrossTheLibraryWithTheirSpareByte) {
     EXPECT_EQ(Earlier({2021, 3, 1, 0}, {2020, 12, 31, 0}), (TIndexDate{2020, 12, 31, 0}));
 }
 
-TEST(TextRoutines, PadTabifyAndDouble) {
+TEST(TextRoutines, PadAndTabify) {
     EXPECT_EQ(PadText(std::string(35, 'N'), 30), std::string(30, 'N') + " ");
     EXPECT_EQ(PadText("AB", 5), "AB    ");
-    EXPECT_EQ(DoubleAmpersands("Bonds & Stocks"), "Bonds && Stocks");
     const struct {
         std::string text;
         bool byLength;

@@ -203,6 +203,8 @@ QPushButton* AddCurrencyFields(QWidget& group, QLineEdit& factor, QLineEdit& obj
     layout->addWidget(&factor, 0, 1, 1, 2);
     layout->addWidget(BuddyLabel(Colon(Text::CurrencyObjLabel), &object), 1, 0);
     layout->addWidget(&object, 1, 1);
+    // Wide enough for the longest name of the database, which the line would otherwise show cut.
+    object.setMinimumWidth(object.fontMetrics().horizontalAdvance(QString(26, 'M')));
     auto* choose = new QPushButton(Tr(Text::Choose));
     layout->addWidget(choose, 1, 2);
     return choose;

@@ -1,11 +1,13 @@
 // The dialogs that change a holding from a date on: where the stop level's group stands, and a refused
-// currency factor that is reported once.
+// currency factor that is reported once, and room for a currency object's whole name.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "platform/IniFile.h"
@@ -95,6 +97,39 @@ TEST(CurrencyDialog, ARefusedFactorIsReportedOnceWhenTheFocusGoesBackToIt) {
     dialog.Run(THoldingsAccess{&trans, &holdings, "2030-01-02"});
     EXPECT_THAT(world.takeMessages(), testing::ElementsAre("Felaktig valutakurs !"));
     EXPECT_TRUE(trans.empty());
+}
+
+TEST(CurrencyDialog, ACurrencyObjectShowsItsWholeName) {
+    QApplication& application = test::widgetsApplication();
+    (void)application;
+    SetLanguage(1);
+    test::MarketWorld world;
+    world.importCloses("ALFA", {10});
+    tools::TKessaDB db;
+    TDbPrices prices(db);
+    const IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+    ObjectPicker picker{nullptr};
+    picker.SetDatabase(db);
+    CurrencyDialog dialog(nullptr, Session{db, prices, ini}, picker);
+    std::vector<TTransRec> trans;
+    std::vector<TPortRec> holdings(1);
+    holdings.back().Code = "ALFA";
+    holdings.back().FactorDate = "2030-01-02";
+    const QString name = "DRAKSKATTEN BANK VALUTAKORG 30";  // as long as a name in the database can be
+    int hidden = -1;
+    QTimer::singleShot(300, &dialog, [&] {
+        QLineEdit& object = field(dialog, "Valuta&objekt:");
+        QStyleOptionFrame frame;
+        frame.initFrom(&object);
+        frame.lineWidth = object.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &object);
+        // The line keeps a margin of two pixels on either side of its text.
+        const int room =
+            object.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &object).width() - 4;
+        hidden = std::max(0, object.fontMetrics().horizontalAdvance(name) - room);
+        dialog.accept();
+    });
+    dialog.Run(THoldingsAccess{&trans, &holdings, "2030-01-02"});
+    EXPECT_EQ(hidden, 0);
 }
 
 }  // namespace
