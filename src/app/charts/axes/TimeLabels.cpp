@@ -162,13 +162,20 @@ private:
             x = std::max(x, left + 2);
         // A label that is wider than its room is not cut at the left edge.
         x = std::max(x, axis_.bounds().left);
-        // The width tests go by the width of "M", and digits can be wider than that allows.
+        // The width tests go by the width of "M", and digits can be wider than that allows. Where a year and
+        // a month would run into each other, the year stays.
         constexpr int leastGap = 2;
-        if (!placed_.empty() && x + size.width + leastGap > placed_.back().ink.left)
-            return false;
+        const bool major = kind != LabelKind::Minor;
+        while (!placed_.empty() && x + size.width + leastGap > placed_.back().ink.left) {
+            if (!major || majors_.back())
+                return false;
+            placed_.pop_back();
+            majors_.pop_back();
+        }
         const VRectangle ink = VRectangle::fromSize(
             x, axis_.bounds().top + (axis_.bounds().height() - size.height) / 2, size.width, size.height);
         placed_.push_back({label, ink});
+        majors_.push_back(major);
         return true;
     }
 
@@ -178,8 +185,9 @@ private:
     int em_;
     std::vector<Mark> marks_;
     std::vector<PlacedLabel> placed_;
-    int previous_;       ///< the x of the change last handled
-    int previousMajor_;  ///< the x of the major change last handled
+    std::vector<bool> majors_;  ///< whether each placed label tells a year, or a day between hours
+    int previous_;              ///< the x of the change last handled
+    int previousMajor_;         ///< the x of the major change last handled
     bool hasMinorLabel_ = false;
 };
 

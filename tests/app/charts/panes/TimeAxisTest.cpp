@@ -190,6 +190,27 @@ TEST_F(TimeAxis, LabelsTakeTheRoomUpToTheNextChange) {
     }
 }
 
+// On a weekly axis three pixels to the bar, January is hardly wider than its year's label, which runs into
+// February's initial.
+TEST(TimeLabels, AYearStaysWhereItWouldRunIntoAMonth) {
+    Indicators engine;
+    engine.addCloses("ALFA", std::vector<float>(1500, 1), Time::date(2025, 12, 31));
+    BareChart chart{engine.bag, timeAxisSpec(priceSeries("ALFA", {{"DateType", "week"}})[0], 3), {}};
+    XScale& axis = chart.timeAxis;
+    axis.setBounds({0, 0, 700, 20});
+    VBitMap picture(700, 20);
+    VPort port;
+    ASSERT_TRUE(port.attach(picture));
+    port.useFont(axis.settings().font);
+
+    std::vector<std::string> years;
+    for (const PlacedLabel& label : drawTimeLabels(port, axis)) {
+        if (label.text.starts_with('\''))
+            years.push_back(label.text);
+    }
+    EXPECT_THAT(years, ElementsAre("'25", "'24", "'23", "'22"));
+}
+
 // Narrow bars crowd the labels most where a year begins, and at the left edge, where a label has only the
 // room up to the first tick.
 TEST_F(TimeAxis, LabelsStayInsideTheAxisAndApartAtEveryZoom) {
