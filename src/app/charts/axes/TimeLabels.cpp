@@ -51,7 +51,8 @@ std::vector<Form> formsOf(Time date, TickUnit unit) {
             {Minor, 1, 0, initial}};
 }
 
-/// Labels the axis from right to left, since a label's room ends at the tick to the right of it.
+/// Labels the axis from right to left, since a label's room ends at the change to the right of it. A change
+/// is known by the x of its bar; its tick stands one bar width further left, where its stretch begins.
 class Labeller {
 public:
     Labeller(VPort& port, const XScale& axis)
@@ -59,30 +60,37 @@ public:
           axis_(axis),
           unit_(tickUnitOf(axis)),
           em_(port.textExtent("M").width),
-          nextTick_(axis.rightX()),
-          nextMajorTick_(axis.rightX()) {
+          previous_(axis.rightX()),
+          previousMajor_(axis.rightX()) {
         for (int bar = axis.lastVisible(); bar >= axis.firstVisible(); --bar) {
-            const int x = axis.positionOf(bar) - axis.barWidth();
-            if (const Change change = changeLevel(axis.dates(), bar, unit_);
-                change != Change::None && x >= axis.bounds().left)
-                marks_.push_back({axis.timeAt(bar), x, change});
+            if (const Change change = changeLevel(axis.dates(), bar, unit_); change != Change::None)
+                marks_.push_back({axis.timeAt(bar), axis.positionOf(bar), change});
         }
     }
 
     std::vector<PlacedLabel> draw() {
         const int minorRoom = narrowestGap();
+        const int width = axis_.barWidth();
         for (const Mark& mark : marks_) {
             drawTick(mark);
-            if (mark.change == Change::Major)
-                drawMajorLabel(mark.date, mark.x);
-            else
-                hasMinorLabel_ |= drawLabel(mark.date, LabelKind::Minor, mark.x, nextTick_, minorRoom);
-            nextTick_ = mark.x;
+            if (mark.change == Change::Major) {
+                drawMajorLabel(mark);
+            } else {
+                hasMinorLabel_ |= drawLabel(mark.date, LabelKind::Minor, mark.x - width, minorRoom,
+                                            room(mark.x, previous_));
+            }
+            previous_ = mark.x;
         }
-        // The stretch that began before the left edge tells the year.
-        const int left = axis_.bounds().left;
-        if (axis_.positionOf(0) - axis_.barWidth() < left)
-            drawMajorLabel(axis_.timeAt(axis_.firstVisible()), left);
+        // The stretch that began before the left edge tells its year and month, in the room up to the first
+        // change.
+        if (const int first = axis_.firstVisible(); first > 0) {
+            const int left = axis_.bounds().left;
+            const int roomLeft = std::min(axis_.bounds().width(), previous_ - left);
+            drawLabel(axis_.timeAt(lastChangeUpTo(first - 1)), LabelKind::LongMajor, left - width, roomLeft,
+                      roomLeft);
+        }
+        for (const PlacedLabel& label : placed_)
+            port_.textOut(label.text, label.ink.left, label.ink.top);
         return std::move(placed_);
     }
 
@@ -93,51 +101,81 @@ private:
         Change change = Change::None;
     };
 
-    /// All minor labels have the same form. The stretches at the two ends are cut short and do not count.
+    /// From a change at `x` to the change at `next` on its right, and never beyond the axis.
+    [[nodiscard]] int room(int x, int next) const {
+        return std::min(axis_.bounds().left + axis_.bounds().width() - x, next - x);
+    }
+
+    [[nodiscard]] int lastChangeUpTo(int bar) const {
+        while (bar > 0 && changeLevel(axis_.dates(), bar, unit_) == Change::None)
+            --bar;
+        return bar;
+    }
+
+    /// All minor labels have the same form, chosen for the narrowest stretch between minor changes. The walk
+    /// starts at the last bar and passes over the newest change, and it ends at the left edge.
     [[nodiscard]] int narrowestGap() const {
         int gap = axis_.bounds().width();
-        for (std::size_t i = 1; i < marks_.size(); ++i) {
-            if (marks_[i].change == Change::Minor)
-                gap = std::min(gap, marks_[i - 1].x - marks_[i].x);
+        int previous = axis_.rightX();
+        for (std::size_t i = 1; i < marks_.size() && marks_[i].x > axis_.bounds().left; ++i) {
+            if (marks_[i].change == Change::Minor) {
+                gap = std::min(gap, previous - marks_[i].x);
+                previous = marks_[i].x;
+            }
         }
         return gap;
     }
 
-    /// Ticks stand on the side of the panes.
+    /// Ticks stand on the side of the panes. One whose stretch begins before the left edge is not drawn.
     void drawTick(const Mark& mark) {
         const VRectangle& strip = axis_.bounds();
+        const int x = mark.x - axis_.barWidth();
+        if (x < strip.left)
+            return;
         const int quarter = strip.height() / 4;
         const int length = mark.change == Change::Major ? strip.height() - quarter : quarter;
         const int top = axis_.isTop() ? strip.bottom - length : strip.top;
-        port_.line(mark.x, top, mark.x, top + length);
+        port_.line(x, top, x, top + length);
     }
 
     /// Where the minor stretches are too narrow for labels, a major label may take their room as well.
-    void drawMajorLabel(Time date, int x) {
-        if (!drawLabel(date, LabelKind::LongMajor, x, nextTick_, nextTick_ - x) && !hasMinorLabel_)
-            drawLabel(date, LabelKind::ShortMajor, x, nextMajorTick_, nextMajorTick_ - x);
-        nextMajorTick_ = x;
+    void drawMajorLabel(const Mark& mark) {
+        const int left = mark.x - axis_.barWidth();
+        const int available = room(mark.x, previous_);
+        if (!drawLabel(mark.date, LabelKind::LongMajor, left, available, available) && !hasMinorLabel_) {
+            const int wider = room(mark.x, previousMajor_);
+            drawLabel(mark.date, LabelKind::ShortMajor, left, wider, wider);
+        }
+        previousMajor_ = mark.x;
         hasMinorLabel_ = false;
     }
 
-    bool drawLabel(Time date, LabelKind kind, int left, int right, int room) {
+    /// The label that fits `room` is centred in the `span` pixels from `left`.
+    bool drawLabel(Time date, LabelKind kind, int left, int room, int span) {
         const std::string label = formatLabel(date, unit_, kind, room, em_);
         if (label.empty())
             return false;
         const VSize size = port_.textExtent(label);
-        int x = (left + right + 1 - size.width) / 2;
-        if (right == axis_.rightX())  // the newest label may reach into the margin, to stay clear of its tick
+        int x = left + (span - size.width) / 2;
+        // The newest label may reach into the margin, to stay clear of its tick.
+        if (left + span == axis_.rightX() - axis_.barWidth())
             x = std::max(x, left + 2);
         // A label that is wider than its room is not cut at the left edge.
         x = std::max(x, axis_.bounds().left);
-        // The width tests go by the width of "M", and digits can be wider than that allows.
+        // The width tests go by the width of "M", and digits can be wider than that allows. Where a year and
+        // a month would run into each other, the year stays.
         constexpr int leastGap = 2;
-        if (!placed_.empty() && x + size.width + leastGap > placed_.back().ink.left)
-            return false;
+        const bool major = kind != LabelKind::Minor;
+        while (!placed_.empty() && x + size.width + leastGap > placed_.back().ink.left) {
+            if (!major || majors_.back())
+                return false;
+            placed_.pop_back();
+            majors_.pop_back();
+        }
         const VRectangle ink = VRectangle::fromSize(
             x, axis_.bounds().top + (axis_.bounds().height() - size.height) / 2, size.width, size.height);
-        port_.textOut(label, ink.left, ink.top);
         placed_.push_back({label, ink});
+        majors_.push_back(major);
         return true;
     }
 
@@ -147,8 +185,9 @@ private:
     int em_;
     std::vector<Mark> marks_;
     std::vector<PlacedLabel> placed_;
-    int nextTick_;
-    int nextMajorTick_;
+    std::vector<bool> majors_;  ///< whether each placed label tells a year, or a day between hours
+    int previous_;              ///< the x of the change last handled
+    int previousMajor_;         ///< the x of the major change last handled
     bool hasMinorLabel_ = false;
 };
 

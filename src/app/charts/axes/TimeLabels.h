@@ -30,7 +30,8 @@ struct PlacedLabel {
     VRectangle ink;
 };
 
-/// With the port's pen and font. A label that would run into one already drawn is left out. Answers the
+/// With the port's pen and font. Of two labels that would run into each other, one is left out: the month
+/// where a year meets one, else the one further left. Answers the
 /// labels drawn, from right to left.
 std::vector<PlacedLabel> drawTimeLabels(VPort& port, const XScale& axis);
 

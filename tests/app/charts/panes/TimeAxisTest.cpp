@@ -156,6 +156,61 @@ TEST(TimeLabels, NeverRunIntoEachOther) {
             << labels[i].text << " runs into " << labels[i - 1].text;
 }
 
+/// The labels from right to left, each ended by "|".
+std::string labelsOf(VPort& port, const XScale& axis) {
+    std::string labels;
+    for (const PlacedLabel& label : drawTimeLabels(port, axis))
+        labels += label.text + "|";
+    return labels;
+}
+
+// A label's room runs from its tick to the bar of the change on its right, so the newest one ends a bar short
+// of the last bar. The stretch that began before the left edge is labelled with its own year and month.
+TEST_F(TimeAxis, LabelsTakeTheRoomUpToTheNextChange) {
+    VBitMap picture(300, 20);
+    VPort port;
+    ASSERT_TRUE(port.attach(picture));
+    port.useFont(axis.settings().font);
+    const struct {
+        int barWidth;
+        int last;
+        const char* labels;
+    } cases[] = {
+        {3, 18, "'24 J|"},
+        {9, 263, "2024 Dec|"},  // the first bar of 2025 has less room than any label needs
+        {2, 116, "Jun|Maj|Apr|Mar|Feb|'24|"},
+        {3, 158, "Aug|Jul|Jun|2024 Maj|"},
+        {2, 186, "Sep|Aug|Jul|Jun|Maj|"},  // the first bar in view begins May
+        {1, 53, "Mar|Feb|'24|"},           // the form of months is chosen over the stretches before March
+    };
+    for (const auto& [barWidth, last, labels] : cases) {
+        axis.setBarWidth(barWidth);
+        axis.scrollTo(last);
+        EXPECT_EQ(labelsOf(port, axis), labels) << barWidth << " " << last;
+    }
+}
+
+// On a weekly axis three pixels to the bar, January is hardly wider than its year's label, which runs into
+// February's initial.
+TEST(TimeLabels, AYearStaysWhereItWouldRunIntoAMonth) {
+    Indicators engine;
+    engine.addCloses("ALFA", std::vector<float>(1500, 1), Time::date(2025, 12, 31));
+    BareChart chart{engine.bag, timeAxisSpec(priceSeries("ALFA", {{"DateType", "week"}})[0], 3), {}};
+    XScale& axis = chart.timeAxis;
+    axis.setBounds({0, 0, 700, 20});
+    VBitMap picture(700, 20);
+    VPort port;
+    ASSERT_TRUE(port.attach(picture));
+    port.useFont(axis.settings().font);
+
+    std::vector<std::string> years;
+    for (const PlacedLabel& label : drawTimeLabels(port, axis)) {
+        if (label.text.starts_with('\''))
+            years.push_back(label.text);
+    }
+    EXPECT_THAT(years, ElementsAre("'25", "'24", "'23", "'22"));
+}
+
 // Narrow bars crowd the labels most where a year begins, and at the left edge, where a label has only the
 // room up to the first tick.
 TEST_F(TimeAxis, LabelsStayInsideTheAxisAndApartAtEveryZoom) {
