@@ -33,8 +33,11 @@ class ListItemDelegate : public QStyledItemDelegate {
 public:
     explicit ListItemDelegate(ListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
 
+    /// A column that flows is as wide as it was given; one that scrolls sideways gives its lines the room
+    /// that it was given, within the margins.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
-        return {std::max(1, list_.columnWidth), option.fontMetrics.height() + 4};
+        const int room = list_.isWrapping() || list_.columnWidth <= 0 ? 0 : 2 * margin;
+        return {std::max(1, list_.columnWidth + room), option.fontMetrics.height() + 4};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

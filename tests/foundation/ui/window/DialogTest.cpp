@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QScrollBar>
 
 #include "foundation/ui/controls/VGroup.h"
@@ -8,6 +9,7 @@
 #include "foundation/ui/controls/VTextEditor.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/VInput.h"
+#include "foundation/ui/draw/VFont.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -354,6 +356,27 @@ TEST_F(Dialogs, AListScrollsDownWhenItsLinesDoNotFitAndSidewaysPastItsExtent) {
         list.setTopIndex(5);
         EXPECT_EQ(list.topIndex() > 0, c.down);
     }
+}
+
+// A line as wide as the extent, scrolled to its end, looks as it does in a list with room to spare.
+TEST_F(Dialogs, ALineAsWideAsTheExtentIsShownWhole) {
+    const std::string line = "Rad 12, kolumn 7: ett fel som inte ryms i listan";
+    const VFont font("Courier New", 8);
+    const int wide = font.textExtent(line).width;
+    int end = 0;
+    const auto seen = [&](int extent) {
+        VListBox list({0, 0, 150, 60}, &top, Style::Border | Style::HScroll);
+        list.setFont(font);
+        list.setItems(std::span(&line, 1));
+        list.setHorizontalExtent(extent);
+        user.settle();
+        list.setHorizontalScroll(end > 0 ? end : extent);
+        end = list.horizontalScroll();
+        return ui::widgetOf<QAbstractScrollArea>(list)->viewport()->grab().toImage();
+    };
+    const QImage exact = seen(wide + font.textExtent("x").width);
+    ASSERT_GT(end, 0);
+    EXPECT_EQ(exact, seen(wide + 100));
 }
 
 TEST_F(Dialogs, ButtonsThatTickShowTheFocusWithoutATabFirst) {
