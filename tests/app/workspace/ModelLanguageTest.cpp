@@ -271,6 +271,16 @@ TEST_F(ModelLanguage, ARunStopsAtACompileError) {
     EXPECT_THAT(errorLines(), SizeIs(1));
 }
 
+TEST_F(ModelLanguage, ARunThatStopsSaysWhyAndOpensNoChart) {
+    XModLangEditor& editor = newEditor();
+    std::string source = fixed(faultySource);
+    source.insert(source.find("  m :="), "  TERMINATE(\"Stopp här\");\r\n"_1252);
+    typeSource(editor, source);
+    editor.runFunction();
+    EXPECT_THAT(charts(), IsEmpty());
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Diagrammet kunde inte skapas.\nStopp här"_1252));
+}
+
 TEST_F(ModelLanguage, SearchGoesOnAfterTheSelectionAndDoesNotWrap) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, fixed(faultySource));
