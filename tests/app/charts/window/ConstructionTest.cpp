@@ -198,6 +198,26 @@ TEST_F(State, ComesBackFromAChartFile) {
     EXPECT_EQ(test::outline(stateOf(again)), test::outline(stateOf(chart)));
 }
 
+TEST_F(State, OfABestModelLeavesOutThePanesButNotTheAxis) {
+    ParameterBlock best;
+    open().save(best, true);
+    EXPECT_EQ(best.intOr("BestModel"), 1);
+    EXPECT_FALSE(best.contains("Chart1"));
+    EXPECT_TRUE(best.block("XS"));
+}
+
+TEST_F(State, LendsTheFirstPanesLegendsToAPaneThatHasNoneOfItsOwn) {
+    ParameterBlock state = stateOf(open());
+    state.block("Chart1")->block("Legends")->setInt("FontSize", 14);
+    state.remove("Chart2");
+    state.setInt("Chart2", 5);
+    EXPECT_EQ(stateOf(desk.open(test::priceChartSpec("ALFA"), {.user = &state}))
+                  .block("Chart2")
+                  ->block("Legends")
+                  ->intOr("FontSize"),
+              14);
+}
+
 TEST_F(State, FollowsTheCurrentItemOnlyWithLock1) {
     desk.frame.setCurrentItem("BETA");
     for (const int lock : {0, 1}) {

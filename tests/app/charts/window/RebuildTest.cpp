@@ -361,6 +361,17 @@ TEST_F(Models, TakeTheirParametersFromTheFormAndKeepThemForOtherItems) {
     EXPECT_EQ(shownHeight(), 42);
 }
 
+TEST_F(Models, RestoredWithUpdOpt0KeepTheValuesOfTheirSpecification) {
+    storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125);
+    const ParameterBlock spec = desk.presentationSpec("Ett", "ALFA");
+    for (const auto& [update, height] : {std::pair{0, 7.0F}, {1, 125.0F}}) {
+        const ParameterBlock state =
+            test::makeBlock({{"OptStatus", 0}, {"OptType", 1}, {"PrefOptType", 1}, {"UpdOpt", update}});
+        ASSERT_NE(desk.createChart(spec, {.user = &state}), nullptr);
+        EXPECT_EQ(shownHeight(), height) << update;
+    }
+}
+
 TEST_F(Models, AreRefusedWhenTheirOptimisedParametersDoNotFit) {
     storeOptimum("Ett", "ALFA", ChartPeriod::Day, 125);
     ParameterBlock spec = desk.presentationSpec("Ett", "ALFA");
