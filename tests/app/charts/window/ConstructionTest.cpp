@@ -176,6 +176,21 @@ TEST_F(Scrolling, CentresADateUnderACrossHairThatLeavesNoTrace) {
     EXPECT_FALSE(chart.crossHair());
 }
 
+TEST_F(Scrolling, KeepsTheCrossHairInsideTheMarginsAndOffATopAxis) {
+    for (const bool top : {true, false}) {
+        ParameterBlock state = stateOf(open());
+        state.block("XS")->setInt("Top", top);
+        MultiChart& chart = desk.open(test::priceChartSpec("ALFA"), {.user = &state});
+        const VRectangle axis = chart.getXScale()->bounds();
+        const MultiChart::Pass pass(chart);
+        chart.drawCrossHair(chart.getSize().width - 2, 3, *pass);
+        // A time axis at the bottom leaves the top rows to the pane, where the line follows the pointer.
+        EXPECT_EQ(chart.crossHair(), (VLocation{axis.right, top ? axis.bottom : 3})) << top;
+        chart.drawCrossHair(-1, 100, *pass);
+        EXPECT_FALSE(chart.crossHair()) << top;
+    }
+}
+
 using State = ChartWindowTest;
 
 TEST_F(State, ComesBackFromAChartFile) {
