@@ -136,6 +136,7 @@ private:
     void addGeneratedObjects(std::span<const modellang::Graphic> records, YScale& axis);
 
     void clipTo(VPort& port, VRectangle area) const;
+    [[nodiscard]] VRectangle drawingArea() const;
     void paintGraphs(VPort& port);
     void paintDrawings(VPort& port, Drawing::Kind kind);
     void markSelection(VPort& port);

@@ -79,9 +79,20 @@ void Chart::paint(VPort& port) {
     paintDrawings(port);
 }
 
+// On the screen, what a pane draws may reach beside it as far as all its labels are wide, so that texts and
+// selection marks at its edges are not cut. A page ends at the pane.
+VRectangle Chart::drawingArea() const {
+    VRectangle area = bounds();
+    if (!isPrinting()) {
+        const int labels = labelWidthSum(AxisSide::Left) + labelWidthSum(AxisSide::Right);
+        area.inset(-labels, 0);
+    }
+    return area;
+}
+
 void Chart::paintBelowDrawings(VPort& port) {
     const VPort::Saved saved(port);
-    clipTo(port, bounds());
+    clipTo(port, drawingArea());
     for (const auto& axis : valueAxes_)
         axis->layout(port);
     for (const auto& graph : graphs_)
@@ -106,7 +117,7 @@ void Chart::paintDrawings(VPort& port) {
     if (drawingsHidden_)
         return;
     const VPort::Saved saved(port);
-    clipTo(port, bounds());
+    clipTo(port, drawingArea());
     paintDrawings(port, Drawing::Kind::TrendLine);
     paintDrawings(port, Drawing::Kind::Text);
 }

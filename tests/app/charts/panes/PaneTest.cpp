@@ -18,6 +18,15 @@ public:
     void paint(VPort& port) override { port.fill(bounds(), colours::Cyan); }
 };
 
+/// Paints far beyond both sides of its pane.
+class WideLine : public Drawing {
+public:
+    explicit WideLine(Chart& pane) : Drawing(pane, Kind::TrendLine) {}
+    void paint(VPort& port) override {
+        port.fill({bounds().left - 300, bounds().top, bounds().right + 300, bounds().bottom}, colours::Cyan);
+    }
+};
+
 /// Draws one text for its variable, and for itself a text and a line that ends outside the dates.
 class AnnotatingOperator : public Operator {
 public:
@@ -136,6 +145,25 @@ TEST_F(Pane, UserBlockKeepsOnlyWhatTheUserMade) {
     EXPECT_EQ(restored.draw().getPixel({100, 100}), colours::Cyan);
     restored.pane().toggleHidden();
     EXPECT_EQ(restored.draw().getPixel({100, 100}), colours::White);
+}
+
+// On the screen a drawing reaches over the label strips beside its pane, and on a page it ends at the pane.
+TEST_F(Pane, DrawingsReachOverTheLabelsOnTheScreenOnly) {
+    ParameterBlock left = line;
+    left.setText("strConnectYScale", "Vänster"_1252);
+    BareChart chart = chartOf({paneSpec({line, left})});
+    chart.pane().addDrawing(std::make_unique<WideLine>(chart.pane()));
+    for (const bool printing : {false, true}) {
+        chart.printing = printing;
+        const VBitMap picture = chart.draw(600, 300);
+        const VRectangle& pane = chart.pane().bounds();
+        const int row = pane.top + pane.height() / 2;
+        EXPECT_EQ(picture.getPixel({pane.left - 1, row}) == colours::Cyan, !printing);
+        EXPECT_EQ(picture.getPixel({0, row}) == colours::Cyan, !printing);
+        EXPECT_EQ(picture.getPixel({pane.right, row}) == colours::Cyan, !printing);
+        EXPECT_EQ(picture.getPixel({599, row}) == colours::Cyan, !printing);
+        EXPECT_EQ(picture.getPixel({pane.right - 1, row}), colours::Cyan);
+    }
 }
 
 TEST_F(Pane, RegeneratingTakesInNewDataAndRemakesAllGeneratedDrawings) {
