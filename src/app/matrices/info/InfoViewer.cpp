@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/frame/ModelIcon.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/dialogs/print/TextPrint.h"
 #include "app/dialogs/print/VPrintAbort.h"
@@ -40,13 +41,6 @@ VIcon arrowPicture(bool forward) {
         {art::path(forward ? "M9 6 L16 12 L9 18 Z" : "M15 6 L8 12 L15 18 Z").fill(Accent).stroke(Outline)}};
 }
 
-VIcon viewerIcon() {
-    using namespace art;
-    return {16,
-            {box(2.5, 1.5, 11, 13, 1).fill(Paper).stroke(Outline),
-             art::path("M5 4.5 H11 M5 7.5 H11 M5 10.5 H11").stroke(Muted), circle(11, 11, 2.5).fill(Accent)}};
-}
-
 /// The information font of the settings, or of the block when it names all four parts.
 VFont informationFont(const ParameterBlock* block) {
     VFont font = settingsInfoFont();
@@ -79,7 +73,7 @@ InfoViewer::InfoViewer(VMdiAppView& frame, Kind kind, std::string_view title, co
     if (saved)
         baseTitle_ = saved->textOr(text(Text::TitleKey), baseTitle_);
     createIn({}, frame, saved ? style | Style::Hidden : style, baseTitle_);
-    setIcon(viewerIcon());
+    setIcon(modelIcon());
     createControls();
     if (saved)
         restorePlacement(*saved);

@@ -1,6 +1,7 @@
 #include "app/shell/documents/ModelEditor.h"
 
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/frame/ModelIcon.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/dialogs/print/TextPrint.h"
 #include "app/dialogs/print/VPrintAbort.h"
@@ -33,13 +34,6 @@ constexpr std::string_view lineEnd = "\r\n";
 
 constexpr int modelHelpContext = 1301;
 constexpr int autoPilotHelpContext = 1303;
-
-VIcon editorIcon() {
-    using namespace art;
-    return {16,
-            {box(2.5, 1.5, 11, 13, 1).fill(Paper).stroke(Outline),
-             art::path("M5 4.5 H11 M5 7.5 H11 M5 10.5 H9").stroke(Accent)}};
-}
 
 Kind storedKind(const ParameterBlock& block) {
     const auto kind = static_cast<Kind>(block.intOr("c"));
@@ -76,7 +70,7 @@ ModelEditor::~ModelEditor() {
 
 void ModelEditor::createTextControl(VMdiAppView& frame, StyleWord style) {
     createIn({}, frame, style, "Model Editor");
-    setIcon(editorIcon());
+    setIcon(modelIcon());
     setHelpId(kind_ == Kind::AutoPilot ? autoPilotHelpContext : modelHelpContext);
 
     textControl_.create({}, this, Style::HScroll | Style::VScroll);

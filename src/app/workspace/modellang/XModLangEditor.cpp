@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dialogs/frame/DocumentFrame.h"
+#include "app/dialogs/frame/ModelIcon.h"
 #include "app/host/AppContext.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/XPresentation.h"
@@ -21,14 +22,6 @@ constexpr int helpContextId = 1507;
 /// Both boxes leave this much room under them, besides the buttons.
 constexpr int rowMargin = 24;
 constexpr int endOfText = 9999;
-
-/// The window's picture: a sheet of code with a function's brackets.
-VIcon modelIcon() {
-    using namespace art;
-    return {16,
-            {box(2.5, 1.5, 11, 13, 1).fill(Paper).stroke(Outline),
-             art::path("M6.5 4.5 Q4 7.5 6.5 10.5 M9.5 4.5 Q12 7.5 9.5 10.5").stroke(Accent, 1.5)}};
-}
 
 VFont buttonFont() {
     return {"Ms Sans Serif", 8};

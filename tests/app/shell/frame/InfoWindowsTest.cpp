@@ -8,11 +8,15 @@
 #include "app/matrices/info/ObjectInfo.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/XPresentation.h"
+#include "app/models/functions/FunctionOperations.h"
 #include "app/models/store/OptStore.h"
+#include "app/shell/documents/ModelEditor.h"
 #include "app/shell/commands/CommandId.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/XModLangEditor.h"
 #include "database/api/InfoCalls.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
 #include "support/shell/RunningShell.h"
@@ -38,6 +42,15 @@ protected:
         copyText(title, item.title);
         item.tag = service;
         ASSERT_TRUE(infoAdd(frame().context().infoSession(), &item, title.data()));
+    }
+
+    /// Enough of a picture's shapes to tell two pictures apart.
+    static std::vector<std::string> outlines(const VIcon& icon) {
+        std::vector<std::string> shapes;
+        for (const art::Shape& shape : icon.shapes())
+            shapes.push_back(formatText("%d %s %g %g %g %g", static_cast<int>(shape.kind), shape.text.c_str(),
+                                        shape.x, shape.y, shape.width, shape.height));
+        return shapes;
     }
 
     InfoViewer* viewer(int index) {
@@ -270,6 +283,16 @@ TEST_F(InfoWindows, TheBestWeekModelOpensOnWeeksAndThePreferredTypesStay) {
     frame().setCurrentItem("BETA");
     EXPECT_FALSE(commands.isEnabled(CommandId::BestModelWeek));
     EXPECT_FALSE(frame().runBestModel(ChartPeriod::Week));
+}
+
+TEST_F(InfoWindows, AViewerHasThePictureOfTheEditorsOfModels) {
+    ASSERT_TRUE(createModelFunction("Indikatorer", "Fixpunkt", true, Feedback::Silent));
+    const auto* viewer = new InfoViewer(frame(), Kind::OwnText);
+    const auto* editor = new ModelEditor(frame(), "noname.qxp", ModelEditor::Kind::AutoPilot);
+    const auto* modelLanguage = new XModLangEditor("Fixpunkt", "Indikatorer");
+    EXPECT_FALSE(viewer->icon().isEmpty());
+    EXPECT_EQ(outlines(viewer->icon()), outlines(editor->icon()));
+    EXPECT_EQ(outlines(viewer->icon()), outlines(modelLanguage->icon()));
 }
 
 }  // namespace
