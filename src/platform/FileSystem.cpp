@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -258,7 +260,11 @@ bool removeTree(std::string_view folder) {
 }
 
 bool moveToTrash(std::string_view path) {
-    return !isReadOnly(path) &&
+    if (isReadOnly(path))
+        return false;
+    // Without the user's data folder Qt makes its trash in the current directory and reports success.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return !dataHome.isEmpty() && QDir().mkpath(dataHome) &&
            QFile::moveToTrash(QString::fromStdString(path::toNative(path::absolute(path))));
 }
 

@@ -158,5 +158,15 @@ TEST(Save, SettingAsideNeverReplacesAnEarlierFile) {
     EXPECT_EQ(world.read("a.pb.bad") + world.read("a.pb.bad2"), "firstsecond");
 }
 
+TEST(Trash, TakesADeletedFileEvenWhenTheUsersDataFolderIsMissing) {
+    test::World world;
+    ASSERT_TRUE(files::removeTree(world.path("home/share")));
+    const std::string chart = world.write("Documents/Charts/Prov.QXC", "chart");
+    ASSERT_TRUE(files::moveToTrash(chart));
+    EXPECT_FALSE(files::exists(chart));
+    EXPECT_EQ(world.read("home/share/Trash/files/Prov.QXC"), "chart");
+    EXPECT_FALSE(files::exists(world.path("files")));
+}
+
 }  // namespace
 }  // namespace morvalen
