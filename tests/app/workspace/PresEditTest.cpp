@@ -18,6 +18,7 @@
 #include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/Path.h"
 #include "support/ui/User.h"
 #include "support/workspace/Desk.h"
@@ -287,6 +288,32 @@ TEST_F(PresEdit, TheProfitTestIsOfferedWhileNoPaneShowsIt) {
     user.click(editor, Id::RemoveAll);
     EXPECT_EQ(user.itemsOf(editor, Id::Available).back(), label);
     EXPECT_THAT(user.itemsOf(editor, Id::Chosen), IsEmpty());
+}
+
+TEST_F(PresEdit, ChoosingTheProfitTestGraphMovesNoOtherControl) {
+    XPresEditDialog& editor =
+        *openPresEditor(createDefaultPresentation("Medelkorsning", "Handelsmodeller", Feedback::Silent));
+    user.click(editor, Id::ChartTab);
+    user.choose(editor, Id::Chosen, "Ruta#1");
+    user.choose(editor, Id::Available, "<Vinsttest>");
+    user.click(editor, Id::Add);
+    ASSERT_TRUE(user.isShown(editor, Id::ProfitTest));
+    const auto places = [&] {
+        std::vector<std::string> found;
+        for (const Id id : {Id::Chosen, Id::Add, Id::Colour, Id::FirstAxis, Id::LegendLine, Id::Height}) {
+            const VRectangle place = user.placeOf(editor, id);
+            found.push_back(formatText("%d %d %d %d", place.left, place.top, place.right, place.bottom));
+        }
+        return found;
+    };
+    const std::vector<std::string> withProfitTest = places();
+    picture(editor, "1-profit-test");
+    // The pane's first graph is an ordinary one.
+    editor.fillChartTree(-1, editor.presentation()->panes.at(0)->graphs.at(0));
+    editor.updateControls();
+    ASSERT_TRUE(user.isShown(editor, Id::GraphType));
+    EXPECT_EQ(places(), withProfitTest);
+    picture(editor, "1-graph");
 }
 
 TEST_F(PresEdit, AFixedLevelLineIsNoVariable) {

@@ -92,6 +92,8 @@ public:
     [[nodiscard]] bool isShown(VDialog& dialog, ControlId id);
     [[nodiscard]] bool hasFocus(VDialog& dialog, ControlId id);
     [[nodiscard]] bool isBold(VDialog& dialog, ControlId id);
+    /// Where the control lies in its window, after the window's layout has settled.
+    [[nodiscard]] VRectangle placeOf(VDialog& dialog, ControlId id);
 
     // Menus: the open context menu, or else the main window's bar. A path is labels joined by '/'.
 

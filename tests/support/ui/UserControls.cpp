@@ -188,6 +188,15 @@ bool User::isBold(VDialog& dialog, ControlId id) {
     return widget && widget->font().bold();
 }
 
+VRectangle User::placeOf(VDialog& dialog, ControlId id) {
+    QWidget* widget = itemOf(dialog, id);
+    if (!widget)
+        return {};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPoint corner = widget->mapTo(widget->window(), QPoint(0, 0));
+    return {{corner.x(), corner.y()}, VSize{widget->width(), widget->height()}};
+}
+
 bool User::hasFocus(VDialog& dialog, ControlId id) {
     const QWidget* widget = itemOf(dialog, id);
     return widget && widget->window()->focusWidget() == widget;

@@ -68,15 +68,14 @@ dlg::Item chartPage() {
         Id::GraphGroup, "Graf",
         {Grid{Row{textBox(Id::ColourLabel, "Färg:"_1252), specButton(Id::Colour)},
               Row{textBox(Id::LineTypeLabel, "Linje:"), specButton(Id::LineType)},
-              Row{textBox(Id::GraphTypeLabel, "Typ:").collapsible(),
-                  dropDownList(Id::GraphType).chars(12).collapsible()},
-              Row{textBox(Id::HighestLabel, "Max:").collapsible(),
-                  dropDownList(Id::Highest).chars(12).collapsible()},
-              Row{textBox(Id::BuyLabel, "Köp:"_1252).collapsible(),
-                  dropDownList(Id::Buy).chars(12).collapsible()},
-              Row{textBox(Id::SellLabel, "Sälj:"_1252).collapsible(),
-                  dropDownList(Id::Sell).chars(12).collapsible()},
-              Row{nothing(), pushButton(Id::ProfitTest, "Vinsttest").hidden().collapsible()},
+              // The profit test's button takes the place of the graph type; the rows that it hides keep
+              // their room, so that nothing else moves when a profit-test graph is chosen.
+              Row{textBox(Id::GraphTypeLabel, "Typ:"),
+                  Row{dropDownList(Id::GraphType).chars(12).collapsible(),
+                      pushButton(Id::ProfitTest, "Vinsttest").hidden().collapsible()}},
+              Row{textBox(Id::HighestLabel, "Max:"), dropDownList(Id::Highest).chars(12)},
+              Row{textBox(Id::BuyLabel, "Köp:"_1252), dropDownList(Id::Buy).chars(12)},
+              Row{textBox(Id::SellLabel, "Sälj:"_1252), dropDownList(Id::Sell).chars(12)},
               Row{textBox(Id::AxisLabel, "Y-skala:"),
                   Row{radioButton(Id::FirstAxis, "1"), radioButton(Id::SecondAxis, "2")}.ownRadioSet()}}});
     const Item pane = Group(
