@@ -83,6 +83,21 @@ TEST_F(Drawings, AreDrawnDraggedAndDeleted) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, AParallelIsStyledAsThePaletteShowsItsSource) {
+    ParameterBlock stored;
+    pane().add<TrendLine>(ChartPoint{dateOf(100), 110}, ChartPoint{dateOf(60), 115})->save(stored);
+    stored.setFloat("P1", 100);
+    stored.setFloat("P2", 105);
+    stored.setInt("Color", 0x808080);
+    stored.setInt("Width", 5);
+    stored.setInt("Pattern", static_cast<int>(PenStyle::Dash));
+    pane().add<TrendLine>(stored);
+    const VLocation grip = middleOf(pixelsOf(1));
+    drawWith(ToolId::Parallel, grip, shifted(grip, 0, 30));
+    EXPECT_EQ(drawing<TrendLine>(2).pen(), VPen(1, PenStyle::Dash, colours::Black));
+    EXPECT_EQ(drawing<TrendLine>(1).pen(), VPen(5, PenStyle::Dash, 0x808080));
+}
+
 TEST_F(Drawings, StayOnTheirDatesAndPricesThroughZoomScrollAndPeriod) {
     drawScene();
     const ParameterBlock drawn = storedDrawings();
