@@ -278,6 +278,30 @@ TEST_F(Drawings, ATextIsEditedInPlace) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, TheLinesOfATextAreCentredOnTheWidest) {
+    ChartText& text = *pane().add<ChartText>(ChartPoint{dateOf(100), 110}, "i\r\nWWWWWWWWWW");
+    text.setColour(1);
+    chart().repaintAll();
+    const VRectangle box = text.area();
+    const auto inkedColumns = [&](int top, int bottom) {
+        std::vector<int> columns;
+        for (int x = box.left; x < box.right; ++x) {
+            for (int y = top; y < bottom; ++y) {
+                const Colour colour = user.pixel(chart(), {x, y});
+                if (redOf(colour) > 0xC0 && greenOf(colour) < 0x60) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    const std::vector<int> upper = inkedColumns(box.top, box.top + box.height() / 2);
+    ASSERT_FALSE(upper.empty());
+    EXPECT_NEAR((upper.front() + upper.back()) / 2.0, (box.left + box.right) / 2.0, 3);
+    EXPECT_GT(inkedColumns(box.top + box.height() / 2, box.bottom).size(), upper.size() * 5);
+}
+
 TEST_F(Drawings, TheCaretIsFourPixelsHigherThanTheFontsSize) {
     write(at(90, 90), "Sälj"_1252);
     const ChartText& text = drawing<ChartText>(0);
