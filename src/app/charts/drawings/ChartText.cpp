@@ -129,7 +129,8 @@ void ChartText::paint(VPort& port) {
     if (port.deviceKind() == DeviceKind::MetaFile && inside != box)
         return;
     port.useFont(styledFont());
-    port.drawText(text_, box, TextFormat::NoClip);
+    // The lines of a text that holds line breaks are centred on the widest.
+    port.drawText(text_, box, TextFormat::Centre | TextFormat::NoClip);
 }
 
 void ChartText::drawHighlighted(VPort& port) {

@@ -54,7 +54,10 @@ std::unique_ptr<TrendLine> TrendLine::makeParallel() {
     const bool fromSpan = alarm_ && alarm_->span;
     auto copy = std::make_unique<TrendLine>(chart(), valueAxis(), fromSpan ? alarm_->span->start : first_,
                                             fromSpan ? alarm_->span->end : second_, type_);
-    copy->setPen(pen());
+    // The copy is styled through the palette's indexes, so a colour that the palette lacks becomes black.
+    copy->setColour(colourIndex());
+    copy->setWidth(widthIndex());
+    copy->setPattern(patternIndex());
     copy->offsetBars_ = offsetBars_;
     copy->firstOffset_ = firstOffset_;
     copy->secondOffset_ = secondOffset_;

@@ -43,7 +43,8 @@ public:
     /// From what `save` wrote.
     TrendLine(Chart& pane, YScale& valueAxis, const ParameterBlock& block);
 
-    /// A copy that can be moved but not turned. From now on this line cannot be turned either.
+    /// A copy that can be moved but not turned, in the palette's style nearest to this line's. From now on
+    /// this line cannot be turned either.
     [[nodiscard]] std::unique_ptr<TrendLine> makeParallel();
 
     /// The two ends, where they now are. The date of a parallel's end is undefined outside the time axis.

@@ -83,6 +83,21 @@ TEST_F(Drawings, AreDrawnDraggedAndDeleted) {
     EXPECT_TRUE(isTrueToItsState());
 }
 
+TEST_F(Drawings, AParallelIsStyledAsThePaletteShowsItsSource) {
+    ParameterBlock stored;
+    pane().add<TrendLine>(ChartPoint{dateOf(100), 110}, ChartPoint{dateOf(60), 115})->save(stored);
+    stored.setFloat("P1", 100);
+    stored.setFloat("P2", 105);
+    stored.setInt("Color", 0x808080);
+    stored.setInt("Width", 5);
+    stored.setInt("Pattern", static_cast<int>(PenStyle::Dash));
+    pane().add<TrendLine>(stored);
+    const VLocation grip = middleOf(pixelsOf(1));
+    drawWith(ToolId::Parallel, grip, shifted(grip, 0, 30));
+    EXPECT_EQ(drawing<TrendLine>(2).pen(), VPen(1, PenStyle::Dash, colours::Black));
+    EXPECT_EQ(drawing<TrendLine>(1).pen(), VPen(5, PenStyle::Dash, 0x808080));
+}
+
 TEST_F(Drawings, StayOnTheirDatesAndPricesThroughZoomScrollAndPeriod) {
     drawScene();
     const ParameterBlock drawn = storedDrawings();
@@ -261,6 +276,30 @@ TEST_F(Drawings, ATextIsEditedInPlace) {
     user.type("!\r");
     EXPECT_EQ(text.content(), "Sälj!"_1252);
     EXPECT_TRUE(isTrueToItsState());
+}
+
+TEST_F(Drawings, TheLinesOfATextAreCentredOnTheWidest) {
+    ChartText& text = *pane().add<ChartText>(ChartPoint{dateOf(100), 110}, "i\r\nWWWWWWWWWW");
+    text.setColour(1);
+    chart().repaintAll();
+    const VRectangle box = text.area();
+    const auto inkedColumns = [&](int top, int bottom) {
+        std::vector<int> columns;
+        for (int x = box.left; x < box.right; ++x) {
+            for (int y = top; y < bottom; ++y) {
+                const Colour colour = user.pixel(chart(), {x, y});
+                if (redOf(colour) > 0xC0 && greenOf(colour) < 0x60) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    const std::vector<int> upper = inkedColumns(box.top, box.top + box.height() / 2);
+    ASSERT_FALSE(upper.empty());
+    EXPECT_NEAR((upper.front() + upper.back()) / 2.0, (box.left + box.right) / 2.0, 3);
+    EXPECT_GT(inkedColumns(box.top + box.height() / 2, box.bottom).size(), upper.size() * 5);
 }
 
 TEST_F(Drawings, TheCaretIsFourPixelsHigherThanTheFontsSize) {
