@@ -66,7 +66,8 @@ TEST(OptionValuation, RefusesUndefinedAndNonPositiveInputsWithoutWriting) {
         float price = 7;
         OptionValues values{7, 7, 7, 7, 7, 7};
         EXPECT_EQ(optionPrice(c.terms, price, {undefinedFloat, undefinedFloat}), c.expected);
-        EXPECT_EQ(optionGreeks(c.terms, values), c.expected);
+        // The greeks tell no reason: any refusal is the same one.
+        EXPECT_EQ(optionGreeks(c.terms, values), Valuation::refused);
         EXPECT_EQ(price, 7);
         EXPECT_EQ(values.price, 7);
         EXPECT_TRUE(isUndefined(priceForVolatility(true, c.terms.years, c.terms.rate, c.terms.underlying,

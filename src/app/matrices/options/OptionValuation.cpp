@@ -127,9 +127,8 @@ Valuation optionVega(const OptionTerms& terms, float& vega) {
 
 Valuation optionGreeks(const OptionTerms& terms, OptionValues& out) {
     Probabilities probabilities;
-    const Valuation check = normalProbabilities(terms, probabilities);
-    if (check != Valuation::ok)
-        return check;
+    if (normalProbabilities(terms, probabilities) != Valuation::ok)
+        return Valuation::refused;
     OptionValues values{undefinedFloat, probabilities.first, undefinedFloat,
                         undefinedFloat, undefinedFloat,      undefinedFloat};
 

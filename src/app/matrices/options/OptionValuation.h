@@ -12,6 +12,7 @@ enum class Valuation {
     ok = 0,
     undefinedInput = 1,  ///< an input is the undefined float
     outOfRange = 2,      ///< the underlying, the time, the strike or the volatility is not above 0
+    refused = 1,         ///< what `optionGreeks` answers for every input it cannot value
 };
 
 /// The inputs of every valuation. `years` is the time to expiry; `rate` and `volatility` are fractions
@@ -55,6 +56,7 @@ struct OptionValues {
 Valuation optionRho(const OptionTerms& terms, float& rho);
 Valuation optionVega(const OptionTerms& terms, float& vega);
 
+/// `refused` when the probabilities cannot be computed, for either reason, and then nothing is written.
 [[nodiscard]] Valuation optionGreeks(const OptionTerms& terms, OptionValues& out);
 
 /// The model price, or the undefined float.
