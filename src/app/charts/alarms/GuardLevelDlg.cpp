@@ -19,6 +19,14 @@ int singleCrossing(int condition) {
     return (condition & crossing::FromAbove) != 0 ? crossing::FromAbove : crossing::FromBelow;
 }
 
+/// What a signal level does not keep: its file has no growth and no volume condition, so the dialog does not
+/// offer them for one. Its price condition is kept, and stays open.
+constexpr GuardLevelDlg::Id notKeptBySignals[] = {
+    GuardLevelDlg::Id::GrowthLabel,    GuardLevelDlg::Id::ValueChange,     GuardLevelDlg::Id::Volume,
+    GuardLevelDlg::Id::NoVolume,       GuardLevelDlg::Id::VolumeFromAbove, GuardLevelDlg::Id::VolumeFromBelow,
+    GuardLevelDlg::Id::VolumeLabel,    GuardLevelDlg::Id::AbsoluteGrowth,  GuardLevelDlg::Id::PercentGrowth,
+    GuardLevelDlg::Id::PerTick,        GuardLevelDlg::Id::PerTickNote};
+
 }  // namespace
 
 std::string defaultComment(std::string_view itemCode) {
@@ -74,7 +82,6 @@ GuardLevelDlg::GuardLevelDlg(VWindow* owner, AlarmTerms terms, bool exists)
     comment_.setText(terms_.comment);
     comment_.setTextLimit(longestComment);
     delete_.enable(exists);
-    // Growth and volume are not kept for a signal level, so they cannot be set for one.
     if (terms_.mSig)
         signalBoxClicked();
     setFocusChild(valueStart_);
@@ -114,9 +121,7 @@ void GuardLevelDlg::endModal() {
 void GuardLevelDlg::signalBoxClicked() {
     const bool ordinary = !signal_.isChecked();
     signal_.show(!ordinary);
-    for (const Id id : {Id::PriceFromAbove, Id::PriceFromBelow, Id::GrowthLabel, Id::ValueChange, Id::Volume,
-                        Id::NoVolume, Id::VolumeFromAbove, Id::VolumeFromBelow, Id::VolumeLabel,
-                        Id::AbsoluteGrowth, Id::PercentGrowth, Id::PerTick, Id::PerTickNote})
+    for (const Id id : notKeptBySignals)
         enableItem(id, ordinary);
 }
 

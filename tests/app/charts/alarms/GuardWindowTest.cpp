@@ -203,5 +203,25 @@ TEST_F(GuardWindowTest, TheDialogChangesItemAndConditions) {
     EXPECT_FALSE(terms.timeStart.hasTimeOfDay());
 }
 
+TEST_F(GuardWindowTest, ASignalLevelKeepsItsPriceConditionOpen) {
+    // Last price 95 above the line at 90: the level waits for the price to break it from above.
+    alarms->guard().addLevel(
+        SignalLevel{"ALFA", "Bevakning av ALFA", 95, 90, Time::now(), Time::now(), Time::date(2024, 7, 1)});
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_TRUE(user.isShown(dialog, Id::Signal));
+        for (const Id kept : {Id::ValueStart, Id::PriceFromAbove, Id::PriceFromBelow})
+            EXPECT_TRUE(user.isEnabled(dialog, kept)) << static_cast<int>(kept);
+        for (const Id dropped : {Id::ValueChange, Id::Volume, Id::NoVolume, Id::PercentGrowth, Id::PerTick})
+            EXPECT_FALSE(user.isEnabled(dialog, dropped)) << static_cast<int>(dropped);
+        user.click(dialog, Id::PriceFromBelow);
+        user.click(dialog, okId);
+    });
+    ASSERT_TRUE(alarms->editLevel(0));
+
+    start();
+    const AlarmTerms& terms = alarms->guard().levelAt(0)->terms();
+    EXPECT_EQ(std::tie(terms.mSig, terms.valueType), std::tuple(true, crossing::FromBelow));
+}
+
 }  // namespace
 }  // namespace morvalen
