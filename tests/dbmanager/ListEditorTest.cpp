@@ -228,5 +228,25 @@ TEST_F(ListEditor, AnInstrumentWithoutANameKeepsThePageInStep) {
     EXPECT_EQ(world.read(sets + "steg.qxs"), "+ALFA\r\n");
 }
 
+TEST_F(ListEditor, TheCurrentObjectGoesInAsItsCodeWhenItHasNoName) {
+    ASSERT_TRUE(db->SetObjData("AAA", "", 0, 0, 0, 0));
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        // Marked objects go in only with a name; the current one, unmarked, goes in as it is listed.
+        editor.AllObjBox->SetMark(1, true);
+        editor.AllObjBox->SetMark(2, true);
+        editor.BtnRight->click();
+        EXPECT_EQ(lines(), std::vector<std::string>({"ABB LTD"}));
+        editor.ObjListBox->clearSelection();
+        editor.AllObjBox->ClearMarks();
+        editor.AllObjBox->GotoItem(1);
+        editor.BtnRight->click();
+        EXPECT_EQ(lines(), std::vector<std::string>({"ABB LTD", "Kod: AAA"}));
+        answers = {sets + "kod.qxs"};
+        EXPECT_TRUE(editor.SaveList());
+    });
+    EXPECT_EQ(world.read(sets + "kod.qxs"), "+ABB\r\n+AAA\r\n");
+}
+
 }  // namespace
 }  // namespace morvalen::kasdb

@@ -214,12 +214,14 @@ void TFrmEditObjList::moveRight() {
             }));
     }
     ObjListBox->clearSelection();
+    // Marked objects go in only with a name; the current one, when none is marked, goes in as it is listed.
+    const bool marked = AllObjBox->MarkCount() > 0;
     QListWidgetItem* last = nullptr;
     for (const std::string& code : codes) {
         if (ObjListBox->count() >= tools::TObjectList::ListLimit)
             break;
         std::string name;
-        if (!db_->GetObjName(code, name) || name.empty())
+        if (!db_->GetObjName(code, name) || (marked && name.empty()))
             continue;
         addLine(place, name, code);
         last = ObjListBox->item(place++);
