@@ -162,6 +162,21 @@ TEST_F(ListEditor, SortsInTheOrderOfTheAlphabetAndKeepsTheSelection) {
     });
 }
 
+TEST_F(ListEditor, ShowsTheMarksAboveCapitalsWhole) {
+    ASSERT_TRUE(db->SetObjData("ORN", "ÖRN"_1252, 0, 0, 0, 0));
+    auto list = std::make_unique<tools::TMemObject>(*db, true);
+    list->Add("ORN");
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        const QFontMetrics metrics(editor.ObjListBox->font());
+        const QRect line = editor.ObjListBox->visualItemRect(editor.ObjListBox->item(0));
+        // The text stands centred in its line; the dots of the Ö must not reach above the line.
+        const int baseline = line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+        EXPECT_GE(baseline + metrics.tightBoundingRect(QStringLiteral("\u00D6")).top(), line.top());
+    });
+}
+
 TEST_F(ListEditor, PrintsLongListsOnSeveralPagesAndNamelessLinesAsDashes) {
     db->SetObjData("TOM", "", 0, 0, 0, 0);
     std::string bytes = "+TOM\r\n";

@@ -21,6 +21,7 @@
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/print/PageWriter.h"
 #include "tools/common/session/DbText.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -80,6 +81,7 @@ TFrmEditObjList::TFrmEditObjList(QWidget* parent, tools::TKessaDB& db)
     ObjListBox = new QListWidget;
     ObjListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ObjListBox->setMinimumWidth(listWidth);
+    tools::makeRoomAboveCapitals(*ObjListBox);
     BtnRight = new QPushButton(QStringLiteral("&>>"));
     BtnLeft = new QPushButton(QStringLiteral("&<<"));
     BtnRight->setDefault(true);
