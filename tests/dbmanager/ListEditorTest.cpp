@@ -202,6 +202,26 @@ TEST_F(ListEditor, PrintsLongListsOnSeveralPagesAndNamelessLinesAsDashes) {
     EXPECT_EQ(job.texts(1)[1], "Objekt");
 }
 
+TEST_F(ListEditor, ThePrintWindowShowsItsCaptionWhole) {
+    // A short name makes a short message, which alone would leave the window narrower than its caption.
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(world.write(sets + "a.qxs", "+ABB\r\n")));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    tools::PrintRecorder recorder(1);
+    int wide = 0;
+    runModal(editor, [&] {
+        editor.Print();
+        wide = editor.printWindow->width();
+    });
+    QFont bold = editor.printWindow->font();
+    bold.setBold(true);
+    // The title bar holds the caption in bold beside the window's picture and its buttons.
+    const int needed = QFontMetrics(bold).horizontalAdvance(editor.printWindow->windowTitle()) + 80;
+    EXPECT_EQ(editor.printWindow->windowTitle().toStdString(), "Skriver ut objektlista");
+    EXPECT_GE(wide, needed);
+}
+
 TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
     std::string bytes;
     for (int line = 0; line < 999; ++line)

@@ -65,6 +65,8 @@ void TFrmPrint::SetPage(int page) {
 
 void TFrmPrint::start() {
     cancelled_ = false;
+    // Shown without a loop of its own, so the dialogs' own fitting of the caption does not run.
+    fitTitle(*this);
     show();
     QApplication::processEvents();
 }
