@@ -241,6 +241,25 @@ TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
     });
 }
 
+TEST_F(ListEditor, ALongerListFromAFileTakesMoreOnlyOnceItIsBelowTheLimit) {
+    std::string bytes;
+    for (int line = 0; line < 1002; ++line)
+        bytes += "+ABB\r\n";
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(world.write(sets + "lang.qxs", bytes)));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        EXPECT_FALSE(editor.BtnRight->isEnabled());
+        for (const int remaining : {1001, 1000, 999}) {
+            editor.ObjListBox->item(0)->setSelected(true);
+            editor.BtnLeft->click();
+            EXPECT_EQ(editor.BtnRight->isEnabled(), remaining < 1000) << remaining;
+        }
+        world.answer(Answer::No);
+    });
+}
+
 }  // namespace
 }  // namespace morvalen::kasdb
 

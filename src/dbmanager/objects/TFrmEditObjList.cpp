@@ -246,7 +246,8 @@ void TFrmEditObjList::moveLeft() {
     unchanged_ = false;
     for (QListWidgetItem* item : selected)
         delete item;
-    BtnRight->setEnabled(true);
+    // A list read from a file can be longer than the limit; it takes more only once it is below.
+    BtnRight->setEnabled(ObjListBox->count() < tools::TObjectList::ListLimit);
     if (ObjListBox->count() == 0)
         enableListButtons(false);
     followSelection();
