@@ -162,6 +162,21 @@ TEST_F(ListEditor, SortsInTheOrderOfTheAlphabetAndKeepsTheSelection) {
     });
 }
 
+TEST_F(ListEditor, ShowsTheMarksAboveCapitalsWhole) {
+    ASSERT_TRUE(db->SetObjData("ORN", "ÖRN"_1252, 0, 0, 0, 0));
+    auto list = std::make_unique<tools::TMemObject>(*db, true);
+    list->Add("ORN");
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        const QFontMetrics metrics(editor.ObjListBox->font());
+        const QRect line = editor.ObjListBox->visualItemRect(editor.ObjListBox->item(0));
+        // The text stands centred in its line; the dots of the Ö must not reach above the line.
+        const int baseline = line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+        EXPECT_GE(baseline + metrics.tightBoundingRect(QStringLiteral("\u00D6")).top(), line.top());
+    });
+}
+
 TEST_F(ListEditor, PrintsLongListsOnSeveralPagesAndNamelessLinesAsDashes) {
     db->SetObjData("TOM", "", 0, 0, 0, 0);
     std::string bytes = "+TOM\r\n";
@@ -187,6 +202,26 @@ TEST_F(ListEditor, PrintsLongListsOnSeveralPagesAndNamelessLinesAsDashes) {
     EXPECT_EQ(job.texts(1)[1], "Objekt");
 }
 
+TEST_F(ListEditor, ThePrintWindowShowsItsCaptionWhole) {
+    // A short name makes a short message, which alone would leave the window narrower than its caption.
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(world.write(sets + "a.qxs", "+ABB\r\n")));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    tools::PrintRecorder recorder(1);
+    int wide = 0;
+    runModal(editor, [&] {
+        editor.Print();
+        wide = editor.printWindow->width();
+    });
+    QFont bold = editor.printWindow->font();
+    bold.setBold(true);
+    // The title bar holds the caption in bold beside the window's picture and its buttons.
+    const int needed = QFontMetrics(bold).horizontalAdvance(editor.printWindow->windowTitle()) + 80;
+    EXPECT_EQ(editor.printWindow->windowTitle().toStdString(), "Skriver ut objektlista");
+    EXPECT_GE(wide, needed);
+}
+
 TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
     std::string bytes;
     for (int line = 0; line < 999; ++line)
@@ -202,6 +237,25 @@ TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
         editor.ObjListBox->item(0)->setSelected(true);
         editor.BtnLeft->click();
         EXPECT_TRUE(editor.BtnRight->isEnabled());
+        world.answer(Answer::No);
+    });
+}
+
+TEST_F(ListEditor, ALongerListFromAFileTakesMoreOnlyOnceItIsBelowTheLimit) {
+    std::string bytes;
+    for (int line = 0; line < 1002; ++line)
+        bytes += "+ABB\r\n";
+    auto list = std::make_unique<tools::TFileObject>(*db, true);
+    ASSERT_TRUE(list->LoadFromFile(world.write(sets + "lang.qxs", bytes)));
+    place = std::move(list);
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        EXPECT_FALSE(editor.BtnRight->isEnabled());
+        for (const int remaining : {1001, 1000, 999}) {
+            editor.ObjListBox->item(0)->setSelected(true);
+            editor.BtnLeft->click();
+            EXPECT_EQ(editor.BtnRight->isEnabled(), remaining < 1000) << remaining;
+        }
         world.answer(Answer::No);
     });
 }
@@ -226,6 +280,26 @@ TEST_F(ListEditor, AnInstrumentWithoutANameKeepsThePageInStep) {
         EXPECT_TRUE(editor.SaveList());
     });
     EXPECT_EQ(world.read(sets + "steg.qxs"), "+ALFA\r\n");
+}
+
+TEST_F(ListEditor, TheCurrentObjectGoesInAsItsCodeWhenItHasNoName) {
+    ASSERT_TRUE(db->SetObjData("AAA", "", 0, 0, 0, 0));
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        // Marked objects go in only with a name; the current one, unmarked, goes in as it is listed.
+        editor.AllObjBox->SetMark(1, true);
+        editor.AllObjBox->SetMark(2, true);
+        editor.BtnRight->click();
+        EXPECT_EQ(lines(), std::vector<std::string>({"ABB LTD"}));
+        editor.ObjListBox->clearSelection();
+        editor.AllObjBox->ClearMarks();
+        editor.AllObjBox->GotoItem(1);
+        editor.BtnRight->click();
+        EXPECT_EQ(lines(), std::vector<std::string>({"ABB LTD", "Kod: AAA"}));
+        answers = {sets + "kod.qxs"};
+        EXPECT_TRUE(editor.SaveList());
+    });
+    EXPECT_EQ(world.read(sets + "kod.qxs"), "+ABB\r\n+AAA\r\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/print/PageWriter.h"
 #include "tools/common/session/DbText.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -64,6 +65,8 @@ void TFrmPrint::SetPage(int page) {
 
 void TFrmPrint::start() {
     cancelled_ = false;
+    // Shown without a loop of its own, so the dialogs' own fitting of the caption does not run.
+    fitTitle(*this);
     show();
     QApplication::processEvents();
 }
@@ -80,6 +83,7 @@ TFrmEditObjList::TFrmEditObjList(QWidget* parent, tools::TKessaDB& db)
     ObjListBox = new QListWidget;
     ObjListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ObjListBox->setMinimumWidth(listWidth);
+    tools::makeRoomAboveCapitals(*ObjListBox);
     BtnRight = new QPushButton(QStringLiteral("&>>"));
     BtnLeft = new QPushButton(QStringLiteral("&<<"));
     BtnRight->setDefault(true);
@@ -214,12 +218,14 @@ void TFrmEditObjList::moveRight() {
             }));
     }
     ObjListBox->clearSelection();
+    // Marked objects go in only with a name; the current one, when none is marked, goes in as it is listed.
+    const bool marked = AllObjBox->MarkCount() > 0;
     QListWidgetItem* last = nullptr;
     for (const std::string& code : codes) {
         if (ObjListBox->count() >= tools::TObjectList::ListLimit)
             break;
         std::string name;
-        if (!db_->GetObjName(code, name) || name.empty())
+        if (!db_->GetObjName(code, name) || (marked && name.empty()))
             continue;
         addLine(place, name, code);
         last = ObjListBox->item(place++);
@@ -240,7 +246,8 @@ void TFrmEditObjList::moveLeft() {
     unchanged_ = false;
     for (QListWidgetItem* item : selected)
         delete item;
-    BtnRight->setEnabled(true);
+    // A list read from a file can be longer than the limit; it takes more only once it is below.
+    BtnRight->setEnabled(ObjListBox->count() < tools::TObjectList::ListLimit);
     if (ObjListBox->count() == 0)
         enableListButtons(false);
     followSelection();

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "support/World.h"
@@ -72,6 +76,25 @@ TEST(PageWriter, ACancelAbortsTheJob) {
     EXPECT_TRUE(job.aborted);
     EXPECT_FALSE(job.ended);
     EXPECT_EQ(job.pages.size(), 1u);
+}
+
+TEST(PageWriter, ACancelledJobIntoAFileLeavesNoFile) {
+    test::widgetsApplication();
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("lista.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    const std::unique_ptr<PageSurface> surface = printerSurface(std::move(printer));
+    PageWriter writer(*surface, [] { return true; });
+    writer.startCopy();
+    writer.text(100, 100, "rad 1");
+    writer.newPage();
+    writer.text(100, 100, "rad 2");
+    ASSERT_TRUE(writer.cancelled());
+    EXPECT_FALSE(writer.finish());
+    // The pages printed so far would look like the whole document.
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST(PageWriter, ACancelledDialogPrintsNothing) {

@@ -9,11 +9,20 @@
 #include "portfolio/program/core/Valuation.h"
 #include "portfolio/program/ui/Forms.h"
 #include "tools/common/Forms.h"
+#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::morport {
 namespace {
 
 constexpr std::string_view noLevel = "1900-01-01";
+
+/// The list of the holdings by name, wide enough for a whole name and tall enough for Å, Ä and Ö.
+QListWidget* holdingList() {
+    auto* list = new QListWidget;
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(26, 'M')));
+    tools::makeRoomAboveCapitals(*list);
+    return list;
+}
 
 void fillList(QListWidget& list, const Session& session, const std::vector<TPortRec>& holdings) {
     list.clear();
@@ -61,13 +70,12 @@ CurrencyDialog::CurrencyDialog(QWidget* owner, const Session& session, ObjectPic
     : QDialog(owner, tools::dialogBorder),
       session_(session),
       picker_(picker),
-      list_(new QListWidget),
+      list_(holdingList()),
       group_(new QGroupBox(Colon(Text::CurrencyFactor))),
       factor_edit_(new QLineEdit),
       object_edit_(new QLineEdit),
       date_(new tools::DateEdit) {
     auto* layout = new QGridLayout(this);
-    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(26, 'M')));
     layout->addWidget(list_, 0, 0, 3, 1);
     QPushButton* choose = AddCurrencyFields(*group_, *factor_edit_, *object_edit_);
     layout->addWidget(group_, 0, 1);
@@ -219,7 +227,7 @@ void CurrencyDialog::ApplyFactor() {
 GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
     : QDialog(owner, tools::dialogBorder),
       session_(session),
-      list_(new QListWidget),
+      list_(holdingList()),
       goal_group_(new QGroupBox(Colon(Text::Goal))),
       use_goal_(new QCheckBox(Tr(" " + Txt(Text::WatchGroup)))),
       goal_label_(new QLabel(Colon(Text::GoalLabel))),
@@ -232,7 +240,6 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
       price_edit_(new QLineEdit),
       date_(new tools::DateEdit) {
     auto* layout = new QGridLayout(this);
-    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(26, 'M')));
     layout->addWidget(list_, 0, 0, 3, 1);
     auto* goalLayout = new QGridLayout(goal_group_);
     goalLayout->addWidget(use_goal_, 0, 0, 1, 2);

@@ -1,5 +1,6 @@
 #include "tools/common/print/PageWriter.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -74,8 +75,11 @@ public:
     void end() override { painter_.end(); }
 
     void abort() override {
-        printer_->abort();
+        const bool aborted = printer_->abort();
         painter_.end();
+        // A file, which no spooler takes back, would hold the pages printed so far as though they were all.
+        if (!aborted && !printer_->outputFileName().isEmpty())
+            QFile::remove(printer_->outputFileName());
     }
 
 private:
@@ -117,6 +121,10 @@ private:
 
 }  // namespace
 
+std::unique_ptr<PageSurface> printerSurface(std::unique_ptr<QPrinter> printer) {
+    return std::make_unique<PrinterSurface>(std::move(printer));
+}
+
 std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view documentTitle,
                                          PageOrientation orientation) {
     if (recorder)
@@ -137,7 +145,7 @@ std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view docum
         return std::nullopt;
     // Qt makes the copies itself when the printer cannot; the job then draws one.
     const int copies = printer->supportsMultipleCopies() ? 1 : std::max(printer->copyCount(), 1);
-    return PrintChoice{std::make_unique<PrinterSurface>(std::move(printer)), copies};
+    return PrintChoice{printerSurface(std::move(printer)), copies};
 }
 
 PageWriter::PageWriter(PageSurface& surface, std::function<bool()> cancelled)

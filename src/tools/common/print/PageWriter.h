@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace morvalen::tools {
@@ -44,6 +45,10 @@ struct PrintChoice {
 };
 
 enum class PageOrientation { Portrait, Landscape };
+
+/// Draws on a printer that is set up; a job that is aborted leaves no file behind where the printer writes
+/// one.
+[[nodiscard]] std::unique_ptr<PageSurface> printerSurface(std::unique_ptr<QPrinter> printer);
 
 /// Shows the print dialog, set to the orientation; nothing when the user cancels it or no printer can be had.
 [[nodiscard]] std::optional<PrintChoice> choosePrinter(

@@ -82,9 +82,13 @@ private:
 
 }  // namespace
 
+void makeRoomAboveCapitals(QAbstractItemView& list) {
+    list.setItemDelegate(new RoomAboveCapitals(&list, list.font()));
+}
+
 void useListFont(QAbstractItemView& list) {
     list.setFont(listFont());
-    list.setItemDelegate(new RoomAboveCapitals(&list, list.font()));
+    makeRoomAboveCapitals(list);
 }
 
 namespace {

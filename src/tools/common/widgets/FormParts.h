@@ -34,8 +34,10 @@ private:
 
 /// The fixed-pitch face in which list lines line up.
 [[nodiscard]] QFont listFont();
-/// Shows a list's lines in that face, each line tall enough for the marks above a capital (Å, Ä, Ö), which
-/// reach above the face's ascent and would be cut off at the line's top.
+/// Makes each line of the list tall enough for the marks above a capital (Å, Ä, Ö), which reach above the
+/// ascent of the list's face and would be cut off at the line's top.
+void makeRoomAboveCapitals(QAbstractItemView& list);
+/// Shows a list's lines in that face, with room above the capitals.
 void useListFont(QAbstractItemView& list);
 
 /// Sets the caption, and widens the window so that its title bar shows the caption whole.

@@ -1,15 +1,17 @@
 // The dialogs that change a holding from a date on: where the stop level's group stands, and a refused
-// currency factor that is reported once, and room for a currency object's whole name.
+// currency factor that is reported once, and room for whole names in the list and the currency object.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "portfolio/program/core/DbPrices.h"
 #include "portfolio/program/ui/DialogFields.h"
@@ -65,6 +67,22 @@ TEST_F(GoalStopDialogTest, TheStopGroupTakesThePlaceOfTheTargetGroup) {
     ASSERT_TRUE(stop.isValid());
     EXPECT_EQ(stop.top(), goal.top());
     EXPECT_EQ(stop.left(), goal.left());
+}
+
+TEST_F(GoalStopDialogTest, TheListShowsTheMarksAboveCapitalsWhole) {
+    ASSERT_TRUE(db->SetObjData("ALFA", "ÖRN"_1252, 0, 0, 0, 0));
+    int reach = -1;
+    QTimer::singleShot(300, dialog.get(), [this, &reach] {
+        const QListWidget& list = *dialog->findChild<QListWidget*>();
+        const QFontMetrics metrics(list.font());
+        const QRect line = list.visualItemRect(list.item(0));
+        // The text stands centred in its line; the dots of the Ö must not reach above the line.
+        const int baseline = line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
+        reach = baseline + metrics.tightBoundingRect(QStringLiteral("\u00D6")).top() - line.top();
+        dialog->accept();
+    });
+    dialog->Run(true, THoldingsAccess{&trans, &holdings, "2030-01-02"}, "2030-01-02", false);
+    EXPECT_GE(reach, 0);
 }
 
 TEST(CurrencyDialog, ARefusedFactorIsReportedOnceWhenTheFocusGoesBackToIt) {
