@@ -22,10 +22,10 @@ int singleCrossing(int condition) {
 /// What a signal level does not keep: its file has no growth and no volume condition, so the dialog does not
 /// offer them for one. Its price condition is kept, and stays open.
 constexpr GuardLevelDlg::Id notKeptBySignals[] = {
-    GuardLevelDlg::Id::GrowthLabel,    GuardLevelDlg::Id::ValueChange,     GuardLevelDlg::Id::Volume,
-    GuardLevelDlg::Id::NoVolume,       GuardLevelDlg::Id::VolumeFromAbove, GuardLevelDlg::Id::VolumeFromBelow,
-    GuardLevelDlg::Id::VolumeLabel,    GuardLevelDlg::Id::AbsoluteGrowth,  GuardLevelDlg::Id::PercentGrowth,
-    GuardLevelDlg::Id::PerTick,        GuardLevelDlg::Id::PerTickNote};
+    GuardLevelDlg::Id::GrowthLabel, GuardLevelDlg::Id::ValueChange,     GuardLevelDlg::Id::Volume,
+    GuardLevelDlg::Id::NoVolume,    GuardLevelDlg::Id::VolumeFromAbove, GuardLevelDlg::Id::VolumeFromBelow,
+    GuardLevelDlg::Id::VolumeLabel, GuardLevelDlg::Id::AbsoluteGrowth,  GuardLevelDlg::Id::PercentGrowth,
+    GuardLevelDlg::Id::PerTick,     GuardLevelDlg::Id::PerTickNote};
 
 }  // namespace
 
