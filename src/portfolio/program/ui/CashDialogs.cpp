@@ -1,7 +1,6 @@
 #include "portfolio/program/ui/CashDialogs.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/core/PortfolioFiles.h"
@@ -23,11 +22,6 @@ std::string asciiLower(std::string text) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-/// Enter in the date field presses the dialog's OK.
-void enterAccepts(QLineEdit& field, QDialog& dialog) {
-    QObject::connect(&field, &QLineEdit::returnPressed, &dialog, [&dialog] { dialog.accept(); });
 }
 
 }  // namespace
@@ -59,8 +53,8 @@ PortfolioDialog::PortfolioDialog(QWidget* owner, std::string setsFolder)
     layout->addWidget(BuddyLabel(Colon(Text::ObjListLabel), list_), 4, 0, 1, 2);
     layout->addWidget(list_, 5, 0, 1, 2);
     const OkCancel buttons = AddButtons(*this, *layout, Text::Ok, Text::Cancel);
+    // Enter in the date field, as in every other field, reaches the default button: OK.
     connect(buttons.ok, &QPushButton::clicked, this, &PortfolioDialog::accept);
-    connect(date_, &QLineEdit::returnPressed, this, &PortfolioDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -136,7 +130,6 @@ CashDialog::CashDialog(QWidget* owner)
     layout->addWidget(date_, 1, 1, ::Qt::AlignLeft);
     const OkCancel buttons = AddButtons(*this, *layout, Text::Ok, Text::Cancel);
     connect(buttons.ok, &QPushButton::clicked, this, &CashDialog::accept);
-    enterAccepts(*date_, *this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,6 +1,7 @@
 // The new-portfolio dialog: the name of the object list, which must stay a name in the sets folder.
 #include <gmock/gmock.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "portfolio/program/ui/CashDialogs.h"
 #include "portfolio/program/ui/Forms.h"
+#include "portfolio/program/ui/DialogFields.h"
 #include "support/World.h"
 #include "support/ui/WidgetsApplication.h"
 
@@ -74,6 +76,45 @@ TEST_F(PortfolioDialogTest, AnOpeningCashThatIsNotFiniteOrBeyondTheBoundIsRefuse
     const auto [input, messages] = make("Minport", "9999999999");
     ASSERT_TRUE(input);
     EXPECT_FLOAT_EQ(input->Cash, 9999999999.0f);
+}
+
+/// Return pressed in that field, as the keyboard delivers it: to the field first, then to its dialog.
+void pressReturn(QLineEdit& field) {
+    QKeyEvent press(QEvent::KeyPress, ::Qt::Key_Return, ::Qt::NoModifier, "\r");
+    QApplication::sendEvent(&field, &press);
+}
+
+TEST_F(PortfolioDialogTest, EnterInTheDateFieldPressesOkOnce) {
+    SetLanguage(1);
+    QTimer::singleShot(0, &dialog, [this] {
+        field(dialog, "&Startdatum:").setText("2003-02-30");
+        field(dialog, "&Likvida medel:").setText("50000");
+        pressReturn(field(dialog, "&Startdatum:"));
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    EXPECT_FALSE(dialog.Run(false, std::nullopt));
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("Felaktigt datum !")));
+
+    CashDialog cash{nullptr};
+    QTimer::singleShot(0, &cash, [&cash] {
+        field(cash, "&Likvida medel:").setText("100");
+        field(cash, "&Datum:").setText("2003-01-01");
+        pressReturn(field(cash, "&Datum:"));
+        if (cash.isVisible())
+            cash.reject();
+    });
+    EXPECT_FALSE(cash.Run(true, false, "2003-02-03", "2003-02-03", true, std::nullopt));
+    EXPECT_THAT(world.takeMessages(), testing::ElementsAre(testing::HasSubstr("Felaktigt datum !")));
+
+    QTimer::singleShot(0, &cash, [&cash] {
+        field(cash, "&Likvida medel:").setText("100");
+        pressReturn(field(cash, "&Datum:"));
+    });
+    const auto entry = cash.Run(true, false, "2003-02-03", "2003-02-04", true, std::nullopt);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Date, "2003-02-04");
+    EXPECT_TRUE(world.takeMessages().empty());
 }
 
 }  // namespace
