@@ -9,8 +9,8 @@
 
 #include "platform/CodePage.h"
 #include "portfolio/program/ui/CashDialogs.h"
-#include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/DialogFields.h"
+#include "portfolio/program/ui/Forms.h"
 #include "support/World.h"
 #include "support/ui/WidgetsApplication.h"
 
