@@ -4,7 +4,7 @@
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
 
-#include "base/BasePaths.h"
+#include "base/PretendPrinter.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/device/PrinterCanvas.h"
 #include "foundation/ui/window/Application.h"
@@ -31,12 +31,8 @@ void takePaper(PrinterSetup& setup, QPageLayout layout) {
     setup.minimumMargins = fromMillimetres(layout.minimumMargins());
 }
 
-std::optional<std::string> pretendFolder() {
-    return BasePaths::Instance().configured("pdfPrinter");
-}
-
 bool isPretend(std::string_view deviceName) {
-    return deviceName == pretendPrinterName && pretendFolder();
+    return deviceName == pretendPrinterName && pretendPrinterFolder();
 }
 
 QPrinterInfo infoOf(std::string_view deviceName) {
@@ -47,7 +43,7 @@ QPrinterInfo infoOf(std::string_view deviceName) {
 }  // namespace
 
 std::vector<std::string> installedPrinters() {
-    if (pretendFolder())
+    if (pretendPrinterFolder())
         return {std::string(pretendPrinterName)};
     ui::application();
     std::vector<std::string> names;
@@ -57,7 +53,7 @@ std::vector<std::string> installedPrinters() {
 }
 
 std::string defaultPrinterName() {
-    if (pretendFolder())
+    if (pretendPrinterFolder())
         return std::string(pretendPrinterName);
     ui::application();
     return ui::fromQString(QPrinterInfo::defaultPrinterName());
@@ -65,7 +61,7 @@ std::string defaultPrinterName() {
 
 bool isPrinterReady(std::string_view deviceName) {
     if (isPretend(deviceName))
-        return files::isFolder(*pretendFolder());
+        return files::isFolder(*pretendPrinterFolder());
     const QPrinterInfo info = infoOf(deviceName);
     return !info.isNull() && info.state() != QPrinter::Error;
 }
@@ -116,12 +112,7 @@ int paperCode(VSize paper) {
 std::string jobOutputFile(const PrinterSetup& setup) {
     if (!setup.outputFile.empty() || !isPretend(setup.deviceName))
         return setup.outputFile;
-    const std::string folder = *pretendFolder();
-    for (int number = 1;; ++number) {
-        std::string file = folder + "job" + std::to_string(number) + ".pdf";
-        if (!files::exists(file))
-            return file;
-    }
+    return nextPretendJobFile(*pretendPrinterFolder());
 }
 
 }  // namespace morvalen

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/ui/draw/PrinterSetup.h"
+#include "base/PretendPrinter.h"
 #include "platform/Path.h"
 #include "tools/common/Forms.h"
 
@@ -136,9 +136,9 @@ std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view docum
     printer->setCollateCopies(true);
     // The pretend printer of morvalen.ini takes the job here as well, as the next file of its folder; the
     // dialog then offers that file.
-    if (const std::string file = jobOutputFile(defaultPrinterSetup(defaultPrinterName())); !file.empty()) {
+    if (const std::optional<std::string> folder = pretendPrinterFolder()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(path::toNative(file)));
+        printer->setOutputFileName(QString::fromStdString(path::toNative(nextPretendJobFile(*folder))));
     }
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
