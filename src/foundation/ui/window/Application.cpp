@@ -51,12 +51,18 @@ void application() {
     if (started)
         return;
     started = true;
-    if (!QCoreApplication::instance())
+    const bool programsOwn = QCoreApplication::instance() != nullptr;
+    if (!programsOwn)
         createQtApplication();
+    installDispatcher();
+    // A program that made its own application (a tool program with plain Qt forms, which prints through the
+    // library) keeps its own look, language and way of ending: with its last window closed, where the
+    // suite's main program ends only when it quits.
+    if (programsOwn)
+        return;
     QApplication::setQuitOnLastWindowClosed(false);
     look::apply();
     translateToolkitToSwedish();
-    installDispatcher();
     keepCaptionsToClose();
     QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLogout);
 }

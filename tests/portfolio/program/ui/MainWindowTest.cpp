@@ -1,8 +1,10 @@
-// The portfolio program's main window: the order of its columns, and a portfolio that fails to open.
+// The portfolio program's main window: the order of its columns, a portfolio that fails to open, and the end
+// of the program once the print dialog was shown.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <thread>
 
+#include "base/DirectoryPath.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
@@ -408,6 +412,40 @@ TEST_F(MainWindowTest, ACancelledPurchaseLeavesTheWindowAtTheDateItShowed) {
     window.Trade(true);
     EXPECT_EQ(window.Sheet().Date, "2001-06-01");
     EXPECT_EQ(window.Portfolio().Trans.size(), 1U);
+}
+
+TEST_F(MainWindowTest, AfterTheCancelledPrintDialogClosingTheWindowEndsTheProgram) {
+    // The printers of the desktop, not the pretend one.
+    world.write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\n");
+    resetDirectoryPaths();
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    window.show();
+    const std::string style = QApplication::style()->name().toStdString();
+    // The toolkit's own dialog, as the user sees it, cancelled.
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->inherits("QAbstractPrintDialog")) {
+            cancel.stop();
+            dialog->reject();
+        }
+    });
+    cancel.start(10);
+    window.Print();
+    ASSERT_FALSE(cancel.isActive());
+
+    // The program's loop ends with its last window, and it looks as it did.
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, [] { QApplication::exit(1); });
+    patience.start(std::chrono::seconds(20));
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(patience.isActive());
+    EXPECT_EQ(QApplication::style()->name().toStdString(), style);
 }
 
 }  // namespace
