@@ -302,5 +302,32 @@ TEST_F(ListEditor, TheCurrentObjectGoesInAsItsCodeWhenItHasNoName) {
     EXPECT_EQ(world.read(sets + "kod.qxs"), "+ABB\r\n+AAA\r\n");
 }
 
+TEST_F(ListEditor, MarkingOnlyObjectsWithoutANameChangesNothing) {
+    ASSERT_TRUE(db->SetObjData("AAA", "", 0, 0, 0, 0));
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        editor.AllObjBox->SetMark(1, true);
+        editor.BtnRight->click();
+        EXPECT_TRUE(lines().empty());
+        for (const QPushButton* button : {editor.BtnSave, editor.BtnSort, editor.BtnPrint, editor.BtnLeft})
+            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+        editor.AllObjBox->ClearMarks();
+        add("alf");
+        answers = {sets + "alfa.qxs"};
+        EXPECT_TRUE(editor.SaveList());
+    });
+
+    // An edited list stays unchanged, and closes without asking.
+    editor.SetEditMode(true);
+    runModal(editor, [&] {
+        editor.AllObjBox->SetMark(1, true);
+        editor.BtnRight->click();
+        EXPECT_EQ(lines(), std::vector<std::string>({"ALFA"}));
+        editor.BtnClose->click();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_TRUE(world.takeMessages().empty());
+}
+
 }  // namespace
 }  // namespace morvalen::kasdb

@@ -204,10 +204,21 @@ void TFrmEditObjList::addLine(int before, const std::string& name, const std::st
 }
 
 void TFrmEditObjList::moveRight() {
+    // Marked objects go in only with a name; the current one, when none is marked, goes in as it is listed.
+    // So marking only objects without a name changes nothing.
+    const bool marked = AllObjBox->MarkCount() > 0;
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const std::string& code : chosenCodes(*db_, *AllObjBox)) {
+        if (std::string name; db_->GetObjName(code, name) && !(marked && name.empty()))
+            lines.emplace_back(std::move(name), code);
+    }
+    AllObjBox->FocusSearch();
+    if (lines.empty() || ObjListBox->count() >= tools::TObjectList::ListLimit)
+        return;
+
     unchanged_ = false;
     if (ObjListBox->count() == 0)
         enableListButtons(true);
-    const std::vector<std::string> codes = chosenCodes(*db_, *AllObjBox);
     const QList<QListWidgetItem*> selected = ObjListBox->selectedItems();
     int place = ObjListBox->count();
     if (!selected.isEmpty()) {
@@ -218,25 +229,17 @@ void TFrmEditObjList::moveRight() {
             }));
     }
     ObjListBox->clearSelection();
-    // Marked objects go in only with a name; the current one, when none is marked, goes in as it is listed.
-    const bool marked = AllObjBox->MarkCount() > 0;
     QListWidgetItem* last = nullptr;
-    for (const std::string& code : codes) {
+    for (const auto& [name, code] : lines) {
         if (ObjListBox->count() >= tools::TObjectList::ListLimit)
             break;
-        std::string name;
-        if (!db_->GetObjName(code, name) || (marked && name.empty()))
-            continue;
         addLine(place, name, code);
         last = ObjListBox->item(place++);
     }
-    if (last) {
-        ObjListBox->setCurrentItem(last);
-        last->setSelected(true);
-    }
+    ObjListBox->setCurrentItem(last);
+    last->setSelected(true);
     BtnRight->setEnabled(ObjListBox->count() < tools::TObjectList::ListLimit);
     followSelection();
-    AllObjBox->FocusSearch();
 }
 
 void TFrmEditObjList::moveLeft() {

@@ -616,7 +616,19 @@ TEST_F(ModelLanguage, ShowContentsOpensTheViewer) {
     EXPECT_EQ(dialog.viewer()->getTitle(), "Avstånd - Indikatorer"_1252);
     EXPECT_THAT(dialog.viewer()->upperText(),
                 testing::StartsWith("Avstånd(c: realvector;\r\n        n: integer): realvector;"_1252));
+
+    // The viewer goes and comes back with the dialog, however it is hidden, while the box stays checked.
+    for (const auto& hide : std::vector<std::function<void()>>{[&] { showFunctionDialog(window); },
+                                                               [&] { user.click(dialog, Id::Close); }}) {
+        hide();
+        EXPECT_FALSE(dialog.viewer()->isShown());
+        showFunctionDialog(window);
+        EXPECT_TRUE(dialog.viewer()->isShown());
+    }
     user.click(dialog, Id::ShowContents);
+    EXPECT_FALSE(dialog.viewer()->isShown());
+    showFunctionDialog(window);
+    showFunctionDialog(window);
     EXPECT_FALSE(dialog.viewer()->isShown());
 }
 

@@ -19,6 +19,7 @@ using enum ValueAxisSettings::Flag;
 constexpr float largestFloat = std::numeric_limits<float>::max();
 constexpr float smallestSpan = 1e-6F;
 constexpr int mostDecimals = 10;
+constexpr int digitsPerApostrophe = 4;
 constexpr int logarithmicName = firstScaleTypeName + 1;
 
 const char* gridKey(AxisSide side) {
@@ -217,13 +218,16 @@ void YScale::chooseNumbers(int lineHeight) {
                                               max - yToValue(topRow() + lineHeight))
                                    : linesPerStep * lineHeight * (max - min) / (bottomRow() - topRow()));
     }
-    constexpr int digitsPerApostrophe = 4;
-    thousands_ =
-        std::max(truncateToInt(std::log10(std::max(std::abs(min), std::abs(max)))), 0) / digitsPerApostrophe;
+    thousands_ = thousandsOfRange();
     if (settings_.has(AutoDecimals) && isSoundStep(settings_.step)) {
         settings_.decimals =
             std::clamp(digitsPerApostrophe * thousands_ - lastDigitExponent(settings_.step), 0, mostDecimals);
     }
+}
+
+int YScale::thousandsOfRange() const {
+    const double magnitude = std::max(std::abs(double{settings_.min}), std::abs(double{settings_.max}));
+    return std::max(truncateToInt(std::log10(magnitude)), 0) / digitsPerApostrophe;
 }
 
 std::vector<YScale::Tick> YScale::tickList() const {
@@ -244,6 +248,11 @@ std::vector<YScale::Tick> YScale::tickList() const {
 
 std::string YScale::tickLabel(float value) const {
     return formatFixed(value / std::pow(1000.0, thousands_), settings_.decimals);
+}
+
+std::string YScale::fullLabel(float value, int thousands) const {
+    return formatFixed(value / std::pow(1000.0, thousands), settings_.decimals) +
+           std::string(static_cast<std::size_t>(thousands), '\'');
 }
 
 }  // namespace morvalen

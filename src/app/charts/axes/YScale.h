@@ -78,6 +78,7 @@ public:
     /// Large values are given in thousands or millions.
     [[nodiscard]] std::string tickLabel(float value) const;
 
+    /// Room for six digits, or for the longest label of the range as the axis has it now.
     void measureLabelWidth(VPort& port);
     [[nodiscard]] int labelWidth() const { return labelWidth_; }
     /// The strip of labels, and the grid and level lines.
@@ -113,6 +114,10 @@ private:
     void mendRange();
     [[nodiscard]] bool hasRange() const;
     void chooseNumbers(int lineHeight);
+    /// How many times the labels of the present range are divided by 1000.
+    [[nodiscard]] int thousandsOfRange() const;
+    /// With an apostrophe for every division by 1000.
+    [[nodiscard]] std::string fullLabel(float value, int thousands) const;
 
     [[nodiscard]] int tickLength() const;
     [[nodiscard]] VRectangle labelStrip() const;

@@ -1,5 +1,6 @@
 // What a value axis draws: its strip of labels, grid and level lines, and volume at price.
 #include <algorithm>
+#include <cmath>
 
 #include "app/charts/axes/YScale.h"
 #include "app/charts/panes/ChartGeneral.h"
@@ -8,6 +9,9 @@ namespace morvalen {
 namespace {
 
 enum VolumeStyle { BarsFromRight = 1, StripesAcross = 2, StripesBeside = 3 };
+
+/// Beyond this an end of the range is a start value of the ranging, or a stray one, and no label.
+constexpr float largestLabelled = 1e30F;
 
 /// What shows that `fraction` of the largest volume was traded in `band`, which spans the pane.
 VRectangle volumeShape(VRectangle band, float fraction, int style) {
@@ -26,7 +30,20 @@ VRectangle volumeShape(VRectangle band, float fraction, int style) {
 void YScale::measureLabelWidth(VPort& port) {
     constexpr int unmeasured = 42;
     const VPort::Saved saved(port);
-    labelWidth_ = selectPenAndBrush(port) ? port.textExtent("000000").width + tickLength() : unmeasured;
+    if (!selectPenAndBrush(port)) {
+        labelWidth_ = unmeasured;
+        return;
+    }
+    // The margins are set before the pane ranges its graphs again, so the range is that of the last
+    // drawing, or the one the user chose. The ends of the range have the longest labels.
+    int widest = port.textExtent("000000").width;
+    const auto labelled = [](float end) { return isDefined(end) && std::abs(end) < largestLabelled; };
+    if (labelled(settings_.min) && labelled(settings_.max)) {
+        const int thousands = thousandsOfRange();
+        for (const float end : {settings_.min, settings_.max})
+            widest = std::max(widest, port.textExtent(fullLabel(end, thousands)).width);
+    }
+    labelWidth_ = widest + tickLength();
 }
 
 int YScale::tickLength() const {
@@ -90,8 +107,7 @@ void YScale::paintLabels(VPort& port, std::span<const Tick> ticks) const {
         firstFreeRow = tick.row + metrics.ascent;
 
         // A long label gives up its distance from the outer edge before it runs into the tick.
-        const std::string label =
-            tickLabel(tick.value) + std::string(static_cast<std::size_t>(thousands_), '\'');
+        const std::string label = fullLabel(tick.value, thousands_);
         const int width = port.textExtent(label).width;
         const int inset = std::clamp(strip.width() - tickLength() - 1 - width, 0, tickLength());
         port.textOut(label, onRight ? strip.right - inset - width : strip.left + inset,

@@ -137,9 +137,15 @@ void XFunctionDialog::saveLastLibrary() const {
         context->ini().setString(settingsSection, "LastLib", libraries_.getText());
 }
 
-bool XFunctionDialog::closeRequested() {
-    if (viewer_)
+void XFunctionDialog::show(bool visible) {
+    VDialog::show(visible);
+    if (!visible && viewer_)
         viewer_->hide();
+    else if (visible && contentsBox_.isChecked() && !functions_.selectedIndexes().empty())
+        showContents(functions_.selectedIndexes().front());
+}
+
+bool XFunctionDialog::closeRequested() {
     hide();
     return true;
 }

@@ -51,6 +51,8 @@ public:
     void showContents(int index);
     void updateButtons();
 
+    /// The viewer goes with the dialog, and comes back with it while "Visa innehåll" is checked.
+    void show(bool visible = true) override;
     bool closeRequested() override;
     bool defaultAction() override { return false; }
 

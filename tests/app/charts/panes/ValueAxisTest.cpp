@@ -110,6 +110,26 @@ TEST_F(ValueAxis, HasNoTicksUnlessRangeAndStepAreSound) {
     EXPECT_EQ(over(0, 1, {{"Auto", AutoMax | AutoMin}, {"Dmals", 9999}}).settings().decimals, 10);
 }
 
+TEST_F(ValueAxis, LabelStripHoldsTheLongestLabel) {
+    const struct {
+        float low, high;
+        Settings saved;
+        const char* longest;
+    } cases[] = {
+        {89, 125, {}, "000000"},
+        {89, 125, {{"Auto", AutoMin | AutoStep}, {"MaxV", 5000}, {"Dmals", 3}}, "5000.000"},
+        {-12345, 10, {{"Auto", AutoMax | AutoMin | AutoStep}, {"Dmals", 3}}, "-12.345'"},
+    };
+    VBitMap gauge(1, 1);
+    VPort port;
+    ASSERT_TRUE(port.attach(gauge));
+    for (const auto& [low, high, saved, longest] : cases) {
+        over(low, high, saved).measureLabelWidth(port);
+        port.useFont(axis->font());
+        EXPECT_EQ(axis->labelWidth(), port.textExtent(longest).width + 4) << longest;
+    }
+}
+
 TEST(VolumeAtPrice, SharesEachBarAmongTheBandsItTouches) {
     const FloatVec high{12.1F, 10.4F, none};
     const FloatVec low{10.3F, 10.2F, 11};
