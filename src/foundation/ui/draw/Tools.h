@@ -82,6 +82,7 @@ private:
 };
 
 /// How what is drawn combines with what is there. Text is always copied, and so is everything on paper.
+/// A copy of pixels reads `AndNot` as not (source and destination), and copies for `Invert`.
 enum class DrawMode {
     AndNot = 3,  ///< destination and not source
     NotCopy = 4,

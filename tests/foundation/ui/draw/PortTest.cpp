@@ -110,6 +110,37 @@ TEST(Port, WhatIsDrawnTwiceWithNotXorIsGone) {
     }
 }
 
+TEST(Port, CopiesPixelsByTheDrawingMode) {
+    constexpr Colour source = 0x00F0CC;
+    constexpr Colour there = 0x0F0AAA;
+    const struct {
+        DrawMode mode;
+        Colour result;
+    } cases[] = {
+        {DrawMode::AndNot, ~(source & there) & 0xFFFFFF}, {DrawMode::NotCopy, ~source & 0xFFFFFF},
+        {DrawMode::Invert, source},                       {DrawMode::Xor, source ^ there},
+        {DrawMode::And, source & there},                  {DrawMode::NotXor, ~(source ^ there) & 0xFFFFFF},
+        {DrawMode::OrNot, (~source | there) & 0xFFFFFF},  {DrawMode::Copy, source},
+        {DrawMode::Or, source | there},
+    };
+    VBitMap from(1, 1);
+    from.setPixel({0, 0}, source);
+    for (const auto& [mode, result] : cases) {
+        VBitMap to(2, 1);
+        to.setPixel({0, 0}, there);
+        to.setPixel({1, 0}, there);
+        if (VPort port; port.attach(to)) {
+            port.setDrawMode(mode);
+            port.blit(from, 0, 0);
+            port.line(1, 0, 2, 0);  // a line afterwards combines by the mode of lines again
+        }
+        EXPECT_EQ(to.getPixel({0, 0}), result) << static_cast<int>(mode);
+        if (mode == DrawMode::AndNot) {
+            EXPECT_EQ(to.getPixel({1, 0}), there) << "black pen, destination and not source";
+        }
+    }
+}
+
 TEST(Port, NestedPortsKeepTheirOwnSettings) {
     VBitMap bitmap(4, 3);
     VPort outer;

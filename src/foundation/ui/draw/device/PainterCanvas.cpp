@@ -330,12 +330,19 @@ void PainterCanvas::text(const DrawState& state, std::string_view text, VLocatio
     painter_.drawText(topLeft.x, topLeft.y + font.metrics().ascent, toQString(text));
 }
 
+// A copy of pixels has its own table of combinations: `AndNot` sets what source and destination do not
+// both have, and `Invert`, which takes no notice of the source, copies.
 void PainterCanvas::image(const DrawState& state, const QImage& picture, const QRect& part,
                           const VRectangle& target) {
-    if (!prepare(state, state.mode))
+    const DrawMode mode = state.mode == DrawMode::Invert ? DrawMode::Copy : state.mode;
+    if (!prepare(state, mode))
         return;
+    if (mode == DrawMode::AndNot && combinesPixels_) {
+        painter_.setCompositionMode(QPainter::RasterOp_NotSourceOrNotDestination);
+        applied_.mode = DrawMode{};  // not a mode, so that the next drawing sets its own again
+    }
     const bool stretched = toQSize(target.size()) * pixelRatio() != part.size();
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, stretched && state.mode == DrawMode::Copy);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, stretched && mode == DrawMode::Copy);
     painter_.drawImage(toQRect(target), picture, part);
 }
 
