@@ -21,7 +21,6 @@
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/print/PageWriter.h"
 #include "tools/common/session/DbText.h"
-#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -83,7 +82,6 @@ TFrmEditObjList::TFrmEditObjList(QWidget* parent, tools::TKessaDB& db)
     ObjListBox = new QListWidget;
     ObjListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ObjListBox->setMinimumWidth(listWidth);
-    tools::makeRoomAboveCapitals(*ObjListBox);
     BtnRight = new QPushButton(QStringLiteral("&>>"));
     BtnLeft = new QPushButton(QStringLiteral("&<<"));
     BtnRight->setDefault(true);

@@ -13,7 +13,6 @@
 #include "platform/Path.h"
 #include "platform/Process.h"
 #include "tools/common/Forms.h"
-#include "tools/common/widgets/FormParts.h"
 
 namespace morvalen::indexprog {
 namespace {
@@ -38,7 +37,6 @@ MainWindow::MainWindow(IndexProgram& program)
     label->setBuddy(list_);
     layout->addWidget(label, 0, 0);
     list_->setMinimumSize(260, 240);
-    tools::makeRoomAboveCapitals(*list_);
     layout->addWidget(list_, 1, 0, 9, 1);
 
     const struct {

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "foundation/ui/plainqt/CaptionRoom.h"
+#include "foundation/ui/plainqt/CapitalsRoom.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
 #include "foundation/ui/plainqt/MessageText.h"
 #include "platform/CodePage.h"
@@ -77,6 +78,7 @@ ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     : QApplication(argc, argv), previousSink_(setMessageSink(this)) {
     setApplicationName(displayText(title));
     ui::keepCaptionsToClose();
+    ui::keepCapitalsWhole();
 }
 
 ToolApplication::~ToolApplication() {

@@ -20,7 +20,6 @@ constexpr std::string_view noLevel = "1900-01-01";
 QListWidget* holdingList() {
     auto* list = new QListWidget;
     list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(26, 'M')));
-    tools::makeRoomAboveCapitals(*list);
     return list;
 }
 

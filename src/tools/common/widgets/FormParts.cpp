@@ -4,9 +4,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QShortcutEvent>
-#include <QStyledItemDelegate>
 #include <QVariant>
-#include <algorithm>
 
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "platform/Path.h"
@@ -57,38 +55,8 @@ QFont listFont() {
     return font;
 }
 
-namespace {
-
-class RoomAboveCapitals : public QStyledItemDelegate {
-public:
-    RoomAboveCapitals(QObject* owner, const QFont& font) : QStyledItemDelegate(owner) {
-        const QFontMetrics metrics(font);
-        int top = 0;
-        for (const QChar capital : QStringLiteral("\u00C5\u00C4\u00D6"))
-            top = std::min(top, metrics.tightBoundingRect(capital).top());
-        const int above = -top - metrics.ascent();
-        // The line's text is centred in it, so the room is given above and below.
-        extra_ = 2 * std::max(0, above);
-    }
-
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const override {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, extra_);
-    }
-
-private:
-    int extra_ = 0;
-};
-
-}  // namespace
-
-void makeRoomAboveCapitals(QAbstractItemView& list) {
-    list.setItemDelegate(new RoomAboveCapitals(&list, list.font()));
-}
-
 void useListFont(QAbstractItemView& list) {
     list.setFont(listFont());
-    makeRoomAboveCapitals(list);
 }
 
 namespace {

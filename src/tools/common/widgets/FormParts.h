@@ -34,10 +34,8 @@ private:
 
 /// The fixed-pitch face in which list lines line up.
 [[nodiscard]] QFont listFont();
-/// Makes each line of the list tall enough for the marks above a capital (Å, Ä, Ö), which reach above the
-/// ascent of the list's face and would be cut off at the line's top.
-void makeRoomAboveCapitals(QAbstractItemView& list);
-/// Shows a list's lines in that face, with room above the capitals.
+/// Shows a list's lines in that face. The tool programs' application gives the lines of every list room for
+/// the marks above Å, Ä and Ö.
 void useListFont(QAbstractItemView& list);
 
 /// Sets the caption, and widens the window so that its title bar shows the caption whole.

@@ -1,0 +1,77 @@
+// Every list of an application that keeps the capitals whole shows the marks above Å, Ä and Ö, in any face,
+// without a call for the list itself.
+#include "foundation/ui/plainqt/CapitalsRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QTableWidget>
+
+#include "support/ui/WidgetsApplication.h"
+
+namespace morvalen {
+namespace {
+
+/// The number of rows of a picture that hold ink.
+int inkHeight(const QImage& picture) {
+    int top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 224) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom - top + 1;
+}
+
+/// The line drawn in the face with room all round.
+int freeInk(const QFont& font, const QString& line) {
+    QImage picture(300, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.drawText(10, 50, line);
+    return inkHeight(picture);
+}
+
+QFont face(const char* family, bool bold) {
+    QFont font = family ? QFont(family) : QApplication::font();
+    font.setBold(bold);
+    return font;
+}
+
+TEST(CapitalsRoom, EveryListShowsTheMarksAboveCapitalsWhole) {
+    test::widgetsApplication();
+    const struct {
+        const char* family;  // the application's own face where null
+        bool bold;
+    } faces[] = {{nullptr, false}, {"Liberation Mono", false}, {"Liberation Mono", true}, {"Liberation Sans", false}};
+    for (const auto& [family, bold] : faces)
+        for (const char16_t* capitals : {u"\u00C5", u"\u00C4", u"\u00D6", u"\u00C5NGA"}) {
+            const QString line = QString::fromUtf16(capitals);
+            const QFont font = face(family, bold);
+            const std::string what = (family ? family : "own") + std::string(bold ? " bold " : " ") +
+                                     line.toStdString();
+            QListWidget list;
+            list.setFont(font);
+            list.addItems({"KUGGE", line});
+            list.resize(300, 120);
+            EXPECT_EQ(inkHeight(list.viewport()->grab(list.visualItemRect(list.item(1))).toImage()),
+                      freeInk(font, line))
+                << "list, " << what;
+            // A grid whose rows follow their contents.
+            QTableWidget grid(1, 1);
+            grid.setFont(font);
+            grid.setItem(0, 0, new QTableWidgetItem(line));
+            grid.resizeRowsToContents();
+            grid.resize(300, 120);
+            const QRect cell = grid.visualItemRect(grid.item(0, 0));
+            EXPECT_EQ(inkHeight(grid.viewport()->grab(cell).toImage()), freeInk(font, line)) << "grid, " << what;
+        }
+}
+
+}  // namespace
+}  // namespace morvalen
