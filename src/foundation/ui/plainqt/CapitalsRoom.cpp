@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -9,10 +10,28 @@
 namespace morvalen::ui {
 namespace {
 
-/// The style that the application had, with lines of item views that are tall enough.
+/// Marks a label that has been given its room, since a widget can be polished more than once.
+constexpr char labelRoomGiven[] = "roomAboveCapitals";
+
+/// The style that the application had, with lines of item views and labels that are tall enough.
 class CapitalsRoomStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    /// A label is as high as its face, and its widget cuts off what reaches above; a line of labels under
+    /// one another ("Aktuellt objekt:  ÖSTRA ÅNGA") lost the marks of its first capitals.
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        auto* const label = qobject_cast<QLabel*>(widget);
+        if (!label || label->property(labelRoomGiven).toBool())
+            return;
+        label->setProperty(labelRoomGiven, true);
+        const int half = roomAboveCapitals(label->font()) / 2;
+        label->setContentsMargins(label->contentsMargins() + QMargins(0, half, 0, half));
+    }
+
+    // Without it the proxy's own overload would hide the base class's other ones.
+    using QProxyStyle::polish;
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {

@@ -11,7 +11,8 @@ namespace morvalen::ui {
 /// text stands centred in it, so the room is counted above and below.
 [[nodiscard]] int roomAboveCapitals(const QFont& font);
 
-/// Has every list, table and drop-down list of the application, made now or later, give its lines that room.
+/// Has every list, table, drop-down list and label of the application, made now or later, give its lines
+/// that room.
 /// Call it once the application exists and before its first window.
 void keepCapitalsWhole();
 

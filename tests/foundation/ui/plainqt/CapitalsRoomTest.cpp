@@ -1,11 +1,12 @@
-// Every list of an application that keeps the capitals whole shows the marks above Å, Ä and Ö, in any face,
-// without a call for the list itself.
+// Every list and label of an application that keeps the capitals whole shows the marks above Å, Ä and Ö, in
+// any face, without a call for the list or label itself.
 #include "foundation/ui/plainqt/CapitalsRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QTableWidget>
@@ -43,7 +44,7 @@ QFont face(const char* family, bool bold) {
     return font;
 }
 
-TEST(CapitalsRoom, EveryListShowsTheMarksAboveCapitalsWhole) {
+TEST(CapitalsRoom, EveryListAndLabelShowsTheMarksAboveCapitalsWhole) {
     test::widgetsApplication();
     const struct {
         const char* family;  // the application's own face where null
@@ -70,6 +71,13 @@ TEST(CapitalsRoom, EveryListShowsTheMarksAboveCapitalsWhole) {
             grid.resize(300, 120);
             const QRect cell = grid.visualItemRect(grid.item(0, 0));
             EXPECT_EQ(inkHeight(grid.viewport()->grab(cell).toImage()), freeInk(font, line)) << "grid, " << what;
+            // A label only as high as it asks to be, as in a row of labels. Its text may fall on another
+            // fraction of a pixel and smear a row more; a cut shows as less.
+            QLabel label(line);
+            label.setFont(font);
+            label.ensurePolished();
+            label.adjustSize();
+            EXPECT_GE(inkHeight(label.grab().toImage()), freeInk(font, line)) << "label, " << what;
         }
 }
 
