@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/CapitalsRoom.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
 #include "foundation/ui/plainqt/MessageText.h"
 #include "platform/CodePage.h"

@@ -49,13 +49,14 @@ TEST(CapitalsRoom, EveryListAndLabelShowsTheMarksAboveCapitalsWhole) {
     const struct {
         const char* family;  // the application's own face where null
         bool bold;
-    } faces[] = {{nullptr, false}, {"Liberation Mono", false}, {"Liberation Mono", true}, {"Liberation Sans", false}};
+    } faces[] = {
+        {nullptr, false}, {"Liberation Mono", false}, {"Liberation Mono", true}, {"Liberation Sans", false}};
     for (const auto& [family, bold] : faces)
         for (const char16_t* capitals : {u"\u00C5", u"\u00C4", u"\u00D6", u"\u00C5NGA"}) {
             const QString line = QString::fromUtf16(capitals);
             const QFont font = face(family, bold);
-            const std::string what = (family ? family : "own") + std::string(bold ? " bold " : " ") +
-                                     line.toStdString();
+            const std::string what =
+                (family ? family : "own") + std::string(bold ? " bold " : " ") + line.toStdString();
             QListWidget list;
             list.setFont(font);
             list.addItems({"KUGGE", line});
@@ -70,7 +71,8 @@ TEST(CapitalsRoom, EveryListAndLabelShowsTheMarksAboveCapitalsWhole) {
             grid.resizeRowsToContents();
             grid.resize(300, 120);
             const QRect cell = grid.visualItemRect(grid.item(0, 0));
-            EXPECT_EQ(inkHeight(grid.viewport()->grab(cell).toImage()), freeInk(font, line)) << "grid, " << what;
+            EXPECT_EQ(inkHeight(grid.viewport()->grab(cell).toImage()), freeInk(font, line))
+                << "grid, " << what;
             // A label only as high as it asks to be, as in a row of labels. Its text may fall on another
             // fraction of a pixel and smear a row more; a cut shows as less.
             QLabel label(line);
