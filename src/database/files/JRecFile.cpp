@@ -19,11 +19,13 @@ File openFile(const std::string& path, FileAccess access) {
 
 }  // namespace
 
-OpenResult JFile::open(const std::string& path, FileAccess access) {
+OpenResult JFile::open(const std::string& path, FileAccess access, std::size_t wholeUpTo) {
     // The writer that we waited for may have replaced or removed the file; then its successor is wanted.
     constexpr int mostAttempts = 1000;
     path_ = path;
     length_ = 0;
+    whole_.clear();
+    inMemory_ = false;
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         file_ = openFile(path, access);
         if (!file_)
@@ -43,13 +45,29 @@ OpenResult JFile::open(const std::string& path, FileAccess access) {
             access == FileAccess::Read ? file_.sizeAtOpening() : file_.sizeUnlessRemoved();
         if (size >= 0) {
             length_ = static_cast<std::size_t>(size);
+            if (access == FileAccess::Read && length_ <= wholeUpTo)
+                keepWhole();
             return OpenResult::Opened;
         }
     }
     return OpenResult::Failed;
 }
 
+void JFile::keepWhole() {
+    // A file that has shrunk since it was measured is read piece by piece, as a larger one is.
+    whole_.resize(length_);
+    inMemory_ = file_.readAt(0, whole_) == length_;
+    if (!inMemory_)
+        whole_.clear();
+}
+
 bool JFile::read(std::size_t offset, std::span<char> buffer) const {
+    if (inMemory_) {
+        if (offset > whole_.size() || buffer.size() > whole_.size() - offset)
+            return false;
+        std::copy_n(whole_.data() + offset, buffer.size(), buffer.data());
+        return true;
+    }
     return file_.readAt(static_cast<std::int64_t>(offset), buffer) == buffer.size();
 }
 

@@ -20,7 +20,9 @@ enum class OpenResult { Opened, Missing, Failed };
 /// The bytes under a `JRecFile`. A reader needs no lock: what it saw on opening stays where it is.
 class JFile {
 public:
-    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access);
+    /// A reader may ask for a file of at most `wholeUpTo` bytes to be read at once, in one call of the
+    /// system; its later reads then come from memory.
+    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access, std::size_t wholeUpTo = 0);
     /// As on opening, and after own writes.
     [[nodiscard]] std::size_t length() const { return length_; }
 
@@ -30,11 +32,17 @@ public:
     [[nodiscard]] bool write(std::size_t offset, std::string_view bytes);
     /// Puts a new file in this one's place in one step, and closes it.
     [[nodiscard]] bool replace(std::string_view bytes);
+    /// True when the file was read whole on opening.
+    [[nodiscard]] bool isInMemory() const { return inMemory_; }
 
 private:
+    void keepWhole();
+
     File file_;
     std::string path_;
     std::size_t length_ = 0;
+    std::string whole_;  ///< the file's bytes, when it was read whole
+    bool inMemory_ = false;
 };
 
 /// `Record` is an array of characters. Records count from 0. The torn record that a crash may leave at the
@@ -44,9 +52,10 @@ class JRecFile {
     static_assert(std::is_same_v<typename Record::value_type, char>);
 
 public:
-    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access) {
-        return file_.open(path, access);
+    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access, std::size_t wholeUpTo = 0) {
+        return file_.open(path, access, wholeUpTo);
     }
+    [[nodiscard]] bool isInMemory() const { return file_.isInMemory(); }
     [[nodiscard]] std::size_t count() const { return file_.length() / sizeof(Record); }
 
     [[nodiscard]] bool readRecords(std::size_t first, std::span<Record> records) const {

@@ -40,15 +40,16 @@ void PriceData::emptyCache() const {
         files::remove(folder_.cacheFolder() + '/' + name);
 }
 
-bool PriceData::openFile(PriceFile& file, std::string_view code) {
+bool PriceData::openFile(PriceFile& file, std::string_view code, std::size_t wholeUpTo) {
     if (!isFileCode(code))
         return false;
     storeQueued(code);
-    if (file.open(folder_.filePath(code), FileAccess::Read) == OpenResult::Opened)
+    if (file.open(folder_.filePath(code), FileAccess::Read, 0, wholeUpTo) == OpenResult::Opened)
         return true;
     const std::string name(code);
     return fetchCallback_ != nullptr && fetchCallback_(name.c_str()) == 0 &&
-           file.open(folder_.cacheFolder() + '/' + name, FileAccess::Read) == OpenResult::Opened;
+           file.open(folder_.cacheFolder() + '/' + name, FileAccess::Read, 0, wholeUpTo) ==
+               OpenResult::Opened;
 }
 
 bool PriceData::openForUpdate(PriceFile& file, std::string_view code, WhenMissing whenMissing) {

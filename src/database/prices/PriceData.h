@@ -146,7 +146,7 @@ private:
     /// Changes a whole file; false leaves it as it is.
     using Edit = std::function<bool(db::PriceFileContents&)>;
 
-    bool openFile(db::PriceFile& file, std::string_view code);
+    bool openFile(db::PriceFile& file, std::string_view code, std::size_t wholeUpTo = 0);
     bool openForUpdate(db::PriceFile& file, std::string_view code, WhenMissing whenMissing);
     bool edit(std::string_view code, WhenMissing whenMissing, const Edit& change);
     std::vector<SplitRec> splitsToApply(db::PriceFile& file, bool raw) const;

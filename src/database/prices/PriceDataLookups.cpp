@@ -30,6 +30,9 @@ std::size_t readLastDays(PriceFile& file, std::span<const SplitRec> splits, Time
 
 /// Enough of a file's end for the lookups of a few years back.
 constexpr std::size_t newestBytesKept = 16384;
+/// A file no longer than that, with its header and a split area of the usual size, is read in one go.
+constexpr std::size_t wholeFileBytes =
+    newestBytesKept + (1 + PriceFile::splitSlotStep) * sizeof(db::DiskRecord);
 
 }  // namespace
 
@@ -50,7 +53,7 @@ bool PriceDays::getLastRecord(QXRec& record) {
 
 std::optional<PriceDays> PriceData::days(std::string_view code, bool raw) {
     auto file = std::make_unique<PriceFile>();
-    if (!openFile(*file, code))
+    if (!openFile(*file, code, wholeFileBytes))
         return std::nullopt;
     std::vector<SplitRec> splits = splitsToApply(*file, raw);
     file->keepNewest(newestBytesKept);

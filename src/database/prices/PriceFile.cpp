@@ -34,8 +34,9 @@ std::vector<DiskRecord> mergeRecords(std::span<const DiskRecord> stored, std::sp
 
 }  // namespace
 
-OpenResult PriceFile::open(const std::string& path, FileAccess access, std::size_t newSplitSlots) {
-    const OpenResult result = file_.open(path, access);
+OpenResult PriceFile::open(const std::string& path, FileAccess access, std::size_t newSplitSlots,
+                           std::size_t wholeUpTo) {
+    const OpenResult result = file_.open(path, access, wholeUpTo);
     if (result != OpenResult::Opened)
         return result;
     splitSlots_ = newSplitSlots;
@@ -55,6 +56,8 @@ std::size_t PriceFile::priceCount() const {
 }
 
 void PriceFile::keepNewest(std::size_t bytes) {
+    if (file_.isInMemory())
+        return;
     const std::size_t count = std::min(priceCount(), bytes / sizeof(DiskRecord));
     newest_.resize(count);
     newestFirst_ = priceCount() - count;

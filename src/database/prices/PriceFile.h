@@ -29,7 +29,9 @@ public:
     static constexpr std::size_t maxSplitSlots = 0xFFFF;
 
     /// Fails for a header that does not fit the file. An empty file gets `newSplitSlots` when first written.
-    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access, std::size_t newSplitSlots = 0);
+    /// A reader may have a file of at most `wholeUpTo` bytes read in one go.
+    [[nodiscard]] OpenResult open(const std::string& path, FileAccess access, std::size_t newSplitSlots = 0,
+                                  std::size_t wholeUpTo = 0);
 
     [[nodiscard]] bool isNew() const { return file_.count() == 0; }
     [[nodiscard]] std::size_t priceCount() const;
@@ -49,7 +51,7 @@ public:
 
     /// Reads the newest price records, up to `bytes` of them, at once and serves the reads and searches that
     /// stay among them from memory: for several lookups of a file opened to be read, most of them near its
-    /// end.
+    /// end. A file that was read whole needs none of this.
     void keepNewest(std::size_t bytes);
 
     /// The number of price records dated on or before `date`.

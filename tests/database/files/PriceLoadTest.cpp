@@ -109,29 +109,33 @@ TEST_F(PriceLoading, ReadsALongHistoryAcrossItsBlocks) {
 }
 
 TEST_F(PriceLoading, OneOpeningAnswersEveryLookupAsASingleLookupDoes) {
-    // Far more days than are read at once, a split among the newest and a closed day at the end.
-    std::vector<float> rising(2000);
-    std::iota(rising.begin(), rising.end(), 1.0F);
-    world.importCloses("LONG", rising);
-    world.import("&SLONG,20240610,0.5,0\n#20240614\n&C,LONG");
-    std::optional<PriceDays> days = prices().days("LONG");
-    ASSERT_TRUE(days);
-    for (const int wanted :
-         {20240615, 20240614, 20240610, 20240607, 20231231, 20211231, 20160104, 19990101}) {
-        QXRec single{day(wanted)};
-        QXRec fromDays{day(wanted)};
-        const bool found = prices().getRecord("LONG", day(wanted), single);
-        EXPECT_EQ(days->getRecord(day(wanted), fromDays), found) << wanted;
-        if (found) {
-            EXPECT_EQ(valuesOf(fromDays), valuesOf(single)) << wanted;
+    // A file short enough to be read in one go, and one of far more days than are read at once; each with a
+    // split among the newest and a closed day at the end.
+    for (const int length : {300, 2000}) {
+        const std::string code = "LONG" + std::to_string(length);
+        std::vector<float> rising(static_cast<std::size_t>(length));
+        std::iota(rising.begin(), rising.end(), 1.0F);
+        world.importCloses(code, rising);
+        world.import("&S" + code + ",20240610,0.5,0\n#20240614\n&C," + code);
+        std::optional<PriceDays> days = prices().days(code);
+        ASSERT_TRUE(days) << length;
+        for (const int wanted : {20240615, 20240614, 20240610, 20240607, 20231231, 20230403, 20230331,
+                                 20211231, 20160104, 19990101}) {
+            QXRec single{day(wanted)};
+            QXRec fromDays{day(wanted)};
+            const bool found = prices().getRecord(code, day(wanted), single);
+            EXPECT_EQ(days->getRecord(day(wanted), fromDays), found) << length << ' ' << wanted;
+            if (found) {
+                EXPECT_EQ(valuesOf(fromDays), valuesOf(single)) << length << ' ' << wanted;
+            }
+            EXPECT_EQ(fromDays.date, single.date) << length << ' ' << wanted;
         }
-        EXPECT_EQ(fromDays.date, single.date) << wanted;
+        QXRec last;
+        QXRec lastAtOnce;
+        ASSERT_TRUE(prices().getLastRecord(code, last));
+        ASSERT_TRUE(days->getLastRecord(lastAtOnce));
+        EXPECT_EQ(std::pair(lastAtOnce.date, lastAtOnce.close), std::pair(last.date, last.close)) << length;
     }
-    QXRec last;
-    QXRec lastAtOnce;
-    ASSERT_TRUE(prices().getLastRecord("LONG", last));
-    ASSERT_TRUE(days->getLastRecord(lastAtOnce));
-    EXPECT_EQ(std::pair(lastAtOnce.date, lastAtOnce.close), std::pair(last.date, last.close));
     EXPECT_FALSE(prices().days("NONE"));
 }
 
