@@ -59,9 +59,14 @@ std::string toNarrow(std::u16string_view wide) {
 }
 
 std::string toUtf8(std::string_view narrow) {
-    std::string utf8;
-    utf8.reserve(narrow.size());
-    for (const char c : narrow)
+    // The ASCII characters, which most texts and every path of the database consist of, stay as they are.
+    const auto plain =
+        std::ranges::find_if(narrow, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::string utf8(narrow.begin(), plain);
+    if (plain == narrow.end())
+        return utf8;
+    utf8.reserve(narrow.size() + 8);
+    for (const char c : narrow.substr(static_cast<std::size_t>(plain - narrow.begin())))
         appendUtf8(utf8, codepage::toUnicode(c));
     return utf8;
 }

@@ -25,6 +25,21 @@ TEST(CodePage, EveryByteSurvivesUnicode) {
     EXPECT_EQ(fromCodePage850("\x86\x84\x94\xFF"), "\xE5\xE4\xF6\xA0");
 }
 
+TEST(CodePage, ConvertsToUtf8WhereverTheFirstLetterBeyondAsciiStands) {
+    const struct {
+        std::string_view narrow;
+        std::string_view utf8;
+    } cases[] = {
+        {"", ""},
+        {"PDBA/7/1/M01234", "PDBA/7/1/M01234"},
+        {"\xC5re", "\xC3\x85re"},
+        {"Kr\xF6n \x80", "Kr\xC3\xB6n \xE2\x82\xAC"},
+        {"abc\xFF", "abc\xC3\xBF"},
+    };
+    for (const auto& [narrow, utf8] : cases)
+        EXPECT_EQ(toUtf8(narrow), utf8) << narrow;
+}
+
 TEST(TextCase, FoldsAndSortsAsSwedish) {
     EXPECT_EQ(toUpper("åäö÷é"_1252), "ÅÄÖ÷É"_1252);
     const std::vector<std::string> sorted = {"_x",  "1",    "abb",      "ABC",      "Élan"_1252,
