@@ -5,6 +5,7 @@
 #include "database/prices/DiskRecord.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,10 +62,18 @@ public:
     /// `expected` is a guess at how many it will want.
     template <class Visitor>
     void visitBackwards(std::size_t count, std::size_t expected, Visitor visit) {
-        std::vector<DiskRecord> block;
-        for (std::size_t wanted = expected; count > 0; wanted = blockRecords) {
-            block.resize(std::min({count, wanted, blockRecords}));
-            count -= block.size();
+        // What is expected comes in one read, up to a limit; what goes beyond it, in blocks. Every read
+        // fills its part of the buffer, which is therefore not cleared first.
+        std::unique_ptr<DiskRecord[]> buffer;
+        std::size_t room = 0;
+        for (std::size_t wanted = std::min(expected, firstReadRecords); count > 0; wanted = blockRecords) {
+            const std::size_t size = std::min(count, wanted);
+            if (size > room) {
+                buffer = std::make_unique_for_overwrite<DiskRecord[]>(size);
+                room = size;
+            }
+            count -= size;
+            const std::span<DiskRecord> block(buffer.get(), size);
             if (!readPrices(count, block))
                 return;
             for (auto record = block.rbegin(); record != block.rend(); ++record) {
@@ -76,6 +85,8 @@ public:
 
 private:
     static constexpr std::size_t blockRecords = 65536 / sizeof(DiskRecord);
+    /// As many records as a load of a few years' days into its vectors, which take as much room again.
+    static constexpr std::size_t firstReadRecords = (1 << 20) / sizeof(DiskRecord);
 
     [[nodiscard]] std::size_t firstPrice() const { return 1 + splitSlots_; }
     bool readHeader();

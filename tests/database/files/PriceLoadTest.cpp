@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "Fixture.h"
+#include "platform/Numbers.h"
 
 namespace morvalen::test {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(PriceLoading, ReadsALongHistoryAcrossItsBlocks) {
     world.importCloses("$INDU", rising);
     EXPECT_EQ(closes("$INDU"), rising);
     EXPECT_EQ(world.load("$INDU", QXKindWeek).close.size(), 1000);
+
+    // A hundred days and, after them, thousands of closed days that the walk back from the end passes over
+    // block by block.
+    std::string gaps;
+    Time date = Time::date(2000, 1, 3);
+    for (int count = 0; count < 4100; ++count, date = date.add(TimeUnit::Days, date.weekday() == 4 ? 3 : 1))
+        gaps += count < 100 ? formatText("#%d\nGAPS,0,0,%d,1000\n", date.toYyyymmdd(), count + 1)
+                            : formatText("#%d\n&C,GAPS\n", date.toYyyymmdd());
+    ASSERT_EQ(world.import(gaps), 0);
+    std::vector<float> hundred(100);
+    std::iota(hundred.begin(), hundred.end(), 1.0F);
+    EXPECT_EQ(closes("GAPS"), hundred);
+    for (const int capacity : {5, 100}) {
+        std::vector<float> newest(static_cast<std::size_t>(capacity));
+        PriceLoad request("GAPS", day(19000101), day(20301231), capacity, PeriodKind::Stored);
+        request.vectors.close = newest.data();
+        EXPECT_EQ(prices().load(request), capacity);
+        EXPECT_TRUE(std::ranges::equal(newest, std::span(hundred).last(newest.size()))) << capacity;
+    }
 
     int year = 0;
     int month = 0;
