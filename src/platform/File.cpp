@@ -42,7 +42,48 @@ std::optional<std::size_t> transfer(std::size_t count, Step step) {
     return done;
 }
 
+thread_local KeptFolders* keptFolders = nullptr;
+/// Far more than the folders of the price and report files, and far fewer than the descriptors allowed.
+constexpr std::size_t mostKeptFolders = 256;
+
+/// Opens a file as its path is written, from the handle of its folder where one is kept. Only absolute
+/// paths are, since their folders do not depend on the current directory.
+int openAsWritten(const std::string& native, int flags) {
+    const std::size_t slash = native.rfind('/');
+    if ((flags & O_ACCMODE) == O_RDONLY && keptFolders != nullptr && native.starts_with('/') && slash > 0 &&
+        slash + 1 < native.size()) {
+        if (const int folder = KeptFolders::handleOf(native.substr(0, slash)); folder >= 0)
+            return openat(folder, native.c_str() + slash + 1, flags);
+    }
+    return open(native.c_str(), flags);
+}
+
 }  // namespace
+
+KeptFolders::KeptFolders() : outer_(std::exchange(keptFolders, this)) {}
+
+KeptFolders::~KeptFolders() {
+    keptFolders = outer_;
+    for (const auto& [folder, handle] : handles_) {
+        if (handle >= 0)
+            ::close(handle);
+    }
+}
+
+int KeptFolders::handleOf(const std::string& folder) {
+    if (keptFolders == nullptr)
+        return -1;
+    auto& handles = keptFolders->handles_;
+    if (const auto found = handles.find(folder); found != handles.end())
+        return found->second;
+    if (handles.size() >= mostKeptFolders)
+        return -1;
+    // A folder that cannot be opened now is noted as such; its files are then opened by their paths, so
+    // one that is made later is found.
+    const int handle = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    handles.emplace(folder, handle);
+    return handle;
+}
 
 File::File(std::string_view path, Mode mode) {
     // A file is usually named as it is spelled on the disk, so that is tried first; only a name that is
@@ -53,7 +94,7 @@ File::File(std::string_view path, Mode mode) {
     // listing: a price file is opened once for every day that an import adds.
     const int flags = flagsOf(mode) | O_CLOEXEC | O_NONBLOCK;
     std::string native = path::asWritten(path);
-    descriptor_ = open(native.c_str(), flags & ~O_CREAT);
+    descriptor_ = openAsWritten(native, flags & ~O_CREAT);
     if (!isOpen() && errno == ENOENT) {
         if (std::string matched = path::toNative(path); matched != native) {
             native = std::move(matched);

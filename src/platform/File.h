@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,26 @@ private:
     int descriptor_ = -1;
     Kind kind_ = Kind::Unknown;
     std::int64_t sizeAtOpening_ = -1;
+};
+
+/// While one lives, the files that its thread opens to read are opened from handles of their folders, which
+/// it keeps until it goes: a long run of reads in a few folders, such as a table filled from the files of
+/// every instrument, is spared a walk of every whole path. A folder counts as it was when first used, so
+/// one that is renamed or replaced in the meantime is not seen; files that come and go in it are.
+class KeptFolders {
+public:
+    KeptFolders();
+    ~KeptFolders();
+    KeptFolders(const KeptFolders&) = delete;
+    KeptFolders& operator=(const KeptFolders&) = delete;
+
+    /// The innermost scope's handle of a folder, by its native path; -1 without a scope, or when the folder
+    /// could not be opened or no more are kept.
+    [[nodiscard]] static int handleOf(const std::string& folder);
+
+private:
+    std::unordered_map<std::string, int> handles_;
+    KeptFolders* outer_ = nullptr;
 };
 
 namespace files {

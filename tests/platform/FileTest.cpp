@@ -18,6 +18,8 @@
 namespace morvalen {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(Path, FindsNamesWithoutRegardToCaseOrSeparator) {
     test::World world;
     world.write("QXDATA/ilist.qxi", "list");
@@ -51,6 +53,40 @@ TEST(Read, RefusesAPipeInPlaceOfAFileButReadsOneToItsEndOnRequest) {
     std::jthread writer([] { std::ofstream("pipe") << "a script"; });
     EXPECT_EQ(files::readToEnd("pipe"), "a script");
     EXPECT_EQ(files::readToEnd(world.write("plain", "text")), "text");
+}
+
+TEST(KeptFolders, ReadWhatTheirPathsWouldWhileTheyLast) {
+    test::World world;
+    const auto at = [&](std::string_view name) { return world.path(name); };
+    const auto openDescriptors = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = openDescriptors();
+    world.write("Data/7/1/A", "first");
+    {
+        const KeptFolders folders;
+        EXPECT_EQ(files::read(at("Data/7/1/A")), "first");
+        // Files that come, change and go in a kept folder are seen, as are files of folders made meanwhile
+        // and names that differ in case.
+        world.write("Data/7/1/B", "made later");
+        EXPECT_EQ(files::read(at("Data/7/1/B")), "made later");
+        ASSERT_TRUE(files::save(at("Data/7/1/A"), "saved over"));
+        EXPECT_EQ(files::read(at("Data/7/1/A")), "saved over");
+        ASSERT_TRUE(files::remove(at("Data/7/1/B")));
+        EXPECT_FALSE(files::read(at("Data/7/1/B")));
+        EXPECT_FALSE(files::read(at("Data/8/0/C")));
+        world.write("Data/8/0/C", "a new folder");
+        EXPECT_EQ(files::read(at("Data/8/0/C")), "a new folder");
+        EXPECT_EQ(files::read(at("DATA/7/1/a")), "saved over");
+        {
+            const KeptFolders inner;
+            EXPECT_EQ(files::read(at("Data/8/0/C")), "a new folder");
+        }
+        EXPECT_EQ(files::read(at("Data/7/1/A")), "saved over");
+        // Writing opens by the whole path.
+        File update(at("Data/7/1/A"), File::Mode::Update);
+        EXPECT_TRUE(update.writeAt(0, "S"));
+    }
+    EXPECT_EQ(openDescriptors(), before) << "every kept folder is let go";
+    EXPECT_EQ(files::read(at("Data/7/1/A")), "Saved over");
 }
 
 TEST(Path, EveryNativeNameHasANarrowSpelling) {

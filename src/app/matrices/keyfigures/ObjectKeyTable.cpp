@@ -5,6 +5,7 @@
 #include "app/matrices/sheets/SignalTable.h"
 #include "database/sql/Transaction.h"
 #include "foundation/core/ParameterBlock.h"
+#include "platform/File.h"
 
 namespace morvalen {
 namespace {
@@ -117,6 +118,7 @@ void FKeyListMTM::showProgress(int index, int count) {
 void FKeyListMTM::fill() {
     interrupted_ = false;
     const auto oneLock = readAtOnce();
+    const KeptFolders folders;
     if (objects_)
         fillFromObjects();
     else if (saved_)
@@ -219,6 +221,7 @@ bool FKeyListMTM::editRowSettings(VWindow* owner, bool currentRowOnly) {
     if (chosen) {
         setReportSettings(*chosen);
         const auto oneLock = readAtOnce();
+        const KeptFolders folders;
         std::vector<int> inserted;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             showProgress(static_cast<int>(i), static_cast<int>(rows.size()));
