@@ -17,6 +17,7 @@
 #include "app/workspace/modellang/XSaveLoadDialog.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -611,8 +612,12 @@ TEST_F(ModelLanguage, ShowContentsOpensTheViewer) {
     XFunctionDialog& dialog = *functionDialog();
     user.choose(dialog, Id::LibraryBox, library);
     ASSERT_THAT(dialog.selectedFunctions(), ElementsAre(distance));
+    dialog.setPosition(workArea().left, workArea().top);
     user.click(dialog, Id::ShowContents);
     ASSERT_TRUE(dialog.viewer());
+    // It opens beside the dialog, not over it.
+    EXPECT_TRUE(dialog.viewer()->getBounds().intersect(dialog.getBounds()).isEmpty());
+    EXPECT_EQ(workArea().unite(dialog.viewer()->getBounds()), workArea());
     EXPECT_EQ(dialog.viewer()->getTitle(), "Avstånd - Indikatorer"_1252);
     EXPECT_THAT(dialog.viewer()->upperText(),
                 testing::StartsWith("Avstånd(c: realvector;\r\n        n: integer): realvector;"_1252));

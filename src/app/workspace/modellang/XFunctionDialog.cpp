@@ -218,6 +218,9 @@ void XFunctionDialog::showContents(int index) {
             if (!viewer_) {
                 viewer_ = &make<XTextViewerDialog>(this, XTextViewerDialog::Panes::Two);
                 viewer_->setCloseCallback([this](XTextViewerDialog&) { contentsBox_.setChecked(false); });
+                // Beside the dialog, not over it; after that it stays where the user leaves it.
+                const VRectangle place = placeBeside(getBounds(), viewer_->getBounds().size(), workArea());
+                viewer_->setPosition(place.left, place.top);
             }
             const BusyScope busy;
             const std::string function = functions_.itemText(shown);

@@ -63,6 +63,23 @@ VRectangle workArea() {
     return ui::fromQRect(screen().availableGeometry());
 }
 
+VRectangle placeBeside(const VRectangle& window, VSize size, const VRectangle& area) {
+    // Room for the frames of both windows between them, and a little more.
+    const int gap = 2 * systemMetric(Metric::SizingFrame) + 4;
+    const auto within = [](int position, int length, int first, int last) {
+        return std::max(first, std::min(position, last - length));
+    };
+    const int right = window.right + gap;
+    const int left = window.left - gap - size.width;
+    int x = right;
+    if (right + size.width > area.right &&
+        (left >= area.left || window.left - area.left > area.right - window.right))
+        x = left;
+    return {{within(x, size.width, area.left, area.right),
+             within(window.top, size.height, area.top, area.bottom)},
+            size};
+}
+
 VLocation cursorPosition() {
     return ui::fromQPoint(hasDisplay() ? QCursor::pos() : ui::inputState().pointer);
 }

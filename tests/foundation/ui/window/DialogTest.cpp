@@ -442,5 +442,32 @@ TEST_F(Dialogs, ADialogFromAFrameHasTheSameKeys) {
     EXPECT_EQ(first.getText() + second.getText(), "12");
 }
 
+TEST(WindowPlace, BesideAnotherIsOnItsRightElseItsLeftAndOnTheScreen) {
+    const VRectangle area{0, 0, 1600, 1000};
+    const VSize size{400, 300};
+    enum class Side { Right, Left, Over };
+    const struct {
+        const char* where;
+        VRectangle window;
+        Side side;
+    } cases[] = {
+        {"in the middle", VRectangle::fromSize(600, 300, 345, 273), Side::Right},
+        {"at the right edge", VRectangle::fromSize(1250, 300, 345, 273), Side::Left},
+        {"low down", VRectangle::fromSize(100, 850, 345, 140), Side::Right},
+        {"as wide as the screen but for a little", VRectangle::fromSize(300, 100, 1100, 500), Side::Over},
+    };
+    for (const auto& [where, window, side] : cases) {
+        const VRectangle place = placeBeside(window, size, area);
+        EXPECT_EQ(place.size(), size) << where;
+        EXPECT_EQ(area.unite(place), area) << where;
+        EXPECT_EQ(place.top, std::min(window.top, area.bottom - size.height)) << where;
+        switch (side) {
+        case Side::Right: EXPECT_GT(place.left, window.right) << where; break;
+        case Side::Left: EXPECT_LT(place.right, window.left) << where; break;
+        case Side::Over: EXPECT_EQ(place.left, 0) << where; break;  // the roomier side, as far as it goes
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvalen
