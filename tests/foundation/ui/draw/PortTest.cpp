@@ -117,10 +117,14 @@ TEST(Port, CopiesPixelsByTheDrawingMode) {
         DrawMode mode;
         Colour result;
     } cases[] = {
-        {DrawMode::AndNot, ~(source & there) & 0xFFFFFF}, {DrawMode::NotCopy, ~source & 0xFFFFFF},
-        {DrawMode::Invert, source},                       {DrawMode::Xor, source ^ there},
-        {DrawMode::And, source & there},                  {DrawMode::NotXor, ~(source ^ there) & 0xFFFFFF},
-        {DrawMode::OrNot, (~source | there) & 0xFFFFFF},  {DrawMode::Copy, source},
+        {DrawMode::AndNot, ~(source & there) & 0xFFFFFF},
+        {DrawMode::NotCopy, ~source & 0xFFFFFF},
+        {DrawMode::Invert, source},
+        {DrawMode::Xor, source ^ there},
+        {DrawMode::And, source & there},
+        {DrawMode::NotXor, ~(source ^ there) & 0xFFFFFF},
+        {DrawMode::OrNot, (~source | there) & 0xFFFFFF},
+        {DrawMode::Copy, source},
         {DrawMode::Or, source | there},
     };
     VBitMap from(1, 1);
