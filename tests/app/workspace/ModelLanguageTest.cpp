@@ -17,6 +17,7 @@
 #include "app/workspace/modellang/XSaveLoadDialog.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -470,6 +471,29 @@ TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
     EXPECT_THAT(world.takeMessages(), IsEmpty());
     EXPECT_TRUE(editor.compileFunction());
     EXPECT_EQ(loadFunctionTextByName(library, "Hemlig", FunctionTextKind::Help).text, "Hjälp"_1252);
+}
+
+TEST_F(ModelLanguage, AReadOnlyBoxBeepsAtEveryKeyAndAWritableOneNever) {
+    XModLangEditor& first = newEditor("Hemlig");
+    ASSERT_TRUE(first.save());
+    VView::closeView(&first);
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), library.c_str(), "Hemlig");
+    FXSetSourceCodeIsSecret(path.c_str());
+    int beeps = 0;
+    const BeepHook speaker = setBeepHook([&] { ++beeps; });
+
+    auto& editor = *new XModLangEditor("Hemlig", library);
+    editor.sourceBox().takeFocus();
+    user.press(Key::Down);
+    user.type("x");
+    EXPECT_EQ(beeps, 2);
+    editor.toggleHelp();
+    editor.helpBox().takeFocus();
+    user.press(Key::Down);
+    user.type("x");
+    EXPECT_EQ(beeps, 2);
+    setBeepHook(speaker);
 }
 
 TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
