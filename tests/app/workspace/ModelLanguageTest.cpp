@@ -473,6 +473,29 @@ TEST_F(ModelLanguage, ASecretSourceShowsItsSignatureAndIsNeverStored) {
     EXPECT_EQ(loadFunctionTextByName(library, "Hemlig", FunctionTextKind::Help).text, "Hjälp"_1252);
 }
 
+TEST_F(ModelLanguage, AReadOnlyBoxBeepsAtEveryKeyAndAWritableOneNever) {
+    XModLangEditor& first = newEditor("Hemlig");
+    ASSERT_TRUE(first.save());
+    VView::closeView(&first);
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), library.c_str(), "Hemlig");
+    FXSetSourceCodeIsSecret(path.c_str());
+    int beeps = 0;
+    const BeepHook speaker = setBeepHook([&] { ++beeps; });
+
+    auto& editor = *new XModLangEditor("Hemlig", library);
+    editor.sourceBox().takeFocus();
+    user.press(Key::Down);
+    user.type("x");
+    EXPECT_EQ(beeps, 2);
+    editor.toggleHelp();
+    editor.helpBox().takeFocus();
+    user.press(Key::Down);
+    user.type("x");
+    EXPECT_EQ(beeps, 2);
+    setBeepHook(speaker);
+}
+
 TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
     XModLangEditor& editor = newEditor();
     editor.toggleHelp();

@@ -370,10 +370,14 @@ bool XModLangEditor::TextBox::keyDown(KeyCode key, char character) {
     // Sources divide and multiply, so the keypad types as usual, except to bring back a missing caption.
     if (key == Key::PadDivide && !editor_.hasCaption())
         return editor_.keyDown(key, character);
-    // A read-only box takes no typing, and says so.
-    if (isReadOnly() && character >= ' ')
-        beep();
     return VTextEditor::keyDown(key, character);
+}
+
+bool XModLangEditor::TextBox::keyHook(KeyCode key) {
+    // A read-only box answers every key with a beep, when the key comes up.
+    if (isReadOnly())
+        beep();
+    return VTextEditor::keyHook(key);
 }
 
 bool XModLangEditor::TextBox::rightButtonUp(int x, int y) {

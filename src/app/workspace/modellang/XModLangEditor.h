@@ -107,6 +107,7 @@ private:
     public:
         explicit TextBox(XModLangEditor& editor) : editor_(editor) {}
         bool keyDown(KeyCode key, char character) override;
+        bool keyHook(KeyCode key) override;
         /// The press belongs to the editor's menu, which opens on the release; the desktop would otherwise
         /// offer a menu of its own on the press.
         bool rightButtonDown(int /*x*/, int /*y*/) override { return true; }

@@ -19,6 +19,7 @@ namespace {
 
 HelpHook helpHook;
 PageOpener pageOpener;
+BeepHook beepHook;
 
 /// To the browser, or to the opener that stands in for it; only an address of one of the schemes.
 bool handOn(std::string_view address, std::initializer_list<std::string_view> schemes) {
@@ -113,8 +114,14 @@ unsigned breakKeyPresses() {
 }
 
 void beep() {
-    if (hasDisplay())
+    if (beepHook)
+        beepHook();
+    else if (hasDisplay())
         QApplication::beep();
+}
+
+BeepHook setBeepHook(BeepHook hook) {
+    return std::exchange(beepHook, std::move(hook));
 }
 
 bool openWebPage(std::string_view address) {

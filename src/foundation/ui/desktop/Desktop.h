@@ -48,6 +48,9 @@ void setCursorPosition(VLocation position);
 }
 
 void beep();
+/// Takes the beeps instead of the speaker, as a test does. Returns the hook that was set before.
+using BeepHook = std::function<void()>;
+BeepHook setBeepHook(BeepHook hook);
 /// Hands a web address to the user's browser.
 bool openWebPage(std::string_view address);
 /// The same, for an address of file transfer too (ftp, ftps).
