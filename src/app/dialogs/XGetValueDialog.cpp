@@ -145,7 +145,10 @@ std::optional<Time> XGetValueDialog::askTime(VWindow* owner, const Label& prompt
     XTimeLine line(valueId, &dialog, Time::date(1, 1, 1), Time::date(9999, 12, 31));
     line.setKeepTime(true);
     line.setTime(value);
-    return dialog.ask(line, [&] { return line.validate(); }) ? std::optional(line.getTime()) : std::nullopt;
+    if (!dialog.ask(line))
+        return std::nullopt;
+    // What cannot be read as a date is answered as no time, for the caller to say so and offer a retry.
+    return line.validate() ? line.getTime() : Time();
 }
 
 std::optional<int> XGetValueDialog::askChoice(VWindow* owner, const Label& title, Texts choices,

@@ -32,6 +32,7 @@ public:
                                                              std::int32_t value, IntLine::Range range = {});
     [[nodiscard]] static std::optional<float> askFloat(VWindow* owner, const Label& prompt, float value,
                                                        FloatLine::Range range = {});
+    /// Takes any text; one that is no date within the years 1 to 9999 gives an invalid time.
     [[nodiscard]] static std::optional<Time> askTime(VWindow* owner, const Label& prompt, Time value);
 
     // Lists, in the order given. An empty title stands for the usual one.

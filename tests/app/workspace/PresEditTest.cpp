@@ -212,6 +212,39 @@ TEST_F(PresEdit, TwoOutputSetsMayNotWriteOneFile) {
     EXPECT_EQ(world.messages()[0].caption, "Fynd.qxs");
 }
 
+TEST_F(PresEdit, AnUnreadableTimeIsRefusedWithRetryOrCancel) {
+    const std::string trial = "Prov";
+    ASSERT_TRUE(createModelFunction(indicators, trial, true, Feedback::Silent));
+    const std::string source =
+        "par(c : realvector; t : time) : realvector;\r\nbegin\r\n  return c;\r\nend;\r\n";
+    const FunctionUse use(indicators, trial);
+    ASSERT_TRUE(saveFunctionText(use.handle(), source, FunctionTextKind::Source, Feedback::Silent));
+    ASSERT_TRUE(compileModelFunction(use.handle(), source, ErrorListing::Leave, Feedback::Silent));
+    XPresEditDialog& editor = *openPresEditor(createDefaultPresentation(trial, indicators, Feedback::Silent));
+    const auto type = [&](const char* typed) {
+        user.whenDialog([&, typed](VDialog& prompt) {
+            user.enter(prompt, XGetValueDialog::valueId, typed);
+            user.click(prompt, okId);
+        });
+    };
+    const auto change = [&] {
+        user.choose(editor, Id::Parameters, user.itemsOf(editor, Id::Parameters)[2]);
+        user.click(editor, Id::Change);
+        return user.itemsOf(editor, Id::Parameters)[2].substr(24, 18);
+    };
+    // Retry asks again; the date typed then is taken.
+    type("2024-13-45");
+    world.answer(Answer::Retry);
+    type("2024-06-14");
+    EXPECT_EQ(change(), "2024-06-14        ");
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Ogiltig tid."));
+    // Cancel keeps the value that was there.
+    type("snart");
+    world.answer(Answer::Cancel);
+    EXPECT_EQ(change(), "2024-06-14        ");
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Ogiltig tid."));
+}
+
 TEST_F(PresEdit, AGraphMovedIntoANewPaneTakesItsLegendLine) {
     XPresEditDialog& editor = distanceEditor();
     user.click(editor, Id::ChartTab);
