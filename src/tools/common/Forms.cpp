@@ -1,5 +1,7 @@
 #include "tools/common/Forms.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -26,6 +28,39 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
                                            QMessageBox::Warning, QMessageBox::Information};
     return icons[static_cast<int>(icon)];
 }
+
+/// Qt centres a dialog over its owner at every showing, but the first time it knows nothing yet of the
+/// dialog's title bar and sets it that much higher than every later time. So each showing puts the inside of
+/// the dialog on the middle of its owner's inside, or of the screen, the same way.
+class DialogCentring : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            if (auto* dialog = qobject_cast<QDialog*>(object); dialog != nullptr && dialog->isWindow())
+                centre(*dialog);
+        return false;
+    }
+
+private:
+    static constexpr const char* centredHere = "morvalenCentredOnShow";
+
+    static void centre(QDialog& dialog) {
+        // A dialog that its own code has put somewhere stays there.
+        if (dialog.testAttribute(Qt::WA_Moved) && !dialog.property(centredHere).toBool())
+            return;
+        const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+        const QRect around =
+            owner != nullptr && owner->isVisible() ? owner->geometry() : dialog.screen()->availableGeometry();
+        QRect inside(QPoint(), dialog.size());
+        inside.moveCenter(around.center());
+        // Setting the place marks the dialog as moved, which QDialog's own placing then leaves alone.
+        dialog.setGeometry(inside);
+        dialog.setProperty(centredHere, true);
+    }
+};
 
 }  // namespace
 
@@ -79,6 +114,7 @@ ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     setApplicationName(displayText(title));
     ui::keepCaptionsToClose();
     ui::keepCapitalsWhole();
+    installEventFilter(new DialogCentring(this));
 }
 
 ToolApplication::~ToolApplication() {

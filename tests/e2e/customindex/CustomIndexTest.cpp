@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "database/prices/PriceData.h"
 #include "platform/CodePage.h"
@@ -148,6 +149,25 @@ TEST_F(CustomIndex, ANewIndexIsMadeFromTheModulesMenuAndCharted) {
     ASSERT_TRUE(screen.isActive(mainWindow));
     screen.keys("alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s));
+}
+
+TEST_F(CustomIndex, AShownAgainDialogOpensInTheMiddleOfItsOwnerAsBefore) {
+    launcher = Process::start({programFolder() + "qxportf"});
+    ASSERT_TRUE(screen.isActive(indexProgram));
+    const test::ScreenArea owner = screen.areaOf(indexProgram);
+    std::vector<test::ScreenArea> places;
+    for (int showing = 0; showing < 3; ++showing) {
+        ASSERT_TRUE(screen.opens("alt+n", "Nytt eget index"));
+        places.push_back(screen.areaOf("Nytt eget index"));
+        screen.keys("Escape");
+        ASSERT_TRUE(screen.isGone("Nytt eget index"));
+        ASSERT_TRUE(screen.isActive(indexProgram));
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+    EXPECT_NEAR(places[0].x + places[0].width / 2, owner.x + owner.width / 2, 1);
+    EXPECT_NEAR(places[0].y + places[0].height / 2, owner.y + owner.height / 2, 1);
+    endProgram(indexProgram);
 }
 
 }  // namespace
