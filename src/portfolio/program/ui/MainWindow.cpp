@@ -127,7 +127,10 @@ void MainWindow::buildWindow() {
     bottom->addWidget(prcTot_, 0, 3);
     bottom->addWidget(new LegendDot(PieChart::Cash), 1, 2);
     bottom->addWidget(prcCash_, 1, 3);
-    bottom->addWidget(pie_, 0, 4, 3, 1);
+    // The pie is higher than the three lines beside it; what it needs more goes below them, so that the
+    // lines stay one step apart.
+    bottom->addWidget(pie_, 0, 4, 4, 1);
+    bottom->setRowStretch(3, 1);
     bottom->addWidget(index_, 0, 5, 1, 2);
     bottom->addWidget(indexStartStr_, 1, 5);
     bottom->addWidget(indexStart_, 1, 6);

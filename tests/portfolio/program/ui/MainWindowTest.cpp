@@ -139,6 +139,24 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
     EXPECT_EQ(window.x(), screen.left());
 }
 
+TEST_F(MainWindowTest, TheSummaryLinesStandOneStepApartBesideTheHigherPie) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    window.show();
+    // A label writes its line in the middle of its height.
+    const auto middle = [&](const char* text) {
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(text))
+                return label->mapTo(&window, label->rect().center()).y();
+        throw std::runtime_error(std::string("no label ") + text);
+    };
+    const int step = middle("Likviditet:") - middle("Marknadsv\u00e4rde:");
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(middle("Totalt:") - middle("Likviditet:"), step);
+}
+
 TEST_F(MainWindowTest, HelpThatFindsNoViewerSaysSo) {
     world.write(tools::GetDirPath(DirectoryKind::Bin) + "docs/portfolios.md", "# Portfolios\n");
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
