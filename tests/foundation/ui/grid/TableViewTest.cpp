@@ -208,6 +208,25 @@ TEST_F(Table, StripsAreDarkColumnsWithWhiteEdges) {
         EXPECT_EQ(copy.getPixel({x, 100}), colour) << x;
 }
 
+TEST_F(Table, HeadersAreDarkBoxesWithWhiteEdges) {
+    VNotifier::instance().processPaintMessages();
+    const auto edgesOf = [](VWindow& pane, VLocation inside, VLocation edge) {
+        VBitMap copy(pane.getSize().width, pane.getSize().height);
+        VPort port;
+        port.attach(copy);
+        port.blit(pane, 0, 0);
+        port.close();
+        return std::pair(copy.getPixel(inside), copy.getPixel(edge));
+    };
+    // Column 0 ends at 50 and row 0 at 20: the last pixel of each is its edge.
+    const auto [columnFace, columnEdge] = edgesOf(*table.columnHeaderPane(), {25, 10}, {49, 10});
+    EXPECT_NE(columnFace, colours::White);
+    EXPECT_EQ(columnEdge, colours::White);
+    const auto [rowFace, rowEdge] = edgesOf(*table.rowHeaderPane(), {30, 30}, {30, 39});
+    EXPECT_NE(rowFace, colours::White);
+    EXPECT_EQ(rowEdge, colours::White);
+}
+
 TEST_F(Table, EveryColumnTitleKeepsClearOfTheSortArrowsRoom) {
     picture();
     for (const int column : {0, 1, 2})
