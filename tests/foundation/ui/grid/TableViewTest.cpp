@@ -140,6 +140,9 @@ TEST_F(Table, HitTestTellsBordersFromInsides) {
     EXPECT_EQ(table.columnHeaderPane()->hitTest(49, 5).part, TableHit::ColumnBorder);
     EXPECT_EQ(table.columnHeaderPane()->hitTest(52, 5), (TableHit{TableHit::ColumnHeader, 0, 1}));
     EXPECT_EQ(table.rowHeaderPane()->hitTest(5, 41), (TableHit{TableHit::RowBorder, 1, 0}));
+    // The pane is 210 high: row 10 is the last in view, in part, and the search ends with it.
+    EXPECT_EQ(table.rowHeaderPane()->hitTest(5, 215), (TableHit{TableHit::RowHeader, 10, 0}));
+    EXPECT_EQ(table.rowHeaderPane()->hitTest(5, 250), (TableHit{TableHit::Nothing, -1, 0}));
     table.scrollBy(30, 1);
     EXPECT_EQ(table.cellPane()->hitTest(60, 30), (TableHit{TableHit::Cell, 31, 2}));
     table.init(std::make_shared<Sheet>(0, 1), 40, 20);
