@@ -55,7 +55,7 @@ void NumberLineOf<Number>::showValue() {
         value_ = 0;
     if (checksRange_)
         value_ = std::clamp(value_, range_.minimum, range_.maximum);
-    setTextQuietly(trimmed(formatText(format_, value_)));
+    setTextQuietly(formatText(format_, value_));
     NumberLine::textChanged();
 }
 

@@ -34,12 +34,14 @@ TableAxis::Range TableAxis::between(int low, int high) const {
     return range;
 }
 
-TableAxis::Hit TableAxis::hitTest(int position) const {
+TableAxis::Hit TableAxis::hitTest(int position, int extent) const {
     constexpr int BorderReach = 1;
     for (int index = first_; index < count(); ++index) {
         const int edge = positionOf(index + 1);
         if (position <= edge + BorderReach)
             return {index, position >= edge - BorderReach};
+        if (edge > extent)  // the last item in view, even if only in part
+            break;
     }
     return {};
 }

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] int visibleCount(int extent) const;
     /// The items that touch the stretch of the pane from `low` up to `high`.
     [[nodiscard]] Range between(int low, int high) const;
-    [[nodiscard]] Hit hitTest(int position) const;
+    /// Looks no further than the first item that reaches past `extent`.
+    [[nodiscard]] Hit hitTest(int position, int extent) const;
 
     /// The lowest first item with which `index` is wholly in view, or else `index` itself.
     [[nodiscard]] int firstToEndWith(int index, int extent) const;

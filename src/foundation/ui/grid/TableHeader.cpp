@@ -5,7 +5,8 @@ namespace {
 
 constexpr Colour Face = 0x565656;
 constexpr Colour SelectedFace = 0x383838;
-constexpr Colour Divider = 0x8C8C8C;
+/// Header boxes are edged in white, along the right and the bottom, where the next box begins.
+constexpr Colour Divider = colours::White;
 constexpr Argb Sheen(0x26FFFFFF);
 constexpr Argb NoSheen(0x00FFFFFF);
 

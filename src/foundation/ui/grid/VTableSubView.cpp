@@ -74,11 +74,8 @@ VRectangle VTableSubView::markBox(int row, int column) const {
 
 TableHit VTableSubView::hitTest(int x, int y) const {
     const VSize size = getSize();
-    const auto find = [](const TableAxis& axis, int position, int extent) {
-        return axis.hitTest(std::min(position, extent));
-    };
-    const TableAxis::Hit column = find(table_.columns(), x, size.width);
-    const TableAxis::Hit row = find(table_.rows(), y, size.height);
+    const TableAxis::Hit column = table_.columns().hitTest(x, size.width);
+    const TableAxis::Hit row = table_.rows().hitTest(y, size.height);
     TableHit hit{TableHit::Nothing, row.index, column.index};
     if (kind_ == PaneKind::Cells && (row.index >= 0 || column.index >= 0))
         hit.part = TableHit::Cell;
@@ -174,7 +171,7 @@ bool VTableSubView::mouseMove(int x, int y, bool buttonDown) {
     }
     if (resize_ == Resize::Dragging)  // the release went elsewhere
         showGuide(std::nullopt);
-    const TableAxis::Hit hit = axis().hitTest(along(x, y));
+    const TableAxis::Hit hit = axis().hitTest(along(x, y), along(getSize().width, getSize().height));
     resizeIndex_ = hit.index;
     setResize(hit.onBorder ? Resize::Armed : Resize::Idle);
     return true;

@@ -115,7 +115,7 @@ TEST_F(GuardWindowTest, ALineBecomesALevelThatTurnsRedWhenItFires) {
     const ChartPoint left{Time::date(2024, 5, 2), 95.5F};
     auto* drawn = chart.firstPane()->add<TrendLine>(ChartPoint{Time::date(2024, 6, 3), 95.5F}, left);
     user.whenDialog([&](VDialog& dialog) {
-        EXPECT_EQ(user.textOf(dialog, Id::ValueStart), "95.50");
+        EXPECT_EQ(user.textOf(dialog, Id::ValueStart), "  95.50");
         EXPECT_EQ(user.textOf(dialog, Id::Start), "2024-05-02");
         EXPECT_EQ(user.textOf(dialog, Id::Stop), "2024-07-14");
         EXPECT_TRUE(user.isChecked(dialog, Id::PriceFromBelow));

@@ -47,10 +47,12 @@ TEST_F(Controls, ANumberIsShownWithinItsRangeAndKeepsItsHiddenDigits) {
     EXPECT_EQ(form.whole.getText(), "200");
     form.whole.setRange(10, 5);
     EXPECT_EQ(form.whole.value(), 10);
-    EXPECT_EQ(form.fraction.getText(), "1.23");
+    EXPECT_EQ(form.fraction.getText(), "   1.23") << "the format's width is kept";
     EXPECT_EQ(form.fraction.value(), 1.2345F);
     form.fraction.setFormat("%.3f");
     EXPECT_EQ(form.fraction.getText(), "1.235");
+    form.fraction.setText("   2.50");
+    EXPECT_EQ(form.fraction.value(), 2.5F) << "a padded text reads back";
 }
 
 TEST_F(Controls, OnlyANumberWithinTheRangeBecomesTheValue) {

@@ -140,6 +140,9 @@ TEST_F(Table, HitTestTellsBordersFromInsides) {
     EXPECT_EQ(table.columnHeaderPane()->hitTest(49, 5).part, TableHit::ColumnBorder);
     EXPECT_EQ(table.columnHeaderPane()->hitTest(52, 5), (TableHit{TableHit::ColumnHeader, 0, 1}));
     EXPECT_EQ(table.rowHeaderPane()->hitTest(5, 41), (TableHit{TableHit::RowBorder, 1, 0}));
+    // The pane is 210 high: row 10 is the last in view, in part, and the search ends with it.
+    EXPECT_EQ(table.rowHeaderPane()->hitTest(5, 215), (TableHit{TableHit::RowHeader, 10, 0}));
+    EXPECT_EQ(table.rowHeaderPane()->hitTest(5, 250), (TableHit{TableHit::Nothing, -1, 0}));
     table.scrollBy(30, 1);
     EXPECT_EQ(table.cellPane()->hitTest(60, 30), (TableHit{TableHit::Cell, 31, 2}));
     table.init(std::make_shared<Sheet>(0, 1), 40, 20);
@@ -206,6 +209,25 @@ TEST_F(Table, StripsAreDarkColumnsWithWhiteEdges) {
     for (const auto& [x, colour] : std::initializer_list<std::pair<int, Colour>>{
              {0, colours::White}, {25, 0x565656}, {49, colours::White}, {50, colours::White}})
         EXPECT_EQ(copy.getPixel({x, 100}), colour) << x;
+}
+
+TEST_F(Table, HeadersAreDarkBoxesWithWhiteEdges) {
+    VNotifier::instance().processPaintMessages();
+    const auto edgesOf = [](VWindow& pane, VLocation inside, VLocation edge) {
+        VBitMap copy(pane.getSize().width, pane.getSize().height);
+        VPort port;
+        port.attach(copy);
+        port.blit(pane, 0, 0);
+        port.close();
+        return std::pair(copy.getPixel(inside), copy.getPixel(edge));
+    };
+    // Column 0 ends at 50 and row 0 at 20: the last pixel of each is its edge.
+    const auto [columnFace, columnEdge] = edgesOf(*table.columnHeaderPane(), {25, 10}, {49, 10});
+    EXPECT_NE(columnFace, colours::White);
+    EXPECT_EQ(columnEdge, colours::White);
+    const auto [rowFace, rowEdge] = edgesOf(*table.rowHeaderPane(), {30, 30}, {30, 39});
+    EXPECT_NE(rowFace, colours::White);
+    EXPECT_EQ(rowEdge, colours::White);
 }
 
 TEST_F(Table, EveryColumnTitleKeepsClearOfTheSortArrowsRoom) {
