@@ -46,10 +46,11 @@ private:
         }
     }
 
-    /// Settings whose text the operator compares with case: momentum's "Arc or Point" and volatility's "Typ".
-    /// Were two that differ in case shared, whichever was built first would decide for both.
+    /// Settings whose text the operator compares with case: momentum's "Arc or Point", volatility's "Typ" and a
+    /// comparison's "Type". Were two that differ in case shared, whichever was built first would decide for
+    /// both.
     static bool readWithCase(std::string_view key) {
-        return equalNoCase(key, "Arc or Point") || equalNoCase(key, "Typ");
+        return equalNoCase(key, "Arc or Point") || equalNoCase(key, "Typ") || equalNoCase(key, "Type");
     }
 
     void addValue(const ParameterBlock::Node& node, bool withCase) {

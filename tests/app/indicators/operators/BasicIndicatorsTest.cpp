@@ -47,6 +47,17 @@ TEST(BasicIndicators, Signals) {
     EXPECT_THAT(output(spec("BOOLCONST", {comparison("", 0)}, {{"BoolVal", 0}})), ElementsAre(1, 1, 1, 1));
 }
 
+// A comparison reads its "Type" with case, so two that differ only there are two operators.
+TEST(BasicIndicators, ComparisonsThatDifferInTheCaseOfTheirTypeAreNotShared) {
+    Indicators engine;
+    const ParameterBlock a = engine.series({4, 5, 6});
+    const auto output = [&](const char* type) {
+        return *engine.build("COMPARE", {a}, {{"Type", type}, {"Arg2", 5}})->boolOutput("Output");
+    };
+    EXPECT_THAT(output("lessthan"), ElementsAre(0, 0, 1));
+    EXPECT_THAT(output("LESSTHAN"), ElementsAre(1, 0, 0));
+}
+
 TEST(BasicIndicators, NeedEnoughInputsOfTheRightType) {
     Indicators engine;
     const ParameterBlock numbers = engine.series({1, 2});
