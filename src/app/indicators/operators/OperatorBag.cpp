@@ -46,8 +46,8 @@ private:
         }
     }
 
-    /// Settings whose text the operator compares with case: momentum's "Arc or Point", volatility's "Typ" and a
-    /// comparison's "Type". Were two that differ in case shared, whichever was built first would decide for
+    /// Settings whose text the operator compares with case: momentum's "Arc or Point", volatility's "Typ" and
+    /// a comparison's "Type". Were two that differ in case shared, whichever was built first would decide for
     /// both.
     static bool readWithCase(std::string_view key) {
         return equalNoCase(key, "Arc or Point") || equalNoCase(key, "Typ") || equalNoCase(key, "Type");
