@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 #include <filesystem>
 #include <thread>
 
@@ -77,13 +78,39 @@ TEST_F(MainWindow, ALongHintKeepsItsEndInsideItsPane) {
     };
     window.ArkOpen();
     ASSERT_FALSE(window.historyActions.empty());
-    window.historyActions.front()->hover();
+    window.historyActions.front()->showStatusText(window.menuBar());
     const QString hint = window.hintPane->text();
     EXPECT_TRUE(hint.startsWith(QStringLiteral(" Öppna '"))) << hint.toStdString();
     EXPECT_TRUE(hint.endsWith(QStringLiteral("/mina.qxs'"))) << hint.toStdString();
     EXPECT_LE(window.hintPane->fontMetrics().horizontalAdvance(hint),
               window.hintPane->contentsRect().width());
     EXPECT_EQ(window.hintPane->toolTip().toStdString(), " Öppna '" + path + "'");
+}
+
+// A hint stands in the left pane while the pointer is on its menu entry or tool button, and goes when the
+// menu closes or the pointer leaves, also when the command's own window has come and gone in between.
+TEST_F(MainWindow, AHintStaysOnlyWhileItsEntryIsPointedAt) {
+    window.show();
+    QMenu* lists = menu(2);
+    QAction* create = lists->actions().at(1);
+    window.menuBar()->setActiveAction(lists->menuAction());
+    lists->setActiveAction(create);
+    EXPECT_EQ(window.hintPane->text().toStdString(), " Skapa en objektlista");
+    EXPECT_TRUE(window.listPane->isVisible());  // the hint does not cover the name of the list
+    lists->hide();
+    EXPECT_EQ(window.hintPane->text().toStdString(), " ");
+
+    QToolButton* button = nullptr;
+    for (QToolButton* each : window.findChildren<QToolButton*>())
+        if (each->defaultAction() == create)
+            button = each;
+    ASSERT_NE(button, nullptr);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(window.hintPane->text().toStdString(), " Skapa en objektlista");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(window.hintPane->text().toStdString(), " ");
 }
 
 TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {

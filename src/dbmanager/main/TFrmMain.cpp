@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -156,10 +157,8 @@ TFrmMain::~TFrmMain() = default;
 
 QAction* TFrmMain::command(QMenu& menu, const TextId& title, const TextId& hint, void (TFrmMain::*run)()) {
     QAction* action = menu.addAction(menuText(title));
-    const std::string hintText = " " + GetDbText(hint);
-    action->setStatusTip(shown(hintText));
-    action->setToolTip(shown(GetDbText(hint)));
-    connect(action, &QAction::hovered, this, [this, hintText] { showHint(hintText); });
+    action->setStatusTip(caption(hint));
+    action->setToolTip(caption(hint));
     if (run)
         connect(action, &QAction::triggered, this, run);
     return action;
@@ -193,7 +192,6 @@ void TFrmMain::buildMenus() {
     QAction* create = command(*lists, Text::MenuCreate, Text::HintCreateList, &TFrmMain::ObjlistCreate);
     QAction* deleteList = lists->addAction(shown(GetDbText(Text::MenuDelete) + "..."));
     deleteList->setStatusTip(caption(Text::HintDeleteList));
-    connect(deleteList, &QAction::hovered, this, [this] { showHint(" " + GetDbText(Text::HintDeleteList)); });
     connect(deleteList, &QAction::triggered, this, &TFrmMain::ObjlistDel);
     connect(lists, &QMenu::aboutToShow, this, [this] {
         const tools::TObjectList* list = manager_.list();
@@ -233,9 +231,17 @@ void TFrmMain::buildMenus() {
     tools->setIconSize(QSize(iconSize, iconSize));
 }
 
-void TFrmMain::showHint(const std::string& text) {
+bool TFrmMain::event(QEvent* event) {
+    // Qt sends the hint of the entry or button under the pointer, and an empty one when the menu closes or
+    // the pointer leaves; it goes into the left pane, never over the whole status line.
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    showHint(QLatin1Char(' ') + static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+}
+
+void TFrmMain::showHint(const QString& whole) {
     // A hint longer than its pane, such as a deep path, loses its middle rather than its end.
-    const QString whole = shown(text);
     const QFontMetrics metrics = hintPane->fontMetrics();
     const int room = hintPane->contentsRect().width() - metrics.averageCharWidth();
     const QString fitted = metrics.elidedText(whole, Qt::ElideMiddle, room);
@@ -258,9 +264,7 @@ void TFrmMain::rebuildHistory() {
     const std::vector<std::string>& entries = manager_.history().entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         auto* action = new QAction(shown(History::caption(index, entries[index])), fileMenu);
-        const std::string hint = " " + GetDbText(Text::Open) + " '" + entries[index] + "'";
-        action->setStatusTip(shown(hint));
-        connect(action, &QAction::hovered, this, [this, hint] { showHint(hint); });
+        action->setStatusTip(shown(GetDbText(Text::Open) + " '" + entries[index] + "'"));
         connect(action, &QAction::triggered, this, [this, index] { reopen(index); });
         fileMenu->insertAction(historySeparator_, action);
         historyActions.push_back(action);

@@ -97,10 +97,13 @@ public:
     TFrmCheckObj* FrmCheckObj;
     TFrmCloseDay* FrmCloseDay;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void buildMenus();
     /// Writes the hint into the left pane, shortened to its width.
-    void showHint(const std::string& text);
+    void showHint(const QString& whole);
     QAction* command(QMenu& menu, const TextId& title, const TextId& hint, void (TFrmMain::*run)());
     void showStatus();
     void rebuildHistory();
