@@ -201,7 +201,7 @@ std::string TradeListHeading(const TLanguage& language) {
         text.resize(std::max(text.size(), width + 1), ' ');
         return text;
     };
-    return " " + over(language.GetText(93), 10) + " " + over(language.GetText(3), 27) + " " +
+    return over(language.GetText(93), 10) + " " + over(language.GetText(3), 27) + " " +
            over(language.GetText(110), 4) + " " + over(language.GetText(4), 9) + " " +
            over(language.GetText(111), 7) + " " + over(language.GetText(112), 7) + " " +
            language.GetText(113);

@@ -170,15 +170,12 @@ void CashDialog::accept() {
 
 CashListDialog::CashListDialog(QWidget* owner)
     : QDialog(owner, tools::dialogBorder),
-      header_(new QLabel),
       list_(LineList(54, 14)),
+      header_(ListHeading(*list_)),
       first_(new QPushButton),
       second_(new QPushButton),
       close_(new QPushButton) {
     auto* layout = new QGridLayout(this);
-    QFont headerFont = ListFont();
-    headerFont.setBold(false);
-    header_->setFont(headerFont);
     layout->addWidget(header_, 0, 0, 1, 4);
     layout->addWidget(list_, 1, 0, 1, 4);
     layout->setColumnStretch(0, 1);
@@ -210,7 +207,7 @@ std::optional<CashListDialog::Choice> CashListDialog::Run(const std::vector<TCas
     for (const TCashRec& entry : cash)
         list_->addItem(Tr(CashLine(entry, useParts, Separator(), Lang())));
     // The columns of the list are 13 characters apart; the heading follows them in the list's face.
-    const std::string header = " " + PadNumber(Txt(Text::DateCaption), 12) + " " +
+    const std::string header = PadNumber(Txt(Text::DateCaption), 12) + " " +
                                PadNumber(Txt(Text::ColType), 12) + " " + PadNumber(Txt(Text::ColAmount), 12) +
                                (useParts ? " " + Txt(Text::ColParts) : std::string());
     header_->setText(Tr(header));

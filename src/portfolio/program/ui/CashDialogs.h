@@ -79,8 +79,8 @@ private:
     /// False with a message when no entry, or the opening deposit, is chosen.
     bool chosen(const TextId& firstMessage);
 
-    QLabel* header_;
     QListWidget* list_;
+    QLabel* header_;
     QPushButton* first_;
     QPushButton* second_;
     QPushButton* close_;

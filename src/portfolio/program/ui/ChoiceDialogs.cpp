@@ -69,11 +69,8 @@ void OpenPortDialog::choose() {
 DelTransDialog::DelTransDialog(QWidget* owner, const Session& session)
     : QDialog(owner, tools::dialogBorder), session_(session), list_(LineList(84, 14)) {
     auto* layout = new QGridLayout(this);
-    QFont headerFont = ListFont();
-    headerFont.setBold(false);
-    const std::string heading = TradeListHeading(Lang());
-    auto* header = new QLabel(Tr(heading));
-    header->setFont(headerFont);
+    QLabel* header = ListHeading(*list_);
+    header->setText(Tr(TradeListHeading(Lang())));
     layout->addWidget(header, 0, 0, 1, 4);
     layout->addWidget(list_, 1, 0, 1, 4);
     layout->setColumnStretch(0, 1);

@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
+#include <QStyle>
 #include <memory>
 
 #include "platform/File.h"
@@ -222,6 +224,20 @@ QListWidget* LineList(int characters, int rows) {
     list->setMinimumWidth(metrics.horizontalAdvance(QString(characters, 'M')) + 30);
     list->setMinimumHeight(metrics.lineSpacing() * rows);
     return list;
+}
+
+int LineInset(const QListWidget& list) {
+    return list.frameWidth() + list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+}
+
+QLabel* ListHeading(const QListWidget& list) {
+    auto* heading = new QLabel;
+    heading->setTextFormat(Qt::PlainText);
+    QFont face = ListFont();
+    face.setBold(false);
+    heading->setFont(face);
+    heading->setContentsMargins(LineInset(list), 0, 0, 0);
+    return heading;
 }
 
 }  // namespace morvalen::morport

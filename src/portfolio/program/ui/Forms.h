@@ -97,5 +97,10 @@ void PrintLines(QWidget* parent, const std::string& title, const std::string& he
 
 /// A list box of fixed-width lines, in the face that keeps them aligned.
 [[nodiscard]] QListWidget* LineList(int characters, int rows);
+/// How far in from the list's left edge its lines begin: its frame and the margin of an item's text.
+[[nodiscard]] int LineInset(const QListWidget& list);
+/// A heading for the columns of such a list, placed above it at its left edge: in the plain face, indented
+/// so that its text begins where the lines do.
+[[nodiscard]] QLabel* ListHeading(const QListWidget& list);
 
 }  // namespace morvalen::morport

@@ -20,7 +20,7 @@ std::string blanks(int count) {
 }
 
 std::string gainsHeading() {
-    return " " + PadNumber(Txt(Text::DateCaption), 10) + " " + PadNumber(Txt(Text::ColObject), 25) + " " +
+    return PadNumber(Txt(Text::DateCaption), 10) + " " + PadNumber(Txt(Text::ColObject), 25) + " " +
            PadNumber(Txt(Text::ColNumber), 6) + " " + PadNumber(Txt(Text::ColProceeds), 10) + " " +
            PadNumber(Txt(Text::ColGainCost), 10) + " " + PadNumber(Txt(Text::ColGain), 10) + " " +
            Txt(Text::ColLoss);
@@ -44,10 +44,8 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
       loss_(new QLabel(this)),
       total_(new QLabel(this)) {
     auto* layout = new QGridLayout(this);
-    QFont headerFont = ListFont();
-    headerFont.setBold(false);
-    auto* heading = new QLabel(Tr(kind == Kind::Trades ? TradeListHeading(Lang()) : gainsHeading()));
-    heading->setFont(headerFont);
+    QLabel* heading = ListHeading(*list_);
+    heading->setText(Tr(kind == Kind::Trades ? TradeListHeading(Lang()) : gainsHeading()));
     layout->addWidget(heading, 0, 0, 1, 5);
     layout->addWidget(list_, 1, 0, 1, 5);
     int row = 2;
@@ -59,7 +57,7 @@ ReportDialog::ReportDialog(QWidget* owner, const Session& session, ObjectPicker&
         auto* totals = new QVBoxLayout;
         totals->setSpacing(0);
         const QFontMetrics metrics(list_->font());
-        const int inset = list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const int inset = LineInset(*list_);
         for (const auto& [label, column] :
              {std::pair{gain_, 71}, std::pair{loss_, 79}, std::pair{total_, 76}}) {
             label->setFont(list_->font());
@@ -221,7 +219,7 @@ void ReportDialog::print() {
     const std::string gain = Narrow(gain_->text());
     const std::string loss = Narrow(loss_->text());
     const std::string total = Narrow(total_->text());
-    PrintLines(this, title, gainsHeading().substr(1), lines,
+    PrintLines(this, title, gainsHeading(), lines,
                [gain, loss, total](tools::PageWriter& writer, int x, int y) {
                    writer.text(x, y, blanks(71) + gain);
                    writer.text(x, y + writer.lineStep(), blanks(79) + loss);

@@ -75,7 +75,7 @@ TEST(ListLines, EachHeadingOfTheTradeListStandsOverItsColumn) {
     const TLanguage swedish(1);
     const std::string line =
         TradeLine(trade("2003-05-02", "X", Purchase, 100, 10, 1099, 99), "ALFA", true, '.', swedish);
-    const std::string heading = TradeListHeading(swedish).substr(1);  // the list's lines stand one further in
+    const std::string heading = TradeListHeading(swedish);
     for (const auto& [title, value] : {std::pair{"Antal", "100 "}, std::pair{"Kurs", "10.00"},
                                        std::pair{"Courtage", "99.00"}, std::pair{"Belopp", "1099.00"}})
         EXPECT_EQ(heading.find(title), line.find(value)) << title;
