@@ -203,6 +203,24 @@ TEST_F(Panel, KeepsItsPlaceAndSelectionWhateverACategoryIsCalled) {
     EXPECT_EQ(panelEntryKey("DiagramCaret"), "DiagramCare%74");
 }
 
+TEST_F(Panel, ShowingTakesTheEntryStoredWhileHidden) {
+    const int folders = panel->kindList().findExact("Objektlistor");
+    const struct {
+        int stored;
+        int chosen;
+    } cases[] = {{folders, folders}, {panel->kindList().count(), 0}, {-1, -1}};
+    for (const auto& [stored, chosen] : cases) {
+        panel->show(false);
+        ASSERT_TRUE(context.ini().setInt("Model", "ModelSet", stored));
+        panel->show();
+        EXPECT_EQ(panel->kindList().selectedIndex(), chosen) << stored;
+    }
+    // A panel on view keeps what the user chose in it.
+    panel->kindList().selectIndex(folders);
+    panel->show();
+    EXPECT_EQ(panel->kindList().selectedIndex(), folders);
+}
+
 TEST_F(Panel, OpensWideEnoughForTheFirstTwoButtons) {
     std::vector<const VPushButton*> shown;
     for (VWindow* child : panel->children())

@@ -148,9 +148,13 @@ void OpenModelDlg::showEntries(int chosen) {
         texts.push_back(entry.kind == Kind::Nothing ? separator : entry.text);
     kindList_.setItems(texts);
     kindList_.setSize(width, kindList_.getSize().height);
-    kindList_.selectIndex(chosen < kindList_.count() ? std::max(-1, chosen) : 0);
+    chooseEntry(chosen);
     layoutChildren();
     fillList();
+}
+
+void OpenModelDlg::chooseEntry(int chosen) {
+    kindList_.selectIndex(chosen < kindList_.count() ? std::max(-1, chosen) : 0);
 }
 
 OpenModelDlg::Entry OpenModelDlg::chosenEntry() const {
@@ -246,7 +250,10 @@ void OpenModelDlg::presentationChanged(std::string_view category, bool deleted) 
 
 void OpenModelDlg::show(bool visible) {
     if (visible) {
+        // The entry stored while the panel was hidden is the one it shows; its place is the frame's to give.
         settings_.load(appContext().ini());
+        if (!isShown())
+            chooseEntry(readPanelState(appContext().ini()).chosenEntry);
         fillList();
     } else if (isShown()) {
         saveState();

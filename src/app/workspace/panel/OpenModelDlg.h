@@ -74,6 +74,8 @@ private:
     void arrangeControls();
     void restorePlace();
     void showEntries(int chosen);
+    /// An index past the entries takes the first one; -1 takes none.
+    void chooseEntry(int chosen);
     void enableButtons();
     void saveState();
     [[nodiscard]] Entry chosenEntry() const;
