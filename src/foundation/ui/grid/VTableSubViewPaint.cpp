@@ -8,7 +8,6 @@ namespace morvalen {
 namespace {
 
 constexpr int MarkWidth = 3;
-constexpr Colour GridLine = rgb(0xE0, 0xE0, 0xE0);
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void VTableSubView::paintCells(const VRectangle& area) {
 
 void VTableSubView::paintGridLines(TableAxis::Range rows, TableAxis::Range columns) {
     const VLocation end = cellsEnd();
-    port_.usePen(VPen(GridLine));
+    port_.usePen(VPen(systemColour(SystemColour::ButtonFace)));
     for (int row = rows.begin; row < rows.end; ++row) {
         const int y = table_.rows().positionOf(row + 1) - 1;
         port_.line(0, y, end.x, y);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/ui/controls/VScrollBar.h"
+#include "foundation/ui/draw/Colour.h"
 #include "foundation/ui/draw/VBitMap.h"
 #include "foundation/ui/grid/VTableView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -209,6 +210,24 @@ TEST_F(Table, StripsAreDarkColumnsWithWhiteEdges) {
     for (const auto& [x, colour] : std::initializer_list<std::pair<int, Colour>>{
              {0, colours::White}, {25, 0x565656}, {49, colours::White}, {50, colours::White}})
         EXPECT_EQ(copy.getPixel({x, 100}), colour) << x;
+}
+
+TEST(TableGrid, LinesAreInTheButtonFaceColour) {
+    // The default model draws nothing into its one cell of 30 x 20, so only the
+    // background and the lines show.
+    VView window{{0, 0, 200, 200}, nullptr};
+    VTableView table{std::make_shared<VTableModel>(), {0, 0, 100, 100}, &window, 0, 0};
+    table.selectCell(-1, 0);  // no selection mark over the lines
+    VNotifier::instance().processPaintMessages();
+    VBitMap copy(100, 100);
+    VPort port;
+    port.attach(copy);
+    port.blit(*table.cellPane(), 0, 0);
+    port.close();
+    const Colour face = systemColour(SystemColour::ButtonFace);
+    EXPECT_EQ(copy.getPixel({29, 10}), face) << "the right edge of the column";
+    EXPECT_EQ(copy.getPixel({10, 19}), face) << "the bottom edge of the row";
+    EXPECT_NE(copy.getPixel({10, 10}), face) << "inside the cell";
 }
 
 TEST_F(Table, HeadersAreDarkBoxesWithWhiteEdges) {
