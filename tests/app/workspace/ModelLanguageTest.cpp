@@ -510,6 +510,23 @@ TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
     EXPECT_EQ(restored.getTitle(), "Funktionsredigerare:  Avstånd - Indikatorer [Hjälpfil]"_1252);
 }
 
+TEST_F(ModelLanguage, AnEditorRestoredMinimisedComesBackWithItsButtonRowInSight) {
+    XModLangEditor& editor = newEditor();
+    editor.setRectangle(VRectangle::fromSize(30, 20, 600, 400));
+    ParameterBlock block;
+    editor.saveWindowState(block);
+    const VRectangle shown = editor.sourceBox().getBounds();
+    const std::string source = editor.sourceBox().getText();
+    VView::closeView(&editor);
+
+    block.setInt("winState", 2);
+    auto& restored = *new XModLangEditor({}, {}, &block);
+    ASSERT_EQ(restored.placement().state, WindowState::Minimized);
+    restored.restore();
+    EXPECT_EQ(restored.sourceBox().getBounds(), shown);
+    EXPECT_EQ(restored.sourceBox().getText(), source);
+}
+
 TEST_F(ModelLanguage, AnEditorRestoredForAMissingFunctionStaysEmptyAndItsSaveSaysWhy) {
     ParameterBlock block;
     block.setInt("HelpMode", 1);

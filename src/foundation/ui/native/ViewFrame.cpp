@@ -90,11 +90,11 @@ QScrollBar& ViewFrame::scrollBar(bool vertical) {
     return *bar;
 }
 
-int ViewFrame::borderWidth() const {
-    if ((isWindow() && caption_) || state() == WindowState::Maximized)
+int ViewFrame::borderWidthIn(WindowState state) const {
+    if ((isWindow() && caption_) || state == WindowState::Maximized)
         return 0;
     if (has(Style::Sizable))
-        return state() == WindowState::Normal ? sizingWidth : 1;
+        return state == WindowState::Normal ? sizingWidth : 1;
     return has(Style::Border) || caption_ ? 1 : 0;
 }
 
@@ -122,8 +122,16 @@ void ViewFrame::arrange() {
                               menuBar_->heightForWidth(inside.width()));
         inside.setTop(menuBar_->geometry().bottom() + 1);
     }
-    if (state_ == WindowState::Minimized)  // the client area keeps its size, out of sight
-        inside = QRect(QPoint(0, height()), normal_.size());
+    if (state_ == WindowState::Minimized) {
+        // The client area keeps the size that it has in the normal frame, out of sight, so that the window
+        // finds its layout as it left it when it comes back.
+        const int normalBorder = borderWidthIn(WindowState::Normal);
+        const QRect normalInside = QRect(QPoint(), normal_.size())
+                                       .adjusted(normalBorder, normalBorder + (caption_ ? captionHeight : 0),
+                                                 -normalBorder, -normalBorder);
+        const int menuHeight = menuBar_ ? menuBar_->heightForWidth(normalInside.width()) : 0;
+        inside = QRect(QPoint(0, height()), normalInside.size() - QSize(0, menuHeight));
+    }
 
     const auto thickness = [](const QScrollBar* bar) {
         return bar && !bar->isHidden() ? look::scrollBarWidth : 0;

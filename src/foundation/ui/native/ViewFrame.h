@@ -73,7 +73,8 @@ protected:
 private:
     [[nodiscard]] bool has(StyleWord bits) const { return (style_ & bits) != 0; }
     [[nodiscard]] Qt::WindowFlags desktopFlags() const;
-    [[nodiscard]] int borderWidth() const;
+    [[nodiscard]] int borderWidth() const { return borderWidthIn(state()); }
+    [[nodiscard]] int borderWidthIn(WindowState state) const;
     [[nodiscard]] QRect captionRect() const;
     [[nodiscard]] Qt::Edges edgesAt(QPoint point) const;
     void paintCaption(QPainter& painter) const;
