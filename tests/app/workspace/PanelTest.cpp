@@ -230,6 +230,22 @@ TEST_F(Panel, OpensWideEnoughForTheFirstTwoButtons) {
     EXPECT_EQ(panel->getClientRect().width(), shown.back()->getBounds().right + 12);
 }
 
+// The kind list is as wide as its longest name; a scroll bar, once there are too many to show, comes on top.
+TEST_F(Panel, EveryKindShowsItsWholeNameAlsoWhenTheListScrolls) {
+    for (const char* category : {"Volym", "Egna", "Handelsmodeller och mer", "Ytterligare"})
+        addPresentation(category, "Ett");
+    VListBox& kinds = panel->kindList();
+    for (const int height : {900, 160}) {
+        panel->setSize(panel->getSize().width, height);
+        user.settle();
+        for (int index = 0; index < kinds.count(); ++index) {
+            const std::string name = kinds.itemText(index);
+            EXPECT_GE(kinds.getSize().width, kinds.widthForText(VFont().textExtent(name).width))
+                << name << " at " << height;
+        }
+    }
+}
+
 TEST_F(Panel, TheSeparatorKeepsItsMarksUnderItsOwnText) {
     const std::string separator(panelSeparator);
     ASSERT_EQ(separator, std::string(51, '-'));

@@ -135,26 +135,37 @@ void OpenModelDlg::restorePlace() {
 }
 
 void OpenModelDlg::showEntries(int chosen) {
-    int width = leastKindWidth;
+    int widest = leastKindWidth;
     for (const Entry& entry : entries_)
         if (entry.kind != Kind::Nothing)
-            width = std::max(width, listWidthOf(entry.text));
+            widest = std::max(widest, VFont().textExtent(entry.text).width);
+    kindTextWidth_ = widest + VFont().textExtent("nn").width;
     std::string separator;
-    while (listWidthOf(separator + '-') <= width)
+    while (VFont().textExtent(separator + '-').width <= kindTextWidth_)
         separator += '-';
 
     std::vector<std::string> texts;
     for (const Entry& entry : entries_)
         texts.push_back(entry.kind == Kind::Nothing ? separator : entry.text);
     kindList_.setItems(texts);
-    kindList_.setSize(width, kindList_.getSize().height);
     chooseEntry(chosen);
     layoutChildren();
+    fitKindList();
     fillList();
 }
 
 void OpenModelDlg::chooseEntry(int chosen) {
     kindList_.selectIndex(chosen < kindList_.count() ? std::max(-1, chosen) : 0);
+}
+
+void OpenModelDlg::fitKindList() {
+    // The room is for the names; the list's frame and its scroll bar, when it needs one, come on top, so
+    // that a list that scrolls shows them whole as well.
+    const int width = kindList_.widthForText(kindTextWidth_);
+    if (width == kindList_.getSize().width)
+        return;
+    kindList_.setSize(width, kindList_.getSize().height);
+    layoutChildren();
 }
 
 OpenModelDlg::Entry OpenModelDlg::chosenEntry() const {
@@ -263,6 +274,7 @@ void OpenModelDlg::show(bool visible) {
 
 bool OpenModelDlg::resized(int width, int height) {
     const bool handled = VDialog::resized(width, height);
+    fitKindList();  // a taller or shorter list may gain or lose its scroll bar
     // A narrow panel shows only the buttons that fit whole; the context menu and the keys do the rest.
     for (VWindow* child : children())
         if (auto* button = dynamic_cast<VPushButton*>(child))

@@ -76,6 +76,7 @@ private:
     void showEntries(int chosen);
     /// An index past the entries takes the first one; -1 takes none.
     void chooseEntry(int chosen);
+    void fitKindList();
     void enableButtons();
     void saveState();
     [[nodiscard]] Entry chosenEntry() const;
@@ -95,6 +96,7 @@ private:
     OMDConf settings_;
     std::vector<Entry> entries_;
     std::vector<Item> items_;
+    int kindTextWidth_ = 0;  ///< the room that the kind list gives its names
 
     VListBox kindList_;
     XMultiListBox itemList_;

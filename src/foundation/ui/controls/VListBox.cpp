@@ -257,6 +257,18 @@ VSize VListBox::textSize(int columns, int rows) const {
     return {columns * character.width + ui::look::scrollBarWidth + 10, rows * (character.height + 4) + 2};
 }
 
+int VListBox::widthForText(int pixels) const {
+    const ui::ListWidget* list = listOf(*this);
+    if (!list)
+        return pixels;
+    // Worked out rather than read from the scroll bar, which Qt shows or hides only when it lays the
+    // lines out again, after this call.
+    const int frame = 2 * list->frameWidth();
+    const int lines = count() > 0 ? count() * list->sizeHintForRow(0) : 0;
+    const int bar = lines > getSize().height - frame ? list->verticalScrollBar()->sizeHint().width() : 0;
+    return pixels + 2 * ui::ListWidget::textMargin + frame + bar;
+}
+
 void VMultiListBox::makeWidgets(ui::Peer& peer) {
     peer.setWidgets(new ui::ListWidget(peer.container(), style(), true));
 }

@@ -69,6 +69,9 @@ public:
     void setHorizontalScroll(int pixels);
 
     [[nodiscard]] VSize textSize(int columns, int rows) const override;
+    /// The width at which a list of one column gives the text of its lines so many pixels at its present
+    /// height: the frame and the margins around them, and the scroll bar when the lines do not fit.
+    [[nodiscard]] int widthForText(int pixels) const;
 
 protected:
     void makeWidgets(ui::Peer& peer) override;

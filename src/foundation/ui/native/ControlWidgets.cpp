@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    static constexpr int margin = 4;
+    static constexpr int margin = ListWidget::textMargin;
     static constexpr int usualStop = 64;
 
     /// Past the last stop they go on at the distance of the first.

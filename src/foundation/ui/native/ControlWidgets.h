@@ -38,6 +38,9 @@ class ListWidget : public QListView {
 public:
     ListWidget(QWidget* parent, StyleWord style, bool multiple);
 
+    /// On either side of a line's text, inside the list's frame.
+    static constexpr int textMargin = 4;
+
     std::vector<int> tabStops;  ///< in quarters of a character
     int columnWidth = 0;        ///< of every item, in pixels; 0 leaves it to the list
 };

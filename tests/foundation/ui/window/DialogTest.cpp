@@ -10,6 +10,7 @@
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/dialog/VInput.h"
 #include "foundation/ui/draw/VFont.h"
+#include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -466,6 +467,24 @@ TEST(WindowPlace, BesideAnotherIsOnItsRightElseItsLeftAndOnTheScreen) {
         case Side::Left: EXPECT_LT(place.right, window.left) << where; break;
         case Side::Over: EXPECT_EQ(place.left, 0) << where; break;  // the roomier side, as far as it goes
         }
+    }
+}
+
+// Around the height at which the lines stop fitting, the width asked for gives them just the room asked.
+TEST_F(Dialogs, AListAsWideAsItAsksForGivesItsLinesTheirRoom) {
+    const std::vector<std::string> lines(6, "En rad");
+    VListBox list({0, 0, 100, 400}, &top);
+    list.setItems(lines);
+    user.settle();
+    const auto* view = ui::widgetOf<QAbstractScrollArea>(list);
+    ASSERT_NE(view, nullptr);
+    const int fitting = 6 * list.getCharSize().height;  // below the height that the lines take
+    for (int height = fitting; height < fitting + 60; ++height) {
+        list.setSize(100, height);
+        list.setSize(list.widthForText(80), height);
+        user.settle();
+        EXPECT_EQ(view->viewport()->width() - 2 * ui::ListWidget::textMargin, 80)
+            << height << (view->verticalScrollBar()->isVisible() ? " with" : " without") << " its scroll bar";
     }
 }
 
