@@ -31,6 +31,15 @@ TEST_P(FirstChartAtScale, TheDemonstrationOpensOnCrispChartsAndNoBox) {
 
 INSTANTIATE_TEST_SUITE_P(Factor, FirstChartAtScale, testing::Values(1, 2));
 
+TEST_F(FirstChart, SavingAChartAsAPictureAsksUnderTheTitleThatNamesItsKind) {
+    ini.setInt("Quexal", "ConfirmExit", 0);
+    ASSERT_TRUE(startDemo());
+    screen.xdotool("key --delay 400 alt+a Down Down Down Down Down Down Right Return");  // Exportera till fil
+    EXPECT_TRUE(isActive("Spara som... (*.BMP)"));
+    screen.xdotool("key Escape");
+    EXPECT_TRUE(exitsCleanly());
+}
+
 TEST_F(FirstChart, AnEmptyDatabaseGivesOneWarningAndNoChart) {
     ini.setInt("Quexal", "ConfirmExit", 0);
     launcher = startLauncher();

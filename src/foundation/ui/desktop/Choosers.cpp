@@ -47,7 +47,8 @@ class DesktopChoosers : public Choosers {
 public:
     bool file(FileRequest& request, VWindow* owner) override {
         const ui::OwnedDialog<QFileDialog> dialog(owner);
-        dialog->setWindowTitle(ui::toQString(request.title).remove('&').remove("..."));
+        // The title is shown as the caller words it, "Spara som... (*.BMP)" with its dots.
+        dialog->setWindowTitle(ui::toQString(request.title).remove('&'));
         const bool saving = request.kind == FileSelectKind::Save;
         dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
