@@ -9,10 +9,10 @@
 namespace morvalen {
 namespace {
 
-/// A table gives all its rows when none of its ordinary rows is marked.
-void markAllRowsUnlessMarked(DocumentWindow* window) {
+/// A table gives all its rows unless an ordinary row is marked, or, with `orCurrent`, is the current row.
+void markAllRowsUnlessChosen(DocumentWindow* window, bool orCurrent) {
     if (auto* table = dynamic_cast<MatrixMdiView*>(window); table && table->view())
-        if (!table->view()->hasDataRowSelected(false))
+        if (!table->view()->hasDataRowSelected(orCurrent))
             table->view()->markAllRows();
 }
 
@@ -27,7 +27,7 @@ void exportActiveWindow(KelmarView& frame) {
         filter = pattern + '|' + pattern;
     }
     if (const auto path = VFileSelect::run(FileSelectKind::Save, title, {}, filter, &frame); path && window) {
-        markAllRowsUnlessMarked(window.get());
+        markAllRowsUnlessChosen(window.get(), false);
         window->exportTo(*path);
     }
 }
@@ -41,8 +41,9 @@ void addEditCommands(KelmarView& frame) {
         return [&frame, command] { frame.activeDocument()->edit(command); };
     };
     commands.handle(CommandId::Cut, edit(EditCommand::Cut));
+    // A copy takes the marked rows, else the current one, and the whole table only when neither is ordinary.
     commands.handle(CommandId::Copy, [&frame] {
-        markAllRowsUnlessMarked(frame.activeDocument());
+        markAllRowsUnlessChosen(frame.activeDocument(), true);
         frame.activeDocument()->edit(EditCommand::Copy);
     });
     commands.handle(CommandId::Paste, edit(EditCommand::Paste));

@@ -93,39 +93,63 @@ TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
     EXPECT_EQ(again.matrix()->getRowName(3), "Summa");
 }
 
-TEST_F(FrameTables, CopyAndSaveAsTakeTheWholeTableUnlessRowsAreMarked) {
+TEST_F(FrameTables, CopyTakesTheChosenRowsAndSaveAsTheWholeTableUnlessRowsAreMarked) {
     start();
-    const auto lineCount = [](const std::string& text) { return std::ranges::count(text, '\n'); };
+    // The first field of each line: the corner title, then the row names.
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> names;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            names.push_back(text.substr(at, text.find('\t', at) - at));
+            const std::size_t end = text.find('\n', at);
+            at = end == std::string::npos ? text.size() : end + 1;
+        }
+        return names;
+    };
+    const auto copy = [&] {
+        user.chooseMenu("Redigera/Kopiera");
+        return clipboard::text();
+    };
+    const auto saveAs = [&] {
+        user.answerFile(world.path("tabell.txt"));
+        user.chooseMenu("Arkiv/Exportera till fil.../Tabellmarkering till text");
+        return world.read("tabell.txt");
+    };
+    enum class Choice { CurrentRow, TwoMarked, CurrentSumLine };
     const struct {
         const char* how;
         std::function<std::string()> take;
-    } ways[] = {
-        {"copy",
-         [&] {
-             user.chooseMenu("Redigera/Kopiera");
-             return clipboard::text();
-         }},
-        {"save as",
-         [&] {
-             user.answerFile(world.path("tabell.txt"));
-             user.chooseMenu("Arkiv/Exportera till fil.../Tabellmarkering till text");
-             return world.read("tabell.txt");
-         }},
+        Choice choice;
+        int lines;  // the titles, then the rows written
+    } cases[] = {
+        {"copy of the current row", copy, Choice::CurrentRow, 2},
+        {"copy of two marked rows", copy, Choice::TwoMarked, 3},
+        {"copy on a sum line", copy, Choice::CurrentSumLine, 5},
+        {"save as with a current row", saveAs, Choice::CurrentRow, 4},
+        {"save as of two marked rows", saveAs, Choice::TwoMarked, 3},
     };
-    for (const auto& way : ways) {
-        for (const bool marked : {false, true}) {
-            MatrixMdiView* table = openSheet();
-            ASSERT_NE(table, nullptr);
-            table->activate();
-            MatrixTableView& view = *table->view();
-            const auto inCells = [&](int row) {
-                const VLocation centre = view.cellRect(row, 0).centre();
-                return VLocation{centre.x - view.rowHeaderWidth(), centre.y - view.columnHeaderHeight()};
-            };
-            if (marked)
-                user.drag(*view.cellPane(), inCells(1), inCells(2));
-            // The titles, then every row or the two marked
-            EXPECT_EQ(lineCount(way.take()), marked ? 3 : 4) << way.how << (marked ? ", two marked" : "");
+    for (const auto& [how, take, choice, count] : cases) {
+        MatrixMdiView* table = openSheet();
+        ASSERT_NE(table, nullptr);
+        table->activate();
+        MatrixTableView& view = *table->view();
+        const auto inCells = [&](int row) {
+            const VLocation centre = view.cellRect(row, 0).centre();
+            return VLocation{centre.x - view.rowHeaderWidth(), centre.y - view.columnHeaderHeight()};
+        };
+        if (choice == Choice::CurrentSumLine) {
+            user.whenContextMenu([&] { user.chooseMenu("Visa/Kolumnsumma"); });
+            user.click(*view.cellPane(), {5, 5}, test::Button::Right);
+            ASSERT_EQ(table->model()->rowCount(), 4);
+        }
+        if (choice == Choice::TwoMarked)
+            user.drag(*view.cellPane(), inCells(1), inCells(2));
+        else
+            user.click(*view.cellPane(), inCells(choice == Choice::CurrentRow ? 2 : 3));
+        const std::vector<std::string> written = lines(take());
+        ASSERT_EQ(std::ssize(written), count) << how;
+        if (count == 2) {
+            EXPECT_EQ(written[1], table->model()->matrix()->getRowName(2)) << how;
         }
     }
 }
