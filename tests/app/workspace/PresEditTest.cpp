@@ -153,10 +153,15 @@ TEST_F(PresEdit, AReversedPeriodKeepsTheOldDatesAndIntradayShowsMinutes) {
     editor.syncPeriod(true);
     EXPECT_EQ(presentation.period.startDate, Time::date(2020, 5, 1));
 
+    const VRectangle typePlace = user.placeOf(editor, Id::PeriodType);
+    const VRectangle startPlace = user.placeOf(editor, Id::Start);
     user.choose(editor, Id::PeriodType, "Intraday");
     EXPECT_EQ(presentation.periodType, ChartPeriod::Intraday);
     EXPECT_TRUE(user.isShown(editor, Id::Minutes));
     EXPECT_FALSE(user.isShown(editor, Id::Start));
+    // The minutes take the start date's place, and nothing else of the page moves.
+    EXPECT_EQ(user.placeOf(editor, Id::Minutes).top, startPlace.top);
+    EXPECT_EQ(user.placeOf(editor, Id::PeriodType), typePlace);
     user.choose(editor, Id::PeriodType, "Dag");
     EXPECT_EQ(user.textOf(editor, Id::Start), "2020-05-01");
 }
