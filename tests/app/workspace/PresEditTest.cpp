@@ -166,6 +166,22 @@ TEST_F(PresEdit, AReversedPeriodKeepsTheOldDatesAndIntradayShowsMinutes) {
     EXPECT_EQ(user.textOf(editor, Id::Start), "2020-05-01");
 }
 
+// A count typed beyond its range is kept as typed and shown at the limit when the page is shown again,
+// never as the last digits that fitted.
+TEST_F(PresEdit, ACountBeyondItsRangeIsShownAtTheLimit) {
+    XPresEditDialog& editor = distanceEditor();
+    XPresentation& presentation = *editor.presentation();
+    user.choose(editor, Id::PeriodType, "Intraday");
+    user.enter(editor, Id::Forward, "20000");
+    user.enter(editor, Id::Minutes, "300");
+    editor.syncPeriod(true);
+    EXPECT_EQ(presentation.period.forward, 20000);
+    EXPECT_EQ(presentation.period.intervalLength, 300);
+    editor.syncPeriod(false);
+    EXPECT_EQ(user.textOf(editor, Id::Forward), "10000");
+    EXPECT_EQ(user.textOf(editor, Id::Minutes), "254");
+}
+
 TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {
     XPresEditDialog& editor = distanceEditor();
     const int variables = editor.presentation()->variables.count();

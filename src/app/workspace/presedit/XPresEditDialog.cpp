@@ -181,6 +181,9 @@ std::shared_ptr<XPresentation> presentationOfBlock(const ParameterBlock& block) 
 XPresEditDialog::XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal)
     : VDialog(presEditTemplate(), owner), presentation_(std::move(presentation)), modal_(modal) {
     setHelpId(pageHelp[0]);
+    // The presentation takes the counts as typed; showing the page again brings them into their ranges.
+    minutes_.setRangeCheck(false);
+    forward_.setRangeCheck(false);
     bindControls();
 }
 
