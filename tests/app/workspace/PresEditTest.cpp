@@ -153,12 +153,33 @@ TEST_F(PresEdit, AReversedPeriodKeepsTheOldDatesAndIntradayShowsMinutes) {
     editor.syncPeriod(true);
     EXPECT_EQ(presentation.period.startDate, Time::date(2020, 5, 1));
 
+    const VRectangle typePlace = user.placeOf(editor, Id::PeriodType);
+    const VRectangle startPlace = user.placeOf(editor, Id::Start);
     user.choose(editor, Id::PeriodType, "Intraday");
     EXPECT_EQ(presentation.periodType, ChartPeriod::Intraday);
     EXPECT_TRUE(user.isShown(editor, Id::Minutes));
     EXPECT_FALSE(user.isShown(editor, Id::Start));
+    // The minutes take the start date's place, and nothing else of the page moves.
+    EXPECT_EQ(user.placeOf(editor, Id::Minutes).top, startPlace.top);
+    EXPECT_EQ(user.placeOf(editor, Id::PeriodType), typePlace);
     user.choose(editor, Id::PeriodType, "Dag");
     EXPECT_EQ(user.textOf(editor, Id::Start), "2020-05-01");
+}
+
+// A count typed beyond its range is kept as typed and shown at the limit when the page is shown again,
+// never as the last digits that fitted.
+TEST_F(PresEdit, ACountBeyondItsRangeIsShownAtTheLimit) {
+    XPresEditDialog& editor = distanceEditor();
+    XPresentation& presentation = *editor.presentation();
+    user.choose(editor, Id::PeriodType, "Intraday");
+    user.enter(editor, Id::Forward, "20000");
+    user.enter(editor, Id::Minutes, "300");
+    editor.syncPeriod(true);
+    EXPECT_EQ(presentation.period.forward, 20000);
+    EXPECT_EQ(presentation.period.intervalLength, 300);
+    editor.syncPeriod(false);
+    EXPECT_EQ(user.textOf(editor, Id::Forward), "10000");
+    EXPECT_EQ(user.textOf(editor, Id::Minutes), "254");
 }
 
 TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {

@@ -193,6 +193,9 @@ void MainMenu::buildTableMenu(VPopupMenu& menu) {
         {SizeFigures, ResultFigures, MarginFigures, ReturnFigures, PriceFigures, FinancialFigures,
          BalanceFigures, StandardFigures, OwnFigures});
     add(menu, {separator, LastUpdateTable, separator, Handbook});
+    // Built once now as well, so that a first start has added and saved the default table before the menu
+    // is first opened, and that opening already offers to delete it.
+    optionTables_.fill(options);
     menu.setOpening([this, &options] { optionTables_.fill(options); });
 }
 

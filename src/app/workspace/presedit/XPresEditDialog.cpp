@@ -53,7 +53,8 @@ dlg::Item callPage() {
                     Row{textBox(Id::StartLabel, "Start:"), Row{editLine(Id::Start).chars(10).collapsible(),
                                                                editLine(Id::Minutes).chars(10).collapsible()}
                                                                .tight()},
-                    Row{textBox(Id::StopLabel, "Slut:"), editLine(Id::Stop).chars(10).collapsible()},
+                    // The end date keeps its room while intraday hides it, so the group keeps its height.
+                    Row{textBox(Id::StopLabel, "Slut:"), editLine(Id::Stop).chars(10)},
                     Row{checkBox(Id::ForwardOn, "Framåt:"_1252).with(Style::TextLeft),
                         editLine(Id::Forward).chars(6)},
                     Row{checkBox(Id::Update, "Uppdatera:").with(Style::TextLeft), nothing()}}});
@@ -180,6 +181,9 @@ std::shared_ptr<XPresentation> presentationOfBlock(const ParameterBlock& block) 
 XPresEditDialog::XPresEditDialog(VWindow* owner, std::shared_ptr<XPresentation> presentation, bool modal)
     : VDialog(presEditTemplate(), owner), presentation_(std::move(presentation)), modal_(modal) {
     setHelpId(pageHelp[0]);
+    // The presentation takes the counts as typed; showing the page again brings them into their ranges.
+    minutes_.setRangeCheck(false);
+    forward_.setRangeCheck(false);
     bindControls();
 }
 

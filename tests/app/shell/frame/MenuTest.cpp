@@ -132,7 +132,8 @@ TEST_F(Menus, OptionTablesAreListedOpenedAndDeletedInsideTheirFolderOnly) {
     start().mainMenu().optionTables().openTable = [&](const ParameterBlock& table) {
         log.push_back(table.textOr("FILE"));
     };
-    EXPECT_THAT(menu("Tabell/Optionstabell"), ElementsAre("Optionstabell"));
+    // The start added the default table, so the first opening offers to delete it.
+    EXPECT_THAT(menu("Tabell/Optionstabell"), ElementsAre("Optionstabell", "-", "Ta bort"));
 
     const std::string& folder = frame().context().folders().matrix;
     const std::string own = world.write(folder + "own.qxt", "");
