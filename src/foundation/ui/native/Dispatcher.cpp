@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "foundation/ui/native/ControlWidgets.h"
+#include "foundation/ui/native/EditMenu.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/QtText.h"
 #include "foundation/ui/window/VAppView.h"
@@ -66,6 +67,18 @@ bool dispatchPress(QWidget& widget, QMouseEvent& event) {
     return lastPressUsed;
 }
 
+/// The menu that a right click asks for, unless a handler has used the click. The edit fields of the suite's
+/// windows have one menu of their own; the fields of plain Qt forms keep Qt's.
+bool dispatchContextMenu(QWidget& widget, const QContextMenuEvent& event) {
+    if (lastPressUsed && event.reason() == QContextMenuEvent::Mouse)
+        return true;
+    QWidget* field = editFieldAt(widget);
+    if (!field || !Peer::around(field))
+        return false;
+    showEditMenu(*field, event);
+    return true;
+}
+
 /// Qt's fields take what a dead key has composed by themselves; a window with a caret gets it as keys.
 bool dispatchComposed(QWidget& widget, const QInputMethodEvent& event) {
     const Peer* peer = Peer::of(&widget);
@@ -83,8 +96,7 @@ bool dispatchToWidget(QWidget& widget, QEvent& event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return dispatchKey(widget, static_cast<QKeyEvent&>(event));
     case QEvent::InputMethod: return dispatchComposed(widget, static_cast<QInputMethodEvent&>(event));
-    case QEvent::ContextMenu:
-        return lastPressUsed && static_cast<QContextMenuEvent&>(event).reason() == QContextMenuEvent::Mouse;
+    case QEvent::ContextMenu: return dispatchContextMenu(widget, static_cast<QContextMenuEvent&>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return dispatchPress(widget, static_cast<QMouseEvent&>(event));
     case QEvent::MouseButtonRelease:

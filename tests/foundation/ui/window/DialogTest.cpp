@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "foundation/ui/controls/VGroup.h"
@@ -12,6 +17,7 @@
 #include "foundation/ui/draw/VFont.h"
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Peer.h"
+#include "foundation/ui/window/QtText.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
@@ -124,6 +130,44 @@ TEST_F(Dialogs, AnEditLineGivesBackEveryNameThatItShows) {
         name.setText(text);
         EXPECT_EQ(name.getText(), text);
     }
+}
+
+// The six entries of the system's edit fields, with their texts and without keys; Qt's redo is not one.
+TEST_F(Dialogs, AnEditFieldsMenuHasItsSixEntriesAndTheyWork) {
+    VEditBox notes(Id::Notes, &dialog);
+    name.setText("Gammal");
+    notes.setText("Rad");
+    dialog.show();
+    // As the window system asks after a right click.
+    const auto openMenuOf = [&](QWidget& receiver) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), receiver.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&receiver, &event);
+        EXPECT_TRUE(user.waitUntil([] { return !QApplication::activePopupWidget(); }));
+    };
+    const auto labelsOfOpenMenu = [] {
+        std::vector<std::string> labels;
+        if (const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            for (const QAction* action : menu->actions())
+                labels.push_back(ui::fromQString(action->text()));
+        return labels;
+    };
+    const auto entries =
+        ElementsAre("&Ångra"_1252, "", "Klipp ut", "Kopiera", "Klistra in", "Ta bort", "", "&Markera allt");
+    user.whenContextMenu([&] {
+        EXPECT_THAT(labelsOfOpenMenu(), entries) << "edit line";
+        user.chooseMenu("Markera allt");
+    });
+    ui::widgetOf<QLineEdit>(name)->deselect();
+    openMenuOf(*ui::widgetOf<QLineEdit>(name));
+    EXPECT_EQ(ui::widgetOf<QLineEdit>(name)->selectedText(), "Gammal");
+
+    user.whenContextMenu([&] {
+        EXPECT_THAT(labelsOfOpenMenu(), entries) << "edit box";
+        user.chooseMenu("Markera allt");
+    });
+    auto* box = ui::widgetOf<QPlainTextEdit>(notes);
+    openMenuOf(*box->viewport());
+    EXPECT_EQ(box->textCursor().selectedText(), "Rad");
 }
 
 TEST_F(Dialogs, TabbingIntoRadioButtonsLandsOnTheCheckedOne) {
