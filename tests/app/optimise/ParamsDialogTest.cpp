@@ -59,6 +59,28 @@ TEST_F(ParamsDialog, CountsTheValuesAndRefusesARangeThatHoldsNoStart) {
     EXPECT_TRUE(job->getRanges().front().keep);
 }
 
+TEST_F(ParamsDialog, ABoundOnTheWrongSideOfTheStartTakesItsStepsOffTheCount) {
+    const struct {
+        StdParameter range;
+        const char* count;
+        const char* total;
+    } cases[] = {
+        {{.start = 40, .lower = 24, .upper = 36, .step = 1, .optimise = true}, "14", "14"},  // 16 - 3 + 1
+        {{.start = 40, .lower = 45, .upper = 36, .step = 1, .optimise = true}, "0", ""},     // -4 - 3 + 1
+        {{.start = 2, .lower = 5, .upper = 20, .step = 5, .optimise = true}, "4", "4"},      // a part step is none
+    };
+    for (const auto& [range, count, total] : cases) {
+        firstOnly(range);
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Count)), count) << range.start;
+            EXPECT_EQ(user.textOf(dialog, Id::Total), total) << range.start;
+            EXPECT_FALSE(user.isEnabled(dialog, okId));
+            user.click(dialog, cancelId);
+        });
+        runParamsDialog(nullptr, *job);
+    }
+}
+
 TEST_F(ParamsDialog, AStepTooSmallToWalkCountsNothingAndRefusesOk) {
     firstOnly({});
     std::vector<StdParameter> ranges = job->getRanges();

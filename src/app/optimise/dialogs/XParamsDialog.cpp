@@ -71,8 +71,7 @@ int runParamsDialog(VWindow* owner, XOptPresentation& job) {
 std::optional<double> XParamsDialog::valueCount(const StdParameter& parameter) {
     if (parameter.step < smallestWalkedStep)
         return std::nullopt;
-    return static_cast<double>(
-        valueCountOf({parameter.start, parameter.lower, parameter.upper, parameter.step, 0}));
+    return signedValueCountOf({parameter.start, parameter.lower, parameter.upper, parameter.step, 0});
 }
 
 XParamsDialog::XParamsDialog(VWindow* owner, XOptPresentation& job, int& result)

@@ -58,6 +58,16 @@ std::size_t valueCountOf(const IteratedRange& range) {
     return std::min(downSteps(range) + upSteps(range) + 1, mostVisits);
 }
 
+double signedValueCountOf(const IteratedRange& range) {
+    if (!(range.step >= smallestStep) || (range.lower <= range.start && range.start <= range.upper))
+        return static_cast<double>(valueCountOf(range));
+    // Toward zero: a part of a step on the wrong side takes nothing off.
+    const auto side = [&](double distance) {
+        return std::min(std::trunc((distance + boundTolerance) / range.step), static_cast<double>(mostVisits));
+    };
+    return side(range.start - range.lower) + side(range.upper - range.start) + 1;
+}
+
 XOptimData::XOptimData(std::vector<IteratedRange> ranges) : ranges_(std::move(ranges)) {
     for (const IteratedRange& range : ranges_) {
         visits_.push_back(visitsOf(range));

@@ -21,8 +21,13 @@ struct IteratedRange {
 
 /// How many values the walk gives one parameter: its start, then every whole step down to the lower bound
 /// and up to the upper one, each bound with a tolerance of 0.0001 for the decimal step that neither a float
-/// nor a double holds exactly; 1 for a step below 0.0001. The parameter dialog shows the same count.
+/// nor a double holds exactly; 1 for a step below 0.0001.
 [[nodiscard]] std::size_t valueCountOf(const IteratedRange& range);
+
+/// The count that the parameter dialog shows, also for a range that does not hold its start: a bound on the
+/// wrong side of the start takes its whole steps off (start 40 in 24 to 36 by 1 counts 16 - 3 + 1 = 14), so
+/// the count may be 0 or less. Equal to `valueCountOf` for a range that holds its start.
+[[nodiscard]] double signedValueCountOf(const IteratedRange& range);
 
 /// The values of a parameter are the ones its own moves reach, by repeated double addition from the start,
 /// so a combination number names the same doubles on every thread. `next` and `skip` walk those numbers.
