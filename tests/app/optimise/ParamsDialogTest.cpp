@@ -81,6 +81,28 @@ TEST_F(ParamsDialog, ABoundOnTheWrongSideOfTheStartTakesItsStepsOffTheCount) {
     }
 }
 
+TEST_F(ParamsDialog, AKeptParameterShowsItsWrongMaximumInRedThoughTheFieldIsDisabled) {
+    firstOnly({.start = 25, .lower = 5, .upper = 20, .step = 5, .optimise = true, .keep = true});
+    const auto showsRed = [&](VDialog& dialog, Column column) {
+        const VRectangle place = user.placeOf(dialog, XParamsDialog::idOf(0, column));
+        for (int y = place.top; y < place.bottom; y += 2)
+            for (int x = place.left; x < place.left + place.width() / 2; ++x) {
+                const Colour seen = user.pixel(dialog, {x, y});
+                if (redOf(seen) > 150 && greenOf(seen) < 100 && blueOf(seen) < 100)
+                    return true;
+            }
+        return false;
+    };
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_FALSE(user.isEnabled(dialog, XParamsDialog::idOf(0, Column::Max)));
+        EXPECT_TRUE(showsRed(dialog, Column::Max)) << "max below the start";
+        EXPECT_FALSE(showsRed(dialog, Column::Start)) << "a kept start is black";
+        EXPECT_FALSE(showsRed(dialog, Column::Min)) << "greyed as any disabled field";
+        user.click(dialog, cancelId);
+    });
+    runParamsDialog(nullptr, *job);
+}
+
 TEST_F(ParamsDialog, AStepTooSmallToWalkCountsNothingAndRefusesOk) {
     firstOnly({});
     std::vector<StdParameter> ranges = job->getRanges();

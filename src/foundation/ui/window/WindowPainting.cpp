@@ -1,4 +1,6 @@
 // A window's state, look and picture.
+#include <QApplication>
+
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/Surface.h"
 #include "foundation/ui/draw/VPort.h"
@@ -67,8 +69,21 @@ void VWindow::setCursor(const VMouseCursor& cursor, bool all) {
 }
 
 void VWindow::setTextColor(Colour colour, bool all) {
-    if (peer_ && !peer_->isPainted())
-        recolour(*peer_->client(), {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);
+    if (peer_ && !peer_->isPainted()) {
+        QWidget& widget = *peer_->client();
+        const std::initializer_list<QPalette::ColorRole> roles{QPalette::WindowText, QPalette::Text,
+                                                               QPalette::ButtonText};
+        recolour(widget, roles, colour);
+        // A colour that marks the text (a value out of range in red) still marks it while the control is
+        // disabled; the plain text colour greys as the application's does.
+        QPalette palette = widget.palette();
+        const QPalette standard = QApplication::palette(&widget);
+        const bool plain = colour == colours::Black || colour == systemColour(SystemColour::WindowText);
+        for (const auto role : roles)
+            palette.setColor(QPalette::Disabled, role,
+                             plain ? standard.color(QPalette::Disabled, role) : ui::toQColor(colour));
+        widget.setPalette(palette);
+    }
     if (all)
         for (VWindow* child : children_)
             child->setTextColor(colour, true);
