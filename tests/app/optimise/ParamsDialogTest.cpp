@@ -67,7 +67,9 @@ TEST_F(ParamsDialog, ABoundOnTheWrongSideOfTheStartTakesItsStepsOffTheCount) {
     } cases[] = {
         {{.start = 40, .lower = 24, .upper = 36, .step = 1, .optimise = true}, "14", "14"},  // 16 - 3 + 1
         {{.start = 40, .lower = 45, .upper = 36, .step = 1, .optimise = true}, "0", ""},     // -4 - 3 + 1
-        {{.start = 2, .lower = 5, .upper = 20, .step = 5, .optimise = true}, "4", "4"},      // a part step is none
+        {{.start = 2, .lower = 5, .upper = 20, .step = 5, .optimise = true},
+         "4",
+         "4"},  // a part step is none
     };
     for (const auto& [range, count, total] : cases) {
         firstOnly(range);
