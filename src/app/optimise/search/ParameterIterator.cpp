@@ -63,7 +63,8 @@ double signedValueCountOf(const IteratedRange& range) {
         return static_cast<double>(valueCountOf(range));
     // Toward zero: a part of a step on the wrong side takes nothing off.
     const auto side = [&](double distance) {
-        return std::min(std::trunc((distance + boundTolerance) / range.step), static_cast<double>(mostVisits));
+        return std::min(std::trunc((distance + boundTolerance) / range.step),
+                        static_cast<double>(mostVisits));
     };
     return side(range.start - range.lower) + side(range.upper - range.start) + 1;
 }
