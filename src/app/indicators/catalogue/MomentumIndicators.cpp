@@ -45,7 +45,7 @@ KernelStatus placeInRange(Computation& c) {
 }
 
 const RegisterIndicators registration{
-    {.name = "MOM", .compute = momentum},
+    {.name = "MOM", .textsWithCase = {"Arc or Point"}, .compute = momentum},
     {.name = "RSI", .compute = relativeStrengthIndex},
     {.name = "COPPOCK", .compute = coppock},
     {.name = "STOCHASTIC",

@@ -56,7 +56,7 @@ KernelStatus impliedVolatility(Computation& c) {
 const RegisterIndicators registration{
     {.name = "STDEV", .compute = standardDeviation},
     {.name = "BOLL", .outputs = {"std", "Mean", "Lower", "Upper"}, .compute = deviationBands},
-    {.name = "VOL", .inputs = 3, .compute = historicalVolatility},
+    {.name = "VOL", .inputs = 3, .textsWithCase = {"Typ"}, .compute = historicalVolatility},
     {.name = "ISTDEV", .inputs = 2, .prepare = nameUnderlying, .compute = impliedVolatility},
 };
 

@@ -5,9 +5,12 @@ namespace morvalen::indicators {
 
 RegisterIndicators::RegisterIndicators(std::initializer_list<Indicator> indicators) {
     for (const Indicator& indicator : indicators) {
-        registerOperator(indicator.name, [indicator](OperatorBag& bag, const ParameterBlock& parameters) {
-            return std::make_shared<IndicatorOperator>(indicator, bag, parameters);
-        });
+        registerOperator(
+            indicator.name,
+            [indicator](OperatorBag& bag, const ParameterBlock& parameters) {
+                return std::make_shared<IndicatorOperator>(indicator, bag, parameters);
+            },
+            indicator.textsWithCase);
     }
 }
 

@@ -30,6 +30,8 @@ struct Indicator {
     Names outputs{"r"};
     Names boolOutputs{};
     Names indexOutputs{};
+    /// The settings that `compute` compares with case: see `TextsWithCase`.
+    TextsWithCase textsWithCase{};
     bool fillsGaps = true;
     bool recomputes = true;
     /// May rewrite the parameters before the inputs are built; false refuses them.

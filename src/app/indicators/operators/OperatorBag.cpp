@@ -10,9 +10,31 @@ namespace morvalen {
 
 namespace {
 
+struct CatalogueEntry {
+    OperatorFactory factory;
+    TextsWithCase textsWithCase;
+};
+
 auto& catalogue() {
-    static std::map<std::string, OperatorFactory, std::less<>> factories;
-    return factories;
+    static std::map<std::string, CatalogueEntry, std::less<>> entries;
+    return entries;
+}
+
+/// What the operator of `name` reads with case. The name itself is compared without case, as the sharing is.
+const TextsWithCase& textsWithCaseOf(std::string_view name) {
+    static const TextsWithCase none;
+    if (const auto exact = catalogue().find(name); exact != catalogue().end())
+        return exact->second.textsWithCase;
+    for (const auto& [known, entry] : catalogue()) {
+        if (equalNoCase(known, name))
+            return entry.textsWithCase;
+    }
+    return none;
+}
+
+std::optional<std::string_view> textOf(const ParameterBlock& block, std::string_view key) {
+    const ParameterBlock::Node* node = block.findNode(key);
+    return node ? node->asText() : std::nullopt;
 }
 
 /// Spells a specification so that equal ones, and no others, get the same text.
@@ -20,12 +42,26 @@ class SharingKey {
 public:
     SharingKey(std::string_view name, const ParameterBlock& parameters) {
         addText(name, false);
-        addBlock(parameters, false);
+        addBlock(parameters, Reading::of(name));
     }
 
     [[nodiscard]] std::string take() { return std::move(key_); }
 
 private:
+    /// How the texts of a block are compared: all with case, or those that its operator names.
+    struct Reading {
+        bool withCase = false;
+        const TextsWithCase* textsWithCase = nullptr;
+
+        static Reading of(std::string_view operatorName) { return {false, &textsWithCaseOf(operatorName)}; }
+
+        [[nodiscard]] bool readsWithCase(std::string_view key) const {
+            return withCase || std::ranges::any_of(*textsWithCase, [&](std::string_view text) {
+                       return equalNoCase(key, text);
+                   });
+        }
+    };
+
     void addWord(std::uint32_t word) {
         const auto bytes = std::bit_cast<std::array<char, sizeof word>>(word);
         key_.append(bytes.data(), bytes.size());
@@ -37,20 +73,24 @@ private:
             key_ += withCase ? c : toLower(c);
     }
 
-    void addBlock(const ParameterBlock& block, bool withCase) {
+    void addBlock(const ParameterBlock& block, const Reading& reading) {
+        // An input's operator reads its own settings by its own rules.
+        const auto inputOperator = textOf(block, "OprName");
         addWord(static_cast<std::uint32_t>(block.count()));
         for (const ParameterBlock::Node& node : block) {
             addText(node.name, false);
             key_ += static_cast<char>(node.type());
-            addValue(node, withCase || readWithCase(node.name));
+            if (const ParameterBlock* inner = node.asBlock()) {
+                if (reading.readsWithCase(node.name))
+                    addBlock(*inner, {true, reading.textsWithCase});
+                else if (inputOperator && equalNoCase(node.name, "OprPB"))
+                    addBlock(*inner, Reading::of(*inputOperator));
+                else
+                    addBlock(*inner, reading);
+            } else {
+                addValue(node, reading.readsWithCase(node.name));
+            }
         }
-    }
-
-    /// Settings whose text the operator compares with case: momentum's "Arc or Point", volatility's "Typ" and
-    /// a comparison's "Type". Were two that differ in case shared, whichever was built first would decide for
-    /// both.
-    static bool readWithCase(std::string_view key) {
-        return equalNoCase(key, "Arc or Point") || equalNoCase(key, "Typ") || equalNoCase(key, "Type");
     }
 
     void addValue(const ParameterBlock::Node& node, bool withCase) {
@@ -60,18 +100,12 @@ private:
         case Float: return addWord(std::bit_cast<std::uint32_t>(*node.asFloat()));
         case String: return addText(*node.asText(), withCase);
         case Time: return addWord(node.asTime()->word());
-        // In the lines of compiled code the case of a letter is one of its bits.
-        case Block: return addBlock(*node.asBlock(), equalNoCase(node.name, "Code"));
+        case Block: break;
         }
     }
 
     std::string key_;
 };
-
-std::optional<std::string_view> textOf(const ParameterBlock& block, std::string_view key) {
-    const ParameterBlock::Node* node = block.findNode(key);
-    return node ? node->asText() : std::nullopt;
-}
 
 AnyVector emptyVector(VectorType type) {
     switch (type) {
@@ -99,10 +133,10 @@ OperatorBag::Result OperatorBag::create(const ParameterBlock& spec, OperatorRef&
         return Result::Ok;
     }
 
-    const auto factory = catalogue().find(*name);
-    if (factory == catalogue().end())
+    const auto entry = catalogue().find(*name);
+    if (entry == catalogue().end())
         return Result::UnknownName;
-    OperatorRef built = factory->second(*this, *parameters);
+    OperatorRef built = entry->second.factory(*this, *parameters);
     if (!built->isReady())
         return Result::NotBuilt;
     operators_.emplace(std::move(key), built);
@@ -158,13 +192,14 @@ std::optional<std::vector<VectorEntry>> parseInputs(OperatorBag& bag, const Para
     return inputs;
 }
 
-void registerOperator(std::string_view name, OperatorFactory factory) {
-    catalogue().insert_or_assign(std::string(name), std::move(factory));
+void registerOperator(std::string_view name, OperatorFactory factory, TextsWithCase textsWithCase) {
+    catalogue().insert_or_assign(std::string(name),
+                                 CatalogueEntry{std::move(factory), std::move(textsWithCase)});
 }
 
 std::vector<std::string> operatorNames() {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : catalogue())
+    for (const auto& [name, entry] : catalogue())
         names.push_back(name);
     return names;
 }

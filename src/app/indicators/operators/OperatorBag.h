@@ -62,7 +62,12 @@ struct VectorEntry {
 /// Builds an operator from its "OprPB" block. One that is not ready afterwards is discarded.
 using OperatorFactory = std::function<OperatorRef(OperatorBag& bag, const ParameterBlock& parameters)>;
 
-void registerOperator(std::string_view name, OperatorFactory factory);
+/// The settings whose text an operator compares with case, at any depth of its "OprPB" block; a block so
+/// named is compared whole. Every other text it must read without case, since the bag shares one operator
+/// between specifications that differ only there.
+using TextsWithCase = std::vector<std::string_view>;
+
+void registerOperator(std::string_view name, OperatorFactory factory, TextsWithCase textsWithCase = {});
 /// The catalogue, in alphabetical order.
 [[nodiscard]] std::vector<std::string> operatorNames();
 
@@ -72,10 +77,13 @@ void registerOperator(std::string_view name, OperatorFactory factory);
 ///     const RegisterOperator<OprRAW> registration("RAW");
 template <class Class>
 struct RegisterOperator {
-    explicit RegisterOperator(std::string_view name) {
-        registerOperator(name, [](OperatorBag& bag, const ParameterBlock& parameters) {
-            return std::make_shared<Class>(bag, parameters);
-        });
+    explicit RegisterOperator(std::string_view name, TextsWithCase textsWithCase = {}) {
+        registerOperator(
+            name,
+            [](OperatorBag& bag, const ParameterBlock& parameters) {
+                return std::make_shared<Class>(bag, parameters);
+            },
+            std::move(textsWithCase));
     }
 };
 

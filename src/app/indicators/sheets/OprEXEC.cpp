@@ -100,7 +100,8 @@ private:
     SheetVectors vectors_;
 };
 
-const RegisterOperator<OprEXEC> registration("EXEC");
+// In the lines of compiled code the case of a letter is one of its bits.
+const RegisterOperator<OprEXEC> registration("EXEC", {"Code"});
 
 }  // namespace
 

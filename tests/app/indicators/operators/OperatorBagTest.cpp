@@ -52,6 +52,25 @@ TEST(OperatorBag, SharesNoOperatorBetweenSettingsWhoseCaseTheOperatorTellsApart)
     }
 }
 
+// Each operator names the settings it reads with case, and those of an input follow the input's operator.
+TEST(OperatorBag, ComparesASettingWithCaseOnlyForTheOperatorThatReadsItSo) {
+    Indicators engine;
+    const ParameterBlock input = engine.series({4, 5, 6});
+    const auto comparison = [&](const char* type) {
+        return makeInputSpec(spec("COMPARE", {input}, {{"Type", type}, {"Arg2", 5}}), "Output",
+                             VectorType::Bool);
+    };
+    const auto both = [&](const char* type) {
+        return engine.build("AND", {comparison(type), comparison("")}, {{"Type", "x"}});
+    };
+    EXPECT_NE(both("lessthan"), both("LESSTHAN"));
+    EXPECT_EQ(engine.build("CONST", {input}, {{"Type", "a"}}),
+              engine.build("CONST", {input}, {{"Type", "A"}}));
+    // The outer "Type" is one that the conjunction does not read with case.
+    EXPECT_EQ(engine.build("AND", {comparison("lessthan"), comparison("")}, {{"Type", "X"}}),
+              both("lessthan"));
+}
+
 TEST(OperatorBag, PurgingFreesAnUnusedOperatorAndItsInputs) {
     Indicators engine;
     const ParameterBlock inner = makeInputSpec(spec("CONST", {engine.series({1, 2})}), "r");
