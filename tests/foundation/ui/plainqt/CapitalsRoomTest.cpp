@@ -5,37 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QTableWidget>
 
+#include "support/ui/Ink.h"
 #include "support/ui/WidgetsApplication.h"
 
 namespace morvalen {
 namespace {
 
-/// The number of rows of a picture that hold ink.
-int inkHeight(const QImage& picture) {
-    int top = picture.height(), bottom = -1;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < 224) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return bottom - top + 1;
-}
+using test::inkHeight;
 
 /// The line drawn in the face with room all round.
 int freeInk(const QFont& font, const QString& line) {
-    QImage picture(300, 100, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.drawText(10, 50, line);
-    return inkHeight(picture);
+    return inkHeight(test::freeLine(font, line));
 }
 
 QFont face(const char* family, bool bold) {

@@ -6,22 +6,15 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include "support/ui/WidgetsApplication.h"
+
 namespace morvalen {
 namespace {
-
-/// The other tests of this program may have made the application already.
-void needApplication() {
-    static int count = 1;
-    static char name[] = "plainqt_tests";
-    static char* words[] = {name, nullptr};
-    if (!qApp)
-        static QApplication instance(count, words);
-}
 
 // A desktop writes the caption in its own title font, bold, beside the window's icon and its three boxes;
 // the main program's own font is smaller than that.
 TEST(MessageBoxWidth, LeavesTheCaptionRoomInTheDesktopsBoldTitleFont) {
-    needApplication();
+    test::widgetsApplication();
     const QFont programFont = QApplication::font();
     QApplication::setFont(QFont("Liberation Sans", 8));
     for (const QMessageBox::Icon icon : {QMessageBox::NoIcon, QMessageBox::Question}) {

@@ -6,16 +6,10 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 
+#include "support/ui/WidgetsApplication.h"
+
 namespace morvalen {
 namespace {
-
-void needApplication() {
-    static int count = 1;
-    static char name[] = "plainqt_tests";
-    static char* words[] = {name, nullptr};
-    if (!qApp)
-        static QApplication instance(count, words);
-}
 
 /// The lines of the text wrapped at word boundaries to the width, as a message box's label wraps it.
 QStringList linesAt(const QString& text, int width) {
@@ -34,7 +28,7 @@ QStringList linesAt(const QString& text, int width) {
 }
 
 TEST(MessageText, NeverLeavesAClosingMarkAloneOnTheLastLine) {
-    needApplication();
+    test::widgetsApplication();
     for (const QString& text : {QStringLiteral("Vill du ta bort objektlistan ''Banker och finansbolag'' ?"),
                                 QStringLiteral("Namnet på objektlistan innehåller ett felaktigt tecken !")}) {
         const QString shown = ui::messageText(text);

@@ -25,17 +25,32 @@
 namespace morvalen::morport {
 namespace {
 
-class GoalStopDialogTest : public testing::Test {
+/// A database with one instrument, and one holding of it.
+class HoldingDialogTest : public testing::Test {
 protected:
-    GoalStopDialogTest() {
+    HoldingDialogTest() {
         SetLanguage(1);
         world.importCloses("ALFA", {10});
         db = std::make_unique<tools::TKessaDB>();
         prices = std::make_unique<TDbPrices>(*db);
-        dialog = std::make_unique<GoalStopDialog>(nullptr, Session{*db, *prices, ini});
-        holdings.push_back(TPortRec{});
         holdings.back().Code = "ALFA";
     }
+
+    [[nodiscard]] Session session() { return Session{*db, *prices, ini}; }
+    [[nodiscard]] THoldingsAccess access() { return THoldingsAccess{&trans, &holdings, "2030-01-02"}; }
+
+    QApplication& application = test::widgetsApplication();  // before any widget
+    test::MarketWorld world;
+    std::unique_ptr<tools::TKessaDB> db;
+    std::unique_ptr<TDbPrices> prices;
+    IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+    std::vector<TTransRec> trans;
+    std::vector<TPortRec> holdings = std::vector<TPortRec>(1);
+};
+
+class GoalStopDialogTest : public HoldingDialogTest {
+protected:
+    GoalStopDialogTest() { dialog = std::make_unique<GoalStopDialog>(nullptr, session()); }
 
     /// Where the one group that the mode shows stands in the open dialog.
     QRect shownGroup(bool goalMode) {
@@ -46,18 +61,11 @@ protected:
                     place = group->geometry();
             dialog->accept();
         });
-        dialog->Run(goalMode, THoldingsAccess{&trans, &holdings, "2030-01-02"}, "2030-01-02", false);
+        dialog->Run(goalMode, access(), "2030-01-02", false);
         return place;
     }
 
-    QApplication& application = test::widgetsApplication();  // before any widget
-    test::MarketWorld world;
-    std::unique_ptr<tools::TKessaDB> db;
-    std::unique_ptr<TDbPrices> prices;
-    IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
     std::unique_ptr<GoalStopDialog> dialog;
-    std::vector<TTransRec> trans;
-    std::vector<TPortRec> holdings;
 };
 
 TEST_F(GoalStopDialogTest, TheStopGroupTakesThePlaceOfTheTargetGroup) {
@@ -81,62 +89,44 @@ TEST_F(GoalStopDialogTest, TheListShowsTheMarksAboveCapitalsWhole) {
         reach = baseline + metrics.tightBoundingRect(QStringLiteral("\u00D6")).top() - line.top();
         dialog->accept();
     });
-    dialog->Run(true, THoldingsAccess{&trans, &holdings, "2030-01-02"}, "2030-01-02", false);
+    dialog->Run(true, access(), "2030-01-02", false);
     EXPECT_GE(reach, 0);
 }
 
-TEST(CurrencyDialog, ARefusedFactorIsReportedOnceWhenTheFocusGoesBackToIt) {
-    QApplication& application = test::widgetsApplication();
-    (void)application;
-    SetLanguage(1);
-    test::MarketWorld world;
-    world.importCloses("ALFA", {10});
-    tools::TKessaDB db;
-    TDbPrices prices(db);
-    const IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
+class CurrencyDialogTest : public HoldingDialogTest {
+protected:
+    CurrencyDialogTest() {
+        picker.SetDatabase(*db);
+        holdings.back().FactorDate = "2030-01-02";
+        dialog = std::make_unique<CurrencyDialog>(nullptr, session(), picker);
+    }
+
     ObjectPicker picker{nullptr};
-    picker.SetDatabase(db);
-    CurrencyDialog dialog(nullptr, Session{db, prices, ini}, picker);
-    std::vector<TTransRec> trans;
-    std::vector<TPortRec> holdings(1);
-    holdings.back().Code = "ALFA";
-    holdings.back().FactorDate = "2030-01-02";
+    std::unique_ptr<CurrencyDialog> dialog;
+};
+
+TEST_F(CurrencyDialogTest, ARefusedFactorIsReportedOnceWhenTheFocusGoesBackToIt) {
     holdings.back().CurrencyFactor = 1;
-    QTimer::singleShot(300, &dialog, [&dialog] {
-        dialog.activateWindow();
-        QLineEdit& factor = field(dialog, "&Valutakurs:");
+    QTimer::singleShot(300, dialog.get(), [this] {
+        dialog->activateWindow();
+        QLineEdit& factor = field(*dialog, "&Valutakurs:");
         factor.setFocus();
         factor.setText("0");
         // Leaving the field for the next one reports the factor, and the report puts the focus back.
-        field(dialog, "Valuta&objekt:").setFocus();
+        field(*dialog, "Valuta&objekt:").setFocus();
         QCoreApplication::processEvents();
-        dialog.accept();
+        dialog->accept();
     });
-    dialog.Run(THoldingsAccess{&trans, &holdings, "2030-01-02"});
+    dialog->Run(access());
     EXPECT_THAT(world.takeMessages(), testing::ElementsAre("Felaktig valutakurs !"));
     EXPECT_TRUE(trans.empty());
 }
 
-TEST(CurrencyDialog, ACurrencyObjectShowsItsWholeName) {
-    QApplication& application = test::widgetsApplication();
-    (void)application;
-    SetLanguage(1);
-    test::MarketWorld world;
-    world.importCloses("ALFA", {10});
-    tools::TKessaDB db;
-    TDbPrices prices(db);
-    const IniFile ini{tools::GetDirPath(DirectoryKind::Settings) + "MORPORT.INI"};
-    ObjectPicker picker{nullptr};
-    picker.SetDatabase(db);
-    CurrencyDialog dialog(nullptr, Session{db, prices, ini}, picker);
-    std::vector<TTransRec> trans;
-    std::vector<TPortRec> holdings(1);
-    holdings.back().Code = "ALFA";
-    holdings.back().FactorDate = "2030-01-02";
+TEST_F(CurrencyDialogTest, ACurrencyObjectShowsItsWholeName) {
     const QString name = "DRAKSKATTEN BANK VALUTAKORG 30";  // as long as a name in the database can be
     int hidden = -1;
-    QTimer::singleShot(300, &dialog, [&] {
-        QLineEdit& object = field(dialog, "Valuta&objekt:");
+    QTimer::singleShot(300, dialog.get(), [&] {
+        QLineEdit& object = field(*dialog, "Valuta&objekt:");
         QStyleOptionFrame frame;
         frame.initFrom(&object);
         frame.lineWidth = object.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &object);
@@ -144,9 +134,9 @@ TEST(CurrencyDialog, ACurrencyObjectShowsItsWholeName) {
         const int room =
             object.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &object).width() - 4;
         hidden = std::max(0, object.fontMetrics().horizontalAdvance(name) - room);
-        dialog.accept();
+        dialog->accept();
     });
-    dialog.Run(THoldingsAccess{&trans, &holdings, "2030-01-02"});
+    dialog->Run(access());
     EXPECT_EQ(hidden, 0);
 }
 
