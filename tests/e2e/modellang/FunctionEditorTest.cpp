@@ -52,27 +52,9 @@ protected:
 TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     ASSERT_TRUE(startOnTrollsmedjan());
 
-    // Moduler, Funktionskontroll; the library box, Indikatorer; Ny...
-    ASSERT_TRUE(screen.activate(mainWindow));
-    key("alt+m");
-    key("f");
-    ASSERT_TRUE(isActive(functionDialog));
-    const std::size_t functionFiles = files::list(folder()).size();
-    picture("1-function-dialog");
-    const test::ScreenArea dialog = screen.areaOf(functionDialog);
-    clickIn(functionDialog, 70, dialog.height - 25);  // the library box
-    type("I");
-    key("Return");
-    key("alt+n");
-    ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != functionDialog; }));
-    picture("2-name-prompt");
-    type("Avstånd");
-    key("Return");
-    // The dialog goes away with Escape, and the new editor has the source.
-    ASSERT_TRUE(comesTrue([&] { return files::list(folder()).size() > functionFiles; }));
-    key("Escape");
-    ASSERT_TRUE(isActive(mainWindow));
-    clickIn(mainWindow, 700, 300);
+    newFunction("Avstånd");
+    if (HasFatalFailure())
+        return;
     picture("3-new-editor");
 
     // Typed, saved and looked at; what did not land is typed again.

@@ -45,23 +45,9 @@ protected:
 
     /// "Avstånd" in "Indikatorer", written in its editor and compiled.
     void writeFunction() {
-        ASSERT_TRUE(screen.activate(mainWindow));
-        key("alt+m");
-        key("f");
-        ASSERT_TRUE(isActive(functionDialog));
-        const test::ScreenArea dialog = screen.areaOf(functionDialog);
-        clickIn(functionDialog, 70, dialog.height - 25);  // the library box
-        type("I");
-        key("Return");
-        const std::size_t functionFiles = files::list(folder()).size();
-        key("alt+n");
-        ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != functionDialog; }));
-        type("Avstånd");
-        key("Return");
-        ASSERT_TRUE(comesTrue([&] { return files::list(folder()).size() > functionFiles; }));
-        key("Escape");
-        ASSERT_TRUE(isActive(mainWindow));
-        clickIn(mainWindow, 700, 300);
+        newFunction("Avstånd");
+        if (HasFatalFailure())
+            return;
         for (int attempt = 0; attempt < 3 && !stored(); ++attempt) {
             key("ctrl+Home ctrl+shift+End");
             for (const char* line : sourceLines) {

@@ -42,6 +42,32 @@ protected:
         return true;
     }
 
+    /// Moduler, Funktionskontroll; the library box, Indikatorer; Ny... and the name. The new editor has the
+    /// keys, and the dialog goes away with Escape.
+    void newFunction(const std::string& name) {
+        ASSERT_TRUE(screen.activate(mainWindow));
+        key("alt+m");
+        key("f");
+        ASSERT_TRUE(isActive(functionDialog));
+        picture("function-dialog");
+        const test::ScreenArea dialog = screen.areaOf(functionDialog);
+        clickIn(functionDialog, 70, dialog.height - 25);  // the library box
+        type("I");
+        key("Return");
+        const std::size_t functionFiles = files::list(folder()).size();
+        key("alt+n");
+        ASSERT_TRUE(comesTrue([&] { return screen.activeTitle() != functionDialog; }));
+        picture("name-prompt");
+        type(name);
+        key("Return");
+        ASSERT_TRUE(comesTrue([&] { return files::list(folder()).size() > functionFiles; }));
+        EXPECT_TRUE(isActive(mainWindow));
+        ASSERT_TRUE(screen.activate(functionDialog));
+        key("Escape");
+        ASSERT_TRUE(isActive(mainWindow));
+        clickIn(mainWindow, 700, 300);
+    }
+
     [[nodiscard]] bool shows(const std::string& title) const {
         return comesTrue([&] { return !screen.windowOf(title).empty(); });
     }

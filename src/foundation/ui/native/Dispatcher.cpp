@@ -17,6 +17,17 @@ namespace {
 
 int focusChanges = 0;
 bool lastPressUsed = false;
+/// The window that took the focus while none was active, until the desktop has activated one or the user
+/// has acted.
+QPointer<QWidget> awaitedWindow;
+
+/// When an active window closes, the desktop activates another one later, of its own choice; a window that
+/// took the focus in the meantime asks again, once.
+void settleActivation(QWidget& activated) {
+    const QPointer<QWidget> awaited = std::exchange(awaitedWindow, nullptr);
+    if (awaited && awaited != &activated && awaited->isVisible())
+        awaited->activateWindow();
+}
 
 void closeByUser(Peer& peer) {
     auto* view = dynamic_cast<VView*>(&peer.window());
@@ -93,12 +104,14 @@ bool dispatchComposed(QWidget& widget, const QInputMethodEvent& event) {
 
 bool dispatchToWidget(QWidget& widget, QEvent& event) {
     switch (event.type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: awaitedWindow = nullptr; [[fallthrough]];
     case QEvent::KeyRelease: return dispatchKey(widget, static_cast<QKeyEvent&>(event));
     case QEvent::InputMethod: return dispatchComposed(widget, static_cast<QInputMethodEvent&>(event));
     case QEvent::ContextMenu: return dispatchContextMenu(widget, static_cast<QContextMenuEvent&>(event));
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: return dispatchPress(widget, static_cast<QMouseEvent&>(event));
+    case QEvent::MouseButtonDblClick:
+        awaitedWindow = nullptr;  // the user chose
+        return dispatchPress(widget, static_cast<QMouseEvent&>(event));
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: return dispatchMouse(widget, static_cast<QMouseEvent&>(event));
     case QEvent::Wheel: return dispatchWheel(widget, static_cast<QWheelEvent&>(event));
@@ -111,13 +124,16 @@ bool dispatchToWidget(QWidget& widget, QEvent& event) {
             noteFocus(QApplication::focusWidget());
         return false;
     case QEvent::UpdateRequest: Peer::paintPending(); return false;
+    case QEvent::WindowActivate:
+        if (widget.isWindow())
+            settleActivation(widget);
+        break;
     // The mouse does not reach a disabled control, nor then its tip.
     case QEvent::ToolTip: return !widget.isEnabled() && Peer::around(&widget);
-    default: {
-        Peer* peer = Peer::of(&widget);
-        return peer && dispatchToPeer(*peer, widget, event);
+    default: break;
     }
-    }
+    Peer* peer = Peer::of(&widget);
+    return peer && dispatchToPeer(*peer, widget, event);
 }
 
 /// The desktop gives the mouse only to a window that it has put on the screen.
@@ -165,8 +181,12 @@ bool isShielded(const VWindow& window) {
 
 void giveFocus(QWidget& widget) {
     const int before = focusChanges;
-    if (QApplication::activeWindow() && !widget.isActiveWindow() && widget.isVisible())
+    // Just after a dialog has closed no window is active, yet the application still is.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive && !widget.isActiveWindow() &&
+        widget.isVisible()) {
         widget.activateWindow();
+        awaitedWindow = QApplication::activeWindow() ? nullptr : widget.window();
+    }
     widget.setFocus(Qt::OtherFocusReason);
     if (focusChanges == before)
         noteFocus(&widget);

@@ -347,6 +347,22 @@ TEST_F(Dialogs, AClickInAPaletteLeavesTheFocusWhereItIs) {
     EXPECT_TRUE(line.hasFocus());
 }
 
+// As a prompt closes, the desktop gives the activation back later; a window that takes the focus meanwhile
+// must not lose it to the window that ran the prompt.
+TEST_F(Dialogs, AWindowThatTakesTheFocusAfterAPromptBecomesActive) {
+    VEditLine line({0, 0, 200, 24}, &top);
+    dialog.show();
+    name.takeFocus();
+    user.settle();
+    ASSERT_TRUE(name.peer()->outer()->isActiveWindow());
+    user.whenDialog([&](VDialog&) { user.type("Nytt\r"); });
+    EXPECT_EQ(VInput::ask("", "Namn?", &dialog), "Nytt");
+    line.takeFocus();
+    user.settle();
+    EXPECT_TRUE(line.peer()->outer()->isActiveWindow());
+    EXPECT_TRUE(line.hasFocus());
+}
+
 TEST_F(Dialogs, TheTextLimitStopsTheUser) {
     VEditBox box({0, 0, 200, 100}, &top);
     VEditLine line({0, 100, 200, 24}, &top);
