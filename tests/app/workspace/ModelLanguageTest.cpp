@@ -571,6 +571,27 @@ TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor
     EXPECT_EQ(window.windowToMaximize(), editors[0]);
 }
 
+// At start-up the workspace comes back before the frame is shown, and an editor opened then would lie behind
+// it.
+TEST_F(ModelLanguage, ThePresentationEditorThatARestoredEditorReopensWaitsForTheFrame) {
+    XModLangEditor& editor = newEditor();
+    editor.showPresentation();
+    ParameterBlock block;
+    editor.saveWindowState(block);
+    ASSERT_EQ(block.intOr("pres"), 1);
+    VView::closeView(&editor);
+    closeModelLanguageDialogs();
+
+    window.hide();
+    new XModLangEditor({}, {}, &block);
+    restoreModelDialogStates(ParameterBlock(), false);  // the frame's own windows follow the documents
+    ASSERT_THAT(openPresEditors(), SizeIs(1));
+    EXPECT_FALSE(openPresEditors()[0]->isShown());
+    window.show();
+    showWaitingModelDialogs();
+    EXPECT_TRUE(openPresEditors()[0]->isShown());
+}
+
 TEST_F(ModelLanguage, ErrorsOfAClosedEditorOpenItOnADoubleClick) {
     for (const char* name : {"Fel1", "Fel2"}) {
         XModLangEditor& editor = newEditor(name);

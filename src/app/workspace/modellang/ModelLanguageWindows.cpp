@@ -136,7 +136,6 @@ void closeModelLanguageDialogs() {
 
 void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
     SharedWindows& windows = shared();
-    windows.waiting.clear();
     restore(windows.functions, block, "FuncDlg");
     restore(windows.presentations, block, "PresDlg");
     if (const ParameterBlock* errors = block.block("ComErr")) {
@@ -149,18 +148,19 @@ void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
     const std::vector<XPresEditDialog*> editors = restorePresEditorStates(block);
     if (onScreen)
         return;
-    for (XPresEditDialog* editor : editors) {
-        editor->hide();
-        windows.waiting.emplace_back(editor);
-    }
+    for (XPresEditDialog* editor : editors)
+        waitForFrame(*editor);
     for (VWindow* window :
          {static_cast<VWindow*>(windows.functions.get()), static_cast<VWindow*>(windows.presentations.get()),
           static_cast<VWindow*>(windows.errors.get())}) {
-        if (window && window->isShown()) {
-            window->hide();
-            windows.waiting.emplace_back(window);
-        }
+        if (window && window->isShown())
+            waitForFrame(*window);
     }
+}
+
+void waitForFrame(VWindow& window) {
+    window.hide();
+    shared().waiting.emplace_back(&window);
 }
 
 void showWaitingModelDialogs() {

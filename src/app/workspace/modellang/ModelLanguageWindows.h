@@ -45,5 +45,8 @@ void closeModelLanguageDialogs();
 void saveModelDialogStates(ParameterBlock& block);
 void restoreModelDialogStates(const ParameterBlock& block, bool onScreen = true);
 void showWaitingModelDialogs();
+/// Makes a window that opens while the frame is not yet shown wait hidden for it, as the restored ones do;
+/// shown before its owner, it would lie behind it.
+void waitForFrame(VWindow& window);
 
 }  // namespace morvalen

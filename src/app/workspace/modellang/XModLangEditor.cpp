@@ -8,6 +8,7 @@
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/presentation/XPresentation.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "modellang/api/Formix.h"
@@ -204,8 +205,13 @@ void XModLangEditor::openFunction(bool withPresentation) {
     helpCheck_.setChecked(helpShown_);
     showVisibleBox();
     visibleBox().takeFocus();
-    if (withPresentation)
-        showPresentation();
+    if (!withPresentation)
+        return;
+    showPresentation();
+    // A workspace is restored at start-up before the frame is shown.
+    if (XPresEditDialog* editor = presentation_ ? findPresEditorOf(*presentation_) : nullptr;
+        editor && !documentFrame().isShown())
+        waitForFrame(*editor);
 }
 
 void XModLangEditor::loadTexts() {
