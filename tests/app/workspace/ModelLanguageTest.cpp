@@ -95,6 +95,14 @@ protected:
         return *new XModLangEditor(name, library);
     }
 
+    /// The editor's workspace block; the editor is closed.
+    static ParameterBlock closeKeepingState(XModLangEditor& editor) {
+        ParameterBlock block;
+        editor.saveWindowState(block);
+        VView::closeView(&editor);
+        return block;
+    }
+
     void typeSource(XModLangEditor& editor, const std::string& source) {
         editor.sourceBox().takeFocus();
         editor.sourceBox().selectAll();
@@ -499,11 +507,9 @@ TEST_F(ModelLanguage, AReadOnlyBoxBeepsAtEveryKeyAndAWritableOneNever) {
 TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
     XModLangEditor& editor = newEditor();
     editor.toggleHelp();
-    ParameterBlock block;
-    editor.saveWindowState(block);
+    const ParameterBlock block = closeKeepingState(editor);
     EXPECT_EQ(block.intOr("HelpMode"), 1);
     EXPECT_EQ(block.textOr("FuncName", ""), distance);
-    VView::closeView(&editor);
 
     auto& restored = *new XModLangEditor({}, {}, &block);
     EXPECT_TRUE(restored.showsHelp());
@@ -513,11 +519,9 @@ TEST_F(ModelLanguage, TheStateBlockRestoresTheEditor) {
 TEST_F(ModelLanguage, AnEditorRestoredMinimisedComesBackWithItsButtonRowInSight) {
     XModLangEditor& editor = newEditor();
     editor.setRectangle(VRectangle::fromSize(30, 20, 600, 400));
-    ParameterBlock block;
-    editor.saveWindowState(block);
     const VRectangle shown = editor.sourceBox().getBounds();
     const std::string source = editor.sourceBox().getText();
-    VView::closeView(&editor);
+    ParameterBlock block = closeKeepingState(editor);
 
     block.setInt("winState", 2);
     auto& restored = *new XModLangEditor({}, {}, &block);
@@ -576,10 +580,8 @@ TEST_F(ModelLanguage, AWorkspaceRestoresTheDialogOnItsLibraryAndAMaximisedEditor
 TEST_F(ModelLanguage, ThePresentationEditorThatARestoredEditorReopensWaitsForTheFrame) {
     XModLangEditor& editor = newEditor();
     editor.showPresentation();
-    ParameterBlock block;
-    editor.saveWindowState(block);
+    const ParameterBlock block = closeKeepingState(editor);
     ASSERT_EQ(block.intOr("pres"), 1);
-    VView::closeView(&editor);
     closeModelLanguageDialogs();
 
     window.hide();
