@@ -21,6 +21,7 @@
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Look.h"
 #include "foundation/ui/native/PaintedWidgets.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/window/QtText.h"
 
 namespace morvalen::ui {
@@ -340,6 +341,9 @@ void buildTemplate(const DialogTemplate& description, QWidget& dialog) {
     }
     QLayout* layout = Builder().makeLayout(dlg::Column{description.content}, dialog);
     layout->setContentsMargins(dialogMargin, dialogMargin, dialogMargin, dialogMargin);
+    // The desktop's title bar would cut a caption short that is wider than the controls.
+    layout->addItem(new QSpacerItem(captionRoom(toQString(description.title.str())), 0, QSizePolicy::Minimum,
+                                    QSizePolicy::Fixed));
     layout->setSizeConstraint(description.sizing == DialogTemplate::Fixed ? QLayout::SetFixedSize
                                                                           : QLayout::SetDefaultConstraint);
     dialog.setLayout(layout);

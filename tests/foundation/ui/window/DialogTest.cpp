@@ -17,6 +17,7 @@
 #include "foundation/ui/draw/VFont.h"
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Peer.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/window/QtText.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -92,6 +93,18 @@ TEST_F(Dialogs, OneTallerThanTheScreenScrollsAndKeepsItsButtonsInView) {
         user.click(tall, okId);
     });
     EXPECT_TRUE(tall.runModal());
+}
+
+// The desktop writes the caption in its own bold title font, beside the window's icon and boxes; a dialog
+// whose controls are narrower than that would have its caption cut short in the title bar.
+TEST_F(Dialogs, IsWideEnoughForItsCaption) {
+    const std::string caption = "Inställningar för informationsläsaren"_1252;
+    VDialog narrow({caption, dlg::Column{dlg::checkBox(Id::Log, "&Log"), dlg::okCancelButtons()}}, &top);
+    user.whenDialog([&](VDialog&) {
+        EXPECT_GE(narrow.getWindowRect().width(), ui::captionRoom(ui::toQString(caption)));
+        user.click(narrow, okId);
+    });
+    EXPECT_TRUE(narrow.runModal());
 }
 
 TEST_F(Dialogs, TabAndMnemonicsMoveTheFocus) {
