@@ -64,13 +64,20 @@ void writeDate(ByteWriter& out, Time date) {
     out.zeros(datePadding);
 }
 
+/// Six zero bytes are read as `whenZero`, which is how older files store a factor of 1. A factor whose zero
+/// bytes would read as something else is written as a negative zero, so that it comes back as 0.
 float readFactor(ByteReader& in, float whenZero) {
     std::uint64_t bits = in.read<std::uint32_t>();
     bits |= std::uint64_t{in.read<std::uint16_t>()} << 32;
-    return bits == 0 ? whenZero : fromStoredValue(std::bit_cast<double>(bits << droppedFactorBits));
+    if (bits == 0)
+        return whenZero;
+    const float value = fromStoredValue(std::bit_cast<double>(bits << droppedFactorBits));
+    return value == 0 ? 0.0F : value;
 }
 
-void writeFactor(ByteWriter& out, float factor) {
+void writeFactor(ByteWriter& out, float factor, float whenZero) {
+    if (factor == 0 && whenZero != 0)
+        factor = -0.0F;
     const auto bits = std::bit_cast<std::uint64_t>(toStoredValue(factor)) >> droppedFactorBits;
     out.write<std::uint32_t>(static_cast<std::uint32_t>(bits));
     out.write<std::uint16_t>(static_cast<std::uint16_t>(bits >> 32));
@@ -110,10 +117,10 @@ void writeReport(ByteWriter& out, const FundReport& report) {
     out.write<std::int16_t>(report.periodCode);
     out.write<std::uint8_t>(report.periodKind);
     writeDate(out, report.publishedDate);
-    writeFactor(out, report.factor);
+    writeFactor(out, report.factor, 1);
     for (const float further : report.furtherFactors)
-        writeFactor(out, further);
-    writeFactor(out, report.cumulativeFactor);
+        writeFactor(out, further, 0);
+    writeFactor(out, report.cumulativeFactor, 1);
 
     out.write<std::uint16_t>(static_cast<std::uint16_t>(report.values.size()));
     for (const auto& [number, value] : report.values) {

@@ -75,6 +75,18 @@ TEST_F(Reports, SavingSortsThemAndFillsInFactorsAndDates) {
         EXPECT_EQ(file.cumulativeFactor(index), factor) << index;
 }
 
+TEST_F(Reports, AZeroFactorComesBackAsZero) {
+    world.import("%FA,1,2010,-1,20101231,0,20110315,39,1\n%FA,1,2011,-1,20111231,2,20120315,39,1");
+    const std::string saved = world.read(path());
+    JReportFile file(world.database().getFDBAPath());
+    ASSERT_TRUE(file.load("A"));
+    EXPECT_EQ(file.report(1)->factor, 0);
+    EXPECT_EQ(file.report(2)->factor, 2);
+    EXPECT_EQ(file.cumulativeFactor(1), 2) << "a zero factor is left out of the product";
+    ASSERT_TRUE(file.save("A"));
+    EXPECT_EQ(world.read(path()), saved);
+}
+
 TEST_F(Reports, LinksLeadToTheOwnersFile) {
     world.import(
         "%FB,1,2010,-1,20101231,1,*,39,5\n%FB,1,2011,-1,20111231,1,*,39,6\n%B1A,1,B,22\n"

@@ -121,7 +121,8 @@ void CFileSelect::setName(std::string_view path) {
 
 void CFileSelect::typeChanged() {
     fillExisting({});
-    if (mode_ == Mode::Save && !edited_ && !type().defaultName.empty())
+    // A type without a name of its own clears the one proposed for another type.
+    if (mode_ == Mode::Save && !edited_)
         setName(type().defaultName);
     setItemText(okId, type().buttonText.str().empty() ? buttonTextOf(mode_) : type().buttonText);
 }

@@ -68,6 +68,23 @@ TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {
     EXPECT_EQ(chosen->path, app.world.path("a/skog.qxs"));
 }
 
+TEST_F(FileDialog, SavingAsATypeWithoutADefaultNameClearsTheProposedName) {
+    // A chart never saved has no name of its own: the workspace's must not be proposed for it.
+    const std::vector<DocumentType> offered = {{"Arbetsytor", app.world.path("b/"), "QXW", "min.qxw"},
+                                               {"Diagram", app.world.path("a/"), "QXC"}};
+    const auto chosen = [&] {
+        user.whenDialog([&](VDialog& dialog) {
+            EXPECT_EQ(user.textOf(dialog, Id::Name), "min");
+            user.choose(dialog, Id::Type, "Diagram");
+            EXPECT_EQ(user.textOf(dialog, Id::Name), "");
+            user.type("boll\r");
+        });
+        return CFileSelect::runWithMode(nullptr, Mode::Save, "Dokument", offered);
+    }();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, app.world.path("a/boll.QXC"));
+}
+
 TEST_F(FileDialog, DeletingAndNotesTakeANameThatNothingHas) {
     const struct {
         Mode mode;
