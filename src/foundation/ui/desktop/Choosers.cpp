@@ -8,6 +8,7 @@
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/OwnedDialog.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
+#include "foundation/ui/plainqt/FontStyleNames.h"
 #include "foundation/ui/window/QtText.h"
 #include "platform/Path.h"
 
@@ -83,6 +84,7 @@ public:
         start.setPointSize(font.getPointSize());
         const ui::OwnedDialog<QFontDialog> dialog(owner);
         dialog->setCurrentFont(start);
+        ui::showFontStylesInSwedish(*dialog);
         if (!hasDisplay() || !dialog.run())
             return false;
         // A stored name stays, unless the user has left the face that stands for it.
