@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <string_view>
 
 namespace morvalen::ui {
