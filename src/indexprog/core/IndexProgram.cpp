@@ -54,7 +54,7 @@ std::unique_ptr<IndexProgram> IndexProgram::start() {
 IndexProgram::IndexProgram(std::string iniPath, QXPortHandle handle)
     : iniPath_(std::move(iniPath)),
       handle_(handle),
-      indices_(AllIndices(handle, maxIndices)),
+      indices_(AllIndices(handle, maxIndicesAtStart)),
       nextCodeIdx_(IniFile(iniPath_).getInt(iniSection, nextCodeKey, 1)) {}
 
 IndexProgram::~IndexProgram() {

@@ -11,6 +11,8 @@ namespace morvalen::indexprog {
 
 /// The most indices that the program lists and creates.
 inline constexpr std::size_t maxIndices = 100;
+/// The most that a start lists, one fewer, so that a full database still leaves room for one new index.
+inline constexpr std::size_t maxIndicesAtStart = maxIndices - 1;
 
 /// The two files that `PRINT` writes for an index.
 struct PrintFiles {

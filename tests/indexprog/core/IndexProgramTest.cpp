@@ -307,11 +307,13 @@ TEST_F(IndexProgramTest, AFailedRecalculationIsToldAndTheWalkGoesOn) {
     EXPECT_EQ(world.records("FOND2").size(), 18U);
 }
 
-TEST_F(IndexProgramTest, AHundredIndicesAreListedAfterAStart) {
-    for (int index = 1; index <= 101; ++index)
+TEST_F(IndexProgramTest, AStartListsNinetyNineIndicesAndLeavesRoomForOneMore) {
+    for (int index = 1; index <= 150; ++index)
         world.addFond(formatText("F%03d", index), formatText("Index %d", index), ToTime(startDay));
     program = IndexProgram::start();
-    EXPECT_EQ(program->indices().size(), 100U);
+    EXPECT_EQ(program->indices().size(), 99U);
+    EXPECT_EQ(program->indices().back().Code(), "F099");
+    ASSERT_EQ(addIndex("Det hundrade", ""), 99U);
     EXPECT_FALSE(program->canAddNew());
     EXPECT_THAT(world.takeMessages(), ElementsAre("Max antal fonder \xE4r redan inlagda!"));
 }
