@@ -6,14 +6,19 @@
 namespace morvalen {
 namespace {
 
-void spreadBarVolume(VolumeProfile& profile, float high, float low, float volume) {
+/// False when the bar's top band lies below its bottom band, which only a bar whose low exceeds its high gives.
+bool spreadBarVolume(VolumeProfile& profile, float high, float low, float volume) {
     const auto& levels = profile.levels;
     // A price that equals a level belongs to the band below it as a low, and touches the one above as a high.
+    // A bar below every level still reaches band 1, so a bar under a zoomed axis shares band 0 with band 1.
     const auto lowest = std::ranges::lower_bound(levels, low) - levels.begin();
-    const auto highest = std::ranges::upper_bound(levels, high) - levels.begin();
+    const auto highest = std::max<std::ptrdiff_t>(std::ranges::upper_bound(levels, high) - levels.begin(), 1);
+    if (highest < lowest)
+        return false;
     const float share = volume / static_cast<float>(highest - lowest + 1);
     for (auto band = lowest; band <= std::min(highest, std::ssize(levels) - 1); ++band)
         profile.volumes[static_cast<std::size_t>(band)] += share;
+    return true;
 }
 
 }  // namespace
@@ -59,8 +64,9 @@ VolumeProfile spreadVolumeOverLevels(const TradedBars& bars, MinMax<float> range
         const float high = bars.high.at(bar);
         const float low = bars.low.at(bar);
         const float volume = bars.volume.at(bar);
-        if (isDefined(high) && isDefined(low) && isDefined(volume) && low <= high && volume > 0)
-            spreadBarVolume(profile, high, low, volume);
+        if (isDefined(high) && isDefined(low) && isDefined(volume) && volume > 0 &&
+            !spreadBarVolume(profile, high, low, volume))
+            return {};  // one inconsistent bar shows no profile rather than a wrong one
     }
     return profile;
 }

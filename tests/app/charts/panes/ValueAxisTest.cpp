@@ -10,6 +10,7 @@ namespace {
 
 using enum ValueAxisSettings::Flag;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class ValueAxis : public testing::Test {
 protected:
@@ -147,6 +148,26 @@ TEST(VolumeAtPrice, SharesEachBarAmongTheBandsItTouches) {
     EXPECT_EQ(levelCount(1, 0.5), 0U);
     EXPECT_EQ(levelCount(1, 0), 0U);
     EXPECT_EQ(levelCount(0, 1), 0U);
+}
+
+TEST(VolumeAtPrice, BarsOutsideTheLevelsOrUpsideDownFollowTheirBands) {
+    const struct {
+        float high;
+        float low;
+        std::vector<float> volumes;  // empty: no profile
+    } cases[] = {
+        {10.4F, 10.2F, {0, 600, 0, 0, 0, 0}},    // within band 1
+        {10.2F, 10.4F, {0, 600, 0, 0, 0, 0}},    // upside down, but within one band
+        {9.0F, 8.0F, {300, 300, 0, 0, 0, 0}},    // below every level: bands 0 and 1
+        {10.2F, 11.2F, {}},                       // upside down across bands
+    };
+    for (const auto& [high, low, volumes] : cases) {
+        const FloatVec highs{high, 12.0F};
+        const FloatVec lows{low, 12.0F};
+        const FloatVec traded{600, 0};
+        const VolumeProfile profile = spreadVolumeOverLevels({highs, lows, traded, 0, 1}, {10.3F, 12.1F}, 0.5);
+        EXPECT_THAT(profile.volumes, ElementsAreArray(volumes)) << high << " " << low;
+    }
 }
 
 }  // namespace
