@@ -6,7 +6,8 @@
 namespace morvalen {
 namespace {
 
-/// False when the bar's top band lies below its bottom band, which only a bar whose low exceeds its high gives.
+/// False when the bar's top band lies below its bottom band, which only a bar whose low exceeds its high
+/// gives.
 bool spreadBarVolume(VolumeProfile& profile, float high, float low, float volume) {
     const auto& levels = profile.levels;
     // A price that equals a level belongs to the band below it as a low, and touches the one above as a high.

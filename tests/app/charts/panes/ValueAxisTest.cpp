@@ -156,16 +156,17 @@ TEST(VolumeAtPrice, BarsOutsideTheLevelsOrUpsideDownFollowTheirBands) {
         float low;
         std::vector<float> volumes;  // empty: no profile
     } cases[] = {
-        {10.4F, 10.2F, {0, 600, 0, 0, 0, 0}},    // within band 1
-        {10.2F, 10.4F, {0, 600, 0, 0, 0, 0}},    // upside down, but within one band
-        {9.0F, 8.0F, {300, 300, 0, 0, 0, 0}},    // below every level: bands 0 and 1
-        {10.2F, 11.2F, {}},                       // upside down across bands
+        {10.4F, 10.2F, {0, 600, 0, 0, 0, 0}},  // within band 1
+        {10.2F, 10.4F, {0, 600, 0, 0, 0, 0}},  // upside down, but within one band
+        {9.0F, 8.0F, {300, 300, 0, 0, 0, 0}},  // below every level: bands 0 and 1
+        {10.2F, 11.2F, {}},                    // upside down across bands
     };
     for (const auto& [high, low, volumes] : cases) {
         const FloatVec highs{high, 12.0F};
         const FloatVec lows{low, 12.0F};
         const FloatVec traded{600, 0};
-        const VolumeProfile profile = spreadVolumeOverLevels({highs, lows, traded, 0, 1}, {10.3F, 12.1F}, 0.5);
+        const VolumeProfile profile =
+            spreadVolumeOverLevels({highs, lows, traded, 0, 1}, {10.3F, 12.1F}, 0.5);
         EXPECT_THAT(profile.volumes, ElementsAreArray(volumes)) << high << " " << low;
     }
 }
