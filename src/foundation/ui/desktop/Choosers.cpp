@@ -7,6 +7,7 @@
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/OwnedDialog.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "foundation/ui/plainqt/FontStyleNames.h"
 #include "foundation/ui/window/QtText.h"
@@ -71,6 +72,7 @@ public:
         }
         startAt(*dialog, request.path);
         ui::fitColumns(*dialog);
+        ui::makeRoomForCaptionsOfItsBoxes(*dialog);
 
         if (!hasDisplay() || !dialog.run() || dialog->selectedFiles().isEmpty())
             return false;

@@ -1,6 +1,7 @@
 #include "foundation/ui/plainqt/CaptionRoom.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -19,6 +20,30 @@ QFont captionFont() {
     return font;
 }
 
+/// Watches the owner for the boxes it raises, and each box for its showing: the box sets its size as it is
+/// shown, from the layout as it then stands.
+class BoxWidener : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                box->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            if (box && !box->property(widenedProperty).toBool()) {
+                box->setProperty(widenedProperty, true);
+                makeRoomForCaption(*box);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* widenedProperty = "morvalenCaptionRoom";
+};
+
 }  // namespace
 
 int captionRoom(const QString& caption) {
@@ -36,6 +61,10 @@ void makeRoomForCaption(QMessageBox& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(captionRoom(box.windowTitle()), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void makeRoomForCaptionsOfItsBoxes(QWidget& owner) {
+    owner.installEventFilter(new BoxWidener(&owner));
 }
 
 }  // namespace morvalen::ui

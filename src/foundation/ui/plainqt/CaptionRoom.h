@@ -3,6 +3,7 @@
 
 class QMessageBox;
 class QString;
+class QWidget;
 
 namespace morvalen::ui {
 
@@ -14,5 +15,10 @@ namespace morvalen::ui {
 /// its title bar cuts it short; this makes the box as wide as `captionRoom`. Call it once the box's icon,
 /// texts and buttons are set, since setting some of them builds its layout anew.
 void makeRoomForCaption(QMessageBox& box);
+
+/// A window of Qt's own, such as its file dialog, raises boxes of its own, captioned with its title: the
+/// question before it writes over a file, for one. From now on each box that `owner` raises gets the room of
+/// `makeRoomForCaption` as it is shown.
+void makeRoomForCaptionsOfItsBoxes(QWidget& owner);
 
 }  // namespace morvalen::ui

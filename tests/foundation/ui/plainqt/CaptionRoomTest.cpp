@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "support/ui/WidgetsApplication.h"
 
@@ -31,6 +36,39 @@ TEST(MessageBoxWidth, LeavesTheCaptionRoomInTheDesktopsBoldTitleFont) {
         box.close();
     }
     QApplication::setFont(programFont);
+}
+
+// Qt's file dialog asks before it writes over a file, in a box of its own that bears the dialog's title and
+// is otherwise only as wide as its two short lines.
+TEST(MessageBoxWidth, LeavesTheCaptionRoomInTheBoxesThatAFileDialogRaises) {
+    test::widgetsApplication();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile existing(folder.filePath("a.qxs"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    const QString caption = "Spara som... (*.qxs)";
+    QFileDialog dialog(nullptr, caption, folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ui::makeRoomForCaptionsOfItsBoxes(dialog);
+    dialog.selectFile("a.qxs");
+    dialog.show();
+
+    QString asked;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->windowTitle();
+        width = box->width();
+        box->button(QMessageBox::No)->click();
+    });
+    static_cast<QDialog&>(dialog).accept();
+    EXPECT_EQ(asked, caption);
+    EXPECT_GE(width, ui::captionRoom(caption));
+    EXPECT_TRUE(dialog.isVisible()) << "the file is kept and the name can be changed";
 }
 
 }  // namespace
