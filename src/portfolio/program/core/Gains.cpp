@@ -92,6 +92,16 @@ std::string GainLineText(const TGainLine& line, char separator) {
            (line.Result < 0 ? std::string(8, ' ') : std::string()) + PadNumber(result, 10);
 }
 
+std::string GainHeadingText(const std::vector<std::string>& headings) {
+    // Where each column of a line begins, less one for the blank before the next: a heading longer than its
+    // column pushes only itself, and the loss stands eight places right of the gain.
+    static constexpr std::size_t steps[] = {11, 26, 7, 11, 11, 7};
+    std::string heading;
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        heading += i < std::size(steps) ? PadNumber(headings[i], steps[i]) : headings[i];
+    return heading;
+}
+
 std::vector<std::string> GainTextFile(const TGainReport& report, const std::vector<std::string>& headings,
                                       char separator) {
     const auto fixed = [separator](double value) { return FormatNumber(value, 2, separator); };

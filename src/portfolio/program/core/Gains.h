@@ -38,6 +38,10 @@ struct TGainReport {
 /// eight blanks further, in the loss column.
 [[nodiscard]] std::string GainLineText(const TGainLine& line, char separator);
 
+/// The heading over the list and the printout: the seven `headings` (date, name, number, proceeds, cost,
+/// gain, loss), each beginning where its column of `GainLineText` does, the loss over the loss column.
+[[nodiscard]] std::string GainHeadingText(const std::vector<std::string>& headings);
+
 /// The report as a text file's lines, the headings first and the totals last.
 [[nodiscard]] std::vector<std::string> GainTextFile(const TGainReport& report,
                                                     const std::vector<std::string>& headings, char separator);

@@ -20,10 +20,9 @@ std::string blanks(int count) {
 }
 
 std::string gainsHeading() {
-    return PadNumber(Txt(Text::DateCaption), 10) + " " + PadNumber(Txt(Text::ColObject), 25) + " " +
-           PadNumber(Txt(Text::ColNumber), 6) + " " + PadNumber(Txt(Text::ColProceeds), 10) + " " +
-           PadNumber(Txt(Text::ColGainCost), 10) + " " + PadNumber(Txt(Text::ColGain), 10) + " " +
-           Txt(Text::ColLoss);
+    return GainHeadingText({Txt(Text::DateCaption), Txt(Text::ColObject), Txt(Text::ColNumber),
+                            Txt(Text::ColProceeds), Txt(Text::ColGainCost), Txt(Text::ColGain),
+                            Txt(Text::ColLoss)});
 }
 
 }  // namespace

@@ -57,6 +57,23 @@ TEST(RealisedGains, WindowSplitsShortSalesAndLosses) {
     EXPECT_EQ(file.back(), "\t\t\t\t\t\t-1000,00");
 }
 
+TEST(RealisedGains, EveryHeadingStandsOverItsColumn) {
+    const std::string heading =
+        GainHeadingText({"Datum", "Objekt", "Antal", "Fors.intakt", "Ansk.varde", "Vinst", "Forlust"});
+    const std::string gain = GainLineText({"2002-02-01", "ABC AB", 100, 5000, 4000, 1000}, ',');
+    const std::string loss = GainLineText({"2002-02-01", "ABC AB", 100, 4000, 5000, -1000}, ',');
+    const struct {
+        const char* title;
+        const std::string& line;
+        const char* value;
+    } columns[] = {
+        {"Objekt", gain, "ABC AB"},       {"Antal", gain, "100"},      {"Fors.intakt", gain, "5000,00"},
+        {"Ansk.varde", gain, "4000,00 "}, {"Vinst", gain, "1000,00 "}, {"Forlust", loss, "-1000,00"},
+    };
+    for (const auto& [title, line, value] : columns)
+        EXPECT_EQ(heading.find(title), line.find(value)) << title;
+}
+
 TEST(RealisedGains, LongNumbersStandWhole) {
     TGainLine line{"2002-02-01", "A VERY LONG NAME OF A COMPANY THAT GOES ON", 1234567, 12345678.5f, 100,
                    12345578.5f};
