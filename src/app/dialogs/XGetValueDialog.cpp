@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <deque>
-#include <type_traits>
 
 #include "app/dialogs/DialogTexts.h"
 #include "app/dialogs/controls/XTimeLine.h"
 #include "app/host/AppContext.h"
-#include "app/host/Messages.h"
 #include "base/DirectoryPath.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VListBox.h"
 #include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/desktop/Desktop.h"
-#include "platform/CodePage.h"
 #include "platform/IniFile.h"
-#include "platform/Numbers.h"
 #include "platform/Path.h"
 
 namespace morvalen {
@@ -93,41 +89,17 @@ std::optional<std::string> XGetValueDialog::askText(VWindow* owner, const Label&
     return dialog.ask(line) ? std::optional(line.getText()) : std::nullopt;
 }
 
-/// "Ange ett tal från 1 till 50.", or nothing when any number may be typed.
-template <class Number>
-std::string rangeNote(typename NumberLineOf<Number>::Range range) {
-    constexpr typename NumberLineOf<Number>::Range all;
-    if (range.minimum <= all.minimum && range.maximum >= all.maximum)
-        return {};
-    const auto shown = [](Number bound) {
-        return std::is_integral_v<Number> ? formatText("%d", static_cast<int>(bound))
-                                          : formatText("%g", static_cast<double>(bound));
-    };
-    if (range.maximum >= all.maximum)
-        return formatText("Ange ett tal från %s och uppåt."_1252, shown(range.minimum));
-    if (range.minimum <= all.minimum)
-        return formatText("Ange ett tal till och med %s."_1252, shown(range.maximum));
-    return formatText("Ange ett tal från %s till %s."_1252, shown(range.minimum), shown(range.maximum));
-}
-
 template <class Number>
 std::optional<Number> XGetValueDialog::askNumber(VWindow* owner, const Label& prompt, std::string_view format,
                                                  Number value, typename NumberLineOf<Number>::Range range) {
-    // A range is told under the field, and again when a number outside it is refused.
-    const std::string note = rangeNote<Number>(range);
+    // A range is told under the field, and again by the line when a number outside it is refused.
+    const std::string note = NumberLineOf<Number>::noteFor(range);
     dlg::Item content = fieldUnder(prompt);
     if (!note.empty())
         content = dlg::Column{std::move(content), dlg::label(note).literal()};
     XGetValueDialog dialog(owner, {}, std::move(content));
     NumberLineOf<Number> line(valueId, &dialog, format, range, value);
-    const auto isValid = [&] {
-        if (line.validate())
-            return true;
-        if (!note.empty())
-            showMessageText(note);
-        return false;
-    };
-    return dialog.ask(line, isValid) ? std::optional(line.value()) : std::nullopt;
+    return dialog.ask(line) ? std::optional(line.value()) : std::nullopt;
 }
 
 std::optional<std::int32_t> XGetValueDialog::askLong(VWindow* owner, const Label& prompt, std::int32_t value,

@@ -165,5 +165,20 @@ TEST_F(KeySettingsDialogTest, TheDialogSetsTheTableAndTheCurrentObjectList) {
     EXPECT_FALSE(keys->editSettings(nullptr));
 }
 
+// A year beyond 2100 is neither dropped nor taken as the digits typed before it: OK tells the range.
+TEST_F(KeySettingsDialogTest, AYearOutsideItsRangeIsRefusedWithTheRange) {
+    const auto keys = table("A");
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, yearField, "2101");
+        user.clickButton(dialog, "OK");
+        EXPECT_TRUE(dialog.isShown());
+        user.enter(dialog, yearField, "2004");
+        user.clickButton(dialog, "OK");
+    });
+    ASSERT_TRUE(keys->editSettings(nullptr));
+    EXPECT_THAT(app.world.takeMessages(), ElementsAre("Ange ett tal från 1900 till 2100."_1252));
+    EXPECT_EQ(readKeyListSettings(lists, currentObjectList, 2026)->year, 2004);
+}
+
 }  // namespace
 }  // namespace morvalen

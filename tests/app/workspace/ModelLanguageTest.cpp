@@ -608,6 +608,11 @@ TEST_F(ModelLanguage, ErrorsOfAClosedEditorOpenItOnADoubleClick) {
     user.choose(dialog, Id::FunctionList, "Fel2", Key::Ctrl);
     user.click(dialog, Id::Compile);
     ASSERT_THAT(errorLines(), SizeIs(2));
+    // The title names the function of the selected line.
+    EXPECT_EQ(compileErrorWindow()->getTitle(), "Kompileringsfel: Fel1 - Indikatorer");
+    user.click(compileErrorWindow()->list(), {30, 5});
+    user.press(Key::Down);
+    EXPECT_EQ(compileErrorWindow()->getTitle(), "Kompileringsfel: Fel2 - Indikatorer");
 
     user.doubleClick(compileErrorWindow()->list(), {30, 5});
     const std::vector<XModLangEditor*> editors = XModLangEditor::editorsOf("Fel1", library);

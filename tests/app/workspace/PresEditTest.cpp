@@ -208,6 +208,23 @@ TEST_F(PresEdit, ANewObjectNeedsANameOfItsOwn) {
     EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));  // the main object stays
 }
 
+// The selected parameter's list of variables follows the object variables both ways.
+TEST_F(PresEdit, ARemovedObjectLeavesTheParametersVariableList) {
+    XPresEditDialog& editor = distanceEditor();
+    user.choose(editor, Id::Parameters, user.itemsOf(editor, Id::Parameters)[1]);
+    const auto offersIndex = testing::Contains(HasSubstr("Index"));
+    EXPECT_THAT(user.itemsOf(editor, Id::Variable), testing::Not(offersIndex));
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, "Index");
+        user.click(prompt, okId);
+    });
+    user.click(editor, Id::NewObject);
+    EXPECT_THAT(user.itemsOf(editor, Id::Variable), offersIndex);
+    user.choose(editor, Id::Objects, "Index");
+    user.click(editor, Id::RemoveObject);
+    EXPECT_THAT(user.itemsOf(editor, Id::Variable), testing::Not(offersIndex));
+}
+
 TEST_F(PresEdit, TwoOutputSetsMayNotWriteOneFile) {
     const std::string lists = "Listor";
     ASSERT_TRUE(createModelFunction(indicators, lists, true, Feedback::Silent));

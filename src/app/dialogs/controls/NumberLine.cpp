@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
+#include "app/host/Messages.h"
+#include "foundation/ui/desktop/Desktop.h"
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 
@@ -11,6 +15,18 @@ namespace morvalen {
 void NumberLine::setFormat(std::string_view format) {
     format_ = format;
     showValue();
+}
+
+bool NumberLine::acceptEntry() {
+    if (validate())
+        return true;
+    // Without a range the refusal needs no words.
+    if (const std::string note = rangeNote(); note.empty())
+        beep();
+    else
+        showMessageText(note);
+    takeFocus();
+    return false;
 }
 
 bool NumberLine::keyDown(KeyCode key, char character) {
@@ -63,6 +79,22 @@ template <class Number>
 void NumberLineOf<Number>::textChanged() {
     value_ = typedValue().value_or(value_);
     NumberLine::textChanged();
+}
+
+template <class Number>
+std::string NumberLineOf<Number>::noteFor(Range range) {
+    constexpr Range all;
+    if (range.minimum <= all.minimum && range.maximum >= all.maximum)
+        return {};
+    const auto shown = [](Number bound) {
+        return std::is_integral_v<Number> ? formatText("%d", static_cast<int>(bound))
+                                          : formatText("%g", static_cast<double>(bound));
+    };
+    if (range.maximum >= all.maximum)
+        return formatText("Ange ett tal från %s och uppåt."_1252, shown(range.minimum));
+    if (range.minimum <= all.minimum)
+        return formatText("Ange ett tal till och med %s."_1252, shown(range.maximum));
+    return formatText("Ange ett tal från %s till %s."_1252, shown(range.minimum), shown(range.maximum));
 }
 
 template <class Number>

@@ -26,7 +26,12 @@ public:
     virtual bool stepDown() = 0;
     virtual bool stepUp() = 0;
     [[nodiscard]] virtual bool validate() const = 0;
+    /// "Ange ett tal från 1 till 50.", or nothing when any number may be typed.
+    [[nodiscard]] virtual std::string rangeNote() const = 0;
 
+    /// A text that is not a number within the range is refused with the range, so that OK never takes a
+    /// value other than the one shown.
+    [[nodiscard]] bool acceptEntry() override;
     bool keyDown(KeyCode key, char character) override;
 
 protected:
@@ -61,6 +66,9 @@ public:
     bool stepDown() override { return stepBy(-1); }
     bool stepUp() override { return stepBy(1); }
     [[nodiscard]] bool validate() const override { return typedValue().has_value(); }
+    [[nodiscard]] std::string rangeNote() const override { return checksRange_ ? noteFor(range_) : ""; }
+    /// The note of a line with that range.
+    [[nodiscard]] static std::string noteFor(Range range);
 
 protected:
     void textChanged() override;

@@ -331,6 +331,8 @@ void XPresEditDialog::removeObjectVariable() {
         !presentation_->call.usesVariable(*variable)) {
         objects_.deleteItem(index);
         presentation_->variables.removeAt(presentation_->variables.indexOf(variable));
+        // The selected parameter must no longer offer the variable's price series.
+        parameterSelected(-1);
     }
     objectVariableSelected(0);
 }

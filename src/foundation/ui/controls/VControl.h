@@ -43,6 +43,10 @@ public:
     void removeToolTip() { addToolTip({}); }
     [[nodiscard]] bool hasToolTip() const;
 
+    /// A dialog asks every control that the user can reach before it takes OK. False when what was typed
+    /// cannot be taken: the control has then told the user why and taken the focus.
+    [[nodiscard]] virtual bool acceptEntry() { return true; }
+
     /// Tab and Enter as in any window; other keys are offered to the parent.
     bool keyDown(KeyCode key, char character) override;
     bool gotFocus() override;

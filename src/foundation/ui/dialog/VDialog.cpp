@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -96,7 +97,7 @@ void VDialog::connectStandardButtons() {
         QObject::connect(button, &QPushButton::clicked, peer(), [this, button, run = operation] {
             const ui::Peer* bound = ui::Peer::of(button);
             const auto* object = bound ? dynamic_cast<const VButton*>(&bound->window()) : nullptr;
-            if (!object || !object->hasCallback())
+            if ((!object || !object->hasCallback()) && (run != &VDialog::endModal || entriesAccepted()))
                 (this->*run)();
         });
     }
@@ -107,6 +108,22 @@ bool VDialog::runModal() {
     const WindowPointer alive(this);
     VNotifier::instance().runModal(*this);
     return alive && accepted_;
+}
+
+bool VDialog::entriesAccepted() {
+    const WindowPointer alive(this);
+    const std::function<bool(const VWindow&)> accepted = [&](const VWindow& window) {
+        for (VWindow* child : std::vector<VWindow*>(window.children())) {
+            const QWidget* widget = child->peer() ? child->peer()->outer() : nullptr;
+            if (!widget || !widget->isVisibleTo(peer()->outer()) || !widget->isEnabled())
+                continue;
+            auto* control = dynamic_cast<VControl*>(child);
+            if ((control && !control->acceptEntry()) || !alive || !accepted(*child))
+                return false;
+        }
+        return true;
+    };
+    return peer() && accepted(*this) && alive;
 }
 
 void VDialog::end(bool accept) {
@@ -214,7 +231,7 @@ bool VDialog::keyDown(KeyCode key, char character) {
 bool VDialog::defaultAction() {
     if (QPushButton* button = peer() ? ui::defaultButtonOf(*peer()->outer()) : nullptr)
         button->click();
-    else
+    else if (entriesAccepted())
         endModal();
     return true;
 }

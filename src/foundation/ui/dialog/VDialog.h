@@ -34,7 +34,8 @@ public:
     bool runModal();
     [[nodiscard]] bool accepted() const { return accepted_; }
 
-    /// OK. Override it to check the fields, and call the base to end the dialog.
+    /// OK. Override it to check the fields, and call the base to end the dialog. The OK button and Enter
+    /// first ask the controls that the user can reach whether they take what was typed.
     virtual void endModal();
     virtual void cancelModal();
     /// Asks for help on the dialog's help context.
@@ -72,6 +73,8 @@ protected:
 
 private:
     void end(bool accept);
+    /// False when a shown and enabled control refuses its entry (`VControl::acceptEntry`).
+    [[nodiscard]] bool entriesAccepted();
     void connectStandardButtons();
     [[nodiscard]] bool isFromTemplate() const;
     void centreOverParent();

@@ -92,6 +92,22 @@ TEST_F(ChartDialogsTest, TheTimeAxisTakesItsSettingsAndMakesThemTheDefault) {
     EXPECT_EQ(open().getXScale()->settings().font, VFont("Arial", 14, true));
 }
 
+// A width outside 1 to 20 is not taken as the digits typed before it: OK tells the range and waits.
+TEST_F(ChartDialogsTest, ABarWidthOutsideItsRangeIsRefusedWithTheRange) {
+    using Id = PropXScale::Id;
+    MultiChart& chart = open();
+    run(chart, "X-axel...", [&](VDialog& dialog) {
+        user.enter(dialog, Id::BarWidth, "25");
+        user.click(dialog, okId);
+        EXPECT_TRUE(dialog.isShown());
+        EXPECT_TRUE(user.hasFocus(dialog, Id::BarWidth));
+        user.enter(dialog, Id::BarWidth, "20");
+        user.press(Key::Enter);
+    });
+    EXPECT_THAT(desk.world.takeMessages(), ElementsAre("Ange ett tal från 1 till 20."_1252));
+    EXPECT_EQ(chart.getXScale()->barWidth(), 20);
+}
+
 TEST_F(ChartDialogsTest, TheSettingsReachEveryPaneAndTheTitle) {
     using Id = CLegendDlg::Id;
     MultiChart& chart = open();
