@@ -184,20 +184,45 @@ bool YScale::hasRange() const {
 }
 
 void YScale::mendRange() {
-    for (float* end : {&settings_.min, &settings_.max}) {
-        if (logarithmic_ && std::abs(*end) < ValueMapping::smallestMagnitude)
-            *end = ValueMapping::smallestMagnitude;
-    }
+    keepOffZero();
     if (settings_.min > settings_.max) {  // no graph has a value in view
         settings_.min = 1;
         settings_.max = 2;
     }
+    if (hasCollapsed()) {
+        widenAroundValue();
+        keepOffZero();
+    }
+}
+
+void YScale::keepOffZero() {
+    for (float* end : {&settings_.min, &settings_.max}) {
+        if (logarithmic_ && std::abs(*end) < ValueMapping::smallestMagnitude)
+            *end = ValueMapping::smallestMagnitude;
+    }
+}
+
+bool YScale::hasCollapsed() const {
+    return isDefined(settings_.min) && isDefined(settings_.max) && settings_.min > -largestFloat &&
+           settings_.max < largestFloat && settings_.max - settings_.min < smallestSpan;
+}
+
+// A constant series would otherwise have no span to map, and so neither a place of its own nor a label.
+void YScale::widenAroundValue() {
+    constexpr float share = 0.1F;
+    constexpr float halfUnit = 0.5F;
+    const float middle = settings_.min / 2 + settings_.max / 2;
+    float distance = std::abs(middle) * share;
+    if (2 * distance < smallestSpan)
+        distance = halfUnit;
+    settings_.min = middle - distance;
+    settings_.max = middle + distance;
 }
 
 void YScale::layout(VPort& port) {
     mendRange();
     if (!hasRange()) {
-        // A series without variation runs along the bottom row.
+        // Nothing can be placed on an axis without a span: everything lies on the bottom row.
         mapping_ = ValueMapping(false, settings_.min, settings_.min + 1.0, bottomRow() - 1, bottomRow());
         return;
     }

@@ -111,7 +111,14 @@ private:
     [[nodiscard]] const ParameterBlock* userDefaults() const;
     [[nodiscard]] bool followsHigh() const;
     [[nodiscard]] bool followsLow() const;
+    /// Makes the range one that can be drawn.
     void mendRange();
+    /// A logarithmic axis shows nothing closer to 0 than `ValueMapping::smallestMagnitude`.
+    void keepOffZero();
+    /// Whether the range has shrunk to one value, as over a constant series.
+    [[nodiscard]] bool hasCollapsed() const;
+    /// A tenth of the value above and below it, or half a unit about 0.
+    void widenAroundValue();
     [[nodiscard]] bool hasRange() const;
     void chooseNumbers(int lineHeight);
     /// How many times the labels of the present range are divided by 1000.

@@ -12,6 +12,8 @@ enum VolumeStyle { BarsFromRight = 1, StripesAcross = 2, StripesBeside = 3 };
 
 /// Beyond this an end of the range is a start value of the ranging, or a stray one, and no label.
 constexpr float largestLabelled = 1e30F;
+/// Pixels between a tick and its label, so that the tick does not read as a minus sign.
+constexpr int labelGap = 3;
 
 /// What shows that `fraction` of the largest volume was traded in `band`, which spans the pane.
 VRectangle volumeShape(VRectangle band, float fraction, int style) {
@@ -41,7 +43,7 @@ void YScale::measureLabelWidth(VPort& port) {
     if (labelled(settings_.min) && labelled(settings_.max)) {
         const int thousands = thousandsOfRange();
         for (const float end : {settings_.min, settings_.max})
-            widest = std::max(widest, port.textExtent(fullLabel(end, thousands)).width);
+            widest = std::max(widest, port.textExtent(fullLabel(end, thousands)).width + labelGap);
     }
     labelWidth_ = widest + tickLength();
 }
@@ -109,7 +111,7 @@ void YScale::paintLabels(VPort& port, std::span<const Tick> ticks) const {
         // A long label gives up its distance from the outer edge before it runs into the tick.
         const std::string label = fullLabel(tick.value, thousands_);
         const int width = port.textExtent(label).width;
-        const int inset = std::clamp(strip.width() - tickLength() - 1 - width, 0, tickLength());
+        const int inset = std::clamp(strip.width() - tickLength() - labelGap - width, 0, tickLength());
         port.textOut(label, onRight ? strip.right - inset - width : strip.left + inset,
                      tick.row - metrics.height / 2);
     }

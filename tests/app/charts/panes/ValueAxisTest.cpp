@@ -105,29 +105,79 @@ TEST_F(ValueAxis, HasNoTicksUnlessRangeAndStepAreSound) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
     for (const double step : {0.0, -1.0, 1e-30, double{infinity}, std::nan("")})
         EXPECT_TRUE(over(0, 100, {{"Auto", AutoMax | AutoMin}, {"Step", step}}).tickList().empty()) << step;
-    EXPECT_TRUE(over(5, 5).tickList().empty());
-    EXPECT_EQ(axis->valueToY(5), axis->bottomRow());
     EXPECT_TRUE(over(-infinity, infinity).tickList().empty());
     EXPECT_EQ(over(0, 1, {{"Auto", AutoMax | AutoMin}, {"Dmals", 9999}}).settings().decimals, 10);
 }
 
+// A constant series, such as an index that never moved, lies across the middle of the pane with its value
+// labelled, whatever the sign of the value and the kind of axis.
+TEST_F(ValueAxis, RangeOfOneValueIsWidenedAroundIt) {
+    constexpr int automatic = AutoMax | AutoMin | AutoStep | AutoDecimals;
+    const struct {
+        float value;
+        const char* scale;
+        int flags;
+        float min, max;
+        int row;
+        const char* label;  // of the tick on the value
+    } cases[] = {
+        {100, "", automatic, 90, 110, 105, "100"},
+        {-50, "", automatic, -55, -45, 105, "-50"},
+        {0, "", automatic, -0.5F, 0.5F, 105, "0.0"},
+        {0, "", Centred | AutoStep | AutoDecimals, -0.5F, 0.5F, 105, "0.0"},
+        {100, "Logaritmisk", automatic, 90, 110, 100, "100"},
+        {0, "Logaritmisk", automatic, 0.01F, 0.011F, 205, "0.0100"},  // 0 is drawn at the axis's floor
+    };
+    for (const auto& [value, scale, flags, min, max, row, label] : cases) {
+        over(value, value, {{"Auto", flags}}, scale);
+        EXPECT_FLOAT_EQ(axis->settings().min, min) << value << scale;
+        EXPECT_FLOAT_EQ(axis->settings().max, max) << value << scale;
+        EXPECT_EQ(axis->valueToY(value), row) << value << scale;
+        std::vector<std::string> labels;
+        for (const auto& tick : axis->tickList())
+            labels.push_back(tick.row == row ? axis->tickLabel(tick.value) : "");
+        EXPECT_GE(labels.size(), 4U) << value << scale;
+        EXPECT_THAT(labels, testing::Contains(label)) << value << scale;
+    }
+}
+
 TEST_F(ValueAxis, LabelStripHoldsTheLongestLabel) {
+    // The tick takes 4 pixels, and a label of the range keeps 3 more from it.
     const struct {
         float low, high;
         Settings saved;
         const char* longest;
+        int besides;
     } cases[] = {
-        {89, 125, {}, "000000"},
-        {89, 125, {{"Auto", AutoMin | AutoStep}, {"MaxV", 5000}, {"Dmals", 3}}, "5000.000"},
-        {-12345, 10, {{"Auto", AutoMax | AutoMin | AutoStep}, {"Dmals", 3}}, "-12.345'"},
+        {89, 125, {}, "000000", 4},
+        {89, 125, {{"Auto", AutoMin | AutoStep}, {"MaxV", 5000}, {"Dmals", 3}}, "5000.000", 7},
+        {-12345, 10, {{"Auto", AutoMax | AutoMin | AutoStep}, {"Dmals", 3}}, "-12.345'", 7},
     };
     VBitMap gauge(1, 1);
     VPort port;
     ASSERT_TRUE(port.attach(gauge));
-    for (const auto& [low, high, saved, longest] : cases) {
+    for (const auto& [low, high, saved, longest, besides] : cases) {
         over(low, high, saved).measureLabelWidth(port);
         port.useFont(axis->font());
-        EXPECT_EQ(axis->labelWidth(), port.textExtent(longest).width + 4) << longest;
+        EXPECT_EQ(axis->labelWidth(), port.textExtent(longest).width + besides) << longest;
+    }
+}
+
+TEST_F(ValueAxis, LongLabelsKeepApartFromTheirTicks) {
+    over(0.0100F, 0.0110F,
+         {{"Auto", AutoMax | AutoMin | AutoStep | AutoDecimals}});  // labels such as 0.01050
+    VBitMap picture(400, 211);
+    VPort port;
+    ASSERT_TRUE(port.attach(picture));
+    axis->measureLabelWidth(port);
+    axis->layout(port);
+    axis->paint(port);
+    port.close();
+
+    // Beside the ticks, which end 4 pixels into the strip, lies only the strip's grey.
+    for (int y = 0; y < 211; ++y) {
+        for (int x = 304; x < 307; ++x)
+            ASSERT_EQ(picture.getPixel({x, y}), colours::DarkGrey) << x << ", " << y;
     }
 }
 
