@@ -68,6 +68,20 @@ bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
 }
 
+std::string plainName(std::string_view text) {
+    constexpr std::string_view forbidden = "/\\:*?\"<>|\x7f";
+    const auto atEnd = [](char c) { return c == ' ' || c == '.' || static_cast<unsigned char>(c) < ' '; };
+    while (!text.empty() && atEnd(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && atEnd(text.back()))
+        text.remove_suffix(1);
+    std::string name(text);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < ' ' || forbidden.find(c) != forbidden.npos)
+            c = '-';
+    return name;
+}
+
 bool isInside(std::string_view path, std::string_view folder) {
     const std::string prefix = withSeparator(absolute(folder));
     const std::string full = absolute(path);

@@ -39,6 +39,11 @@ constexpr bool isAbsolute(std::string_view path) {
 /// True for one component that cannot lead out of a folder: the test for names that come from outside.
 [[nodiscard]] bool isPlainName(std::string_view name);
 
+/// A text such as a document's title made into a file name: each character that a file name cannot hold
+/// here or on Windows (separators, `:*?"<>|`, control characters) becomes '-', and blanks and dots at either
+/// end go. Empty when nothing remains.
+[[nodiscard]] std::string plainName(std::string_view text);
+
 /// Whether `path` lies below `folder`, judged by the names alone and without regard to case.
 [[nodiscard]] bool isInside(std::string_view path, std::string_view folder);
 

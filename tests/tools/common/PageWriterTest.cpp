@@ -6,10 +6,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "base/DirectoryPath.h"
+#include "platform/CodePage.h"
+#include "platform/Path.h"
 #include "support/World.h"
 #include "support/ui/WidgetsApplication.h"
 
@@ -125,6 +129,60 @@ TEST(PageWriter, ThePretendPrinterOfTheSettingsTakesEachJobAsItsNextFile) {
         EXPECT_TRUE(printLines(5, {}));
         EXPECT_EQ(world.printedPages(job), 1) << job;
     }
+}
+
+/// The text of the file name field of the next print dialog, which is then cancelled.
+std::string offeredFileOfTheNextDialog(const std::string& title) {
+    std::string offered = "<no dialog>";
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, &offered] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            offered.clear();
+            for (const QLineEdit* line : dialog->findChildren<QLineEdit*>())
+                if (line->text().endsWith(QStringLiteral(".pdf")))
+                    offered = line->text().toStdString();
+            dialog->reject();
+        }
+    });
+    timer->start(10);
+    EXPECT_FALSE(choosePrinter(nullptr, fromUtf8(title)));
+    return offered;
+}
+
+TEST(PageWriter, WithoutThePretendPrinterAFileIsOfferedUnderAPlainName) {
+    test::widgetsApplication();
+    test::World world;
+    world.write("morvalen.ini", "[Morvalen]\r\nbasePath=.\r\n");
+    resetDirectoryPaths();
+    const std::string home = QDir::homePath().toStdString() + "/";
+    const struct {
+        const char* title;
+        const char* file;
+    } cases[] = {
+        {"Mina aktier, Realiserade vinster/förluster, 2026-12-30",
+         "Mina aktier, Realiserade vinster-förluster, 2026-12-30.pdf"},
+        {"a\\b:c*d?e\"f<g>h|i", "a-b-c-d-e-f-g-h-i.pdf"},
+        {"minport.qxs", "minport.pdf"},  // a list is named for its file
+        {"Kurser 30.12.2026", "Kurser 30.12.2026.pdf"},
+        {" ..Index. ", "Index.pdf"},
+        {"//", "--.pdf"},
+        {"", "print.pdf"},
+    };
+    for (const auto& [title, file] : cases) {
+        EXPECT_EQ(offeredFileOfTheNextDialog(title), home + file) << title;
+    }
+
+    // Taken as offered, the job goes into that file.
+    acceptTheNextDialog();
+    std::optional<PrintChoice> choice = choosePrinter(nullptr, "Vinster/förluster"_1252);
+    ASSERT_TRUE(choice);
+    PageWriter writer(*choice->surface, {});
+    writer.startCopy();
+    writer.text(100, 100, "rad 1");
+    EXPECT_TRUE(writer.finish());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(home + "Vinster-förluster.pdf")));
 }
 
 }  // namespace

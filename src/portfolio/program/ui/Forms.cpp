@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <memory>
 
+#include "platform/Clock.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
@@ -105,6 +106,14 @@ std::optional<float> TypedNumber(const QLineEdit& edit) {
 
 std::string TodayStr() {
     return tools::TUpdDate::CreateToday().AsText();
+}
+
+QString ShortDateToday() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return Tr(TodayStr());
+    const LocalTime now = localNow();
+    return locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat);
 }
 
 QLabel* BuddyLabel(const QString& caption, QWidget* buddy) {
@@ -213,8 +222,7 @@ QPushButton* AddCurrencyFields(QWidget& group, QLineEdit& factor, QLineEdit& obj
 }
 
 std::string ListTitle(const std::string& portfolio, const QWidget& dialog) {
-    return portfolio + ", " + Narrow(dialog.windowTitle()) + ", " +
-           Narrow(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return portfolio + ", " + Narrow(dialog.windowTitle()) + ", " + Narrow(ShortDateToday());
 }
 
 QListWidget* LineList(int characters, int rows) {

@@ -56,6 +56,9 @@ void Inform(const TextId& message, const TextId& caption);
 
 /// Today as "yyyy-mm-dd".
 [[nodiscard]] std::string TodayStr();
+/// Today as the user's locale writes a short date. Where the user has no locale (the C locale, whose
+/// month names are English), as the program writes its dates, "yyyy-mm-dd".
+[[nodiscard]] QString ShortDateToday();
 
 /// A label for a control, with its mnemonic leading to it.
 [[nodiscard]] QLabel* BuddyLabel(const QString& caption, QWidget* buddy);

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -215,8 +213,7 @@ void MainWindow::ShowObjListName() {
 
 void MainWindow::UpdateClock() {
     const QTime now = QTime::currentTime();
-    panel3_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + "  " +
-                     QString::asprintf("%02d:%02d", now.hour(), now.minute()));
+    panel3_->setText(ShortDateToday() + "  " + QString::asprintf("%02d:%02d", now.hour(), now.minute()));
 }
 
 void MainWindow::RecalcAt(const std::string& date) {

@@ -1,8 +1,10 @@
 #include "tools/common/print/PageWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QPrintDialog>
@@ -23,6 +25,32 @@ PrintRecorder* recorder = nullptr;
 std::string_view visiblePart(std::string_view text) {
     const std::size_t last = text.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+/// The name of a job written into a file, which the print dialog offers in its folder: the title as a plain
+/// file name, less the extension of a title that names a file (a list's "minport.qxs").
+std::string offeredFileName(std::string_view title) {
+    const std::string_view extension = path::extension(title);
+    const bool namesAFile = extension.size() >= 2 && extension.size() <= 5 &&
+                            std::ranges::all_of(extension.substr(1), [](char c) {
+                                return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+                            });
+    std::string name = path::plainName(namesAFile ? title.substr(0, title.size() - extension.size()) : title);
+    return (name.empty() ? std::string("print") : name) + ".pdf";
+}
+
+/// Offers a job into a file under the name of its title, in the folder that the dialog takes: the current
+/// one when it lies in the home folder, else the home folder. The dialog's own offer is the title as it
+/// stands, whose "/" (as in "vinster/förluster") leads into a folder that is not there.
+void offerFileName(QPrintDialog& dialog, std::string_view title) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!field)
+        return;
+    const QString home = QDir::homePath();
+    QString folder = QDir::currentPath();
+    if (folder != home && !folder.startsWith(home + QLatin1Char('/')))
+        folder = home;
+    field->setText(QDir(folder).filePath(qtText(offeredFileName(title))));
 }
 
 /// Draws on a printer that the print dialog set up.
@@ -136,11 +164,15 @@ std::optional<PrintChoice> choosePrinter(QWidget* parent, std::string_view docum
     printer->setCollateCopies(true);
     // The pretend printer of morvalen.ini takes the job here as well, as the next file of its folder; the
     // dialog then offers that file.
-    if (const std::optional<std::string> folder = pretendPrinterFolder()) {
+    const std::optional<std::string> pretendFolder = pretendPrinterFolder();
+    if (pretendFolder) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(path::toNative(nextPretendJobFile(*folder))));
+        printer->setOutputFileName(
+            QString::fromStdString(path::toNative(nextPretendJobFile(*pretendFolder))));
     }
     QPrintDialog dialog(printer.get(), parent);
+    if (!pretendFolder)
+        offerFileName(dialog, documentTitle);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // Qt makes the copies itself when the printer cannot; the job then draws one.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "portfolio/program/core/DbPrices.h"
 #include "portfolio/program/ui/Forms.h"
 #include "portfolio/program/ui/ReportDialog.h"
+#include "support/World.h"
 #include "support/market/MarketWorld.h"
 #include "support/ui/WidgetsApplication.h"
 #include "tools/common/QXPathsDLL.h"
@@ -108,6 +110,29 @@ TEST(Forms, TheHeadingOfAReportStandsOverTheColumnsOfItsList) {
         // "D" and "2" may begin a pixel apart in the face.
         EXPECT_LE(std::abs(headingInk - lineInk), 1) << static_cast<int>(kind);
     }
+}
+
+// The title of a printed list ends with today as the user writes a date, and a user without a locale of
+// their own gets the program's dates rather than English month names.
+TEST(Forms, APrintedListIsTitledWithTodayAsTheUserWritesADate) {
+    test::widgetsApplication();
+    test::World world;
+    QWidget dialog;
+    dialog.setWindowTitle(QStringLiteral("Realiserade vinster"));
+    const struct {
+        QLocale locale;
+        const char* date;
+    } cases[] = {
+        {QLocale::c(), "2024-06-14"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2024-06-14"},
+        {QLocale(QLocale::German, QLocale::Germany), "14.06.24"},
+    };
+    for (const auto& [locale, date] : cases) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(ListTitle("Mina aktier", dialog), std::string("Mina aktier, Realiserade vinster, ") + date)
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace
