@@ -157,6 +157,31 @@ TEST_F(SimpleEditor, KeepsItsIndicatorWhenATemplateIsMissing) {
     EXPECT_EQ(model->formula(), R"(MAV(Close,20,"Enkelt"))");
 }
 
+// A missing template puts back the indicator of the object that asked for it and touches nothing of the
+// other object's, so that the controls keep showing the model that is built.
+TEST_F(SimpleEditor, AMissingTemplateLeavesTheOtherObjectAsChosen) {
+    const std::string formula = R"(DIFF(MAV(Low,20,"Enkelt"),MAV(Open,20,"Enkelt")))";
+    for (const int failing : {0, 1}) {
+        EXPECT_FALSE(run([&](VDialog& editor) {
+            for (int object = 0; object < 2; ++object) {
+                user.choose(editor, idOf(object, Field), object == 0 ? "Low" : "Open");
+                user.choose(editor, idOf(object, Indicator), "MAV");
+            }
+            ModelStore* store = ModelStore::install(nullptr);
+            user.choose(editor, idOf(failing, Indicator), "RSI");
+            ModelStore::install(store);
+            for (int object = 0; object < 2; ++object) {
+                EXPECT_EQ(user.textOf(editor, idOf(object, Indicator)), "MAV") << failing << object;
+                EXPECT_EQ(user.textOf(editor, idOf(object, Field)), object == 0 ? "Low" : "Open")
+                    << failing << object;
+            }
+            EXPECT_EQ(user.textOf(editor, Id::Formula), formula) << failing;
+            user.click(editor, cancelId);
+        }));
+        EXPECT_THAT(world.takeMessages(), ElementsAre("Problem med databasen kontakta morvalen support."));
+    }
+}
+
 TEST_F(SimpleEditor, EveryOperationAndIndicatorGivesAChart) {
     const std::pair<const char*, const char*> cases[] = {
         {"DIFF", "RSI"},           {"SUM", "Momentum"}, {"PROD", "MAV"},
