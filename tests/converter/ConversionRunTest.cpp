@@ -25,7 +25,9 @@ protected:
     }
     std::vector<float> closes() { return world.load("A").close; }
 
-    void beginUnpacking(std::string_view, std::string_view) override {}
+    void beginUnpacking(std::string_view archive, std::string_view) override {
+        unpacked.emplace_back(archive);
+    }
     void showEntry(std::string_view name, int) override { cancelled |= name == cancelAt; }
     void endUnpacking() override {}
     void beginConverting(std::string_view status) override {
@@ -40,6 +42,7 @@ protected:
     test::MarketWorld world;
     std::string unpackFolder = directoryPath(DirectoryKind::Temporary) + "winztcnv/";
     std::vector<std::string> converted;
+    std::vector<std::string> unpacked;  ///< as the window names them
     std::string cancelAt;
     bool cancelled = false;
 };
@@ -113,6 +116,14 @@ TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
                 ElementsAre(text + "1", text + "1", text + "3", text + "3", text + "3"));
     EXPECT_THAT(converted, ElementsAre("good.txt"));
     EXPECT_FALSE(files::exists(unpackFolder + "../x.txt") || files::exists(world.path("x.txt")));
+}
+
+TEST_F(Run, TheWindowNamesEachArchiveOfAPatternInCapitals) {
+    world.writeZip("in/växt.zip"_1252, {{"a.txt", closeOf(1)}});
+    world.writeZip("in/Övrigt.zip"_1252, {{"a.txt", closeOf(2)}});
+    TCompress unpacker(*this);
+    ASSERT_EQ(unpacker.Unpack(world.path("in/*.zip"), world.path("out")), UnpackResult::Done);
+    EXPECT_THAT(unpacked, ElementsAre(world.path("in/VÄXT.ZIP"_1252), world.path("in/ÖVRIGT.ZIP"_1252)));
 }
 
 TEST_F(Run, LhaArchivesAreUnpackedAndConvertedLikeZipOnes) {

@@ -12,6 +12,7 @@
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "platform/Strings.h"
+#include "platform/TextCase.h"
 
 namespace morvalen::converter {
 namespace {
@@ -115,7 +116,9 @@ UnpackResult TCompress::Unpack(std::string_view pattern, const std::string& dest
 
     UnpackResult firstFailure = UnpackResult::Done;
     for (const std::string& archive : archives) {
-        view_.beginUnpacking(archive, destination);
+        // The window names the archive in capitals, as the update disks list them.
+        view_.beginUnpacking(std::string(path::folderOf(archive)) + toUpper(path::fileName(archive)),
+                             destination);
         const UnpackResult result = lha ? unpackLha(archive, destination) : unpackZip(archive, destination);
         view_.endUnpacking();
         if (view_.isCancelled())
