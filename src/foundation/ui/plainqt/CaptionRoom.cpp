@@ -58,9 +58,12 @@ int captionRoom(const QString& caption) {
 }
 
 void makeRoomForCaption(QMessageBox& box) {
+    // A box without a caption of its own bears the program's name.
+    const QString caption =
+        box.windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : box.windowTitle();
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(captionRoom(box.windowTitle()), 0, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(captionRoom(caption), 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 void makeRoomForCaptionsOfItsBoxes(QWidget& owner) {

@@ -38,6 +38,20 @@ TEST(MessageBoxWidth, LeavesTheCaptionRoomInTheDesktopsBoldTitleFont) {
     QApplication::setFont(programFont);
 }
 
+// A box raised without a caption bears the program's name in its title bar.
+TEST(MessageBoxWidth, LeavesTheProgramsNameRoomWhenTheBoxHasNoCaption) {
+    test::widgetsApplication();
+    const QString programName = QApplication::applicationDisplayName();
+    QApplication::setApplicationDisplayName("Morvalens Portföljhanterare");
+    QMessageBox box(QMessageBox::Information, "", "Error !", QMessageBox::Ok);
+    ui::makeRoomForCaption(box);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), ui::captionRoom(QApplication::applicationDisplayName()));
+    box.close();
+    QApplication::setApplicationDisplayName(programName);
+}
+
 // Qt's file dialog asks before it writes over a file, in a box of its own that bears the dialog's title and
 // is otherwise only as wide as its two short lines.
 TEST(MessageBoxWidth, LeavesTheCaptionRoomInTheBoxesThatAFileDialogRaises) {
