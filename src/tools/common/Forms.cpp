@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -93,6 +96,24 @@ void bringToFront(QWidget& window) {
         window.showNormal();
     window.raise();
     window.activateWindow();
+}
+
+void setClientSize(QWidget& window, QSize client) {
+    // A layout that fixes its window's size would undo the size given here.
+    if (QLayout* layout = window.layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize)
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    if (client.width() <= 0)
+        client.setWidth(window.sizeHint().width());
+    int menu = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
+        menu = main->menuWidget()->sizeHint().height();
+    window.setFixedSize(client.width(), client.height() + menu);
+}
+
+QFont formFont(int pixels) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    return font;
 }
 
 void centreOnScreen(QWidget& window) {

@@ -29,6 +29,21 @@ constexpr Qt::WindowFlags dialogBorder =
 /// Restores the window when it is minimised.
 void bringToFront(QWidget& window);
 
+/// The caption and frame of a dialog border, by which the height of a whole window exceeds its inside.
+constexpr int dialogFrameHeight = 25;
+
+/// The inside of a window whose form gives the height of the whole window.
+[[nodiscard]] constexpr int insideOfWindowHeight(int windowHeight) {
+    return windowHeight - dialogFrameHeight;
+}
+
+/// Fixes the window's inside at the size that its form was drawn with: without caption, frame and menu bar,
+/// with the status bar. A width of 0 keeps the width that the layout asks for.
+void setClientSize(QWidget& window, QSize client);
+
+/// The face in which the tool programs' forms were drawn, at that height in pixels.
+[[nodiscard]] QFont formFont(int pixels);
+
 /// Places a main window of a tool program in the middle of its screen, as it opens.
 void centreOnScreen(QWidget& window);
 

@@ -55,7 +55,7 @@ void LegendDot::paintEvent(QPaintEvent*) {
 }
 
 WatchMarks::WatchMarks(QTableWidget& grid) : grid_(grid) {
-    setFixedWidth(30);
+    setFixedWidth(Width);
 }
 
 void WatchMarks::SetLetters(const std::string& goal, const std::string& stop) {
@@ -113,23 +113,22 @@ void SetColumnWidths(QTableWidget& grid, const TColumnOrder& order) {
     QHeaderView& header = *grid.horizontalHeader();
     for (int position = 0; position < CellCount; ++position)
         header.moveSection(header.visualIndex(order[static_cast<std::size_t>(position)]), position);
-    // The widths of the program's first form, by the characters of each heading, but never narrower than
-    // the heading in the face it is shown in.
+    // The widths by the characters of each heading; the form's face is small enough for most headings.
     constexpr int perCharacter[CellCount] = {0, 7, 7, 5, 6, 5, 5, 5, 5, 11, 7};
     constexpr int extra[CellCount] = {112, 18, 7, 14, 10, 7, 9, 9, -2, 11, 7};
-    const QFontMetrics metrics(header.font());
     for (int id = 0; id < CellCount; ++id) {
         const QString text =
             grid.horizontalHeaderItem(id) ? grid.horizontalHeaderItem(id)->text() : QString();
-        const int given = perCharacter[id] * static_cast<int>(text.size()) + extra[id];
-        grid.setColumnWidth(id, std::max(given, metrics.horizontalAdvance(text) + 14));
+        grid.setColumnWidth(id, perCharacter[id] * static_cast<int>(text.size()) + extra[id]);
     }
-    grid.setColumnWidth(CellName, std::max(grid.columnWidth(CellName), 150));
-    int width = 0;
+    // The column at the last place takes what the others leave of the grid's width, counted from the form's
+    // left edge as the grid's place is.
+    const int last = header.logicalIndex(CellCount - 1);
+    int rest = grid.width() - GridLeft;
     for (int id = 0; id < CellCount; ++id)
-        width += grid.columnWidth(id);
-    grid.setMinimumWidth(width + grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth());
-    header.setStretchLastSection(true);
+        if (id != last)
+            rest -= grid.columnWidth(id);
+    grid.setColumnWidth(last, rest < 10 ? 40 : rest);
 }
 
 }  // namespace morvalen::morport

@@ -45,6 +45,8 @@ private:
 /// reached stop red, one not reached black.
 class WatchMarks : public QWidget {
 public:
+    static constexpr int Width = 30;
+
     explicit WatchMarks(QTableWidget& grid);
     void SetLetters(const std::string& goal, const std::string& stop);
     void SetRows(const std::vector<TGridRow>& rows, char separator);
@@ -59,9 +61,13 @@ private:
     char separator_ = ',';
 };
 
+/// How far the grid stands from the window's left edge.
+constexpr int GridLeft = 8;
+
 /// The ids in display order, as the user dragged them.
 [[nodiscard]] TColumnOrder ColumnOrder(const QTableWidget& grid);
-/// Puts the columns in the order, and sets their widths so that every heading shows whole.
+/// Puts the columns in the order and sets the widths that their headings give them; a heading too long for
+/// its column is cut.
 void SetColumnWidths(QTableWidget& grid, const TColumnOrder& order);
 
 }  // namespace morvalen::morport

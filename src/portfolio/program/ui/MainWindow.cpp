@@ -80,9 +80,27 @@ bool MainWindow::dialogOpen() const {
     return QApplication::activeModalWidget() != nullptr;
 }
 
+namespace {
+
+/// The window's inside and its grid, in the form's pixels.
+constexpr QSize clientSize(788, 356);
+constexpr QSize gridSize(743, 193);
+constexpr int rowHeight = 18;
+/// The form's face and the grid's, by their heights in pixels.
+constexpr int formPixels = 13, gridPixels = 11;
+
+}  // namespace
+
 void MainWindow::buildWindow() {
+    setFont(tools::formFont(formPixels));
     auto* central = new QWidget;
     auto* layout = new QGridLayout(central);
+    // The grid stands at the form's left, and the marks close beside it, so that their dots fall at the
+    // form's places.
+    layout->setContentsMargins(GridLeft, layout->contentsMargins().top(),
+                               clientSize.width() - GridLeft - gridSize.width() - WatchMarks::Width,
+                               layout->contentsMargins().bottom());
+    layout->setHorizontalSpacing(0);
     const auto label = [] { return new QLabel; };
     name_ = label(), startStr_ = label(), start_ = label(), dateStr_ = label(), date_label_ = label();
     procStr_ = label(), proc_ = label(), yearProc_ = label();
@@ -98,11 +116,17 @@ void MainWindow::buildWindow() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setHorizontalScrollBarPolicy(::Qt::ScrollBarAsNeeded);
     grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    // The headings are in the grid's face too, which the platform would give them a face of their own; one
+    // too long for its column is cut with an ellipsis.
+    grid_->setFont(tools::formFont(gridPixels));
+    grid_->horizontalHeader()->setFont(grid_->font());
+    grid_->horizontalHeader()->setTextElideMode(::Qt::ElideRight);
+    grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid_->horizontalHeader()->setSectionsMovable(true);
     // The columns are as wide as their plain headings; a selected row must not turn them bold and cut them.
     grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 10 + 4);
+    grid_->setFixedSize(gridSize);
     layout->addWidget(grid_, 1, 0);
     layout->addWidget(marks_, 1, 1);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { QuickTrade(row); });
@@ -186,8 +210,7 @@ void MainWindow::Start() {
     RecalcAt(TodayStr());
     SaveObjList();
     started_ = true;
-    adjustSize();
-    setFixedSize(sizeHint());
+    tools::setClientSize(*this, clientSize);
     // Centred on the screen, but with its caption and menus on it when the window is the larger.
     const QRect screen = this->screen()->availableGeometry();
     move(std::max(screen.left(), screen.center().x() - width() / 2),
@@ -250,9 +273,6 @@ void MainWindow::FillGrid() {
         grid_->setColumnWidth(id, widest);
         total += widest;
     }
-    if (!started_)
-        grid_->setMinimumWidth(total + grid_->verticalScrollBar()->sizeHint().width() +
-                               2 * grid_->frameWidth());
 
     name_->setText(open_ ? Tr(ShownPortfolioName(port_.Name)) : QString());
     start_->setText(open_ ? Tr(port_.StartDate) : QString());

@@ -8,8 +8,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -134,9 +136,41 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
     window.Start();
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_NEAR(window.geometry().center().y(), screen.center().y(), 1);
-    // The test's screen is narrower than the window, which then starts at its left edge.
-    ASSERT_GT(window.width(), screen.width());
-    EXPECT_EQ(window.x(), screen.left());
+    EXPECT_EQ(window.x(), std::max(screen.left(), screen.center().x() - window.width() / 2));
+}
+
+TEST_F(MainWindowTest, OpensAtItsFormsSizeWithTheColumnsAtTheWidthsOfTheirHeadings) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    MainWindow window(*db, ini);
+    window.Start();
+    window.show();
+    auto* menu = window.findChild<QMenuBar*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(window.size(), QSize(788, 356 + menu->sizeHint().height()));
+    // Nothing is squeezed below the room that it asks for.
+    const QSize inside = window.centralWidget()->size();
+    EXPECT_TRUE(window.centralWidget()->layout()->minimumSize().boundedTo(inside) ==
+                window.centralWidget()->layout()->minimumSize())
+        << window.centralWidget()->layout()->minimumSize().width() << " x "
+        << window.centralWidget()->layout()->minimumSize().height();
+
+    auto* grid = window.findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->size(), QSize(743, 193));
+    EXPECT_EQ(grid->rowHeight(0), 18);
+    // "Objekt" 112; "Antal" 7 x 5 + 18; "Marknadsvärde" 5 x 13 + 14; "% av portfölj" 5 x 13 - 2; and the
+    // last, "Stopp", takes what the others leave of the grid less its left edge.
+    const struct {
+        int id, width;
+    } columns[] = {{0, 112}, {1, 53}, {3, 79}, {8, 63}, {9, 44}, {10, 735 - 672}};
+    for (const auto& [id, width] : columns)
+        EXPECT_EQ(grid->columnWidth(id), width) << id;
+    // In the grid's small face every heading fits the width that its length gives it.
+    const QFontMetrics headings(grid->horizontalHeader()->font());
+    for (int id = 0; id < grid->columnCount(); ++id)
+        EXPECT_LT(headings.horizontalAdvance(grid->horizontalHeaderItem(id)->text()), grid->columnWidth(id))
+            << id;
 }
 
 TEST_F(MainWindowTest, TheSummaryLinesStandOneStepApartBesideTheHigherPie) {
