@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QTest>
 
 #include "FormWorld.h"
@@ -11,6 +12,7 @@
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/TextCase.h"
+#include "tools/common/Forms.h"
 #include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
@@ -212,11 +214,44 @@ TEST_F(CheckForms, StatisticsCountTheFindingsOfTheLines) {
     stat.SetCaptions({"a", "b", "c", "d"});
     stat.SetValues(5, 2, {true, true, true, true}, {1, 0, 2, 0});
     EXPECT_EQ(stat.SumLabel->text().toStdString(), "3");
-    const int full = stat.sizeHint().height();
     stat.SetValues(5, 2, {true, false, false, true}, {1, 0, 2, 0});
-    const int two = stat.sizeHint().height();
-    EXPECT_GT(full - two, 2 * stat.ValueLabels[0]->sizeHint().height());
     EXPECT_FALSE(stat.ValueLabels[1]->isVisibleTo(&stat));
+}
+
+/// The inside of a window whose form gives the whole window's height, and the room that its layout needs.
+void expectFormHeight(QDialog& dialog, int windowHeight, const char* which) {
+    dialog.show();
+    dialog.layout()->activate();
+    EXPECT_EQ(dialog.height(), tools::insideOfWindowHeight(windowHeight)) << which;
+    EXPECT_LE(dialog.layout()->minimumSize().height(), dialog.height()) << which;
+    EXPECT_LE(dialog.layout()->minimumSize().width(), dialog.width()) << which;
+    dialog.hide();
+}
+
+TEST_F(CheckForms, TheWindowsHaveTheirFormsHeightsLessTheirHiddenRows) {
+    TFrmDataCheck options(nullptr);
+    options.SetObjCount(3);
+    expectFormHeight(options, 212, "options");
+
+    TFrmStat stat(nullptr);
+    stat.SetCaptions(
+        {"Gamla optioner (1):", "Felaktiga koder (2):", "Saknar kursdata (3):", "Avnoterat (7):"});
+    TFrmErrInfo info(nullptr);
+    const struct {
+        std::array<bool, 4> rows;
+        bool relation, voidDays;
+        int statHeight, infoHeight;
+    } cases[] = {
+        {{true, true, true, true}, true, true, 305, 282},
+        {{true, false, false, true}, false, true, 305 - 48, 282 - 32},  // rows 1 and 4 only
+        {{false, false, false, false}, false, false, 305 - 96, 282 - 64},
+    };
+    for (const auto& [rows, relation, voidDays, statHeight, infoHeight] : cases) {
+        stat.SetValues(5, 2, rows, {1, 0, 2, 0});
+        expectFormHeight(stat, statHeight, "statistics");
+        info.SetValues("15", 100, voidDays, relation, 1, 2, 3, 4);
+        expectFormHeight(info, infoHeight, "findings");
+    }
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ bool hasSetExtension(std::string_view path) {
 }  // namespace
 
 TFrmDataCheck::TFrmDataCheck(QWidget* parent) : ManagerDialog(parent) {
+    setFont(tools::formFont(tools::formPixels));
     setWindowTitle(caption(Text::CheckPriceData));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(objectGroup(ListBtn, AllBtn));
     OptionBox = new QCheckBox(shown(" " + GetDbText(Text::IncludeOptions)));
     layout->addWidget(OptionBox);
@@ -80,8 +81,17 @@ TFrmDataCheck::TFrmDataCheck(QWidget* parent) : ManagerDialog(parent) {
     layout->addWidget(VoidDayBox);
     BtnCheck = button(Text::CheckButton);
     BtnCancel = button(Text::Cancel);
-    layout->addWidget(actionButtons(BtnCheck, BtnCancel));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The form's hidden check-kind group leaves the window this high, with its rows close together and the
+    // buttons beside them.
+    layout->setSpacing(2);
+    auto* buttons = static_cast<QDialogButtonBox*>(actionButtons(BtnCheck, BtnCancel));
+    buttons->setOrientation(Qt::Vertical);
+    auto* beside = new QHBoxLayout(this);
+    beside->setContentsMargins(8, 6, 8, 6);
+    beside->addLayout(layout);
+    beside->addWidget(buttons);
+    constexpr int windowHeight = 212;
+    tools::setClientSize(*this, {0, tools::insideOfWindowHeight(windowHeight)});
 
     ProcChangeEdit->setText(QStringLiteral("15"));
     ErrCondBox->setChecked(true);

@@ -3,9 +3,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "database/texts/ManagerTexts.h"
 #include "platform/Numbers.h"
+#include "tools/common/Forms.h"
 #include "tools/common/session/DbText.h"
 
 namespace morvalen::kasdb {
@@ -34,6 +36,16 @@ void closeButton(ManagerDialog& dialog, QVBoxLayout& layout) {
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout.addWidget(box);
     layout.setSizeConstraint(QLayout::SetFixedSize);
+}
+
+/// The window's height with all its rows, and what each hidden row takes off it.
+constexpr int statHeight = 305, statRowStep = 24;
+constexpr int infoHeight = 282, infoRowStep = 32;
+
+/// Fixes the window at its form's height less the rows that are hidden. The rows keep their places at the
+/// top, and the close button its place below them.
+void fitRows(ManagerDialog& dialog, int fullHeight, int rowStep, int hidden) {
+    tools::setClientSize(dialog, {0, tools::insideOfWindowHeight(fullHeight - rowStep * hidden)});
 }
 
 }  // namespace
@@ -73,6 +85,7 @@ TFrmStat::TFrmStat(QWidget* parent) : ManagerDialog(parent) {
     SumLabel = value();
     grid->addWidget(SumLabel, 8, 1);
     layout->addLayout(grid);
+    layout->addStretch();
     closeButton(*this, *layout);
 }
 
@@ -93,7 +106,7 @@ void TFrmStat::SetValues(int checked, int faulty, const std::array<bool, 4>& sho
         ValueLabels[row]->setVisible(shownRows[row]);
     }
     SumLabel->setNum(sum);
-    adjustSize();
+    fitRows(*this, statHeight, statRowStep, static_cast<int>(std::ranges::count(shownRows, false)));
 }
 
 TFrmErrStat::TFrmErrStat(QWidget* parent) : ManagerDialog(parent) {
@@ -150,6 +163,7 @@ TFrmErrInfo::TFrmErrInfo(QWidget* parent) : ManagerDialog(parent) {
     grid->addWidget(Label6, 5, 0);
     grid->addWidget(VoidLabel, 5, 1);
     layout->addLayout(grid);
+    layout->addStretch();
     closeButton(*this, *layout);
 }
 
@@ -165,7 +179,7 @@ void TFrmErrInfo::SetValues(const std::string& threshold, int openDays, bool voi
     CondLabel->setVisible(relation);
     Label6->setVisible(voidDays);
     VoidLabel->setVisible(voidDays);
-    adjustSize();
+    fitRows(*this, infoHeight, infoRowStep, int{!relation} + int{!voidDays});
 }
 
 }  // namespace morvalen::kasdb

@@ -41,6 +41,8 @@ constexpr int dialogFrameHeight = 25;
 /// with the status bar. A width of 0 keeps the width that the layout asks for.
 void setClientSize(QWidget& window, QSize client);
 
+/// The height in pixels of the face that a form has unless it names another.
+constexpr int formPixels = 11;
 /// The face in which the tool programs' forms were drawn, at that height in pixels.
 [[nodiscard]] QFont formFont(int pixels);
 
