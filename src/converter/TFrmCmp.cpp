@@ -13,7 +13,7 @@ namespace {
 using tools::displayText;
 using tools::PathLabel;
 
-constexpr int windowWidth = 301;
+constexpr QSize clientSize(301, 170);
 
 QLabel* addField(QVBoxLayout& layout, const std::string& caption, QLabel* value) {
     auto* label = new QLabel(displayText(caption));
@@ -37,13 +37,17 @@ TFrmCmp::TFrmCmp(QWidget& owner)
     auto* cancel = new QPushButton(displayText(captions.cancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    setFont(tools::formFont(tools::formPixels));
     auto* layout = new QVBoxLayout(this);
     addField(*layout, captions.archive, archive_);
     addField(*layout, captions.destination, destination_);
     entryCaption_ = addField(*layout, captions.file, entry_);
     layout->addWidget(gauge_);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
-    setFixedSize(windowWidth, sizeHint().height());
+    // The form's inside holds its six lines, the gauge and the button only when they stand close together.
+    layout->setSpacing(2);
+    layout->setContentsMargins(10, 6, 10, 6);
+    tools::setClientSize(*this, clientSize);
 }
 
 void TFrmCmp::showArchive(std::string_view archive, std::string_view destination) {

@@ -15,7 +15,8 @@ namespace {
 
 using tools::displayText;
 
-constexpr int windowWidth = 479;
+/// The inside of the window, below its menu bar.
+constexpr QSize clientSize(479, 85);
 
 QString caption(Phrase id) {
     return displayText(phrase(id));
@@ -43,6 +44,7 @@ TWndMain::TWndMain(int session) : session_(session), status_(new tools::PathLabe
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
     connect(&unpackWindow_, &QDialog::rejected, this, [this] { cancelled_ = true; });
 
+    setFont(tools::formFont(tools::formPixels));
     setCentralWidget(new QWidget);
     auto* layout = new QGridLayout(centralWidget());
     layout->addWidget(new QLabel("Status:"), 0, 0);
@@ -51,7 +53,7 @@ TWndMain::TWndMain(int session) : session_(session), status_(new tools::PathLabe
     layout->addWidget(cancel_, 1, 2);
     layout->setColumnStretch(1, 1);
     setBusy(false);
-    setFixedSize(windowWidth, sizeHint().height());
+    tools::setClientSize(*this, clientSize);
     tools::centreOnScreen(*this);
 }
 
