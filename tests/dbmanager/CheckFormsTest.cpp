@@ -229,6 +229,12 @@ void expectFormHeight(QDialog& dialog, int windowHeight, const char* which) {
 }
 
 TEST_F(CheckForms, TheWindowsHaveTheirFormsHeightsLessTheirHiddenRows) {
+    check.show();
+    EXPECT_EQ(check.size(), QSize(396, 322));
+    EXPECT_LE(check.layout()->minimumSize().height(), 322);
+    EXPECT_LE(check.layout()->minimumSize().width(), 396);
+    check.hide();
+
     TFrmDataCheck options(nullptr);
     options.SetObjCount(3);
     expectFormHeight(options, 212, "options");

@@ -146,12 +146,11 @@ int TFrmDataCheck::exec() {
 TFrmCheck::TFrmCheck(QWidget* parent, tools::TKessaDB& db, tools::TRawData& raw, const Settings& settings)
     : ManagerDialog(parent), db_(&db), raw_(&raw), settings_(&settings) {
     setWindowTitle(caption(Text::CheckCaption));
+    setFont(tools::formFont(tools::formPixels));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     ObjListBox = new QListWidget;
     ObjListBox->setUniformItemSizes(true);
-    ObjListBox->setMinimumWidth(ObjListBox->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('M'))));
-    ObjListBox->setMinimumHeight(ObjListBox->fontMetrics().height() * 14);
     left->addWidget(ObjListBox, 1);
     auto* current = new QHBoxLayout;
     Label1 = new QLabel(caption(Text::CurrentObject));
@@ -182,7 +181,8 @@ TFrmCheck::TFrmCheck(QWidget* parent, tools::TKessaDB& db, tools::TRawData& raw,
     right->addWidget(Label2);
     right->addStretch();
     layout->addLayout(right);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    constexpr QSize clientSize(396, 322);
+    tools::setClientSize(*this, clientSize);
     FrmStat = new TFrmStat(this);
     FrmErrStat = new TFrmErrStat(this);
     FrmErrInfo = new TFrmErrInfo(this);
