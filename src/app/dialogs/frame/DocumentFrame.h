@@ -32,7 +32,8 @@ public:
     void tellDocuments(ChangeKind kind, std::intptr_t argument = noChangeArgument);
     /// From the last to the first, and then the tool dialogs. With `ask` the user must agree first.
     void closeAllWindows(bool ask);
-    void closeAllChildren() override { closeAllWindows(true); }
+    /// The Window menu's "Stäng alla": unlike the tool bar's button, it does not ask first.
+    void closeAllChildren() override { closeAllWindows(false); }
     /// After `closeAllWindows` has closed them, for the windows of the features that close in ways of their
     /// own.
     virtual void allWindowsClosed() {}

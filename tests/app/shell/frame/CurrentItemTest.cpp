@@ -114,18 +114,23 @@ TEST_F(Documents, TheNextWindowIsTheOneBehindTheActive) {
     EXPECT_EQ(frame().activeDocument()->getTitle(), "front");
 }
 
-TEST_F(Documents, ClosingAllAsksFirstAndGreysTheSaveButton) {
+TEST_F(Documents, TheToolBarAsksBeforeClosingAllAndTheWindowMenuDoesNot) {
     start().commands().handle(CommandId::SaveDocument, [] {});
     const VButton& save = *frame().speedBar().button(CommandId::SaveDocument);
     openChart("a");
     openOther("b");
     world.answer(Answer::No);
-    user.chooseMenu("Fönster/Stäng alla"_1252);
+    frame().commands().run(CommandId::CloseAllWindows);
     EXPECT_EQ(frame().documents().size(), 2U);
-    EXPECT_TRUE(save.isEnabled());
-
     world.answer(Answer::Yes);
+    frame().commands().run(CommandId::CloseAllWindows);
+    EXPECT_THAT(frame().documents(), IsEmpty());
+
+    openChart("c");
+    openOther("d");
+    world.takeMessages();
     user.chooseMenu("Fönster/Stäng alla"_1252);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
     EXPECT_THAT(frame().documents(), IsEmpty());
     EXPECT_FALSE(save.isEnabled());
 }
