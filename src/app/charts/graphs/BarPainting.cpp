@@ -51,16 +51,17 @@ struct BarGraph::Batches {
     Batch& of(Signal signal) { return states[signal == Signal::Buy ? 0 : signal == Signal::Sell ? 1 : 2]; }
 
     void fill(VPort& port) const {
+        // State by state, each shadow before its own bodies, so that at narrow spacings the shadow of a
+        // later state falls on the neighbouring body of an earlier one. Ticks come last, above everything.
         constexpr int shadowDistance = 3;
-        std::vector<VRectangle> shadows;
-        for (const Batch& batch : states)
-            shadows.insert(shadows.end(), batch.bodies.begin(), batch.bodies.end());
-        for (VRectangle& shadow : shadows)
-            shadow.offset(shadowDistance, shadowDistance);
-        port.fill(shadows, Argb(0x32808080));
-
         for (const Batch& batch : states) {
+            std::vector<VRectangle> shadows = batch.bodies;
+            for (VRectangle& shadow : shadows)
+                shadow.offset(shadowDistance, shadowDistance);
+            port.fill(shadows, Argb(0x32808080));
             port.fill(batch.bodies, batch.bodyColour);
+        }
+        for (const Batch& batch : states) {
             port.fill(batch.opens, batch.openColour);
             port.fill(batch.closes, batch.closeColour);
         }

@@ -148,6 +148,17 @@ TEST_F(Graphs, BarsHaveBodyTicksAndSignalColours) {
     EXPECT_NE(pixel(picture, chart.pointOf(1, 15), -11), colours::LightGrey);
 }
 
+TEST_F(Graphs, ShadowOfALaterStateFallsOnTheNeighbouringBody) {
+    // At a spacing of four the shadow of the falling second bar reaches the first column of the rising third.
+    BareChart chart = chartOf(bars("Stapel"));
+    chart.timeAxis.setBarWidth(4);
+    const VBitMap picture = chart.draw();
+    const Colour shaded = pixel(picture, chart.pointOf(2, 15), -3);
+    EXPECT_NE(shaded, buyBar);
+    EXPECT_GT(greenOf(shaded), redOf(shaded)) << "still the green body, under the grey shadow";
+    EXPECT_EQ(pixel(picture, chart.pointOf(2, 15), -2), buyBar);
+}
+
 TEST_F(Graphs, ColumnsStandOnZeroInTheirOwnColour) {
     const ParameterBlock values = engine.series({-10, 10});
     BareChart chart = chartOf(graphSpec("Stapel", {values, values}, {{"colour", "Röd"_1252}}));
