@@ -34,10 +34,13 @@ TEST(TableModel, WritesEachKindOfCell) {
     } cases[] = {
         {0, floatCell(1234.0f), "1234"},
         {0, floatCell(1234.5f), "1234,50"},
+        {0, floatCell(-0.00004f), "0,00"},  // rounds to nothing, so it has no sign
+        {0, floatCell(-0.006f), "-0,01"},
         {0, floatCell(-2147483648.0f), ""},
         {0, floatCell(3e9f), "3000000000"},
         {0, undefinedCell, ""},
         {4, floatCell(5), "5,00"},
+        {4, floatCell(-0.0f), "0,00"},
         {1, timeCell(Time::date(2024, 2, 29)), "2024-02-29"},
         {1, 0, ""},
         {2, intCell(-7), "-7"},

@@ -20,7 +20,11 @@ std::string date(Time time) {
 }  // namespace
 
 std::string MatrixTableModel::formatNumber(float value) const {
-    return formatFixed(value, decimals_, decimalPoint_);
+    std::string text = formatFixed(value, decimals_, decimalPoint_);
+    // A small negative value that rounds to nothing is zero, not "-0.00".
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
 }
 
 std::string MatrixTableModel::getCellText(int row, int position) const {
