@@ -183,6 +183,22 @@ TEST_F(OptionTableTest, APriceTypedForAnUnderlyingShowsAtOnceInTheRowsOfItsOptio
     EXPECT_TRUE(app.world.read(shown) == app.world.read(repainted)) << "the option's row is drawn anew";
 }
 
+TEST_F(OptionTableTest, ATypedDigitOpensTheEditorOnTheCellsValue) {
+    OptionMTM& table = open();
+    table.setEditing(true);
+    MatrixMdiView& window = *windows.back();
+    window.rebuildView();
+    MatrixTableView& view = *window.view();
+    const int share = table.matrix()->findRowByCode(test::sample::shareCode);
+    const int last = table.matrix()->displayPosition(OptionMTM::Last);
+    const float value = table.matrix()->getValueAt(share, OptionMTM::Last);
+    view.selectCell(share, last);
+    view.keyDown('5', '5');
+    ASSERT_NE(view.cellEditor(), nullptr);
+    EXPECT_EQ(view.cellEditor()->value(),
+              value);  // the key opens the editor; the next one replaces the value
+}
+
 TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {
     ParameterBlock saved;
     saved.setInt("TYPE", OptionTable);
