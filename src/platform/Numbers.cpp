@@ -162,11 +162,18 @@ std::optional<double> parseDouble(std::string_view text, char separator) {
 }
 
 std::int32_t leadingInt(std::string_view text) {
+    return leadingIntIfAny(text).value_or(0);
+}
+
+std::optional<std::int32_t> leadingIntIfAny(std::string_view text) {
     using Limits = std::numeric_limits<std::int32_t>;
     text = withoutLead(text);
     std::int32_t value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    if (error == std::errc::result_out_of_range)
         return text.starts_with('-') ? Limits::min() : Limits::max();
+    if (error != std::errc{})
+        return std::nullopt;
     return value;
 }
 

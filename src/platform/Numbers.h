@@ -18,6 +18,9 @@ namespace morvalen {
 
 // The number that the text begins with, or 0, as atoi and atof answer. Integers saturate.
 [[nodiscard]] std::int32_t leadingInt(std::string_view text);
+/// As `leadingInt`, but nothing for a text that does not begin with a number, where a 0 would be taken for
+/// one.
+[[nodiscard]] std::optional<std::int32_t> leadingIntIfAny(std::string_view text);
 [[nodiscard]] double leadingDouble(std::string_view text);
 /// As `leadingDouble`, but nothing for a number beyond the range of a float, "inf" and "nan": the test for a
 /// number field of a file, whose value must be stored as a finite float.

@@ -187,6 +187,9 @@ TEST(Numbers, RefuseOrSaturateWhatDoesNotFit) {
         EXPECT_FALSE(parseDouble(bad) || parseInt(bad)) << bad;
     EXPECT_FALSE(parseInt("2147483648"));
     EXPECT_EQ(leadingInt("-99999999999"), INT32_MIN);
+    EXPECT_EQ(leadingIntIfAny(" +12th"), 12);
+    for (const char* none : {"", " ", "x1", "-", "+-1"})
+        EXPECT_FALSE(leadingIntIfAny(none)) << none;
     EXPECT_EQ(formatShortest(1e6f), "1000000");
 }
 

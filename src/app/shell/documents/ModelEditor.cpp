@@ -10,6 +10,7 @@
 #include "app/host/settings/ProgramIni.h"
 #include "app/models/PresentationTexts.h"
 #include "app/shell/documents/DocumentCommandTexts.h"
+#include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
 #include "foundation/ui/desktop/Clipboard.h"
 #include "platform/File.h"
@@ -146,6 +147,9 @@ bool ModelEditor::writeFile(std::string_view name) {
         textControl_.clearModified();
         unreadable_ = false;
         setFileName(name);
+        // The editor is no dialog that the panel waits for: it is told of a new script as it is written.
+        if (auto* frame = dynamic_cast<KelmarView*>(&documentFrame()))
+            frame->documentFileSaved();
     }
     return true;
 }

@@ -164,6 +164,11 @@ void KelmarView::presentationListChanged(std::string_view category, bool deleted
         analystPanel_->presentationChanged(category, deleted);
 }
 
+void KelmarView::documentFileSaved() {
+    if (analystPanel_)
+        analystPanel_->fillList();
+}
+
 void KelmarView::postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) {
     VNotifier::post(window, message, first, second);
 }

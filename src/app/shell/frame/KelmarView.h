@@ -127,6 +127,8 @@ public:
     [[nodiscard]] bool userBreakRequested() override;
     void processBackgroundEvents() override;
     void presentationListChanged(std::string_view category, bool deleted) override;
+    /// A document file was written: the analyst panel may list it.
+    void documentFileSaved();
     void clearCompileErrors(bool afterRun) override;
     void postToWindow(std::uint32_t window, int message, std::intptr_t first, std::intptr_t second) override;
     void showHelpTopic(int context) override;

@@ -60,7 +60,11 @@ constexpr CommandRow rows[] = {
     {"MessageTitle", [](Run& run, const Line& line) { run.messageTitle = line.argument; }},
     {"MessageType", setMessageType},
     {"Message", message},
-    {"GotoLine", [](Run& run, const Line& line) { run.goToLine(leadingInt(line.argument)); }},
+    {"GotoLine",
+     [](Run& run, const Line& line) {
+         if (const std::optional<int> number = run.lineNumberOf(line))
+             run.goToLine(*number);
+     }},
     {"Wait", [](Run& run, const Line& line) { run.pause(leadingInt(line.argument)); }},
     {"Start", start},
     {"AutoClose", [](Run& run, const Line&) { run.frame().application().setAutoClose(true); }},

@@ -33,8 +33,11 @@ template <bool (Portfolio::*move)(bool wrap)>
 void step(Run& run, const Line& line) {
     Portfolio& list = run.frame().objectList();
     const bool wrap = line.argument.empty();
-    if (!(list.*move)(wrap) && !wrap)
-        run.goToLine(leadingInt(line.argument));
+    std::optional<int> exit;
+    if (!wrap && !(exit = run.lineNumberOf(line)))
+        return;
+    if (!(list.*move)(wrap) && exit)
+        run.goToLine(*exit);
     if (const std::string code = list.getCurrentCode(); !code.empty())
         run.frame().setCurrentItem(code, true);
 }

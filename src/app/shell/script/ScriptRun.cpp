@@ -84,6 +84,13 @@ void Run::goToLine(int number) {
     nextIndex_ = std::max(number, 1) - 1;
 }
 
+std::optional<int> Run::lineNumberOf(const Line& line) const {
+    const std::optional<int> number = leadingIntIfAny(line.argument);
+    if (!number)
+        reportSyntaxError(line);
+    return number;
+}
+
 bool Run::pause(int seconds) {
     constexpr int millisecondsPerSecond = 1000;
     constexpr int longest = std::numeric_limits<int>::max() / millisecondsPerSecond;

@@ -46,6 +46,9 @@ public:
 
     /// Lines count from 1; a smaller number means the first.
     void goToLine(int number);
+    /// The line's argument as a line number. Nothing, once a syntax error has been reported, for one that
+    /// holds no number: taken as 0, it would send the run back to the first line for ever.
+    [[nodiscard]] std::optional<int> lineNumberOf(const Line& line) const;
     /// False when the run is to stop.
     bool pause(int seconds);
 

@@ -323,6 +323,28 @@ TEST_F(Script, ChoosesItemsAndStepsThroughTheList) {
     }
 }
 
+TEST_F(Script, ALineNumberThatCannotBeReadIsAnErrorAndNoJump) {
+    // Taken as 0, each of these would go back to the first line for ever: Escape ends such a run.
+    timer.setCallback([this] { shell.user.press(Key::Escape); });
+    const struct {
+        const char* source;
+        const char* item;
+    } cases[] = {
+        {"LoadSet TRE.qxs\nMessage first\nGotoLine abc\nMessage next", "ALFA"},
+        {"LoadSet TRE.qxs\nMessage first\nGotoLine\nMessage next", "ALFA"},
+        {"LoadSet TRE.qxs\nMessage first\nLoadNextObject x4\nMessage next", "ALFA"},
+        {"LoadSet TRE.qxs\nLoadPrevObject\nMessage first\nLoadNextObject  \nMessage next", "GAMMA"},
+    };
+    for (const auto& [source, item] : cases) {
+        timer.startOnce(3000);
+        EXPECT_THAT(run(source), ElementsAre("first", HasSubstr("Syntax Error"), "next")) << source;
+        timer.stop();
+        EXPECT_EQ(frame.getCurrentItem(), item) << source;
+    }
+    // What follows a number does not count.
+    EXPECT_THAT(run("GotoLine 3rd\nMessage skipped\nMessage third"), ElementsAre("third"));
+}
+
 TEST_F(Script, ALineThatBeginsWithAListInSmallLettersOrCapitalsEditsIt) {
     EXPECT_THAT(run("ny.qxs =,ALFA\nNY2.QXS =,BETA\nny3.Qxs =,GAMMA"),
                 ElementsAre(HasSubstr("Syntax Error")));

@@ -1,6 +1,7 @@
 #include "CommandTest.h"
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/dialogs/print/WinPrinter.h"
+#include "app/workspace/panel/OpenModelDlg.h"
 #include "app/workspace/simplemodel/SimpleModelEditor.h"
 #include "foundation/ui/draw/VPort.h"
 #include "platform/Strings.h"
@@ -97,6 +98,15 @@ TEST_F(Editor, ANewScriptShowsItsOwnTextOrElseTheTemplateToBeSaved) {
     VTextEditor& own = newScript();
     EXPECT_EQ(own.getText(), "Chart ALFA\r\n");
     EXPECT_FALSE(own.isModified());
+}
+
+TEST_F(Editor, TheAnalystPanelListsAScriptAsItIsSaved) {
+    OpenModelDlg& panel = frame().analystPanel();
+    panel.kindList().selectIndex(panel.kindList().findExact("Autopiloter"));
+    panel.fillList();
+    run(NewAutoPilot);
+    ASSERT_TRUE(editor()->saveAs("Ny.qxp"));
+    EXPECT_GE(panel.itemList().findExact("Ny"), 0);
 }
 
 TEST_F(Editor, AFailedSaveChangesNothing) {
