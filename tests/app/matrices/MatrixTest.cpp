@@ -195,6 +195,27 @@ TEST(Matrix, SumsAndAveragesLeaveOutUndefinedCellsAndMeetEmpty) {
     EXPECT_EQ(matrix.removeSpecial(SumRow, isRow), -1);
 }
 
+TEST(Matrix, SumsOfLargeNumbersKeepTheDigitsOfTheirCells) {
+    // Added one by one in float, each 1 would be lost against the first cell.
+    Matrix matrix(0, 3);
+    matrix.setColumnTitle(0, "Tal", NumberColumn);
+    matrix.setColumnTitle(1, "Heltal", IntegerColumn);
+    matrix.setColumnTitle(2, "Heltal", IntegerColumn);
+    for (const float value : {16777216.0f, 1.0f, 1.0f}) {
+        const int row = matrix.appendRow("x");
+        matrix.setCell(row, 0, floatCell(value));
+        matrix.setCell(row, 1, intCell(1));
+        matrix.setCell(row, 2, intCell(1));
+    }
+    bool isRow = false;
+    const int sum = matrix.addSpecial(SumRow, isRow);
+    const int average = matrix.addSpecial(AverageRow, isRow);
+    const int sumColumn = matrix.addSpecial(SumColumn, isRow);
+    EXPECT_EQ(cellFloat(matrix.getValue(sum, 0)), 16777218.0f);
+    EXPECT_EQ(cellFloat(matrix.getValue(average, 0)), 5592406.0f);
+    EXPECT_EQ(cellFloat(matrix.cellAt(0, sumColumn)), 16777218.0f);
+}
+
 TEST(Matrix, LayoutBringsBackOrderHiddenColumnsAndSpecialColumns) {
     const auto fresh = [] {
         Matrix matrix(0, 5);

@@ -38,6 +38,9 @@ TEST(TableModel, WritesEachKindOfCell) {
         {0, floatCell(-0.006f), "-0,01"},
         {0, floatCell(-2147483648.0f), ""},
         {0, floatCell(3e9f), "3000000000"},
+        {0, floatCell(2878000000.0f), "2878000000"},  // held as 2878000128
+        {0, floatCell(-123456789.0f), "-123456790"},  // held as -123456792
+        {0, floatCell(16777215.0f), "16777215"},
         {0, undefinedCell, ""},
         {4, floatCell(5), "5,00"},
         {4, floatCell(-0.0f), "0,00"},

@@ -1,5 +1,9 @@
 // The text of a table's cell, by the kind of its column.
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "app/matrices/model/MatrixTableModel.h"
 #include "base/Texts.h"
@@ -8,6 +12,29 @@
 namespace morvalen {
 
 namespace {
+
+/// Below this a float holds every whole number exactly.
+constexpr float exactWholeFloats = 16777216.0f;
+
+/// Above that its last digits are rounding: a large whole number shows only the digits that read back as
+/// the same float, so 2,878,000,000 held as 2878000128 shows as 2878000000.
+std::string roundedWholeNumber(float value) {
+    // The scientific form has the fewest digits that read back; its exponent says how many zeros follow.
+    std::array<char, 64> buffer{};
+    const char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific).ptr;
+    const std::string_view written(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = written.find('e');
+    std::string digits;
+    for (const char c : written.substr(0, e))
+        if (c != '.')
+            digits += c;
+    const bool negative = digits.front() == '-';
+    const std::size_t length =
+        static_cast<std::size_t>(std::stoi(std::string(written.substr(e + 1))) + 1) + (negative ? 1 : 0);
+    digits.resize(std::max(length, digits.size()), '0');
+    return digits;
+}
 
 std::string timeOfDay(Time time) {
     return time.formatPattern("%2H.%2I.%2S");
@@ -37,12 +64,11 @@ std::string MatrixTableModel::getCellText(int row, int position) const {
     case NumberColumn: {
         if (cell == undefinedCell || value == -2147483648.0f || std::isnan(value))
             return {};
-        const float magnitude = std::fabs(value);
-        if (std::trunc(value) == value && magnitude < 2147483646.0f)
+        if (std::trunc(value) != value)
+            return formatNumber(value);
+        if (std::fabs(value) < exactWholeFloats)
             return std::to_string(static_cast<std::int32_t>(value));
-        if (std::trunc(value) == value)
-            return formatFixed(value, 0);
-        return formatNumber(value);
+        return roundedWholeNumber(value);
     }
     case FixedNumberColumn:
         if (cell == undefinedCell || value == -2147483648.0f || std::isnan(value))

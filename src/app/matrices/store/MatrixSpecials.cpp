@@ -21,6 +21,12 @@ std::string specialName(int type) {
     return type == SumRow || type == SumColumn ? text(Text::Sum) : text(Text::Average);
 }
 
+/// The sum is formed in double and rounded once, so that a long column of large numbers keeps the digits
+/// that its cells hold.
+Cell specialCell(double sum, int count, bool average) {
+    return floatCell(static_cast<float>(average ? sum / count : sum));
+}
+
 bool isNumberKind(int kind) {
     return kind == NumberColumn || kind == FixedNumberColumn;
 }
@@ -87,7 +93,7 @@ void Matrix::computeSpecial(int index, bool isRow, bool average) {
             const int kind = static_cast<int>(kinds_[column] & columnKindMask);
             Cell result = undefinedCell;
             if (isNumberKind(kind)) {
-                float sum = 0;
+                double sum = 0;
                 int count = 0;
                 for (const MatrixRow& row : rows_)
                     if (row.kind == RowKind::Ordinary && countsInSum(row.cells[column])) {
@@ -95,7 +101,7 @@ void Matrix::computeSpecial(int index, bool isRow, bool average) {
                         ++count;
                     }
                 if (count > 0)
-                    result = floatCell(average ? sum / static_cast<float>(count) : sum);
+                    result = specialCell(sum, count, average);
             } else if (kind == IntegerColumn) {
                 std::int64_t sum = 0;
                 std::int64_t count = 0;
@@ -126,7 +132,7 @@ void Matrix::computeSpecial(int index, bool isRow, bool average) {
     for (MatrixRow& row : rows_) {
         if (row.kind != RowKind::Ordinary)
             continue;
-        float sum = 0;
+        double sum = 0;
         int count = 0;
         for (int position = 0; position < visibleColumnCount_; ++position) {
             const int column = order_[position];
@@ -138,12 +144,11 @@ void Matrix::computeSpecial(int index, bool isRow, bool average) {
                 sum += cellFloat(cell);
                 ++count;
             } else if (kind == IntegerColumn && cell != undefinedIntCell) {
-                sum += static_cast<float>(cellInt(cell));
+                sum += cellInt(cell);
                 ++count;
             }
         }
-        row.cells[index] =
-            count > 0 ? floatCell(average ? sum / static_cast<float>(count) : sum) : undefinedCell;
+        row.cells[index] = count > 0 ? specialCell(sum, count, average) : undefinedCell;
     }
 }
 
