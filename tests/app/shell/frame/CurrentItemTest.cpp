@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/workspace/panel/OpenModelDlg.h"
 
@@ -128,11 +129,16 @@ TEST_F(Documents, TheToolBarAsksBeforeClosingAllAndTheWindowMenuDoesNot) {
 
     openChart("c");
     openOther("d");
+    // The frame's own tool windows are not documents: they stay as the user left them.
+    frame().chartTools().show();
+    frame().analystPanel().show();
     world.takeMessages();
     user.chooseMenu("Fönster/Stäng alla"_1252);
     EXPECT_THAT(world.takeMessages(), IsEmpty());
     EXPECT_THAT(frame().documents(), IsEmpty());
     EXPECT_FALSE(save.isEnabled());
+    EXPECT_TRUE(frame().chartTools().isShown());
+    EXPECT_TRUE(frame().analystPanel().isShown());
 }
 
 }  // namespace
