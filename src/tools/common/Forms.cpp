@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "foundation/ui/plainqt/CapitalsRoom.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
@@ -114,6 +115,84 @@ QFont formFont(int pixels) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
     return font;
+}
+
+FormPlaces::FormPlaces(QPoint origin) : origin_(origin) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+FormPlaces::~FormPlaces() {
+    for (const Place& place : places_)
+        delete place.item;
+}
+
+void FormPlaces::place(QWidget* widget, QPoint at) {
+    addChildWidget(widget);
+    places_.push_back({new QWidgetItem(widget), at - origin_});
+    invalidate();
+}
+
+void FormPlaces::addItem(QLayoutItem* item) {
+    places_.push_back({item, QPoint()});
+}
+
+int FormPlaces::count() const {
+    return static_cast<int>(places_.size());
+}
+
+QLayoutItem* FormPlaces::itemAt(int index) const {
+    return index >= 0 && index < count() ? places_[static_cast<std::size_t>(index)].item : nullptr;
+}
+
+QLayoutItem* FormPlaces::takeAt(int index) {
+    if (index < 0 || index >= count())
+        return nullptr;
+    QLayoutItem* item = places_[static_cast<std::size_t>(index)].item;
+    places_.erase(places_.begin() + index);
+    return item;
+}
+
+std::vector<QRect> FormPlaces::arranged() const {
+    constexpr int gap = 2;
+    std::vector<QRect> boxes;
+    boxes.reserve(places_.size());
+    for (const Place& place : places_)
+        boxes.emplace_back(place.at, place.item->isEmpty() ? QSize() : place.item->sizeHint());
+    // Left to right along each line: the widgets of one line share their top.
+    std::vector<std::size_t> order(boxes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(boxes[a].top(), boxes[a].left()) < std::pair(boxes[b].top(), boxes[b].left());
+    });
+    const QRect* before = nullptr;
+    for (const std::size_t i : order) {
+        QRect& box = boxes[i];
+        if (box.isEmpty())
+            continue;
+        if (before != nullptr && before->top() == box.top() && before->right() + gap >= box.left())
+            box.moveLeft(before->right() + 1 + gap);
+        before = &box;
+    }
+    return boxes;
+}
+
+QSize FormPlaces::sizeHint() const {
+    QRect all;
+    for (const QRect& box : arranged())
+        all |= box;
+    return {all.right() + 1, all.bottom() + 1};
+}
+
+QSize FormPlaces::minimumSize() const {
+    return sizeHint();
+}
+
+void FormPlaces::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    const std::vector<QRect> boxes = arranged();
+    for (std::size_t i = 0; i < places_.size(); ++i)
+        places_[i].item->setGeometry(boxes[i].translated(rect.topLeft()));
 }
 
 void centreOnScreen(QWidget& window) {

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 
@@ -45,6 +47,38 @@ void setClientSize(QWidget& window, QSize client);
 constexpr int formPixels = 11;
 /// The face in which the tool programs' forms were drawn, at that height in pixels.
 [[nodiscard]] QFont formFont(int pixels);
+
+/// A block of a form whose widgets stand at the places that the form gives them, in the form's pixels, each
+/// at the size it asks for. On one line a widget that the one before would overlap moves right just past it,
+/// so that no text is covered or cut.
+class FormPlaces : public QLayout {
+public:
+    /// `origin` is the form's place of the block's top-left corner.
+    explicit FormPlaces(QPoint origin);
+    ~FormPlaces() override;
+
+    /// Puts the widget at the form's place `at`.
+    void place(QWidget* widget, QPoint at);
+
+    void addItem(QLayoutItem* item) override;
+    [[nodiscard]] int count() const override;
+    [[nodiscard]] QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    struct Place {
+        QLayoutItem* item = nullptr;
+        QPoint at;
+    };
+    /// Each item's place inside the block, after the moves that keep a line's widgets apart.
+    [[nodiscard]] std::vector<QRect> arranged() const;
+
+    QPoint origin_;
+    std::vector<Place> places_;
+};
 
 /// Places a main window of a tool program in the middle of its screen, as it opens.
 void centreOnScreen(QWidget& window);
