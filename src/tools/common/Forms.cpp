@@ -152,45 +152,66 @@ QLayoutItem* FormPlaces::takeAt(int index) {
     return item;
 }
 
-std::vector<QRect> FormPlaces::arranged() const {
-    constexpr int gap = 2;
+std::vector<std::vector<std::size_t>> FormPlaces::lines() const {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < places_.size(); ++i)
+        if (!places_[i].item->isEmpty())
+            order.push_back(i);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(places_[a].at.y(), places_[a].at.x()) <
+               std::pair(places_[b].at.y(), places_[b].at.x());
+    });
+    std::vector<std::vector<std::size_t>> result;
+    for (const std::size_t i : order) {
+        if (result.empty() || places_[result.back().front()].at.y() != places_[i].at.y())
+            result.emplace_back();
+        result.back().push_back(i);
+    }
+    return result;
+}
+
+std::vector<QRect> FormPlaces::arranged(int width) const {
     std::vector<QRect> boxes;
     boxes.reserve(places_.size());
     for (const Place& place : places_)
         boxes.emplace_back(place.at, place.item->isEmpty() ? QSize() : place.item->sizeHint());
-    // Left to right along each line: the widgets of one line share their top.
-    std::vector<std::size_t> order(boxes.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-        return std::pair(boxes[a].top(), boxes[a].left()) < std::pair(boxes[b].top(), boxes[b].left());
-    });
-    const QRect* before = nullptr;
-    for (const std::size_t i : order) {
-        QRect& box = boxes[i];
-        if (box.isEmpty())
-            continue;
-        if (before != nullptr && before->top() == box.top() && before->right() + gap >= box.left())
-            box.moveLeft(before->right() + 1 + gap);
-        before = &box;
+    for (const std::vector<std::size_t>& line : lines()) {
+        // A widget that the one before would reach moves right past it ...
+        for (std::size_t k = 1; k < line.size(); ++k)
+            if (const QRect& before = boxes[line[k - 1]]; boxes[line[k]].left() < before.right() + 1 + Gap)
+                boxes[line[k]].moveLeft(before.right() + 1 + Gap);
+        // ... and a line that then runs past the block's right edge moves back into the room before it.
+        int limit = width - 1;
+        for (std::size_t k = line.size(); width > 0 && k-- > 0 && boxes[line[k]].right() > limit;) {
+            boxes[line[k]].moveRight(limit);
+            limit = boxes[line[k]].left() - 1 - Gap;
+        }
     }
     return boxes;
 }
 
 QSize FormPlaces::sizeHint() const {
     QRect all;
-    for (const QRect& box : arranged())
+    for (const QRect& box : arranged(0))
         all |= box;
     return {all.right() + 1, all.bottom() + 1};
 }
 
 QSize FormPlaces::minimumSize() const {
-    return sizeHint();
+    // Each line needs room for its widgets side by side from the first one's place on.
+    int width = 0;
+    for (const std::vector<std::size_t>& line : lines()) {
+        int right = places_[line.front()].at.x() - Gap;
+        for (const std::size_t i : line)
+            right += Gap + places_[i].item->sizeHint().width();
+        width = std::max(width, right);
+    }
+    return {width, sizeHint().height()};
 }
 
 void FormPlaces::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const std::vector<QRect> boxes = arranged();
+    const std::vector<QRect> boxes = arranged(rect.width());
     for (std::size_t i = 0; i < places_.size(); ++i)
         places_[i].item->setGeometry(boxes[i].translated(rect.topLeft()));
 }

@@ -50,7 +50,8 @@ constexpr int formPixels = 11;
 
 /// A block of a form whose widgets stand at the places that the form gives them, in the form's pixels, each
 /// at the size it asks for. On one line a widget that the one before would overlap moves right just past it,
-/// so that no text is covered or cut.
+/// and a line that then runs past the block's right edge moves back left into the room it has, so that no
+/// text is covered or cut.
 class FormPlaces : public QLayout {
 public:
     /// `origin` is the form's place of the block's top-left corner.
@@ -73,8 +74,14 @@ private:
         QLayoutItem* item = nullptr;
         QPoint at;
     };
-    /// Each item's place inside the block, after the moves that keep a line's widgets apart.
-    [[nodiscard]] std::vector<QRect> arranged() const;
+    /// The blank pixels that keep two widgets of a line apart when one had to move.
+    static constexpr int Gap = 3;
+
+    /// The shown items by lines, top to bottom, each line left to right.
+    [[nodiscard]] std::vector<std::vector<std::size_t>> lines() const;
+    /// Each item's place inside a block that is `width` wide (no limit when 0), after the moves that keep a
+    /// line's widgets apart and inside it.
+    [[nodiscard]] std::vector<QRect> arranged(int width) const;
 
     QPoint origin_;
     std::vector<Place> places_;
