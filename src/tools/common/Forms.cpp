@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "foundation/ui/plainqt/CapitalsRoom.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
@@ -114,6 +115,105 @@ QFont formFont(int pixels) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
     return font;
+}
+
+FormPlaces::FormPlaces(QPoint origin) : origin_(origin) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+FormPlaces::~FormPlaces() {
+    for (const Place& place : places_)
+        delete place.item;
+}
+
+void FormPlaces::place(QWidget* widget, QPoint at) {
+    addChildWidget(widget);
+    places_.push_back({new QWidgetItem(widget), at - origin_});
+    invalidate();
+}
+
+void FormPlaces::addItem(QLayoutItem* item) {
+    places_.push_back({item, QPoint()});
+}
+
+int FormPlaces::count() const {
+    return static_cast<int>(places_.size());
+}
+
+QLayoutItem* FormPlaces::itemAt(int index) const {
+    return index >= 0 && index < count() ? places_[static_cast<std::size_t>(index)].item : nullptr;
+}
+
+QLayoutItem* FormPlaces::takeAt(int index) {
+    if (index < 0 || index >= count())
+        return nullptr;
+    QLayoutItem* item = places_[static_cast<std::size_t>(index)].item;
+    places_.erase(places_.begin() + index);
+    return item;
+}
+
+std::vector<std::vector<std::size_t>> FormPlaces::lines() const {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < places_.size(); ++i)
+        if (!places_[i].item->isEmpty())
+            order.push_back(i);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(places_[a].at.y(), places_[a].at.x()) <
+               std::pair(places_[b].at.y(), places_[b].at.x());
+    });
+    std::vector<std::vector<std::size_t>> result;
+    for (const std::size_t i : order) {
+        if (result.empty() || places_[result.back().front()].at.y() != places_[i].at.y())
+            result.emplace_back();
+        result.back().push_back(i);
+    }
+    return result;
+}
+
+std::vector<QRect> FormPlaces::arranged(int width) const {
+    std::vector<QRect> boxes;
+    boxes.reserve(places_.size());
+    for (const Place& place : places_)
+        boxes.emplace_back(place.at, place.item->isEmpty() ? QSize() : place.item->sizeHint());
+    for (const std::vector<std::size_t>& line : lines()) {
+        // A widget that the one before would reach moves right past it ...
+        for (std::size_t k = 1; k < line.size(); ++k)
+            if (const QRect& before = boxes[line[k - 1]]; boxes[line[k]].left() < before.right() + 1 + Gap)
+                boxes[line[k]].moveLeft(before.right() + 1 + Gap);
+        // ... and a line that then runs past the block's right edge moves back into the room before it.
+        int limit = width - 1;
+        for (std::size_t k = line.size(); width > 0 && k-- > 0 && boxes[line[k]].right() > limit;) {
+            boxes[line[k]].moveRight(limit);
+            limit = boxes[line[k]].left() - 1 - Gap;
+        }
+    }
+    return boxes;
+}
+
+QSize FormPlaces::sizeHint() const {
+    QRect all;
+    for (const QRect& box : arranged(0))
+        all |= box;
+    return {all.right() + 1, all.bottom() + 1};
+}
+
+QSize FormPlaces::minimumSize() const {
+    // Each line needs room for its widgets side by side from the first one's place on.
+    int width = 0;
+    for (const std::vector<std::size_t>& line : lines()) {
+        int right = places_[line.front()].at.x() - Gap;
+        for (const std::size_t i : line)
+            right += Gap + places_[i].item->sizeHint().width();
+        width = std::max(width, right);
+    }
+    return {width, sizeHint().height()};
+}
+
+void FormPlaces::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    const std::vector<QRect> boxes = arranged(rect.width());
+    for (std::size_t i = 0; i < places_.size(); ++i)
+        places_[i].item->setGeometry(boxes[i].translated(rect.topLeft()));
 }
 
 void centreOnScreen(QWidget& window) {

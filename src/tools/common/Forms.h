@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 
@@ -45,6 +47,45 @@ void setClientSize(QWidget& window, QSize client);
 constexpr int formPixels = 11;
 /// The face in which the tool programs' forms were drawn, at that height in pixels.
 [[nodiscard]] QFont formFont(int pixels);
+
+/// A block of a form whose widgets stand at the places that the form gives them, in the form's pixels, each
+/// at the size it asks for. On one line a widget that the one before would overlap moves right just past it,
+/// and a line that then runs past the block's right edge moves back left into the room it has, so that no
+/// text is covered or cut.
+class FormPlaces : public QLayout {
+public:
+    /// `origin` is the form's place of the block's top-left corner.
+    explicit FormPlaces(QPoint origin);
+    ~FormPlaces() override;
+
+    /// Puts the widget at the form's place `at`.
+    void place(QWidget* widget, QPoint at);
+
+    void addItem(QLayoutItem* item) override;
+    [[nodiscard]] int count() const override;
+    [[nodiscard]] QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    struct Place {
+        QLayoutItem* item = nullptr;
+        QPoint at;
+    };
+    /// The blank pixels that keep two widgets of a line apart when one had to move.
+    static constexpr int Gap = 3;
+
+    /// The shown items by lines, top to bottom, each line left to right.
+    [[nodiscard]] std::vector<std::vector<std::size_t>> lines() const;
+    /// Each item's place inside a block that is `width` wide (no limit when 0), after the moves that keep a
+    /// line's widgets apart and inside it.
+    [[nodiscard]] std::vector<QRect> arranged(int width) const;
+
+    QPoint origin_;
+    std::vector<Place> places_;
+};
 
 /// Places a main window of a tool program in the middle of its screen, as it opens.
 void centreOnScreen(QWidget& window);

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "support/ui/WidgetsApplication.h"
 #include "tools/common/Forms.h"
@@ -43,6 +44,41 @@ TEST(ClientSize, OverridesALayoutThatFixesTheSizeAndKeepsItsWidthWhenNoneIsGiven
         dialog.show();
         layout->activate();
         EXPECT_EQ(dialog.size(), QSize(given.width() > 0 ? given.width() : wanted, height)) << height;
+    }
+}
+
+TEST(FormPlaces, WidgetsStandAtTheirPlacesAndMoveOnlyToKeepApartAndInside) {
+    test::widgetsApplication();
+    // One line per case in a block 200 wide: each widget's place and width, and where it stands.
+    const struct {
+        std::vector<std::pair<int, int>> placesAndWidths;
+        std::vector<int> lefts;
+    } cases[] = {
+        {{{10, 30}, {50, 30}}, {10, 50}},
+        {{{10, 60}, {50, 30}}, {10, 73}},                  // pushed past the wider one before it
+        {{{100, 60}, {150, 60}}, {77, 140}},               // pushed past the edge, so both move back inside
+        {{{0, 20}, {130, 40}, {170, 40}}, {0, 117, 160}},  // back only as far as it must
+    };
+    for (const auto& [placesAndWidths, lefts] : cases) {
+        QWidget block;
+        auto* places = new FormPlaces({0, 0});
+        std::vector<QWidget*> shown;
+        for (const auto& [x, width] : placesAndWidths) {
+            shown.push_back(new QWidget);
+            shown.back()->setFixedSize(width, 10);
+            places->place(shown.back(), {x, 0});
+        }
+        // A line below does not move those above.
+        auto* below = new QWidget;
+        below->setFixedSize(150, 10);
+        places->place(below, {20, 20});
+        block.setLayout(places);
+        block.setFixedSize(200, 40);
+        block.show();
+        places->activate();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i]->x(), lefts[i]) << placesAndWidths[i].first;
+        EXPECT_EQ(below->pos(), QPoint(20, 20));
     }
 }
 

@@ -104,12 +104,14 @@ void MainWindow::buildWindow() {
     const auto label = [] { return new QLabel; };
     name_ = label(), startStr_ = label(), start_ = label(), dateStr_ = label(), date_label_ = label();
     procStr_ = label(), proc_ = label(), yearProc_ = label();
-    auto* top = new QHBoxLayout;
-    top->addWidget(name_, 1);
-    for (QLabel* part : {startStr_, start_, dateStr_, date_label_, procStr_, proc_, yearProc_})
-        top->addWidget(part);
-    top->setSpacing(8);
-    layout->addLayout(top, 0, 0, 1, 2);
+    // The top line and the summary block stand at the form's places, left of the grid's left edge.
+    auto* top = new tools::FormPlaces({GridLeft, 10});
+    const std::pair<QLabel*, int> topLine[] = {{name_, 8},      {startStr_, 228},   {start_, 299},
+                                               {dateStr_, 376}, {date_label_, 466}, {procStr_, 543},
+                                               {proc_, 616},    {yearProc_, 680}};
+    for (const auto& [shown, x] : topLine)
+        top->place(shown, {x, 10});
+    layout->addLayout(top, 0, 0, 1, 2, ::Qt::AlignLeft);
 
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -136,38 +138,41 @@ void MainWindow::buildWindow() {
     total_ = label(), prcTot_ = label(), prcCash_ = label(), index_ = label(), indexStartStr_ = label();
     indexStart_ = label(), indexYearStr_ = label(), indexYear_ = label(), partStr_ = label(), part_ = label();
     valPerPartStr_ = label(), valPerPart_ = label();
-    auto* bottom = new QGridLayout;
-    bottom->setHorizontalSpacing(10);
-    const std::pair<QLabel*, QLabel*> sums[] = {
-        {portValStr_, portVal_}, {cashStr_, cash_}, {totalStr_, total_}};
-    for (int row = 0; row < 3; ++row) {
-        bottom->addWidget(sums[row].first, row, 0);
-        sums[row].second->setAlignment(::Qt::AlignRight | ::Qt::AlignVCenter);
-        bottom->addWidget(sums[row].second, row, 1);
-    }
-    bottom->addWidget(new LegendDot(PieChart::Invested), 0, 2);
-    bottom->addWidget(prcTot_, 0, 3);
-    bottom->addWidget(new LegendDot(PieChart::Cash), 1, 2);
-    bottom->addWidget(prcCash_, 1, 3);
-    // The pie is higher than the three lines beside it; what it needs more goes below them, so that the
-    // lines stay one step apart.
-    bottom->addWidget(pie_, 0, 4, 4, 1);
-    bottom->setRowStretch(3, 1);
-    bottom->addWidget(index_, 0, 5, 1, 2);
-    bottom->addWidget(indexStartStr_, 1, 5);
-    bottom->addWidget(indexStart_, 1, 6);
-    bottom->addWidget(indexYearStr_, 2, 5);
-    bottom->addWidget(indexYear_, 2, 6);
-    bottom->addWidget(partStr_, 0, 7);
-    bottom->addWidget(part_, 0, 8);
-    bottom->addWidget(valPerPartStr_, 1, 7);
-    bottom->addWidget(valPerPart_, 1, 8);
-    bottom->setColumnStretch(9, 1);
-    layout->addLayout(bottom, 2, 0, 1, 2);
+    // The pie is higher than the three lines beside it, which stand one step apart from its top down.
+    auto* bottom = new tools::FormPlaces({GridLeft, 244});
+    const struct {
+        QWidget* shown;
+        int x, y;
+    } summary[] = {{portValStr_, 8, 248},
+                   {portVal_, 120, 248},
+                   {cashStr_, 8, 272},
+                   {cash_, 120, 272},
+                   {totalStr_, 8, 296},
+                   {total_, 120, 296},
+                   {new LegendDot(PieChart::Invested), 185, 251},
+                   {prcTot_, 206, 248},
+                   {new LegendDot(PieChart::Cash), 185, 275},
+                   {prcCash_, 206, 272},
+                   {pie_, 258, 244},
+                   {index_, 396, 248},
+                   {indexStartStr_, 396, 272},
+                   {indexStart_, 476, 272},
+                   {indexYearStr_, 396, 296},
+                   {indexYear_, 476, 296},
+                   {partStr_, 584, 248},
+                   {part_, 672, 248},
+                   {valPerPartStr_, 584, 272},
+                   {valPerPart_, 672, 272}};
+    for (const auto& [shown, x, y] : summary)
+        bottom->place(shown, {x, y});
+    layout->addLayout(bottom, 2, 0, 1, 2, ::Qt::AlignLeft | ::Qt::AlignTop);
     setCentralWidget(central);
 
     panel2_ = label(), panel4_ = label(), panel3_ = label();
-    statusBar()->addWidget(panel2_, 2);
+    // The outer panels have the form's widths, and the middle one takes the rest.
+    panel2_->setFixedWidth(395);
+    panel3_->setFixedWidth(194);
+    statusBar()->addWidget(panel2_);
     statusBar()->addWidget(panel4_, 1);
     statusBar()->addPermanentWidget(panel3_);
     statusBar()->setSizeGripEnabled(false);

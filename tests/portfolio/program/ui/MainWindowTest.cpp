@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -189,6 +190,36 @@ TEST_F(MainWindowTest, TheSummaryLinesStandOneStepApartBesideTheHigherPie) {
     const int step = middle("Likviditet:") - middle("Marknadsv\u00e4rde:");
     EXPECT_GT(step, 0);
     EXPECT_EQ(middle("Totalt:") - middle("Likviditet:"), step);
+}
+
+TEST_F(MainWindowTest, TheTopLineTheSummaryAndTheStatusPanelsStandAtTheFormsPlaces) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    ini.setString("Settings", "UsePart", "1");
+    MainWindow window(*db, ini);
+    window.Start();
+    window.show();
+    const auto left = [&](const char* text) {
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(text))
+                return label->mapTo(window.centralWidget(), QPoint()).x();
+        throw std::runtime_error(std::string("no label ") + text);
+    };
+    const struct {
+        const char* text;
+        int x;
+    } places[] = {
+        {"Mitt", 8},        {"Startdatum:", 228}, {"2001-01-02", 299},     {"Marknadsv\u00e4rde:", 8},
+        {"Likviditet:", 8}, {"Totalt:", 8},       {"Antal andelar:", 584}, {"Andelsv\u00e4rde:", 584}};
+    for (const auto& [text, x] : places)
+        EXPECT_EQ(left(text), x) << text;
+    // The maker's notice at the left and the clock at the right; the object list takes what is left.
+    std::vector<int> panels;
+    for (QLabel* label : window.statusBar()->findChildren<QLabel*>())
+        panels.push_back(label->width());
+    ASSERT_EQ(panels.size(), 3U);
+    EXPECT_EQ(panels[0], 395);
+    EXPECT_EQ(panels[2], 194);
 }
 
 TEST_F(MainWindowTest, HelpThatFindsNoViewerSaysSo) {
