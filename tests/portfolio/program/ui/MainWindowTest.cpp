@@ -43,6 +43,14 @@
 namespace morvalen::morport {
 namespace {
 
+/// The window's label that reads that text.
+const QLabel& labelReading(const QWidget& window, const char* text) {
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(text))
+            return *label;
+    throw std::runtime_error(std::string("no label ") + text);
+}
+
 /// Acts on the dialog of that title once it is up and has the keyboard (on a busy machine it may come a
 /// moment after the dialog shows), as the command that the test runs next shows it.
 void inDialog(const QString& title, const std::function<void(QWidget&)>& act) {
@@ -182,10 +190,8 @@ TEST_F(MainWindowTest, TheSummaryLinesStandOneStepApartBesideTheHigherPie) {
     window.show();
     // A label writes its line in the middle of its height.
     const auto middle = [&](const char* text) {
-        for (QLabel* label : window.findChildren<QLabel*>())
-            if (label->text() == QString::fromUtf8(text))
-                return label->mapTo(&window, label->rect().center()).y();
-        throw std::runtime_error(std::string("no label ") + text);
+        const QLabel& label = labelReading(window, text);
+        return label.mapTo(&window, label.rect().center()).y();
     };
     const int step = middle("Likviditet:") - middle("Marknadsv\u00e4rde:");
     EXPECT_GT(step, 0);
@@ -200,10 +206,7 @@ TEST_F(MainWindowTest, TheTopLineTheSummaryAndTheStatusPanelsStandAtTheFormsPlac
     window.Start();
     window.show();
     const auto left = [&](const char* text) {
-        for (QLabel* label : window.findChildren<QLabel*>())
-            if (label->text() == QString::fromUtf8(text))
-                return label->mapTo(window.centralWidget(), QPoint()).x();
-        throw std::runtime_error(std::string("no label ") + text);
+        return labelReading(window, text).mapTo(window.centralWidget(), QPoint()).x();
     };
     const struct {
         const char* text;
