@@ -19,7 +19,7 @@ bool isUsable(const FXInstrument& instrument, bool writable) {
     return endsWithin(instrument._szCode, FX_INSTRUMENT_CODE_LENGTH) && (hasAllColumns || !writable);
 }
 
-bool fits(const FXParValue& value, const FXParDescriptor& parameter) {
+bool fits(const FXParValue& value, const FXParameterInfo& parameter) {
     if (value._iType != parameter._iType)
         return false;
     switch (value._iType) {
@@ -80,7 +80,7 @@ const std::string& BoundFunction::name() const {
     return program_->function().name;
 }
 
-std::span<const FXParDescriptor> BoundFunction::parameters() const {
+std::span<const FXParameterInfo> BoundFunction::parameters() const {
     return parameters_;
 }
 

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] const std::string& name() const;
 
     /// The result, when there is one, and the parameters: what the value list of a run must match.
-    [[nodiscard]] std::span<const FXParDescriptor> parameters() const;
+    [[nodiscard]] std::span<const FXParameterInfo> parameters() const;
 
     /// Whether a run can reach the outside analysis program. That has one session per process, so such a
     /// function must not run on two threads at once.
@@ -39,7 +39,7 @@ private:
                                                    const RunContext& context) const;
 
     std::shared_ptr<const Program> program_;
-    std::vector<FXParDescriptor> parameters_;
+    std::vector<FXParameterInfo> parameters_;
     std::int32_t language_;
 };
 

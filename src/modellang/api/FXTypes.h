@@ -65,11 +65,11 @@ typedef struct FXError {
 enum FXParKind { FX_PAR_RESULT = 0, FX_PAR_VAR = 1, FX_PAR_INPUT = 2 };
 
 /* One entry of a parameter list: the result first, when there is one, then the parameters. */
-typedef struct FXParDescriptor {
+typedef struct FXParameterInfo {
     int32_t _iType; /* an FXVarType */
     int32_t _iKind; /* an FXParKind */
     char _szName[152];
-} FXParDescriptor;
+} FXParameterInfo;
 
 /* An instrument's code and price columns, each as long as the time vector. A null column is all undefined,
    and is allowed only where the function cannot write to it. */

@@ -69,7 +69,7 @@ bool FXIsFunSourceCodeSecret(const char* library, const char* function, FXError*
 /* Whether the first function calls the second, directly or through others. */
 bool FXFun1UsesFun2(int32_t handle1, int32_t handle2, FXError* error);
 int32_t FXGetParameterListLength(int32_t handle, FXError* error);
-bool FXGetParameterList(int32_t handle, FXParDescriptor* descriptors, FXError* error);
+bool FXGetParameterList(int32_t handle, FXParameterInfo* descriptors, FXError* error);
 
 /* Source and help texts. A size leaves out the terminator; the buffer holds one byte more. */
 

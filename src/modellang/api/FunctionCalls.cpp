@@ -113,7 +113,7 @@ int32_t FXGetParameterListLength(int32_t handle, FXError* error) {
     });
 }
 
-bool FXGetParameterList(int32_t handle, FXParDescriptor* descriptors, FXError* error) {
+bool FXGetParameterList(int32_t handle, FXParameterInfo* descriptors, FXError* error) {
     return withMaster(error, [&](auto& master) {
         std::ranges::copy(master.GetCompiled(handle).signature.descriptors(), descriptors);
     });

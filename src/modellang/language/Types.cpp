@@ -32,8 +32,8 @@ constexpr struct {
     {"evol", 5}, {"code", codeMember}, {"last", 1}, {"ask", 2}, {"bid", 3},
 };
 
-FXParDescriptor describe(Type type, FXParKind kind, std::string_view name) {
-    FXParDescriptor descriptor{typeCode(type), kind, {}};
+FXParameterInfo describe(Type type, FXParKind kind, std::string_view name) {
+    FXParameterInfo descriptor{typeCode(type), kind, {}};
     name.copy(descriptor._szName, sizeof descriptor._szName - 1);
     return descriptor;
 }
@@ -97,8 +97,8 @@ bool Signature::matches(const Signature& other) const {
     return result == other.result && std::ranges::equal(parameters, other.parameters, passedAlike);
 }
 
-std::vector<FXParDescriptor> Signature::descriptors() const {
-    std::vector<FXParDescriptor> list;
+std::vector<FXParameterInfo> Signature::descriptors() const {
+    std::vector<FXParameterInfo> list;
     if (result)
         list.push_back(describe(*result, FX_PAR_RESULT, ""));
     for (const Parameter& parameter : parameters)

@@ -80,7 +80,7 @@ struct Signature {
     [[nodiscard]] bool matches(const Signature& other) const;
 
     /// The parameter list of the C interface: the result, when there is one, then the parameters.
-    [[nodiscard]] std::vector<FXParDescriptor> descriptors() const;
+    [[nodiscard]] std::vector<FXParameterInfo> descriptors() const;
 };
 
 }  // namespace morvalen::modellang

@@ -129,7 +129,7 @@ TEST_F(Optimisation, AWorkersOutputsAreWhatTheyWereMadeWithBeforeEachRun) {
     }
     worker->resetOutputs();
     const auto reset = contents();
-    const std::span<const FXParDescriptor> kinds = job().function().parameters();
+    const std::span<const FXParameterInfo> kinds = job().function().parameters();
     int outputs = 0;
     for (std::size_t i = 0; i < made.size(); ++i) {
         if (kinds[i]._iKind != FX_PAR_INPUT && !made[i].empty()) {

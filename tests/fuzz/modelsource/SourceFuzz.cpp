@@ -85,7 +85,7 @@ void compileAndRun(std::string_view text) {
     const auto program =
         Program::link(compilation.function, helpers().resolver(), FX_LANGUAGE_ENGLISH, error);
     HostValues host;
-    for (const FXParDescriptor& parameter : compilation.function->signature.descriptors())
+    for (const FXParameterInfo& parameter : compilation.function->signature.descriptors())
         host.add(Type{parameter._iType});
     static const std::vector<std::uint32_t> times = dailyAxis(bars);
     (void)program->run(host.values, {.times = times, .provider = answer});

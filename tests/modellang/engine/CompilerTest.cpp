@@ -59,7 +59,7 @@ TEST_F(Compiler, DescribesTheParametersWithTheResultFirst) {
     const auto function =
         shelf_.compile("par(var a : realvector; b, c : integer) : real; var d : set; begin end;").function;
     std::vector<std::tuple<int, int, std::string>> list;
-    for (const FXParDescriptor& entry : function->signature.descriptors())
+    for (const FXParameterInfo& entry : function->signature.descriptors())
         list.emplace_back(entry._iType, entry._iKind, entry._szName);
     EXPECT_EQ(list, (decltype(list){{1, 0, ""}, {4, 1, "a"}, {0, 2, "b"}, {0, 2, "c"}}));
 }

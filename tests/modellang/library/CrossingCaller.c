@@ -35,6 +35,10 @@ int runCrossingFromC(const char* root, const uint32_t* times, uint8_t* buy, uint
         return 2;
     if (FXCompileFun(handle, NULL, error, 1) != 0)
         return 3;
+    FXParameterInfo parameters[5];
+    if (FXGetParameterListLength(handle, error) != 5 || !FXGetParameterList(handle, parameters, error) ||
+        parameters[0]._iKind != FX_PAR_INPUT || parameters[4]._iKind != FX_PAR_VAR)
+        return 5;
     FXExecuteFun(handle, values, 5, times, 10, 9, 0, &graphics, &graphicCount, error);
     if (error->_iKindOfError != FX_NO_ERROR)
         return 4;

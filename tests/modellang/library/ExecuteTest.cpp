@@ -43,7 +43,7 @@ TEST_F(Execute, ACProgramGetsTheSignalsOfACrossing) {
 TEST_F(Execute, TheParameterListBeginsWithTheResult) {
     const int handle = build("par(n : integer; out v : realvector) : real; begin end;");
     ASSERT_EQ(FXGetParameterListLength(handle, &error), 3);
-    FXParDescriptor list[3];
+    FXParameterInfo list[3];
     ASSERT_TRUE(FXGetParameterList(handle, list, &error));
     EXPECT_THAT((std::array{list[0]._iKind, list[1]._iKind, list[2]._iKind}),
                 ElementsAre(FX_PAR_RESULT, FX_PAR_INPUT, FX_PAR_VAR));

@@ -190,7 +190,7 @@ void XFunctionCall::read(PresentationReader& in) {
     for (Argument& argument : arguments_) {
         argument.parameter.type = in.variableType();
         argument.parameter.kind = static_cast<FXParKind>(std::min<int>(in.byte(), FX_PAR_INPUT));
-        argument.parameter.name = in.string().substr(0, sizeof(FXParDescriptor::_szName) - 1);
+        argument.parameter.name = in.string().substr(0, sizeof(FXParameterInfo::_szName) - 1);
     }
     std::erase_if(arguments_, [](const Argument& argument) { return !argument.variable; });
 }

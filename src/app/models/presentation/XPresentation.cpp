@@ -21,10 +21,10 @@ BindResult readFunctionParameters(int handle, std::vector<FunctionParameter>& pa
     const int count = FXGetParameterListLength(handle, &error);
     if (count < 0)
         return BindResult::NoParameterCount;
-    std::vector<FXParDescriptor> records(count + 1);
+    std::vector<FXParameterInfo> records(count + 1);
     if (!FXGetParameterList(handle, records.data(), &error))
         return BindResult::NoParameters;
-    for (const FXParDescriptor& record : std::span(records).first(count))
+    for (const FXParameterInfo& record : std::span(records).first(count))
         parameters.push_back(
             {static_cast<FXVarType>(record._iType), static_cast<FXParKind>(record._iKind), record._szName});
     return BindResult::Ok;

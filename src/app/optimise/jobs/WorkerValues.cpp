@@ -74,7 +74,7 @@ void fillRepeated(std::span<std::uint8_t> bytes, std::span<const std::uint8_t> e
 
 WorkerValues::WorkerValues(const ParameterBlock& parameters, const TimeVec& dates,
                            const indicators::ModelArguments::PriceSource& pricesOf, AppContext& context,
-                           std::span<const FXParDescriptor> kinds)
+                           std::span<const FXParameterInfo> kinds)
     : parameters_(parameters), bars_(dates.length()) {
     arguments_ =
         std::make_unique<indicators::ModelArguments>(parameters_, dates, pricesOf, vectors_, context);

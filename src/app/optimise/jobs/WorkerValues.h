@@ -16,7 +16,7 @@ public:
     /// `kinds` is the function's parameter list. Throws `indicators::ModelFailure`.
     WorkerValues(const ParameterBlock& parameters, const TimeVec& dates,
                  const indicators::ModelArguments::PriceSource& pricesOf, AppContext& context,
-                 std::span<const FXParDescriptor> kinds);
+                 std::span<const FXParameterInfo> kinds);
     WorkerValues(const WorkerValues&) = delete;
     WorkerValues& operator=(const WorkerValues&) = delete;
 

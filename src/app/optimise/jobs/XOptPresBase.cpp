@@ -106,7 +106,7 @@ std::unique_ptr<WorkerValues> XOptPresBase::makeValues(OperatorBag& bag, const s
                                                        const TimeVec& dates) {
     // An instrument record holds at most 11 characters of a code, and a shorter one would name another
     // object.
-    const auto holdsInstrument = [](const FXParDescriptor& parameter) {
+    const auto holdsInstrument = [](const FXParameterInfo& parameter) {
         return parameter._iType == FX_VARTYPE_INSTRUMENT;
     };
     if (code.size() >= FX_INSTRUMENT_CODE_LENGTH &&
