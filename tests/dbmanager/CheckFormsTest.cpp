@@ -251,6 +251,7 @@ TEST_F(CheckForms, TheWindowsHaveTheirFormsHeightsLessTheirHiddenRows) {
         {{true, true, true, true}, true, true, 305, 282},
         {{true, false, false, true}, false, true, 305 - 48, 282 - 32},  // rows 1 and 4 only
         {{false, false, false, false}, false, false, 305 - 96, 282 - 64},
+        {{true, true, true, true}, true, true, 305, 282},  // rows shown again widen the window to their texts
     };
     for (const auto& [rows, relation, voidDays, statHeight, infoHeight] : cases) {
         stat.SetValues(5, 2, rows, {1, 0, 2, 0});

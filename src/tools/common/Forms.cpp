@@ -103,8 +103,14 @@ void setClientSize(QWidget& window, QSize client) {
     // A layout that fixes its window's size would undo the size given here.
     if (QLayout* layout = window.layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize)
         layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    if (client.width() <= 0)
+    if (client.width() <= 0) {
+        // Rows shown again since the last layout widen it only once it is worked out anew.
+        if (QLayout* layout = window.layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
         client.setWidth(window.sizeHint().width());
+    }
     int menu = 0;
     if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
         menu = main->menuWidget()->sizeHint().height();
