@@ -93,6 +93,11 @@ CurrencyDialog::CurrencyDialog(QWidget* owner, const Session& session, ObjectPic
         if (!showing_ && row >= 0)
             ShowHolding(row);
     });
+    // A click on the entry already chosen shows the holding again, over whatever was typed since.
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!showing_)
+            ShowHolding(list_->row(item));
+    });
     connect(factor_edit_, &QLineEdit::editingFinished, this, [this] {
         if (!showing_ && isVisible())
             ValidateInput();
@@ -270,6 +275,8 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
         if (row >= 0)
             ShowHolding(row);
     });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowHolding(list_->row(item)); });
     const auto defaultDate = [this](bool unchecked) {
         if (useToday_ && (date_->isBlank() || unchecked))
             date_->setValue(default_);

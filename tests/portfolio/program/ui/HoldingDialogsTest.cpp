@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -47,6 +48,18 @@ protected:
     std::vector<TTransRec> trans;
     std::vector<TPortRec> holdings = std::vector<TPortRec>(1);
 };
+
+/// A click on the first entry of the dialog's list of holdings.
+void clickFirstHolding(QDialog& dialog) {
+    QListWidget& list = *dialog.findChild<QListWidget*>();
+    const QPointF at = list.visualItemRect(list.item(0)).center();
+    const QPointF global = list.viewport()->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &event);
+    }
+}
 
 class GoalStopDialogTest : public HoldingDialogTest {
 protected:
@@ -93,6 +106,22 @@ TEST_F(GoalStopDialogTest, TheListShowsTheMarksAboveCapitalsWhole) {
     EXPECT_GE(reach, 0);
 }
 
+TEST_F(GoalStopDialogTest, AClickOnTheChosenHoldingShowsItsTargetAgain) {
+    holdings.back().UseGoal = true;
+    holdings.back().Goal = 200;
+    holdings.back().GoalDate = "2030-01-02";
+    QString shown;
+    QTimer::singleShot(300, dialog.get(), [this, &shown] {
+        QLineEdit& goal = field(*dialog, "&M\xe5lkurs (kr):");
+        goal.setText("300");
+        clickFirstHolding(*dialog);
+        shown = goal.text();
+        dialog->accept();
+    });
+    dialog->Run(true, access(), "2030-01-02", false);
+    EXPECT_EQ(shown, "200.00");
+}
+
 class CurrencyDialogTest : public HoldingDialogTest {
 protected:
     CurrencyDialogTest() {
@@ -120,6 +149,20 @@ TEST_F(CurrencyDialogTest, ARefusedFactorIsReportedOnceWhenTheFocusGoesBackToIt)
     dialog->Run(access());
     EXPECT_THAT(world.takeMessages(), testing::ElementsAre("Felaktig valutakurs !"));
     EXPECT_TRUE(trans.empty());
+}
+
+TEST_F(CurrencyDialogTest, AClickOnTheChosenHoldingShowsItsFactorAgain) {
+    holdings.back().CurrencyFactor = 1;
+    QString shown;
+    QTimer::singleShot(300, dialog.get(), [this, &shown] {
+        QLineEdit& factor = field(*dialog, "&Valutakurs:");
+        factor.setText("2");
+        clickFirstHolding(*dialog);
+        shown = factor.text();
+        dialog->accept();
+    });
+    dialog->Run(access());
+    EXPECT_EQ(shown, "1.0000");
 }
 
 TEST_F(CurrencyDialogTest, ACurrencyObjectShowsItsWholeName) {
