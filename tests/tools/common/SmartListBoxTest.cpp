@@ -142,6 +142,23 @@ TEST_F(SmartList, InsertMarksAndStepsDown) {
     EXPECT_FALSE(box->IsMarked(1));
 }
 
+TEST_F(SmartList, TheCurrentRowShowsItsMark) {
+    make(numbered(10), 5);
+    key(Qt::Key_Insert);  // marks 1, steps to 2
+    key(Qt::Key_Up);
+    key(Qt::Key_Down);  // 2 is current and not marked
+    QListWidget& list = box->listWidget();
+    const auto colourOf = [&list](int row) {
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRect rect = list.visualItemRect(list.item(row));
+        return picture.pixelColor(rect.right() - 8, rect.center().y());
+    };
+    EXPECT_EQ(colourOf(0), QColor(128, 128, 0));
+    EXPECT_EQ(colourOf(1), list.palette().color(QPalette::Highlight));
+    key(Qt::Key_Up);  // the marked item is current
+    EXPECT_EQ(colourOf(0), QColor(128, 128, 0));
+}
+
 TEST_F(SmartList, ShiftMarksPagesAndRanges) {
     make(numbered(30), 5);
     key(Qt::Key_PageDown, Qt::ShiftModifier);

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
@@ -19,6 +21,34 @@ namespace {
 
 /// A found item's text is compared as the owner's buffers hold it.
 constexpr std::size_t foundTextRoom = 80;
+
+/// Set on the rows of marked items.
+constexpr int markedRole = Qt::UserRole + 1;
+
+/// A marked row keeps its mark colour when it is the current one too, framed by a dotted line, so that
+/// the current item shows whether it is marked.
+class MarkedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!index.data(markedRole).toBool() || !(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        QPen pen(option.palette.color(QPalette::HighlightedText));
+        pen.setStyle(Qt::DotLine);
+        painter->setPen(pen);
+        painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -38,6 +68,7 @@ TSmartListBox::TSmartListBox(QWidget* parent)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setItemDelegate(new MarkedRowDelegate(list_));
     list_->viewport()->installEventFilter(this);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     scrollBar_->setRange(1, 1);
@@ -182,6 +213,7 @@ void TSmartListBox::applyMark(int index) {
         return;
     QListWidgetItem* item = list_->item(row);
     item->setBackground(IsMarked(index) ? QBrush(selectColor_) : QBrush());
+    item->setData(markedRole, IsMarked(index));
 }
 
 void TSmartListBox::selectRow(int row, bool notify) {
