@@ -221,6 +221,17 @@ TEST_F(Panel, ShowingTakesTheEntryStoredWhileHidden) {
     EXPECT_EQ(panel->kindList().selectedIndex(), folders);
 }
 
+// A workspace places the hidden panel and then shows it. The stored rectangle is not taken again on showing:
+// a placement that only moves the panel would be undone by it.
+TEST_F(Panel, ShowingKeepsThePlaceGivenWhileHidden) {
+    panel->show(false);
+    const VRectangle given(VLocation{60, 70}, panel->getSize());
+    panel->setRectangle(given);
+    ASSERT_TRUE(context.ini().setString("Model", "Frame", "200,210,400,300"));
+    panel->show();
+    EXPECT_EQ(panel->getBounds(), given);
+}
+
 TEST_F(Panel, OpensWideEnoughForTheFirstTwoButtons) {
     std::vector<const VPushButton*> shown;
     for (VWindow* child : panel->children())

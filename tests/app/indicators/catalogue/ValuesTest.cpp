@@ -75,6 +75,9 @@ TEST(IndicatorValues, OfShortSeries) {
          {},
          {14, 0, 100, none, 120},
          "Output"},
+        // A first common date on which the first item is 0 would flatten the whole line, so it is passed
+        // over.
+        {"TWOITEMSRELATIVE", {{0, 100, 110}, {5, 50, 60}}, {}, {10, 100, 120}, "Output"},
         {"SCAL", {{1, 2}, {3, 4, 5}, {6}}, {{"Model count", 3}}, {2, 4, none}},
         // The line rises by 1 a bar after its starting bar, so the mean of three less that of ten is 3.5 once
         // ten bars of it exist; the starting 0 takes no part in the means.
