@@ -114,8 +114,12 @@ std::optional<std::size_t> IndexEditor::addHolding(const HoldingChoice& choice) 
     share.SetQuantity(choice.quantity);
     share.SetSplitQuantity(0);
     noteChange(date);
-    const std::string line = HoldingLine(handle_, share);
-    return lines_.add({line, choice.code, 0});
+    std::string line = HoldingLine(handle_, share);
+    // A quantity that shows as 0,00 is stored but not listed, so it alone does not make the index worth
+    // saving.
+    if (line.empty())
+        return 0;
+    return lines_.add({std::move(line), choice.code, 0});
 }
 
 bool IndexEditor::removeLine(std::size_t position) {

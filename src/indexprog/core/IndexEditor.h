@@ -50,7 +50,8 @@ public:
     /// Checks before the holding dialog opens; the dialog then gets `holdingDate()`, fixed in a new index.
     [[nodiscard]] Check checkBeforeAdding();
     [[nodiscard]] std::string holdingDate() const;
-    /// Stores the holding and its purchase; answers the new line's position.
+    /// Stores the holding and its purchase; answers the new line's position, or 0 for one that shows as
+    /// nothing.
     std::optional<std::size_t> addHolding(const HoldingChoice& choice);
     /// Asks first; deletes the holding of that line with its transactions.
     bool removeLine(std::size_t position);

@@ -106,6 +106,16 @@ TEST_F(IndexProgramTest, TheCodeOfANewIndexIsLockedOnceItHoldsSomething) {
     EXPECT_EQ(editor.GetEarliestChange(), startDay);
 }
 
+TEST_F(IndexProgramTest, AHoldingThatShowsAsNothingIsNotListedAndLeavesTheIndexEmpty) {
+    IndexEditor editor = newEditor();
+    editor.setName("Mitt index");
+    editor.setDateText(DateToText(startDay));
+    EXPECT_EQ(editor.addHolding({"ALFA", "Alfa Industri", 0, 0.001F, {}}), 0U);
+    EXPECT_TRUE(editor.lines().empty());
+    EXPECT_FALSE(editor.save().ok);
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Det egna indexet har inget innehåll!"_1252));
+}
+
 TEST_F(IndexProgramTest, SavingANewIndexChecksItsNameAgain) {
     IndexEditor editor = newEditor();
     editor.setName("Mitt index");
