@@ -350,7 +350,8 @@ void WinPrinter::newPage() {
 }
 
 void WinPrinter::showNoPrinterMessage() {
-    showMessage(Text::NoPrinterFound, Text::PrinterError);
+    // A plain box with OK alone, without the icon of an information message.
+    showFrameMessage(Text::NoPrinterFound.text, Text::PrinterError.text, {});
 }
 
 }  // namespace morvalen

@@ -77,6 +77,9 @@ TEST_F(Jobs, APrinterThatIsNotReadyStartsNoJob) {
     ASSERT_EQ(app.world.messages().size(), 1U);
     EXPECT_EQ(app.world.messages()[0].text, "Ingen skrivare kunde hittas");
     EXPECT_EQ(app.world.messages()[0].caption, "Skrivarfel");
+    // A plain box: OK and no icon.
+    EXPECT_EQ(app.world.messages()[0].style.icon, MessageIcon::None);
+    EXPECT_EQ(app.world.messages()[0].style.buttons, MessageButtons::Ok);
     EXPECT_FALSE(printingActive());
 }
 
