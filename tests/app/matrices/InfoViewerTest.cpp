@@ -284,6 +284,24 @@ TEST_F(InfoViewerTest, ThePopupReadsItsItemAgainOnF5AndLeavesItsPlaceInTheSettin
     EXPECT_EQ(bounds.top, screenSize().height - 290);
 }
 
+// Its default place is that of its frame, so that its caption lies on the screen, and the place that it
+// leaves in the settings brings it back where it was.
+TEST_F(InfoViewerTest, ThePopupsPlaceIsThatOfItsFrameAndComesBackUnchanged) {
+    const IniFile& ini = app.context.ini();
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        auto popup = std::make_unique<ObjectInfo>(frame, "ERIC", nullptr);
+        user.settle();
+        const VRectangle bounds = popup->getBounds();
+        EXPECT_EQ(bounds.topLeft(), VLocation(1, 1));
+        EXPECT_GT(popup->clientToScreen({}).y, bounds.top) << "the caption lies above the screen";
+        popup.reset();
+        EXPECT_EQ(VRectangle::fromSize(ini.getInt("ObjInfo", "x"), ini.getInt("ObjInfo", "y"),
+                                       ini.getInt("ObjInfo", "w"), ini.getInt("ObjInfo", "h")),
+                  bounds);
+    }
+}
+
 QXRec close(float value, Time date = Time::date(2024, 6, 14)) {
     QXRec record{};
     record.date = date;

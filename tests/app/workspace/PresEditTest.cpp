@@ -868,9 +868,9 @@ TEST_F(PresEdit, AModalEditorAnswersOkOrCancel) {
 TEST_F(PresEdit, OnlyGrowsWiderThanItOpens) {
     const auto resizes = [](XPresEditDialog& editor) {
         const VSize opened = editor.getSize();
-        editor.setSize(opened.width / 2, opened.height / 2);
+        editor.setClientSize(opened.width / 2, opened.height / 2);
         EXPECT_EQ(editor.getSize(), opened);
-        editor.setSize(opened.width + 200, opened.height + 200);
+        editor.setClientSize(opened.width + 200, opened.height + 200);
         EXPECT_EQ(editor.getSize(), VSize(opened.width + 200, opened.height));
     };
     resizes(distanceEditor());

@@ -95,11 +95,8 @@ void ObjectInfo::fitToLines() {
             width = std::max(width, 2 * leftMargin + port.textExtent(line.value).width);
     }
     const VSize client = getSize();
-    if (client.height < height || client.width < width) {
-        const VRectangle bounds = getBounds();
-        setSize(bounds.width() + std::max(0, width - client.width),
-                bounds.height() + std::max(0, height - client.height));
-    }
+    if (client.height < height || client.width < width)
+        setClientSize(std::max(client.width, width), std::max(client.height, height));
 }
 
 void ObjectInfo::save(ParameterBlock& block) const {

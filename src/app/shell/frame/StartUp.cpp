@@ -240,7 +240,7 @@ void KelmarView::showAnalystPanel() {
     constexpr VLocation placeInFrame{160, 50};
     const VLocation place = clientToScreen(placeInFrame);
     if (!readPanelState(context().ini()).bounds)
-        analystPanel_->setPosition(place.x, place.y + systemMetric(Metric::CaptionHeight));
+        analystPanel_->setPosition(place.x, place.y);
     analystPanel_->show(context().settings().general.showAnalyst || analystPanelRestored_);
     analystPanel_->waitUntilOnScreen();  // or it would take the focus afterwards
 }

@@ -65,8 +65,7 @@ VRectangle workArea() {
 }
 
 VRectangle placeBeside(const VRectangle& window, VSize size, const VRectangle& area) {
-    // Room for the frames of both windows between them, and a little more.
-    const int gap = 2 * systemMetric(Metric::SizingFrame) + 4;
+    constexpr int gap = 4;  // between the two frames
     const auto within = [](int position, int length, int first, int last) {
         return std::max(first, std::min(position, last - length));
     };

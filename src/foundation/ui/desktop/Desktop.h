@@ -24,7 +24,7 @@ enum class Metric {
 [[nodiscard]] VSize screenSize();
 /// The screen without the desktop's own panels.
 [[nodiscard]] VRectangle workArea();
-/// Where a window of `size` stands beside `window` (both as `getBounds` gives them, without the desktop's
+/// Where a window of `size` stands beside `window` (both as `getBounds` gives them, with the desktop's
 /// frames) so that it covers none of it: level with its top, on its right, else on its left, and inside
 /// `area`. Where neither side has the room it takes the roomier one and keeps inside `area`.
 [[nodiscard]] VRectangle placeBeside(const VRectangle& window, VSize size, const VRectangle& area);

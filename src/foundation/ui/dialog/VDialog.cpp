@@ -205,15 +205,18 @@ void VDialog::centreOverParent() {
         return;
     const QRect screen = ui::toQRect(workArea());
     const QWidget* owner = widget.parentWidget();
-    QRect place = widget.geometry();
-    // No dialog is larger than the screen; one that is built from a template scrolls what does not fit.
-    place.setSize(place.size().boundedTo(screen.size() - QSize(0, systemMetric(Metric::CaptionHeight))));
-    place.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : screen.center());
+    // The frame, caption included, stays on the screen. No dialog is larger than the screen; one that is
+    // built from a template scrolls what does not fit.
+    const QRect present = peer()->bounds();
+    QRect place(present.topLeft(), present.size().boundedTo(screen.size()));
+    place.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : screen.center());
     place.moveRight(std::min(place.right(), screen.right()));
     place.moveBottom(std::min(place.bottom(), screen.bottom()));
     place.moveLeft(std::max(place.left(), screen.left()));
-    place.moveTop(std::max(place.top(), screen.top() + systemMetric(Metric::CaptionHeight)));
-    widget.setGeometry(place);
+    place.moveTop(std::max(place.top(), screen.top()));
+    peer()->place(place, place.size() == present.size() ? ui::SizeOf::Unchanged : ui::SizeOf::Window);
+    if (peer())
+        peer()->keepCentred();
 }
 
 bool VDialog::keyDown(KeyCode key, char character) {

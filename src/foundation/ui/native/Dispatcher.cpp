@@ -149,6 +149,8 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Expose:
+            if (Peer* peer = Peer::ofWindow(receiver))
+                peer->settleFrame();
             Peer::paintPending();
             renewCapture();
             return false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMultiHash>
 #include <QPainter>
+#include <QWindow>
 #include <set>
 #include <unordered_map>
 
@@ -91,6 +92,15 @@ Peer* Peer::of(const QObject* widget) {
     return table().byWidget.value(widget);
 }
 
+Peer* Peer::ofWindow(const QObject* window) {
+    if (!window || !window->isWindowType())
+        return nullptr;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (static_cast<const QObject*>(widget->windowHandle()) == window)
+            return of(widget);
+    return nullptr;
+}
+
 Peer* Peer::around(const QWidget* widget) {
     for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
         if (Peer* peer = of(widget))
@@ -129,23 +139,45 @@ QWidget* Peer::container() const {
     return window_.isPopup() ? parent->peer()->outer()->window() : parent->peer()->client();
 }
 
-void Peer::place(const QRect& bounds) {
+void Peer::place(const QRect& bounds, SizeOf size) {
     const WindowPointer alive(&window_);
     const QRect sound(bounds.topLeft(), bounds.size().expandedTo({0, 0}));
-    if (ViewFrame* viewFrame = frame())
-        viewFrame->setNormalBounds(sound);
-    else
-        outer_->setGeometry(sound);
+    placeInside(outer_->isWindow() ? desktop_.insideFor(*outer_, sound, size) : sound);
     if (alive)
         reportGeometry();
 }
 
+void Peer::placeInside(const QRect& inside) {
+    if (ViewFrame* viewFrame = frame())
+        viewFrame->setNormalBounds(inside);
+    else
+        outer_->setGeometry(inside);
+}
+
+QRect Peer::bounds() const {
+    const QRect inside = outer_->geometry();
+    return outer_->isWindow() ? inside.marginsAdded(desktop_.margins(*outer_)) : inside;
+}
+
+QRect Peer::normalBounds() const {
+    const QRect inside = frame() ? frame()->normalBounds() : outer_->geometry();
+    return outer_->isWindow() ? inside.marginsAdded(desktop_.normalMargins(*outer_)) : inside;
+}
+
+void Peer::settleFrame() {
+    if (!outer_->isWindow())
+        return;
+    if (const std::optional<QRect> inside = desktop_.settle(*outer_))
+        placeInside(*inside);
+}
+
 void Peer::reportGeometry() {
+    settleFrame();
     if (!reporting_ || (frame() && frame()->state() == WindowState::Minimized))
         return;
     const WindowPointer alive(&window_);
     if (floating_)
-        window_.frame() = fromQRect(frame() ? frame()->normalBounds() : outer_->geometry());
+        window_.frame() = fromQRect(normalBounds());
 
     const QPoint position = outer_->geometry().topLeft();
     if (std::exchange(reportedPosition_, position) != position)

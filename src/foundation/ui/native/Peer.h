@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/ui/native/DesktopFrame.h"
 #include "foundation/ui/window/VWindow.h"
 
 namespace morvalen::ui {
@@ -21,6 +22,8 @@ public:
 
     /// The peer of one of a window's own widgets, or null.
     [[nodiscard]] static Peer* of(const QObject* widget);
+    /// The peer of the top-level widget that lies in a desktop window, or null.
+    [[nodiscard]] static Peer* ofWindow(const QObject* window);
     /// The same for the widget or the nearest of its ancestors that has one.
     [[nodiscard]] static Peer* around(const QWidget* widget);
 
@@ -43,7 +46,18 @@ public:
 
     /// The user can move and size this window, so its `VFrame` follows its bounds.
     void setFloating() { floating_ = true; }
-    void place(const QRect& bounds);
+    /// A top-level window's bounds are those of its frame on the desktop.
+    void place(const QRect& bounds, SizeOf size = SizeOf::Window);
+    /// Once the desktop has framed the window, its frame is to stand centred where the last place put it.
+    void keepCentred() { desktop_.keepCentred(); }
+    /// In the parent's client area, or for a top-level window on the screen, with its frame.
+    [[nodiscard]] QRect bounds() const;
+    /// The same in the normal state, whatever the state is now.
+    [[nodiscard]] QRect normalBounds() const;
+    /// Moves a top-level window that was placed before the desktop framed it, now that the frame is known.
+    void settleFrame();
+    /// The desktop was asked for a frame of another kind.
+    void frameChanged() { desktop_.forget(); }
     /// Calls `moved` and `resized` for what has changed since they were last called.
     void reportGeometry();
     /// Until then the window object is being constructed, and hears of nothing.
@@ -69,12 +83,15 @@ public:
     [[nodiscard]] std::optional<QRect> caretPlace() const;
 
 private:
+    void placeInside(const QRect& inside);
+
     VWindow& window_;
     WindowHandle handle_;
     QPointer<QWidget> outer_;
     QPointer<QWidget> client_;
     QPointer<QWidget> caret_;
     std::shared_ptr<Surface> surface_;
+    DesktopFrame desktop_;
     QRect invalid_;
     std::optional<QPoint> reportedPosition_;
     std::optional<QSize> reportedSize_;

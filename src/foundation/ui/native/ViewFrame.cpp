@@ -56,6 +56,9 @@ ViewFrame::ViewFrame(VView& view, QWidget* parent, Qt::WindowType type, StyleWor
     setAttribute(Qt::WA_ShowWithoutActivating, has(Style::NeverActive));
     if (isWindow())
         setWindowFlags(desktopFlags());
+    // From the start, since the desktop frames a window that the user cannot size in its own way.
+    if (isWindow() && !has(Style::Sizable))
+        setFixedSize(size());
 }
 
 Qt::WindowFlags ViewFrame::desktopFlags() const {
@@ -162,6 +165,8 @@ void ViewFrame::showCaption(bool shown) {
         const QRect bounds = geometry().adjusted(-grown, -grown, grown, grown);
         const bool visible = isVisible();
         setWindowFlags(desktopFlags());
+        if (view_)
+            view_->peer()->frameChanged();
         setVisible(visible);
         if (!has(Style::Sizable))
             setFixedSize(bounds.size());

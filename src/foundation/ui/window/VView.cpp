@@ -122,7 +122,7 @@ void VView::beginCaptionDrag() {
 
 WindowPlacement VView::placement() const {
     if (const ui::ViewFrame* frame = frameOf(*this))
-        return {ui::fromQRect(frame->normalBounds()), frame->state()};
+        return {ui::fromQRect(peer()->normalBounds()), frame->state()};
     return {getBounds(), WindowState::Normal};
 }
 

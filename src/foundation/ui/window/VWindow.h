@@ -82,8 +82,8 @@ public:
     /// Told of each window that is created or destroyed below this one; that window is then not whole.
     void setCallback(VCallback<VWindow&> treeChanged) { treeChanged_ = std::move(treeChanged); }
 
-    // Geometry. `moved` and `resized` run before these return. A top-level window's size leaves out the
-    // desktop's decorations.
+    // Geometry. `moved` and `resized` run before these return. A top-level window's bounds are those of its
+    // frame on the desktop, caption included, as its stored place is; its size is that of its client area.
 
     [[nodiscard]] VFrame& frame() { return frame_; }
     /// The size of the parent's client area, or of the screen.
@@ -95,6 +95,7 @@ public:
     void setGeometry(int x, int y, int width, int height);
     void setPosition(int x, int y);
     void setSize(int width, int height);
+    /// The size of the client area.
     void setClientSize(int width, int height);
     void setRectangle(const VRectangle& pixels) { setFrame(pixels); }
     /// Moves the window and leaves its frame as it is.
@@ -236,6 +237,7 @@ protected:
 
 private:
     bool focusChildFrom(const VWindow& child, int step);
+    void resizeFrame(int width, int height);
     void tellAncestors(void (VWindow::*notice)(VWindow&));
 
     std::string name_;

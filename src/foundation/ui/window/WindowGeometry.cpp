@@ -36,20 +36,29 @@ void VWindow::setGeometry(int x, int y, int width, int height) {
 
 void VWindow::setPosition(int x, int y) {
     frame_.setPosition(x, y);
-    applyFrame();
+    if (peer_)
+        peer_->place(ui::toQRect(frameRect()), ui::SizeOf::Unchanged);
 }
 
-void VWindow::setSize(int width, int height) {
+void VWindow::resizeFrame(int width, int height) {
     if (frame_.characterUnits)
         frame_ = frameRect();
     frame_.setSize(parentExtent(), width, height);
+}
+
+void VWindow::setSize(int width, int height) {
+    resizeFrame(width, height);
     applyFrame();
 }
 
 void VWindow::setClientSize(int width, int height) {
     const VSize outer = getBounds().size();
     const VSize inner = getSize();
-    setSize(width + outer.width - inner.width, height + outer.height - inner.height);
+    resizeFrame(width + outer.width - inner.width, height + outer.height - inner.height);
+    // The desktop's frame may turn out wider or narrower than it was thought to be; the inside keeps its
+    // size.
+    if (peer_)
+        peer_->place(ui::toQRect(frameRect()), ui::SizeOf::Inside);
 }
 
 void VWindow::setBounds(const VRectangle& pixels) {
@@ -62,7 +71,7 @@ VRectangle VWindow::getBounds() const {
         return frameRect();
     if (peer_->isBound() && parent_)  // the template may have put boxes between the two
         return {parent_->screenToClient(clientToScreen({})), getSize()};
-    return ui::fromQRect(peer_->outer()->geometry());
+    return ui::fromQRect(peer_->bounds());
 }
 
 VRectangle VWindow::getWindowRect() const {

@@ -250,7 +250,7 @@ TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
     XTextViewerDialog viewer(nullptr, XTextViewerDialog::Panes::Two, "Huvud", "Funktion");
     viewer.setTexts({}, "Kropp");
     viewer.show();
-    viewer.setSize(600, 500);
+    viewer.setClientSize(600, 500);
     const VRectangle upper = viewer.children().front()->getBounds();
     const VRectangle lower = viewer.children().back()->getBounds();
     EXPECT_EQ(upper, VRectangle(0, 0, 600, 150));

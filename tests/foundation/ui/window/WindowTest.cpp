@@ -4,7 +4,9 @@
 
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/desktop/Clipboard.h"
+#include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/VPort.h"
+#include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
@@ -136,7 +138,7 @@ TEST_F(Windows, ChildrenFollowTheirAttachments) {
     top.attach(corner, Edge::Right, AttachTo::Parent, 8);
     top.attach(corner, Edge::Bottom, AttachTo::Parent);
 
-    top.setSize(500, 200);
+    top.setClientSize(500, 200);
     EXPECT_EQ(bar->getBounds(), VRectangle(0, 0, 500, 30));
     EXPECT_EQ(corner.getBounds(), VRectangle(452, 180, 492, 200));
     EXPECT_EQ(body.getBounds(), VRectangle(5, 32, 492, 180));
@@ -368,6 +370,70 @@ TEST_F(Windows, AWindowKeepsItsClientAreaWithoutItsCaption) {
             EXPECT_EQ(view.clientToScreen({0, 0}), origin) << style << shown;
         }
     }
+}
+
+// A top-level window's place is that of its frame, caption included, as a stored place means; the desktop
+// tells the frame's widths only once it has shown the window.
+TEST(TopLevelPlace, IsThatOfTheFrameAndComesBackAsItWasGiven) {
+    test::User user;
+    VAppView owner{VFrame(40, 40, 600, 400)};
+    const VRectangle place = VRectangle::fromSize(120, 90, 300, 200);
+    const struct {
+        const char* kind;
+        StyleWord style;
+        bool popup;
+    } cases[] = {
+        {"a view that can be sized", Style::Caption | Style::Sizable, false},
+        {"a view of a fixed size", Style::Caption, false},
+        {"a popup with a caption", Style::Caption | Style::SystemMenu | Style::Sizable, true},
+    };
+    for (const auto& [kind, style, popup] : cases) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<VView> window =
+            popup ? std::make_unique<VPopupWindow>(VFrame(0, 0, 50, 50), &owner, style)
+                  : std::make_unique<VView>(VFrame(0, 0, 50, 50), nullptr, style);
+        window->setTitle("Platsen");
+        window->hide();
+        window->setRectangle(place);
+        window->show();
+        user.settle();
+        const QWidget& widget = *window->peer()->outer();
+        EXPECT_EQ(ui::fromQRect(widget.frameGeometry()), place);
+        EXPECT_NE(widget.geometry(), widget.frameGeometry()) << "the desktop gives it no frame";
+        EXPECT_EQ(window->getBounds(), place);
+        EXPECT_EQ(window->clientToScreen({}), ui::fromQPoint(widget.geometry().topLeft()));
+        // Read back and given again, hidden and shown, the place stays.
+        for (int round = 0; round < 2; ++round) {
+            window->hide();
+            EXPECT_EQ(window->placement().normal, place);
+            window->setRectangle(window->placement().normal);
+            window->show();
+            user.settle();
+            EXPECT_EQ(window->placement().normal, place);
+        }
+    }
+}
+
+TEST(TopLevelPlace, KeepsItsNormalPlaceWhileMaximisedAndAnInsideThatWasAskedFor) {
+    test::User user;
+    const VRectangle place = VRectangle::fromSize(100, 80, 400, 300);
+    VAppView view{VFrame(0, 0, 50, 50)};
+    view.setRectangle(place);
+    view.maximize();
+    user.settle();
+    EXPECT_EQ(view.placement().normal, place);
+    view.restore();
+    user.settle();
+    EXPECT_EQ(ui::fromQRect(view.peer()->outer()->frameGeometry()), place);
+
+    VView panel(VFrame(0, 0, 50, 50), nullptr, Style::Caption | Style::Sizable | Style::Hidden);
+    panel.setTitle("Panel");
+    panel.setClientSize(260, 120);
+    panel.setPosition(200, 150);
+    panel.show();
+    user.settle();
+    EXPECT_EQ(panel.getSize(), VSize(260, 120));
+    EXPECT_EQ(panel.getBounds().topLeft(), VLocation(200, 150));
 }
 
 TEST_F(Windows, TheClipboardKeepsTextAndPictures) {

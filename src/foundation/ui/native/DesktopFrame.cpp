@@ -1,0 +1,126 @@
+#include "foundation/ui/native/DesktopFrame.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace morvalen::ui {
+namespace {
+
+/// Windows of one kind get frames of the same widths; a window of a fixed size gets no grip for sizing.
+using FrameKind = std::pair<int, bool>;
+
+constexpr Qt::WindowFlags shapingFlags = Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
+FrameKind kindOf(const QWidget& window) {
+    return {(window.windowFlags() & shapingFlags).toInt(), window.minimumSize() == window.maximumSize()};
+}
+
+struct SeenFrames {
+    std::map<FrameKind, QMargins> byKind;
+    std::optional<QMargins> last;
+};
+
+SeenFrames& seenFrames() {
+    static SeenFrames seen;
+    return seen;
+}
+
+bool isFrameless(const QWidget& window) {
+    return window.windowFlags().testFlag(Qt::FramelessWindowHint) || window.windowType() == Qt::Popup;
+}
+
+bool isNormal(const QWidget& window) {
+    return !(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+/// The widths that the desktop gives now, once it has framed the window. An X11 window manager takes the
+/// frame away while the window is hidden; a desktop that draws no frames answers 0 once the window is shown.
+std::optional<QMargins> toldMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (!handle || isFrameless(window))
+        return isFrameless(window) ? std::optional(QMargins()) : std::nullopt;
+    const QMargins margins = handle->frameMargins();
+    if (handle->isExposed() || !margins.isNull())
+        return margins;
+    return std::nullopt;
+}
+
+QMargins guessedMargins(const QWidget& window) {
+    if (isFrameless(window))
+        return {};
+    const SeenFrames& seen = seenFrames();
+    const auto same = seen.byKind.find(kindOf(window));
+    return same != seen.byKind.end() ? same->second : seen.last.value_or(QMargins());
+}
+
+}  // namespace
+
+QMargins DesktopFrame::margins(const QWidget& window) const {
+    if (const std::optional<QMargins> told = toldMargins(window))
+        return *told;
+    return normalMargins(window);
+}
+
+QMargins DesktopFrame::normalMargins(const QWidget& window) const {
+    if (const std::optional<QMargins> told = toldMargins(window); told && isNormal(window))
+        return *told;
+    // A window that the desktop has not yet shown in the normal state reads its place back as it was given.
+    return seen_.value_or(assumed_.value_or(guessedMargins(window)));
+}
+
+QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf size) {
+    const QMargins assumed = normalMargins(window);
+    assumed_ = assumed;
+    if (toldMargins(window) && isNormal(window)) {
+        wish_.reset();
+    } else {
+        const SizeOf kept = wish_ ? wish_->size : SizeOf::Inside;
+        wish_ = Wish{frame, assumed, size == SizeOf::Unchanged ? kept : size};
+    }
+    return frame.marginsRemoved(assumed);
+}
+
+std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
+    const std::optional<QMargins> told = toldMargins(window);
+    if (!told || !isNormal(window))
+        return std::nullopt;
+    seen_ = *told;
+    if (!isFrameless(window)) {
+        seenFrames().byKind[kindOf(window)] = *told;
+        seenFrames().last = *told;
+    }
+    const std::optional<Wish> wish = std::exchange(wish_, std::nullopt);
+    if (!wish || wish->assumed == *told)
+        return std::nullopt;
+    QPoint corner = wish->frame.topLeft();
+    if (wish->centred) {
+        // The frame grows or shrinks about its centre, as a dialog centred by the widths now told would be.
+        const QMargins growth = *told - wish->assumed;
+        corner -= QPoint((growth.left() + growth.right()) / 2, (growth.top() + growth.bottom()) / 2);
+        // A caption that was on the screen stays there.
+        if (const QScreen* screen = window.screen())
+            corner.setY(std::max(corner.y(), std::min(wish->frame.top(), screen->availableGeometry().top())));
+    }
+    // An inside that keeps its size keeps what was made of it since, as a layout may have done.
+    const QSize size = wish->size == SizeOf::Inside ? window.size() : wish->frame.size().shrunkBy(*told);
+    return QRect(corner + QPoint(told->left(), told->top()), size);
+}
+
+void DesktopFrame::keepCentred() {
+    if (wish_)
+        wish_->centred = true;
+}
+
+void DesktopFrame::forget() {
+    wish_.reset();
+    seen_.reset();
+    assumed_.reset();
+}
+
+}  // namespace morvalen::ui

@@ -1,0 +1,52 @@
+// The frame that the desktop draws around a top-level window. A window's place is that of its frame, caption
+// and border included, while Qt places what lies inside it. Private to the window library.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+namespace morvalen::ui {
+
+/// What the size of a place measures: the whole window with its frame, or the inside only; or the place only
+/// moves the window, which keeps its size as it was asked for before.
+enum class SizeOf { Window, Inside, Unchanged };
+
+/// One per top-level window. Under X11 the window manager tells the frame's widths only once it has framed
+/// the window, which happens after the window is first shown; until then the widths of the frame that the
+/// window had when it was last shown stand in, or else those of the last window of its kind, and the window
+/// is moved once the desktop has told them. Without a desktop frame all widths are 0.
+class DesktopFrame {
+public:
+    /// How wide the frame is now.
+    [[nodiscard]] QMargins margins(const QWidget& window) const;
+    /// How wide it is in the normal state, which is what a stored place means, whatever the state is now.
+    [[nodiscard]] QMargins normalMargins(const QWidget& window) const;
+
+    /// Where the inside of the window goes for its frame to lie at `frame` in the normal state. `size` says
+    /// which size is to hold once the frame's widths are known.
+    [[nodiscard]] QRect insideFor(const QWidget& window, const QRect& frame, SizeOf size);
+    /// The frame that was last asked for is to keep its centre rather than its top left corner.
+    void keepCentred();
+    /// Learns the frame's widths once the desktop has framed the window: where its inside has to go for the
+    /// frame to lie where it was last asked to, when the widths that were assumed for that were not right.
+    [[nodiscard]] std::optional<QRect> settle(const QWidget& window);
+    /// After the desktop was asked for another kind of frame, the widths seen before no longer hold.
+    void forget();
+
+private:
+    struct Wish {
+        QRect frame;
+        QMargins assumed;
+        SizeOf size = SizeOf::Window;
+        bool centred = false;
+    };
+
+    std::optional<Wish> wish_;
+    std::optional<QMargins> seen_;
+    std::optional<QMargins> assumed_;
+};
+
+}  // namespace morvalen::ui
