@@ -234,11 +234,17 @@ TEST_F(Information, NotesAreReadRetitledDeletedAndAnOwnTextIsKept) {
     clickAt(informationButtonX(), informationButtonY);
     ASSERT_TRUE(comesTrue([&] { return screen.count(risingField) + screen.count(fallingField) > 100; }, 30s));
     picture("10-popup");
+    // Its default place (1, 1) is that of its frame: along the screen's top lies its caption, not its white
+    // inside.
+    const test::ScreenPixels alongTop = screen.pixelsOf({20, 2, 130, 6});
+    EXPECT_LT(std::ranges::count(alongTop.colours, 0xFFFFFFu), std::ssize(alongTop.colours) / 2);
 
     screen.xdotool("windowactivate " + screen.windowOf(frameTitle()));
     ASSERT_TRUE(frameIsActive());
     screen.xdotool("key alt+F4");
     ASSERT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
+    EXPECT_EQ(ini.getInt("ObjInfo", "x"), 1);
+    EXPECT_EQ(ini.getInt("ObjInfo", "y"), 1);
     const std::vector<std::string> notes = notesOf("TROLL");
     EXPECT_EQ(notes.size(), 1u);
     EXPECT_THAT(notes, Contains("Order på städ"_1252));
