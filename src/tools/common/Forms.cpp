@@ -114,7 +114,13 @@ void setClientSize(QWidget& window, QSize client) {
     int menu = 0;
     if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
         menu = main->menuWidget()->sizeHint().height();
-    window.setFixedSize(client.width(), client.height() + menu);
+    QSize size(client.width(), client.height() + menu);
+    // Our faces and the desktop's title bar can need more room than the form had: nothing is cut for it.
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+        size = size.expandedTo(layout->totalMinimumSize());
+    }
+    window.setFixedSize(size);
 }
 
 QFont formFont(int pixels) {

@@ -40,7 +40,8 @@ constexpr int dialogFrameHeight = 25;
 }
 
 /// Fixes the window's inside at the size that its form was drawn with: without caption, frame and menu bar,
-/// with the status bar. A width of 0 keeps the width that the layout asks for.
+/// with the status bar. A width of 0 keeps the width that the layout asks for. A layout that needs more room
+/// than the form had gets it, so that no text is cut.
 void setClientSize(QWidget& window, QSize client);
 
 /// The height in pixels of the face that a form has unless it names another.

@@ -16,15 +16,21 @@ namespace {
 /// The item type "Portfolio Index" of the database library.
 constexpr int portfolioIndexType = 18;
 
+/// The insides of the two forms.
+constexpr QSize dialogSize(461, 114), statusSize(215, 51);
+
 }  // namespace
 
 ExportStatus::ExportStatus(QWidget* owner) : QDialog(owner, tools::dialogBorder), date_(new QLabel) {
+    setFont(tools::formFont(tools::formPixels));
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(Colon(Text::ExportingDate)), 0, 0);
-    date_->setMinimumWidth(date_->fontMetrics().horizontalAdvance("0000-00-000"));
     layout->addWidget(date_, 0, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Measured once the label has the form's face.
+    date_->setMinimumWidth(date_->fontMetrics().horizontalAdvance("0000-00-000"));
+    layout->setColumnStretch(1, 1);
     tools::setCaption(*this, Txt(Text::ExportingWait) + "...");
+    tools::setClientSize(*this, statusSize);
 }
 
 void ExportStatus::ShowDate(const std::string& date) {
@@ -37,17 +43,20 @@ ExportDialog::ExportDialog(QWidget* owner, const Session& session, IniFile& sett
       settings_(settings),
       name_(new QLineEdit),
       status_(this) {
+    setFont(tools::formFont(tools::formPixels));
     auto* layout = new QGridLayout(this);
     name_->setMaxLength(30);
-    name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(26, 'M')));
     layout->addWidget(BuddyLabel(Colon(Text::ExportNameLabel), name_), 0, 0);
     layout->addWidget(name_, 0, 1);
+    name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(26, 'M')));
+    // The form's height stands between the name and the buttons.
+    layout->setRowStretch(1, 1);
     const OkCancel buttons = AddButtons(*this, *layout, Text::Ok, Text::Cancel);
     ok_ = buttons.ok;
     cancel_ = buttons.cancel;
     connect(ok_, &QPushButton::clicked, this, &ExportDialog::accept);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     tools::setCaption(*this, Txt(Text::ExportDbTitle));
+    tools::setClientSize(*this, dialogSize);
 }
 
 void ExportDialog::Run(const TPortfolio& portfolio, const std::string& first, const std::string& last,

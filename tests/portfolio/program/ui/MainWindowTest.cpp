@@ -27,6 +27,7 @@
 #include <thread>
 
 #include "base/DirectoryPath.h"
+#include "foundation/ui/plainqt/CaptionRoom.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
@@ -223,6 +224,45 @@ TEST_F(MainWindowTest, TheTopLineTheSummaryAndTheStatusPanelsStandAtTheFormsPlac
     ASSERT_EQ(panels.size(), 3U);
     EXPECT_EQ(panels[0], 395);
     EXPECT_EQ(panels[2], 194);
+}
+
+TEST_F(MainWindowTest, TheExportDialogAndItsProgressWindowOpenAtTheirFormsSizesWithEveryTextWhole) {
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    const auto textsWhole = [](const QWidget& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->width() < label->sizeHint().width())
+                return false;
+        for (const QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->width() < button->sizeHint().width())
+                return false;
+        return true;
+    };
+    for (int language = 1; language <= TLanguage::GetLanguageCount(); ++language) {
+        SetLanguage(language);
+        MainWindow window(*db, ini);
+        window.Start();
+        window.show();
+        QSize dialogSize, statusSize;
+        bool whole = false, captionWhole = false;
+        inDialog(Tr(Text::ExportDbTitle), [&](QWidget& dialog) {
+            dialogSize = dialog.size();
+            const auto* status = dialog.findChild<QDialog*>();
+            ASSERT_NE(status, nullptr);
+            statusSize = status->size();
+            whole = textsWhole(dialog) && textsWhole(*status);
+            // The form is narrower than a desktop's title bar needs for this caption.
+            captionWhole = status->width() >= ui::captionRoom(status->windowTitle());
+            click(dialog, Tr(Text::Cancel));
+        });
+        window.ExportToDatabase();
+        EXPECT_EQ(dialogSize, QSize(461, 114)) << language;
+        EXPECT_EQ(statusSize.height(), 51) << language;
+        EXPECT_GE(statusSize.width(), 215) << language;
+        EXPECT_TRUE(whole) << language;
+        EXPECT_TRUE(captionWhole) << language;
+    }
+    SetLanguage(1);
 }
 
 TEST_F(MainWindowTest, HelpThatFindsNoViewerSaysSo) {
