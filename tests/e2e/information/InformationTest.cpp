@@ -10,6 +10,7 @@
 #include "app/host/AppContext.h"
 #include "base/DirectoryPath.h"
 #include "database/session/QXDatabase.h"
+#include "foundation/core/ParameterBlock.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -249,6 +250,36 @@ TEST_F(Information, NotesAreReadRetitledDeletedAndAnOwnTextIsKept) {
     EXPECT_EQ(notes.size(), 1u);
     EXPECT_THAT(notes, Contains("Order på städ"_1252));
     EXPECT_THAT(notes, Not(Contains("Ny order")));
+}
+
+// The popup that a workspace brings back at start is shown before the main window, and lies above it as a
+// window that the main window owns, also after a click on the main window.
+TEST_F(Information, ThePopupThatTheWorkspaceBringsBackLiesAboveTheMainWindow) {
+    test::importSampleMarket();
+    ParameterBlock workspace;
+    ParameterBlock& popup = workspace.addBlock("Global").addBlock("OBJECTINFO");
+    popup.setInt("x", 600);
+    popup.setInt("y", 300);
+    popup.setInt("w", 190);
+    popup.setInt("h", 330);
+    ASSERT_TRUE(workspace.writeFile(directoryPath(DirectoryKind::Workspace) + "Popup.QXW"));
+    ini.setInt("Quexal", "LoadLastProfile", 1);
+    ini.setString("LastStatus", "CurrentProfile", "Popup.QXW");
+    ini.setString("LastStatus", "CurrentItem", "TROLL");
+
+    launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }));
+    const auto popupIsSeen = [&] { return screen.count(risingField) + screen.count(fallingField) > 100; };
+    EXPECT_TRUE(comesTrue(popupIsSeen, 20s));
+    picture("11-restored-popup");
+    clickAt(200, 500);  // on the empty area of the main window
+    ASSERT_TRUE(frameIsActive());
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(popupIsSeen());
+    picture("12-main-window-clicked");
+
+    screen.xdotool("key alt+F4");
+    ASSERT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/Surface.h"
 #include "foundation/ui/draw/VPort.h"
+#include "foundation/ui/native/OwnedWindows.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/VWindow.h"
@@ -39,8 +40,12 @@ void VWindow::show(bool visible) {
         return;
     if (ui::ViewFrame* frame = peer_->frame(); frame && visible)
         frame->applySizeLimits();
-    if (peer_)
-        peer_->outer()->setVisible(visible);
+    if (!peer_)
+        return;
+    const WindowPointer alive(this);
+    peer_->outer()->setVisible(visible);
+    if (alive && peer_ && visible && peer_->outer()->isWindow())
+        ui::claimOwnedWindows(*peer_->outer());
 }
 
 bool VWindow::isHidden() const {
