@@ -9,6 +9,8 @@
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/controls/VSash.h"
 #include "foundation/ui/desktop/Desktop.h"
+#include "foundation/ui/draw/VFont.h"
+#include "foundation/ui/draw/VPort.h"
 #include "foundation/ui/menu/VMenu.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -300,6 +302,33 @@ TEST_F(InfoViewerTest, ThePopupsPlaceIsThatOfItsFrameAndComesBackUnchanged) {
                                        ini.getInt("ObjInfo", "w"), ini.getInt("ObjInfo", "h")),
                   bounds);
     }
+}
+
+// A workspace gives the popup its place and size, but a size too small for its lines, such as one that an
+// earlier version kept for its inside alone, grows to them.
+TEST_F(InfoViewerTest, AWorkspaceGivesThePopupItsPlaceAndSizeButNeverCutsOffALine) {
+    app.addCloses("ERIC", {100, 110}, Time::date(2024, 6, 13));
+    auto popup = std::make_unique<ObjectInfo>(frame, "ERIC", nullptr);
+    user.settle();
+    const VRectangle large({300, 200}, VSize{320, 520});
+    ParameterBlock block;
+    block.setInt("x", large.left);
+    block.setInt("y", large.top);
+    block.setInt("w", large.width());
+    block.setInt("h", large.height());
+    popup->restore(block, "ERIC");
+    user.settle();
+    EXPECT_EQ(popup->getBounds(), large);
+
+    block.setInt("w", 154);
+    block.setInt("h", 120);
+    popup->restore(block, "ERIC");
+    user.settle();
+    EXPECT_EQ(popup->getBounds().topLeft(), large.topLeft());
+    VPort port;
+    ASSERT_TRUE(port.attach(*popup));
+    port.useFont(VFont("Times New Roman", 10));
+    EXPECT_GE(popup->getSize().height, std::ssize(popup->lines()) * port.lineHeight());
 }
 
 QXRec close(float value, Time date = Time::date(2024, 6, 14)) {

@@ -112,6 +112,9 @@ void ObjectInfo::restore(const ParameterBlock& block, std::string_view code) {
     const VRectangle present = getBounds();
     setRectangle(onScreen({block.intOr("x", present.left), block.intOr("y", present.top)},
                           {block.intOr("w", restoredSize.width), block.intOr("h", restoredSize.height)}));
+    // The block's size holds, unless it would cut off a line: one that an earlier version kept measured the
+    // inside alone.
+    fitToLines();
     show();
     bringToTop();
 }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const std::vector<ObjectInfoLine>& lines() const { return lines_; }
 
     void save(ParameterBlock& block) const;
-    /// Shows the item, and takes the place of the block.
+    /// Shows the item, and takes the place and size of the block, grown where its lines need more.
     void restore(const ParameterBlock& block, std::string_view code);
 
     bool paint() override;
