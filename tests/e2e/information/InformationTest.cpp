@@ -280,6 +280,11 @@ TEST_F(Information, ThePopupThatTheWorkspaceBringsBackLiesAboveTheMainWindow) {
 
     screen.xdotool("key alt+F4");
     ASSERT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
+    // It was left where the workspace put it.
+    EXPECT_EQ(ini.getInt("ObjInfo", "x"), 600);
+    EXPECT_EQ(ini.getInt("ObjInfo", "y"), 300);
+    EXPECT_EQ(ini.getInt("ObjInfo", "w"), 190);
+    EXPECT_EQ(ini.getInt("ObjInfo", "h"), 330);
 }
 
 }  // namespace
