@@ -14,6 +14,7 @@
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
 #include "foundation/ui/plainqt/MessageText.h"
+#include "foundation/ui/plainqt/SingleChoiceClicks.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
 
@@ -247,6 +248,7 @@ ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     setApplicationName(displayText(title));
     ui::keepCaptionsToClose();
     ui::keepCapitalsWhole();
+    ui::keepSingleChoicesOnCtrlClick();
     installEventFilter(new DialogCentring(this));
 }
 

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include "indexprog/core/IndexProgram.h"
 #include "indexprog/ui/MainWindow.h"
@@ -29,6 +31,27 @@ TEST(MainWindow, TheListShowsTheMarksAboveCapitalsWhole) {
     // The text stands centred in its line; the dots of the Ö must not reach above the line.
     const int baseline = line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
     EXPECT_GE(baseline + metrics.tightBoundingRect(QStringLiteral("\u00D6")).top(), line.top());
+}
+
+TEST(MainWindow, CtrlWithAClickKeepsTheIndexChosenThatTheButtonsActOn) {
+    test::widgetsApplication();
+    test::PortfolioWorld world;
+    world.open();
+    world.addFond("ORN", "ÖRN"_1252, Time::date(2024, 6, 3));
+    const std::unique_ptr<IndexProgram> program = IndexProgram::start();
+    ASSERT_TRUE(program);
+    MainWindow window(*program);
+    window.show();
+    QListWidget& list = *window.findChild<QListWidget*>();
+    ASSERT_EQ(list.count(), 1);
+    const QPoint line = list.visualItemRect(list.item(0)).center();
+    for (const Qt::KeyboardModifiers keys :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, line);
+        EXPECT_TRUE(list.item(0)->isSelected()) << keys;
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
 }
 
 }  // namespace
