@@ -30,6 +30,7 @@ VMenu& VAppView::menuBar() {
         menuBar_->setChangedCallback([this] {
             if (ui::ViewFrame* frame = ui::widgetOf<ui::ViewFrame>(*this)) {
                 ui::fillMenuBar(frame->menuBar(), *menuBar_, *this);
+                menuBarFilled();
                 frame->arrange();
             }
         });

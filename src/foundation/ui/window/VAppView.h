@@ -42,6 +42,10 @@ public:
     /// Quits unless `refuseClose` returns true.
     bool closeRequested() override;
 
+protected:
+    /// Runs each time the menus of the bar have been put on the window.
+    virtual void menuBarFilled() {}
+
 private:
     std::unique_ptr<VMenu> menuBar_;
     bool helpAvailable_ = false;

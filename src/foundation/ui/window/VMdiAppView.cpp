@@ -1,5 +1,6 @@
 #include "foundation/ui/window/VMdiAppView.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <ranges>
 
@@ -11,6 +12,8 @@
 
 namespace morvalen {
 namespace {
+
+constexpr QRgb menuBarGrey = qRgb(0x70, 0x70, 0x70);
 
 /// A maximised document has no caption, so its buttons move to the end of the menu bar. They fit its height,
 /// and leave it when the document is restored, since the bar keeps the height of what it has held.
@@ -29,6 +32,10 @@ void showDocumentButtons(QMenuBar& bar, VMdiAppView& frame, bool shown) {
             },
             bar.sizeHint().height() - 2);
         buttons->showFor(Style::SystemMenu | Style::MinimizeBox, WindowState::Maximized);
+        // They stand on the face colour, as buttons do, and not on the bar's grey, where they could not be
+        // seen.
+        buttons->setPalette(QApplication::palette());
+        buttons->setAutoFillBackground(true);
         bar.setCornerWidget(buttons);
         buttons->show();
     }
@@ -55,6 +62,13 @@ void VMdiAppView::titleChanged() {
     frame.setWindowTitle(ui::toQString(merged ? getTitle() + " - [" + child->getTitle() + "]" : getTitle()));
     if (menuBar().count() > 0)
         showDocumentButtons(frame.menuBar(), *this, merged);
+}
+
+void VMdiAppView::menuBarFilled() {
+    QMenuBar& bar = peer()->frame()->menuBar();
+    QPalette palette = bar.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(menuBarGrey));
+    bar.setPalette(palette);
 }
 
 void VMdiAppView::closeAllChildren() {

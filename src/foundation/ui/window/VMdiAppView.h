@@ -34,6 +34,8 @@ public:
 
 protected:
     void titleChanged() override;
+    /// The bar of a window with documents inside it is dark grey.
+    void menuBarFilled() override;
 
 private:
     friend class VMdiClient;

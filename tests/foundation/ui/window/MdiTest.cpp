@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QMenuBar>
+
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VEditBox.h"
 #include "foundation/ui/controls/VTextEditor.h"
 #include "foundation/ui/dialog/VDialog.h"
 #include "foundation/ui/menu/VMenu.h"
+#include "foundation/ui/native/Peer.h"
+#include "foundation/ui/native/ViewFrame.h"
 #include "foundation/ui/window/VMdiAppView.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "foundation/ui/window/VTimer.h"
@@ -67,6 +71,12 @@ TEST_F(Mdi, FittingScalesTheNormalChildrenOnly) {
     EXPECT_EQ(left.getBounds(), VRectangle(0, 0, 200, 300));
     EXPECT_EQ(right.getBounds(), VRectangle(200, 0, 400, 300));
     EXPECT_EQ(icon.placement().normal, VRectangle(300, 200, 350, 250));
+}
+
+TEST_F(Mdi, TheMenuBarIsDarkGreyBehindItsMenusAndAfterThem) {
+    const QImage bar = ui::widgetOf<ui::ViewFrame>(frame)->menuBar().grab().toImage();
+    for (const int x : {1, bar.width() - 2})
+        EXPECT_EQ(bar.pixelColor(x, bar.height() / 2), QColor(0x70, 0x70, 0x70)) << x;
 }
 
 TEST_F(Mdi, TheDocumentAreaHasNoBorderForItsScrollBars) {
