@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "FormWorld.h"
+#include "foundation/ui/desktop/FormattedText.h"
+#include "platform/CodePage.h"
 #include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
@@ -136,7 +138,7 @@ TEST_F(MainWindow, OpensInTheMiddleOfTheScreen) {
     EXPECT_LE((window.geometry().center() - middle).manhattanLength(), 8);
 }
 
-TEST_F(MainWindow, HelpThatFindsNoViewerSaysSo) {
+TEST_F(MainWindow, HelpThatFindsNoViewerShowsTheGuideInAWindowOfItsOwn) {
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
@@ -146,13 +148,15 @@ TEST_F(MainWindow, HelpThatFindsNoViewerSaysSo) {
             help = shortcut;
     ASSERT_NE(help, nullptr);
     Q_EMIT help->activated();
-    for (int wait = 0; wait < 500 && world.messages().empty(); ++wait) {
+    const std::string title = "Användarhandbok"_1252;
+    for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const std::vector<std::string> told = world.takeMessages();
-    ASSERT_EQ(told.size(), 1U);
-    EXPECT_TRUE(told[0].starts_with("Kunde inte öppna "_1252)) << told[0];
+    ASSERT_TRUE(formattedTextShown(title));
+    EXPECT_NE(formattedTextShown(title)->plainText.find("Morvalen user guide"), std::string::npos);
+    EXPECT_TRUE(world.takeMessages().empty());
+    closeFormattedText(title);
 }
 
 TEST_F(MainWindow, EditingPricesAndSplitsNeedACurrentList) {

@@ -4,26 +4,30 @@
 #include <iterator>
 #include <string>
 
-#include "app/dialogs/documents/XTextViewerDialog.h"
+#include "app/host/Messages.h"
 #include "base/DirectoryPath.h"
+#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
-#include "platform/File.h"
+#include "platform/Numbers.h"
 
 namespace morvalen {
 namespace {
 
+constexpr std::string_view guideFile = "docs/user-guide.md";
+const std::string guideTitle = "Användarhandbok"_1252;
+
 struct Topic {
     int context;
-    std::string_view line;
+    std::string_view text;
 };
 
-// Lines of the guide as they begin.
+// Paragraphs of the guide as they begin on the page, without the markup of their source.
 const Topic topics[] = {
-    {1511, "- Moduler > Parameteroptimering"},        {1512, "- Moduler > Parameteroptimering"},
-    {1513, "- Moduler > Parameteroptimering"},        {1514, "- Moduler > Bästa modell > Tabell"_1252},
-    {1515, "- Moduler > Bästa modell > Tabell"_1252}, {1520, "- Moduler > Morgondagens signaler"},
-    {1013, "Modellinställningar changes"_1252},       {1016, "Arkiv > Skriv ut prints"},
+    {1511, "Moduler > Parameteroptimering tries"},  {1512, "Moduler > Parameteroptimering tries"},
+    {1513, "Moduler > Parameteroptimering tries"},  {1514, "Moduler > Bästa modell > Tabell"_1252},
+    {1515, "Moduler > Bästa modell > Tabell"_1252}, {1520, "Moduler > Morgondagens signaler finds"},
+    {1013, "Modellinställningar changes"_1252},     {1016, "Arkiv > Skriv ut prints"},
 };
 
 }  // namespace
@@ -32,23 +36,25 @@ std::optional<std::string_view> guideTopic(int context) {
     const auto found = std::ranges::find(topics, context, &Topic::context);
     if (found == std::end(topics))
         return std::nullopt;
-    return found->line;
+    return found->text;
 }
 
-XTextViewerDialog* openGuideAt(VWindow& parent, int context) {
+void openUserGuide() {
+    const std::string file = findProgramFile(guideFile);
+    showDocument(guideTitle, file, [file] {
+        showMessageText(
+            formatText("Kunde inte öppna %s."_1252, file.empty() ? std::string(guideFile) : file));
+    });
+}
+
+bool openGuideAt(VWindow& parent, int context) {
     const std::optional<std::string_view> topic = guideTopic(context);
     if (!topic)
-        return nullptr;
-    const std::string file = findProgramFile("docs/user-guide.md");
-    const std::optional<std::string> guide = file.empty() ? std::nullopt : files::read(file);
-    if (!guide)
-        return nullptr;
+        return false;
+    const std::string file = findProgramFile(guideFile);
     // Over the dialog that asks, which would otherwise keep the guide from the user's mouse and keys.
     VWindow* modal = VNotifier::instance().modalView();
-    XTextViewerDialog& viewer =
-        XTextViewerDialog::open(modal ? *modal : parent, fromUtf8(*guide), "Användarhandbok"_1252);
-    viewer.upperPane().findText(*topic);
-    return &viewer;
+    return !file.empty() && showFormattedFile(guideTitle, file, modal ? modal : &parent, *topic);
 }
 
 }  // namespace morvalen

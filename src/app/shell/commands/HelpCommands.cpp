@@ -1,25 +1,20 @@
 // The commands about the program itself: its settings, its guide, its web pages and its version.
 #include "app/charts/alarms/GuardWindow.h"
+#include "app/dialogs/documents/GuideTopics.h"
 #include "app/dialogs/settings/ShowSettings.h"
-#include "app/host/Messages.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/WebAddresses.h"
 #include "app/shell/commands/CommandSets.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
-#include "base/DirectoryPath.h"
-#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
-#include "platform/Process.h"
 
 namespace morvalen {
 namespace {
 
 using enum CommandId;
-
-constexpr std::string_view userGuide = "docs/user-guide.md";
 
 struct WebPage {
     CommandId id;
@@ -56,18 +51,6 @@ void editSettings(KelmarView& frame) {
         bag.resumeFeedTimer();
     else if (!bag.isFeedSuspended())
         bag.suspendFeedTimer();
-}
-
-/// Where the desktop has no viewer for the guide, the program shows it rendered in a window of its own.
-void openUserGuide() {
-    const std::string file = findProgramFile(userGuide);
-    const auto failed = [file] {
-        if (!showFormattedFile("Användarhandbok"_1252, file))
-            showMessageText(
-                formatText("Kunde inte öppna %s."_1252, file.empty() ? std::string(userGuide) : file));
-    };
-    if (file.empty() || !openWithDesktop(file, failed))
-        failed();
 }
 
 void openPage(KelmarView& frame, const WebPage& page) {

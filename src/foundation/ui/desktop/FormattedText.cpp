@@ -1,9 +1,13 @@
 #include "foundation/ui/desktop/FormattedText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -21,6 +25,7 @@
 #include "foundation/ui/window/QtText.h"
 #include "platform/File.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 
 namespace morvalen {
 namespace {
@@ -80,9 +85,20 @@ void fitPictures(QTextBrowser& browser) {
     }
 }
 
+/// Marks the first place of `at` and puts the start of its paragraph at the top of the window.
+void showPlace(QTextBrowser& browser, std::string_view at) {
+    const QTextCursor found =
+        browser.document()->find(ui::toQString(at), 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return;
+    browser.setTextCursor(found);
+    const QRectF paragraph = browser.document()->documentLayout()->blockBoundingRect(found.block());
+    browser.verticalScrollBar()->setValue(static_cast<int>(paragraph.top()));
+}
+
 }  // namespace
 
-bool showFormattedFile(std::string_view title, const std::string& path, VWindow* owner) {
+bool showFormattedFile(std::string_view title, const std::string& path, VWindow* owner, std::string_view at) {
     if (!files::exists(path))
         return false;
     ui::application();
@@ -94,10 +110,16 @@ bool showFormattedFile(std::string_view title, const std::string& path, VWindow*
         browser->setWindowTitle(ui::toQString(title));
         browser->setOpenExternalLinks(true);
         browser->resize(readableSize(*browser));
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), browser), &QShortcut::activated, browser,
+                         &QWidget::close);
         // Also for the pages that its links lead to.
         QObject::connect(browser, &QTextBrowser::sourceChanged, browser,
                          [browser] { fitPictures(*browser); });
         windows()[std::string(title)] = browser;
+    } else if (QWidget* modal = QApplication::activeModalWidget();
+               modal && browser->parentWidget() != modal) {
+        // A window that belongs to another would not take the mouse and keys while the dialog runs.
+        browser->setParent(modal, browser->windowFlags());
     }
     browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path::toNative(path))),
                        QTextDocument::MarkdownResource);
@@ -105,14 +127,35 @@ bool showFormattedFile(std::string_view title, const std::string& path, VWindow*
     browser->show();
     browser->raise();
     browser->activateWindow();
+    if (!at.empty())
+        showPlace(*browser, at);
     return true;
+}
+
+void showDocument(std::string_view title, const std::string& path, std::function<void()> cannotOpen) {
+    const auto inWindow = [title = std::string(title), path, cannotOpen = std::move(cannotOpen)] {
+        if (!showFormattedFile(title, path) && cannotOpen)
+            cannotOpen();
+    };
+    if (path.empty() || !openWithDesktop(path, inWindow))
+        inWindow();
 }
 
 std::optional<FormattedTextShown> formattedTextShown(std::string_view title) {
     const QTextBrowser* browser = openWindow(title);
     if (!browser)
         return std::nullopt;
-    FormattedTextShown shown{browser->toPlainText().toStdString(), 0, ui::fromQSize(browser->size())};
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* owner = browser;
+    while (owner && owner != modal)
+        owner = owner->parentWidget();
+    FormattedTextShown shown{.plainText = browser->toPlainText().toStdString(),
+                             .size = ui::fromQSize(browser->size()),
+                             .marked = browser->textCursor().selectedText().toStdString(),
+                             .markedInView = browser->textCursor().hasSelection() &&
+                                             browser->viewport()->rect().intersects(browser->cursorRect()),
+                             .topParagraph = browser->cursorForPosition({0, 0}).block().text().toStdString(),
+                             .takesInput = !modal || owner == modal};
     for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
         shown.headings += block.blockFormat().headingLevel() > 0 ? 1 : 0;
     return shown;

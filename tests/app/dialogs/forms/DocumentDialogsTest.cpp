@@ -10,6 +10,8 @@
 #include "app/dialogs/settings/ShowSettings.h"
 #include "app/host/lists/Portfolio.h"
 #include "database/session/QXDatabase.h"
+#include "foundation/ui/desktop/FormattedText.h"
+#include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
@@ -260,23 +262,45 @@ TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
     EXPECT_EQ(viewer.upperText(), "Huvud");
 }
 
-TEST_F(TextViewer, ShowsTheGuideAtTheTopicOfAHelpContext) {
+using Guide = DialogTest;
+
+TEST_F(Guide, OpensFormattedAtTheParagraphOfAHelpContext) {
     DocumentFrame frame;
+    const std::string title = "Användarhandbok"_1252;
     for (const int context : {1013, 1016, 1511, 1512, 1513, 1514, 1515, 1520}) {
         SCOPED_TRACE(context);
         const std::optional<std::string_view> topic = guideTopic(context);
         ASSERT_TRUE(topic);
-        const WindowPointer viewer(openGuideAt(frame, context));
-        ASSERT_TRUE(viewer);
-        const std::string guide = viewer->upperText();
-        const std::size_t line = guide.find("\n" + std::string(*topic));
-        ASSERT_NE(line, std::string::npos) << "the guide lacks its line";
-        EXPECT_EQ(viewer->upperPane().selection().start, static_cast<int>(line + 1));
-        EXPECT_NE(guide.find("Morgondagens signaler finds"), std::string::npos);
-        EXPECT_NE(guide.find("Bästa modell"_1252), std::string::npos);
-        user.close(*viewer);
+        ASSERT_TRUE(openGuideAt(frame, context));
+        const std::optional<FormattedTextShown> shown = formattedTextShown(title);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->marked, toUtf8(*topic));
+        EXPECT_TRUE(shown->markedInView);
+        EXPECT_GT(shown->headings, 10);
+        EXPECT_THAT(shown->plainText, HasSubstr("the settings file has OPTSU in [OPT]."));
+        EXPECT_GE(shown->size.width, 600);
+        closeFormattedText(title);
     }
+    // A paragraph far from the guide's end comes to the window's top.
+    ASSERT_TRUE(openGuideAt(frame, 1013));
+    EXPECT_THAT(formattedTextShown(title)->topParagraph, HasSubstr("Modellinställningar changes"));
+    closeFormattedText(title);
     EXPECT_FALSE(openGuideAt(frame, 1017));  // the whole guide, as the Help menu opens it
+}
+
+TEST_F(Guide, OpenedBeforeADialogRunsTakesTheMouseAndKeysWhenTheDialogAsksForIt) {
+    DocumentFrame frame;
+    const std::string title = "Användarhandbok"_1252;
+    ASSERT_TRUE(openGuideAt(frame, 1016));
+    user.whenDialog([&](VDialog& dialog) {
+        ASSERT_TRUE(openGuideAt(dialog, 1520));
+        EXPECT_TRUE(formattedTextShown(title)->takesInput);
+        EXPECT_EQ(formattedTextShown(title)->marked, "Moduler > Morgondagens signaler finds");
+        closeFormattedText(title);
+        user.press(Key::Escape);
+    });
+    const DocumentType lists[] = {{"Listor", app.world.path("a/"), "qxs"}};
+    EXPECT_FALSE(CFileSelect::runWithMode(nullptr, CFileSelect::Mode::Open, "Dokument", lists));
 }
 
 using SettingsDialog = DialogTest;

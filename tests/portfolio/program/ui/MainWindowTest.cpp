@@ -27,6 +27,7 @@
 #include <thread>
 
 #include "base/DirectoryPath.h"
+#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -265,21 +266,25 @@ TEST_F(MainWindowTest, TheExportDialogAndItsProgressWindowOpenAtTheirFormsSizesW
     SetLanguage(1);
 }
 
-TEST_F(MainWindowTest, HelpThatFindsNoViewerSaysSo) {
-    world.write(tools::GetDirPath(DirectoryKind::Bin) + "docs/portfolios.md", "# Portfolios\n");
+TEST_F(MainWindowTest, HelpThatFindsNoViewerShowsTheGuideInAWindowOfItsOwn) {
+    world.write(tools::GetDirPath(DirectoryKind::Bin) + "docs/portfolios.md",
+                "# Portfolios\n\nMitt *konto*\n");
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
     MainWindow window(*db, ini);
     window.Start();
     window.HelpIndex();
-    for (int wait = 0; wait < 500 && world.messages().empty(); ++wait) {
+    const std::string title = Txt(Text::ProgramTitle);
+    for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_THAT(world.takeMessages(),
-                testing::ElementsAre(testing::AllOf(testing::StartsWith("Kunde inte öppna "_1252),
-                                                    testing::HasSubstr("portfolios.md"))));
+    ASSERT_TRUE(formattedTextShown(title));
+    EXPECT_EQ(formattedTextShown(title)->plainText, "Portfolios\nMitt konto");
+    EXPECT_EQ(formattedTextShown(title)->headings, 1);
+    EXPECT_THAT(world.takeMessages(), testing::IsEmpty());
+    closeFormattedText(title);
 }
 
 TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFilesAsTheyWere) {
