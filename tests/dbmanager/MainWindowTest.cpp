@@ -12,7 +12,6 @@
 
 #include "FormWorld.h"
 #include "foundation/ui/desktop/FormattedText.h"
-#include "platform/CodePage.h"
 #include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
@@ -148,7 +147,7 @@ TEST_F(MainWindow, HelpThatFindsNoViewerShowsTheGuideInAWindowOfItsOwn) {
             help = shortcut;
     ASSERT_NE(help, nullptr);
     Q_EMIT help->activated();
-    const std::string title = "Användarhandbok"_1252;
+    const std::string title = guideTitle;
     for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -160,7 +160,7 @@ void MainWindow::openHelp() {
             text(Text::Title), {MessageIcon::Information});
         return;
     }
-    showDocument(text(Text::Title), file, [file] {
+    showDocument(guideTitle, file, [file] {
         showMessage(formatText(text(Text::CannotOpen), file), text(Text::Title), {MessageIcon::Information});
     });
 }

@@ -15,7 +15,6 @@ namespace morvalen {
 namespace {
 
 constexpr std::string_view guideFile = "docs/user-guide.md";
-const std::string guideTitle = "Användarhandbok"_1252;
 
 struct Topic {
     int context;

@@ -9,10 +9,14 @@
 #include <string_view>
 
 #include "foundation/ui/draw/Geometry.h"
+#include "platform/CodePage.h"
 
 namespace morvalen {
 
 class VWindow;
+
+/// The title of the window that shows the user guide, or a chapter of it, in every program of the suite.
+inline constexpr const char* guideTitle = "Användarhandbok"_1252;
 
 /// Shows the file, UTF-8 text in Markdown, in a window that belongs to the owner's (the active one when there
 /// is none) and stays until the user closes it, also with Escape. A window of that title already open shows

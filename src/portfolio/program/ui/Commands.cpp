@@ -383,7 +383,7 @@ void MainWindow::HelpIndex() {
         return;
     }
     tools::BusyCursor busy;
-    showDocument(Txt(Text::ProgramTitle), file, [file] {
+    showDocument(guideTitle, file, [file] {
         MsgBox(formatText(Txt(Text::CannotOpen), path::nativeSpelling(file)), Txt(Text::ProgramTitle),
                Box::Information);
     });

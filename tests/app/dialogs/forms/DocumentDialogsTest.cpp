@@ -266,7 +266,7 @@ using Guide = DialogTest;
 
 TEST_F(Guide, OpensFormattedAtTheParagraphOfAHelpContext) {
     DocumentFrame frame;
-    const std::string title = "Användarhandbok"_1252;
+    const std::string title = guideTitle;
     for (const int context : {1013, 1016, 1511, 1512, 1513, 1514, 1515, 1520}) {
         SCOPED_TRACE(context);
         const std::optional<std::string_view> topic = guideTopic(context);
@@ -290,7 +290,7 @@ TEST_F(Guide, OpensFormattedAtTheParagraphOfAHelpContext) {
 
 TEST_F(Guide, OpenedBeforeADialogRunsTakesTheMouseAndKeysWhenTheDialogAsksForIt) {
     DocumentFrame frame;
-    const std::string title = "Användarhandbok"_1252;
+    const std::string title = guideTitle;
     ASSERT_TRUE(openGuideAt(frame, 1016));
     user.whenDialog([&](VDialog& dialog) {
         ASSERT_TRUE(openGuideAt(dialog, 1520));

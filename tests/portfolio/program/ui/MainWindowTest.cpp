@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, HelpThatFindsNoViewerShowsTheGuideInAWindowOfItsOwn) {
     MainWindow window(*db, ini);
     window.Start();
     window.HelpIndex();
-    const std::string title = Txt(Text::ProgramTitle);
+    const std::string title = guideTitle;
     for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
