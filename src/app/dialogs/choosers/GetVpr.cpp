@@ -68,8 +68,11 @@ void GetVpr::showInformation() {
 }
 
 void GetVpr::openSupportPage() {
+    // Without an address the button would do nothing at all: it shows the guide, as F1 does.
     const std::string address = appContext().ini().getString(programSection, supportPageKey);
-    if (!address.empty())
+    if (address.empty())
+        help();
+    else
         openWebPage(address);
 }
 

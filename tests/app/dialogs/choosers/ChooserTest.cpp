@@ -11,6 +11,7 @@ namespace {
 
 using Id = GetVpr::Id;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Chooser : public testing::Test {
 protected:
@@ -81,6 +82,22 @@ TEST_F(Chooser, HelpLeadsToTheMakersPageAndF1ToTheHelpOnTheChooser) {
     });
     EXPECT_EQ(GetVpr::chooseObject(nullptr), std::nullopt);
     EXPECT_THAT(opened, ElementsAre("www.exempel.se/stod"));
+    EXPECT_THAT(user.helpRequests(), ElementsAre(1021));
+    setPageOpener(before);
+}
+
+TEST_F(Chooser, HelpWithoutTheMakersPageShowsTheGuideAsF1Does) {
+    std::vector<std::string> opened;
+    const PageOpener before = setPageOpener([&](std::string_view address) {
+        opened.emplace_back(address);
+        return true;
+    });
+    user.whenDialog([&](VDialog& dialog) {
+        user.click(dialog, helpId);
+        user.click(dialog, cancelId);
+    });
+    EXPECT_EQ(GetVpr::chooseObject(nullptr), std::nullopt);
+    EXPECT_THAT(opened, IsEmpty());
     EXPECT_THAT(user.helpRequests(), ElementsAre(1021));
     setPageOpener(before);
 }
