@@ -38,6 +38,10 @@ std::optional<std::string_view> guideTopic(int context) {
     return found->text;
 }
 
+bool hasUserGuide() {
+    return !findProgramFile(guideFile).empty();
+}
+
 void openUserGuide() {
     const std::string file = findProgramFile(guideFile);
     showDocument(guideTitle, file, [file] {

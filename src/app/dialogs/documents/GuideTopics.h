@@ -12,6 +12,9 @@ class VWindow;
 /// when the guide has one for it.
 [[nodiscard]] std::optional<std::string_view> guideTopic(int context);
 
+/// Whether the guide lies beside the program, so that help can be asked for by pointing (Shift+F1).
+[[nodiscard]] bool hasUserGuide();
+
 /// Opens the guide in the desktop's viewer; where the desktop has none, in a window of the program's own.
 void openUserGuide();
 

@@ -1,6 +1,7 @@
 // The main window's start-up sequence.
 #include "app/charts/tools/ChartTools.h"
 #include "app/dialogs/XDialog.h"
+#include "app/dialogs/documents/GuideTopics.h"
 #include "app/dialogs/print/ProgramPrinter.h"
 #include "app/host/Messages.h"
 #include "app/matrices/keyfigures/KeyLists.h"
@@ -129,6 +130,7 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
     speedBar_->updateButtons();
     setTitle(applicationTitle + (" " + versionText()));
     setIcon(programIcon());
+    setHelpAvailable(hasUserGuide());
 
     report(98, Text::StartChecking);
     if (!logInToModelLanguage())

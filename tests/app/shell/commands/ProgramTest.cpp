@@ -4,6 +4,7 @@
 #include "app/host/Instruments.h"
 #include "app/shell/AboutDlg.h"
 #include "foundation/ui/desktop/FormattedText.h"
+#include "foundation/ui/window/VNotifier.h"
 
 namespace morvalen {
 namespace {
@@ -44,6 +45,19 @@ TEST_F(Programs, WithoutADesktopViewerTheGuideShowsRenderedInAWindowOfItsOwn) {
     EXPECT_GE(shown.size.width, 600);
     EXPECT_THAT(world.messages(), IsEmpty());
     closeFormattedText(title);
+}
+
+TEST_F(Programs, ShiftF1AndAClickOpenTheGuide) {
+    install("desktop/xdg-open");
+    const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
+    start();
+    ASSERT_TRUE(frame().isHelpAvailable());  // the guide lies beside the program
+    user.press(Key::Shift | Key::F1);
+    ASSERT_TRUE(VNotifier::instance().isHelpMode());
+    user.pressMouse(frame(), {5, 5});
+    EXPECT_FALSE(VNotifier::instance().isHelpMode());
+    ASSERT_TRUE(user.waitUntil([&] { return files::exists(world.path("log")); }));
+    EXPECT_THAT(world.read("log"), HasSubstr("user-guide.md]"));
 }
 
 TEST_F(Programs, GetTheirArgumentsWhole) {
