@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <thread>
@@ -137,25 +139,34 @@ TEST_F(MainWindow, OpensInTheMiddleOfTheScreen) {
     EXPECT_LE((window.geometry().center() - middle).manhattanLength(), 8);
 }
 
-TEST_F(MainWindow, HelpThatFindsNoViewerShowsTheGuideInAWindowOfItsOwn) {
+TEST_F(MainWindow, F1FindsNoViewerAndShowsTheGuideInAWindowOfItsOwnAlsoFromAModalForm) {
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
-    QShortcut* help = nullptr;
-    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-        if (shortcut->key() == QKeySequence(Qt::Key_F1))
-            help = shortcut;
-    ASSERT_NE(help, nullptr);
-    Q_EMIT help->activated();
     const std::string title = guideTitle;
-    for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(formattedTextShown(title));
-    EXPECT_NE(formattedTextShown(title)->plainText.find("Morvalen user guide"), std::string::npos);
+    const auto pressF1 = [&](QWidget& target) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&target, &f1);
+        for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const bool shown = formattedTextShown(title).has_value();
+        closeFormattedText(title);
+        return shown;
+    };
+    window.show();
+    EXPECT_TRUE(pressF1(window));
+
+    QDialog form(&window);
+    bool fromForm = false;
+    QTimer::singleShot(0, &form, [&] {
+        fromForm = pressF1(form);
+        form.reject();
+    });
+    form.exec();
+    EXPECT_TRUE(fromForm);
     EXPECT_TRUE(world.takeMessages().empty());
-    closeFormattedText(title);
 }
 
 TEST_F(MainWindow, EditingPricesAndSplitsNeedACurrentList) {

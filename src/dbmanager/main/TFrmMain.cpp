@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -88,6 +88,24 @@ void openUserGuide() {
         });
 }
 
+/// F1 opens the guide from every window of the manager, its modal forms too, which a shortcut of the main
+/// window does not reach.
+class HelpKey final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !target->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+            return false;
+        openUserGuide();
+        return true;
+    }
+};
+
 }  // namespace
 
 TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
@@ -137,9 +155,7 @@ TFrmMain::TFrmMain(tools::TKessaDB& db, bool& failed) : db_(&db), manager_(db) {
     buildMenus();
     rebuildHistory();
     showStatus();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, &openUserGuide);
+    qApp->installEventFilter(new HelpKey(this));
 
     auto* body = new QWidget;
     body->setFixedHeight(0);
