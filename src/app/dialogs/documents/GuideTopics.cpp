@@ -23,10 +23,21 @@ struct Topic {
 
 // Paragraphs of the guide as they begin on the page, without the markup of their source.
 const Topic topics[] = {
-    {1511, "Moduler > Parameteroptimering tries"},  {1512, "Moduler > Parameteroptimering tries"},
-    {1513, "Moduler > Parameteroptimering tries"},  {1514, "Moduler > Bästa modell > Tabell"_1252},
-    {1515, "Moduler > Bästa modell > Tabell"_1252}, {1520, "Moduler > Morgondagens signaler finds"},
-    {1013, "Modellinställningar changes"_1252},     {1016, "Arkiv > Skriv ut prints"},
+    {1013, "Modellinställningar changes"_1252},
+    {1016, "Arkiv > Skriv ut prints"},
+    {1500, "Anrop: each parameter"},
+    {1501, "Diagram: the panes"},
+    {1502, "Tabell: the columns"},
+    {1503, "Inställningar: the lines of the form"_1252},
+    {1508, "Moduler > Funktionskontroll lists"},
+    {1509, "Moduler > Presentationskontroll keeps"},
+    {1510, "In the editor F9 compiles"},
+    {1511, "Moduler > Parameteroptimering tries"},
+    {1512, "Moduler > Parameteroptimering tries"},
+    {1513, "Moduler > Parameteroptimering tries"},
+    {1514, "Moduler > Bästa modell > Tabell"_1252},
+    {1515, "Moduler > Bästa modell > Tabell"_1252},
+    {1520, "Moduler > Morgondagens signaler finds"},
 };
 
 }  // namespace
