@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "FormWorld.h"
-#include "foundation/ui/desktop/FormattedText.h"
 #include "tools/common/QXPathsDLL.h"
 
 namespace morvalen::kasdb {
@@ -139,34 +138,32 @@ TEST_F(MainWindow, OpensInTheMiddleOfTheScreen) {
     EXPECT_LE((window.geometry().center() - middle).manhattanLength(), 8);
 }
 
-TEST_F(MainWindow, F1FindsNoViewerAndShowsTheGuideInAWindowOfItsOwnAlsoFromAModalForm) {
+TEST_F(MainWindow, F1FindsNoViewerAndSaysSoAlsoFromAModalForm) {
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
-    const std::string title = guideTitle;
     const auto pressF1 = [&](QWidget& target) {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(&target, &f1);
-        for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
+        for (int wait = 0; wait < 500 && world.messages().empty(); ++wait) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        const bool shown = formattedTextShown(title).has_value();
-        closeFormattedText(title);
-        return shown;
+        return world.takeMessages();
     };
     window.show();
-    EXPECT_TRUE(pressF1(window));
+    std::vector<std::string> told = pressF1(window);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("Kunde inte öppna "_1252)) << told[0];
 
     QDialog form(&window);
-    bool fromForm = false;
     QTimer::singleShot(0, &form, [&] {
-        fromForm = pressF1(form);
+        told = pressF1(form);
         form.reject();
     });
     form.exec();
-    EXPECT_TRUE(fromForm);
-    EXPECT_TRUE(world.takeMessages().empty());
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("Kunde inte öppna "_1252)) << told[0];
 }
 
 TEST_F(MainWindow, EditingPricesAndSplitsNeedACurrentList) {

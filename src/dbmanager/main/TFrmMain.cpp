@@ -28,11 +28,11 @@
 #include "dbmanager/prices/TFrmCloseDay.h"
 #include "dbmanager/prices/TFrmEditData.h"
 #include "dbmanager/splits/SplitForms.h"
-#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "platform/TextCase.h"
 #include "tools/common/Forms.h"
 #include "tools/common/QXPathsDLL.h"
@@ -82,10 +82,12 @@ QString menuText(const TextId& id) {
 
 void openUserGuide() {
     const std::string file = findProgramFile("docs/user-guide.md");
-    showDocument(
-        "Användarhandbok"_1252, file, [shown = file.empty() ? std::string("docs/user-guide.md") : file] {
-            ShowMsg(formatText("Kunde inte öppna %s."_1252, shown), GetDbText(Text::Title), InformationOk);
-        });
+    // The desktop may find no viewer for the guide, which it tells only when its opener ends.
+    const auto failed = [shown = file.empty() ? std::string("docs/user-guide.md") : file] {
+        ShowMsg(formatText("Kunde inte öppna %s."_1252, shown), GetDbText(Text::Title), InformationOk);
+    };
+    if (file.empty() || !openWithDesktop(file, failed))
+        failed();
 }
 
 /// F1 opens the guide from every window of the manager, its modal forms too, which a shortcut of the main

@@ -5,13 +5,13 @@
 #include <QMouseEvent>
 
 #include "base/DirectoryPath.h"
-#include "foundation/ui/desktop/FormattedText.h"
 #include "indexprog/core/IndexTexts.h"
 #include "indexprog/ui/AboutBox.h"
 #include "platform/Environment.h"
 #include "platform/MessageSink.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "tools/common/Forms.h"
 
 namespace morvalen::indexprog {
@@ -160,9 +160,12 @@ void MainWindow::openHelp() {
             text(Text::Title), {MessageIcon::Information});
         return;
     }
-    showDocument(guideTitle, file, [file] {
+    // The desktop may find no viewer for the guide, which it tells only when its opener ends.
+    const auto failed = [file] {
         showMessage(formatText(text(Text::CannotOpen), file), text(Text::Title), {MessageIcon::Information});
-    });
+    };
+    if (!openWithDesktop(file, failed))
+        failed();
 }
 
 bool MainWindow::runAuto() {

@@ -4,11 +4,11 @@
 #include <QShortcut>
 
 #include "base/DirectoryPath.h"
-#include "foundation/ui/desktop/FormattedText.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
+#include "platform/Process.h"
 #include "platform/TextCase.h"
 #include "portfolio/program/core/Global.h"
 #include "portfolio/program/ui/Forms.h"
@@ -382,11 +382,14 @@ void MainWindow::HelpIndex() {
                Txt(Text::NoHelpFile), Box::Information);
         return;
     }
-    tools::BusyCursor busy;
-    showDocument(guideTitle, file, [file] {
+    // The desktop may find no viewer for the guide, which it tells only when its opener ends.
+    const auto failed = [file] {
         MsgBox(formatText(Txt(Text::CannotOpen), path::nativeSpelling(file)), Txt(Text::ProgramTitle),
                Box::Information);
-    });
+    };
+    tools::BusyCursor busy;
+    if (!openWithDesktop(file, failed))
+        failed();
 }
 
 void MainWindow::About() {

@@ -27,7 +27,6 @@
 #include <thread>
 
 #include "base/DirectoryPath.h"
-#include "foundation/ui/desktop/FormattedText.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -266,25 +265,21 @@ TEST_F(MainWindowTest, TheExportDialogAndItsProgressWindowOpenAtTheirFormsSizesW
     SetLanguage(1);
 }
 
-TEST_F(MainWindowTest, HelpThatFindsNoViewerShowsTheGuideInAWindowOfItsOwn) {
-    world.write(tools::GetDirPath(DirectoryKind::Bin) + "docs/portfolios.md",
-                "# Portfolios\n\nMitt *konto*\n");
+TEST_F(MainWindowTest, HelpThatFindsNoViewerSaysSo) {
+    world.write(tools::GetDirPath(DirectoryKind::Bin) + "docs/portfolios.md", "# Portfolios\n");
     const std::string opener = world.write("desktop/xdg-open", "#!/bin/sh\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const test::ScopedVariable path("PATH", (world.path("desktop") + ":" + std::getenv("PATH")).c_str());
     MainWindow window(*db, ini);
     window.Start();
     window.HelpIndex();
-    const std::string title = guideTitle;
-    for (int wait = 0; wait < 500 && !formattedTextShown(title); ++wait) {
+    for (int wait = 0; wait < 500 && world.messages().empty(); ++wait) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(formattedTextShown(title));
-    EXPECT_EQ(formattedTextShown(title)->plainText, "Portfolios\nMitt konto");
-    EXPECT_EQ(formattedTextShown(title)->headings, 1);
-    EXPECT_THAT(world.takeMessages(), testing::IsEmpty());
-    closeFormattedText(title);
+    EXPECT_THAT(world.takeMessages(),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("Kunde inte öppna "_1252),
+                                                    testing::HasSubstr("portfolios.md"))));
 }
 
 TEST_F(MainWindowTest, APortfolioThatFailsToOpenLeavesTheOpenOneOpenAndBothFilesAsTheyWere) {
