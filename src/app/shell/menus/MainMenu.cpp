@@ -175,7 +175,11 @@ void MainMenu::buildObjectListMenu(VPopupMenu& menu) const {
     add(menu, NewObjectList).setText(Text::NewListEntry);
 
     const RecentList recent{recentListsSection, Text::RecentListPrompt,
-                            [](std::string_view value) { return std::string(path::fileName(value)); },
+                            [](std::string_view value) {
+                                // A name stored by an older setup may keep a drive, as in "D:LISTA.QXS".
+                                const std::string_view name = path::fileName(value);
+                                return std::string(name.substr(name.find_last_of(':') + 1));
+                            },
                             [this](int, const std::string& file) {
                                 frame_.openObjectList(path::join(frame_.context().folders().sets, file));
                             }};

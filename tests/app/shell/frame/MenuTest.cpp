@@ -84,12 +84,13 @@ TEST_F(Menus, RecentListsAndTheFavouriteAreRenewedAtEachOpening) {
     ini().setString("Set", "History1", listPath());
     ini().setString("Set", "History3", writeList("A&B.qxs", {"GAMMA"}));
     start().setFavoriteSet(listPath());
+    ini().setString("Set", "History2", "D:FYRA.qxs");  // a drive-relative name from an older setup
     openChart("c");
     for (int opening = 0; opening < 2; ++opening) {
         const auto lines = menu("Objektlista");
-        ASSERT_EQ(lines.size(), 12U);
+        ASSERT_EQ(lines.size(), 13U);
         EXPECT_EQ(lines[5], "Favoritlista: TRE");
-        EXPECT_THAT(std::span(lines).last(3), ElementsAre("-", "1 TRE.qxs", "3 A&B.qxs"));
+        EXPECT_THAT(std::span(lines).last(4), ElementsAre("-", "1 TRE.qxs", "2 FYRA.qxs", "3 A&B.qxs"));
     }
     user.chooseMenu("Objektlista/3 A&B.qxs");
     user.chooseMenu("Objektlista/Favoritlista: TRE");
