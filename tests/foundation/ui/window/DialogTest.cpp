@@ -351,6 +351,37 @@ TEST_F(Dialogs, AnEditorCountsPositionsAsItsTextDoes) {
     EXPECT_TRUE(editor.isModified());
 }
 
+// The editors ask before closing by this mark: an undo back to the text as loaded or saved leaves nothing to
+// save, while typing the same text back is a change like any other.
+TEST_F(Dialogs, AnEditorIsUnmodifiedOnceUndoneToTheTextItLoadedOrSaved) {
+    VTextEditor editor(VFrame::whole(), &top, Style::HScroll | Style::VScroll);
+    editor.setText("ett");
+    editor.takeFocus();
+    editor.setSelection(3, 3);
+    user.type("två"_1252);
+    EXPECT_TRUE(editor.isModified());
+    editor.undo();
+    EXPECT_EQ(editor.getText(), "ett");
+    EXPECT_FALSE(editor.isModified());
+
+    user.type(" två"_1252);
+    editor.clearModified();  // as a save does
+    user.type(" tre");
+    editor.undo();
+    EXPECT_EQ(editor.getText(), "ett två"_1252);
+    EXPECT_FALSE(editor.isModified());
+    editor.undo();  // back behind the save
+    EXPECT_EQ(editor.getText(), "ett");
+    EXPECT_TRUE(editor.isModified());
+
+    editor.setText("ett");
+    editor.setSelection(3, 3);
+    user.type("x");
+    user.press(Key::Backspace);
+    EXPECT_EQ(editor.getText(), "ett");
+    EXPECT_TRUE(editor.isModified());
+}
+
 TEST_F(Dialogs, AClickInAPaletteLeavesTheFocusWhereItIs) {
     VEditLine line({0, 0, 200, 24}, &top);
     VPopupWindow palette({300, 300, 50, 50}, &top, Style::NeverActive);
