@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
+#include <algorithm>
+
 #include "FormWorld.h"
 
 namespace morvalen::kasdb {
@@ -76,6 +79,26 @@ TEST_F(ObjectEditor, KeepsAnAttributeThatHasNoItem) {
     std::int16_t type = 0, country = 0, sector = 0, market = 0;
     ASSERT_TRUE(db->GetObjData("UDDA", type, country, sector, market));
     EXPECT_EQ(std::vector<int>({type, country, sector, market}), std::vector<int>({99, 98, 97, 96}));
+}
+
+TEST_F(ObjectEditor, TheDialogsOpenAtTheirFormsSizesWidenedOnlyForTheirTexts) {
+    TFrmNameToCode names(nullptr, *db);
+    TFrmCodeToName code(nullptr, *db);
+    TFrmErrObj nameless(nullptr, *db);
+    const struct {
+        QDialog* dialog;
+        QSize form;
+    } cases[] = {{&editor, {452, 259}}, {&names, {385, 264}}, {&code, {343, 126}}, {&nameless, {315, 202}}};
+    for (const auto& [dialog, form] : cases) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        EXPECT_EQ(dialog->height(), form.height());
+        EXPECT_EQ(dialog->width(), std::max(form.width(), dialog->layout()->minimumSize().width()));
+        dialog->hide();
+    }
+    // The editor's form has room for everything; the long caption of the nameless list widens its window.
+    EXPECT_EQ(editor.width(), 452);
+    EXPECT_GT(nameless.width(), 315);
 }
 
 TEST(NameToCode, PadsTheNameToThirtyAndSixBlanks) {

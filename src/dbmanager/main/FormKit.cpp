@@ -128,6 +128,15 @@ void fitTitle(QDialog& dialog) {
     room->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + buttonRoom);
 }
 
+void setFormSize(QDialog& dialog, QSize client) {
+    fitTitle(dialog);
+    if (QLayout* layout = dialog.layout()) {
+        layout->activate();
+        client = client.expandedTo(layout->minimumSize());
+    }
+    tools::setClientSize(dialog, client);
+}
+
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -36,6 +36,10 @@ void checkOnLeave(QLineEdit& edit, QDialog& dialog, QAbstractButton& cancel, std
 /// is set.
 void fitTitle(QDialog& dialog);
 
+/// Fixes a dialog's inside at the size that its form was drawn with, made wider or higher only where the
+/// caption or the layout needs more room; call it once the layout is built and the caption is set.
+void setFormSize(QDialog& dialog, QSize client);
+
 /// The wait cursor while it lives.
 class WaitCursor {
 public:

@@ -89,7 +89,7 @@ TFrmEditObj::TFrmEditObj(QWidget* parent, tools::TKessaDB& db) : ManagerDialog(p
     BtnCloseCancel = button(Text::Close);
     BtnSaveOK->setDefault(true);
     layout->addWidget(buttonRow({BtnSaveOK, BtnNext, BtnPrev, BtnCloseCancel}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {452, 259});
 
     connect(BtnSaveOK, &QPushButton::clicked, this, [this] {
         if (editMode_ && changed()) {
@@ -279,6 +279,7 @@ TFrmNameToCode::TFrmNameToCode(QWidget* parent, tools::TKessaDB& db) : ManagerDi
     BtnClose = button(Text::Close);
     BtnClose->setDefault(true);
     layout->addWidget(buttonRow({BtnClose}));
+    setFormSize(*this, {385, 264});
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(InfoBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const std::string code = typed(item->data(Qt::UserRole).toString());
@@ -332,7 +333,7 @@ TFrmCodeToName::TFrmCodeToName(QWidget* parent, tools::TKessaDB& db) : ManagerDi
     BtnClose = button(Text::Close);
     BtnClose->setDefault(true);
     layout->addWidget(buttonRow({BtnClose}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {343, 126});
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(CodeEdit, &QLineEdit::textChanged, this, [this, &db](const QString& text) {
         const std::string code = toUpper(typed(text));
@@ -362,6 +363,7 @@ TFrmErrObj::TFrmErrObj(QWidget* parent, tools::TKessaDB& db) : ManagerDialog(par
     BtnDel = button(Text::DeleteSelected);
     BtnClose = button(Text::Close);
     layout->addWidget(buttonRow({BtnDelAll, BtnDel, BtnClose}));
+    setFormSize(*this, {315, 202});
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(CodeBox, &QListWidget::itemSelectionChanged, this, &TFrmErrObj::updateButtons);
     connect(BtnDelAll, &QPushButton::clicked, this, [this] {
