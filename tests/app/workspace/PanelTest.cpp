@@ -153,6 +153,23 @@ TEST_F(Panel, ManyWindowsAreAskedAboutFirst) {
     EXPECT_THAT(chartItems(), ElementsAre("BETA", "ALFA", "ALFA"));
 }
 
+TEST_F(Panel, ARightClickOnTheKindsChoosesNothing) {
+    select("Diagram", {});
+    VListBox& kinds = panel->kindList();
+    const int chosen = kinds.selectedIndex();
+    const int rows = panel->itemList().count();
+    const int row = kinds.getCharSize().height + 4;
+    const int below = row * kinds.count() + row / 2;
+    std::vector<VLocation> points = {{12, row / 2}};  // the first category
+    if (below < kinds.getClientRect().height())
+        points.push_back({12, below});  // under the last entry
+    for (const VLocation point : points) {
+        user.click(kinds, point, test::Button::Right);
+        EXPECT_EQ(kinds.selectedIndex(), chosen) << point.y;
+        EXPECT_EQ(panel->itemList().count(), rows) << point.y;
+    }
+}
+
 TEST_F(Panel, WorksOnTheFileThatIsShownAndNoOther) {
     const std::string plain = addList("old.qxs", {"ALFA"});
     const std::string copy = addList("old.qxs.copy.qxs", {"BETA"});

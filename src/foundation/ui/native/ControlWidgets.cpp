@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -204,6 +205,21 @@ ListWidget::ListWidget(QWidget* parent, StyleWord style, bool multiple) : QListV
     const SelectionMode many = style & Style::ExtendedSelection ? ExtendedSelection : MultiSelection;
     setSelectionMode(multiple ? many : SingleSelection);
     setFrameShape(style & Style::Border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void ListWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton)
+        QListView::mousePressEvent(event);
+}
+
+void ListWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton)
+        QListView::mouseReleaseEvent(event);
+}
+
+void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton)
+        QListView::mouseDoubleClickEvent(event);
 }
 
 QString textOf(const QWidget& widget) {

@@ -43,6 +43,13 @@ public:
 
     std::vector<int> tabStops;  ///< in quarters of a character
     int columnWidth = 0;        ///< of every item, in pixels; 0 leaves it to the list
+
+protected:
+    // The right button neither chooses an item nor moves the caret: a list's selection is the left
+    // button's and the keyboard's, and a right click only asks its window for a context menu.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 /// The caption or the contents, of whatever kind of control.
