@@ -43,6 +43,12 @@ public:
 
     std::vector<int> tabStops;  ///< in quarters of a character
     int columnWidth = 0;        ///< of every item, in pixels; 0 leaves it to the list
+
+protected:
+    /// A list of one choice keeps its chosen line when Ctrl comes with a click or with Space, where Qt would
+    /// leave none chosen and tell the callbacks so.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 /// The caption or the contents, of whatever kind of control.
