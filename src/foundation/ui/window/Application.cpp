@@ -65,7 +65,7 @@ void application() {
     look::apply();
     translateToolkitToSwedish();
     keepCaptionsToClose();
-    keepSingleChoicesOnCtrlClick();
+    keepSingleChoicesOnCtrlClick();  // for the lists of the choosers, which the toolkit makes
     QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLogout);
 }
 
