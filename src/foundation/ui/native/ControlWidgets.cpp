@@ -222,6 +222,14 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         QListView::mouseDoubleClickEvent(event);
 }
 
+QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    const bool takesTheChoiceBack =
+        selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect);
+    return takesTheChoiceBack ? QItemSelectionModel::NoUpdate : command;
+}
+
 QString textOf(const QWidget& widget) {
     if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget))
         return box->document()->toRawText();

@@ -50,6 +50,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+    /// A list of one choice keeps its chosen line when Ctrl comes with a click or with Space, where Qt would
+    /// leave none chosen and tell the callbacks so.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 /// The caption or the contents, of whatever kind of control.

@@ -5,9 +5,11 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include "foundation/ui/controls/VGroup.h"
 #include "foundation/ui/controls/VListBox.h"
@@ -326,6 +328,40 @@ TEST_F(Dialogs, ListsSortInSwedishAndKeepTheirSelection) {
     files.deleteItem(1);
     EXPECT_EQ(files.selectedIndex(), -1);
     EXPECT_EQ(files.itemText(1), "[old]");
+}
+
+// Ctrl means nothing to a list of one choice: its chosen line stays chosen, and its callback hears only
+// real changes.
+TEST_F(Dialogs, CtrlLeavesTheChoiceOfAListOfOneChoiceAsAPlainClickDoes) {
+    VDialog choice({"Val", dlg::Column{dlg::listBox(Id::Market), dlg::okCancelButtons()}}, &top);
+    VListBox markets(Id::Market, &choice);
+    std::vector<int> heard;
+    markets.setCallbacks([&](int index) { heard.push_back(index); });
+    for (const char* market : {"Oslo", "Helsingfors"})
+        markets.addText(market);
+    choice.show();
+    for (const KeyCode keys : {KeyCode(0), KeyCode(Key::Ctrl)}) {
+        const std::string market = keys ? "Helsingfors" : "Oslo";
+        user.choose(choice, Id::Market, market, keys);
+        user.choose(choice, Id::Market, market, keys);
+        EXPECT_EQ(markets.selectedText(), market) << keys;
+        user.press(Key::Ctrl | Key::Space);
+        EXPECT_EQ(markets.selectedText(), market) << keys;
+    }
+    EXPECT_THAT(heard, ElementsAre(0, 1));
+}
+
+// The file and font choosers are the toolkit's own, and so are their lists.
+TEST_F(Dialogs, AListOfOneChoiceThatTheToolkitMakesKeepsItsChoiceUnderCtrl) {
+    QListWidget fonts;
+    fonts.addItems({"Arial", "Courier New"});
+    fonts.show();
+    const QPoint line = fonts.visualItemRect(fonts.item(0)).center();
+    for (const Qt::KeyboardModifiers keys :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QTest::mouseClick(fonts.viewport(), Qt::LeftButton, keys, line);
+        EXPECT_TRUE(fonts.item(0)->isSelected()) << keys;
+    }
 }
 
 TEST_F(Dialogs, AnEditorCountsPositionsAsItsTextDoes) {
