@@ -170,6 +170,19 @@ TEST_F(Panel, ARightClickOnTheKindsChoosesNothing) {
     }
 }
 
+TEST_F(Panel, ALeftClickUnderTheLastKindKeepsTheChosenKind) {
+    select("Diagram", {});
+    VListBox& kinds = panel->kindList();
+    const int chosen = kinds.selectedIndex();
+    const int rows = panel->itemList().count();
+    const int row = kinds.getCharSize().height + 4;
+    const int below = row * kinds.count() + row / 2;
+    ASSERT_LT(below, kinds.getClientRect().height());
+    user.click(kinds, {12, below});
+    EXPECT_EQ(kinds.selectedIndex(), chosen);
+    EXPECT_EQ(panel->itemList().count(), rows);
+}
+
 TEST_F(Panel, WorksOnTheFileThatIsShownAndNoOther) {
     const std::string plain = addList("old.qxs", {"ALFA"});
     const std::string copy = addList("old.qxs.copy.qxs", {"BETA"});

@@ -225,8 +225,10 @@ void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
-    const bool takesTheChoiceBack =
-        selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect);
+    // A click under the last line chooses nothing and leaves the chosen line chosen, as Ctrl does.
+    const bool takesTheChoiceBack = selectionMode() == SingleSelection &&
+                                    (command.testFlag(QItemSelectionModel::Deselect) ||
+                                     (!index.isValid() && command.testFlag(QItemSelectionModel::Clear)));
     return takesTheChoiceBack ? QItemSelectionModel::NoUpdate : command;
 }
 

@@ -51,8 +51,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-    /// A list of one choice keeps its chosen line when Ctrl comes with a click or with Space, where Qt would
-    /// leave none chosen and tell the callbacks so.
+    /// A list of one choice keeps its chosen line when Ctrl comes with a click or with Space, and under a
+    /// click below its last line, where Qt would leave none chosen and tell the callbacks so.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 };
