@@ -148,6 +148,30 @@ TEST_F(TableWindow, HeaderClicksSortAndADraggedHeaderMovesItsColumn) {
     EXPECT_EQ(model().sortColumn(), 0);
 }
 
+TEST_F(TableWindow, ADraggedHeaderShowsAnOutlineAsWideAsItsColumn) {
+    VWindow& headers = *view().columnHeaderPane();
+    const int height = headers.getSize().height;
+    const int halfWidth = view().cellRect(0, 2).width() / 2;
+    const int x = headerPoint(1).x;
+    const auto whiteDown = [&](int column) {
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            count += user.pixel(headers, {column, y}) == colours::White ? 1 : 0;
+        return count;
+    };
+    ASSERT_LT(whiteDown(x - halfWidth), height);
+    ASSERT_LT(whiteDown(x + halfWidth), height);
+
+    user.pressMouse(headers, headerPoint(2));
+    user.moveMouse(headers, {x, height / 2});
+    EXPECT_EQ(whiteDown(x - halfWidth), height);
+    EXPECT_EQ(whiteDown(x + halfWidth), height);
+    EXPECT_EQ(user.pixel(headers, {x, 0}), colours::White);  // the top edge
+    EXPECT_EQ(user.pixel(headers, {x, height - 1}), colours::White);
+    user.releaseMouse(headers, {x, height / 2});
+    EXPECT_LT(whiteDown(x - halfWidth), height);  // gone with the drop
+}
+
 TEST_F(TableWindow, KeysMoveDeleteAndOpenTheEditorOnEditableNumbers) {
     VWindow& cells = *view().cellPane();
     user.click(cells, cellPoint(1, 0));

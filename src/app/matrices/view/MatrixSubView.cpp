@@ -46,8 +46,8 @@ bool MatrixSubView::leftButtonDown(int x, int y) {
 
 bool MatrixSubView::mouseMove(int x, int y, bool buttonDown) {
     if (columnDrag_) {
-        // The line at the pointer shows where the column would go.
-        showGuide(x);
+        // An outline as wide as the dragged column, centred on the pointer, shows where it would go.
+        showGuide(x, matrixTable().columns().sizeOf(draggedColumn_) / 2);
         return true;
     }
     if (kind() != PaneKind::Cells || !marking_)

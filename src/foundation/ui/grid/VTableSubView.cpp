@@ -125,10 +125,21 @@ void VTableSubView::invalidateRows(int first, int last) {
         invalidate(VRectangle(0, rows.positionOf(first) - 1, getSize().width, rows.positionOf(last + 1)));
 }
 
-void VTableSubView::showGuide(std::optional<int> position) {
-    for (const std::optional<int> line : {std::exchange(guide_, position), position}) {
-        if (line)
-            invalidate(strip(*line, *line + 1));
+std::pair<int, int> VTableSubView::guideSpan() const {
+    return guideHalfWidth_ > 0 ? std::pair(*guide_ - guideHalfWidth_, *guide_ + guideHalfWidth_ + 1)
+                               : std::pair(*guide_, *guide_ + 1);
+}
+
+void VTableSubView::showGuide(std::optional<int> position, int halfWidth) {
+    if (guide_) {
+        const auto [from, to] = guideSpan();
+        invalidate(strip(from, to));
+    }
+    guide_ = position;
+    guideHalfWidth_ = std::max(0, halfWidth);
+    if (guide_) {
+        const auto [from, to] = guideSpan();
+        invalidate(strip(from, to));
     }
 }
 

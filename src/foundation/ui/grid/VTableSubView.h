@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "foundation/ui/draw/VPort.h"
 #include "foundation/ui/grid/TableAxis.h"
@@ -49,8 +50,9 @@ public:
     virtual void invalidateCell(int row, int column);
     /// Has the rows painted again, both included.
     void invalidateRows(int first, int last);
-    /// A line across a header pane, as while a border is dragged; nothing takes it away.
-    void showGuide(std::optional<int> position);
+    /// Where a dragged border or column would go, across a header pane: a line at the position, or, with a
+    /// half width, the outline of a column that wide centred there. Nothing takes it away.
+    void showGuide(std::optional<int> position, int halfWidth = 0);
 
     /// A press that selects nothing drags the document window.
     bool leftButtonDown(int x, int y) override;
@@ -68,6 +70,8 @@ private:
     [[nodiscard]] const TableAxis& axis() const;
     [[nodiscard]] int along(int x, int y) const { return holdsRows() ? y : x; }
     [[nodiscard]] VRectangle strip(int from, int to) const;
+    /// The stretch along the axis that the guide covers, its end excluded.
+    [[nodiscard]] std::pair<int, int> guideSpan() const;
     [[nodiscard]] VRectangle cellBox(int row, int column) const;
     [[nodiscard]] VLocation cellsEnd() const;
     [[nodiscard]] VRectangle markBox(int row, int column) const;
@@ -90,6 +94,7 @@ private:
     int resizeIndex_ = 0;
     int dragStart_ = 0;
     std::optional<int> guide_;
+    int guideHalfWidth_ = 0;
 };
 
 }  // namespace morvalen

@@ -34,8 +34,21 @@ void VTableSubView::paintHeaders(const VRectangle& area) {
     const auto drawFace = holdsRows() ? tableheader::drawRowFace : tableheader::drawColumnFace;
     if (items.positionOf(end) < high)
         drawFace(port_, strip(items.positionOf(end), high + 1), false);
-    if (guide_)
-        port_.fill(strip(*guide_, *guide_ + 1), tableheader::TextColour);
+    if (!guide_)
+        return;
+    const auto [from, to] = guideSpan();
+    if (guideHalfWidth_ == 0) {
+        port_.fill(strip(from, to), tableheader::TextColour);
+        return;
+    }
+    // The outline: both ends across the pane and the two edges along it.
+    const VRectangle box = strip(from, to);
+    const VRectangle edges[] = {strip(from, from + 1), strip(to - 1, to),
+                                holdsRows() ? VRectangle(0, from, 1, to) : VRectangle(from, 0, to, 1),
+                                holdsRows() ? VRectangle(box.right - 1, from, box.right, to)
+                                            : VRectangle(from, box.bottom - 1, to, box.bottom)};
+    for (const VRectangle& edge : edges)
+        port_.fill(edge, tableheader::TextColour);
 }
 
 void VTableSubView::paintHeader(int index, const VRectangle& box) {
