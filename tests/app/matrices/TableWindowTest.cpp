@@ -172,6 +172,20 @@ TEST_F(TableWindow, ADraggedHeaderShowsAnOutlineAsWideAsItsColumn) {
     EXPECT_LT(whiteDown(x - halfWidth), height);  // gone with the drop
 }
 
+TEST_F(TableWindow, ADoubleClickBesideTheLastColumnTogglesTheCaption) {
+    VWindow& cells = *view().cellPane();
+    const int last = model().columnCount() - 1;
+    const VLocation beside{view().cellRect(0, last).right - view().rowHeaderWidth() + 20, cellPoint(2, 0).y};
+    ASSERT_LT(beside.x, cells.getSize().width);
+    ASSERT_TRUE(window->hasCaption());
+    user.doubleClick(cells, beside);
+    EXPECT_FALSE(window->hasCaption());
+    user.doubleClick(cells, beside);
+    EXPECT_TRUE(window->hasCaption());
+    user.doubleClick(cells, cellPoint(2, 0));  // a cell is no empty stretch
+    EXPECT_TRUE(window->hasCaption());
+}
+
 TEST_F(TableWindow, KeysMoveDeleteAndOpenTheEditorOnEditableNumbers) {
     VWindow& cells = *view().cellPane();
     user.click(cells, cellPoint(1, 0));

@@ -138,9 +138,11 @@ bool MatrixSubView::leftDoubleClick(int x, int y) {
             table.activateRow(hit.row);
         return true;
     case TableHit::Cell:
-        if (hit.row >= 0 && hit.column >= 0)
+        if (hit.row >= 0 && hit.column >= 0) {
             table.activateCell(hit.row, hit.column);
-        return true;
+            return true;
+        }
+        break;  // beside the last column or below the last row
     case TableHit::Nothing: break;
     }
     // An empty stretch of the table hides the window's caption, or shows it again.
