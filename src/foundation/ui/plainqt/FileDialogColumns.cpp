@@ -1,5 +1,7 @@
 #include "foundation/ui/plainqt/FileDialogColumns.h"
 
+#include "foundation/ui/plainqt/FileDetails.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -54,6 +56,7 @@ void fitPlaces(QFileDialog& dialog) {
 }  // namespace
 
 void fitColumns(QFileDialog& dialog) {
+    showFileDetailsInSwedish(dialog);
     auto* files = dialog.findChild<QTreeView*>();
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!files || !model)

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -18,12 +21,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <map>
 
+#include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "platform/SwedishTexts.h"
 #include "support/ui/WidgetsApplication.h"
 
@@ -35,6 +41,7 @@ struct Shown {
     QString where;
     bool takesKey = false;  // a caption whose marked letter moves the focus
     bool isPaperName = false;
+    bool isListed = false;  // a size, kind or date of a file: numbers are written in words of a language
 };
 
 /// Every text of the window and its children that a user can come to see, in the order of its widgets.
@@ -121,12 +128,49 @@ std::vector<Shown> pageSetup() {
     return textsOf(dialog);
 }
 
+/// Set once the toolkit speaks Swedish; a chooser of the system is then made ready as the system does it.
+bool inSwedish = false;
+
+/// What the list of a file dialog shows in each cell, as its delegate draws it.
+void addListedTexts(const QTreeView& files, std::vector<Shown>& texts) {
+    struct Cell : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    const QAbstractItemModel& model = *files.model();
+    const QDeadlineTimer deadline(5000);
+    while (model.rowCount(files.rootIndex()) < 2 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    for (int row = 0; row < model.rowCount(files.rootIndex()); ++row)
+        for (int column = 1; column < model.columnCount(files.rootIndex()); ++column) {
+            const QModelIndex index = model.index(row, column, files.rootIndex());
+            QStyleOptionViewItem option;
+            if (auto* cell = qobject_cast<QStyledItemDelegate*>(files.itemDelegateForIndex(index)))
+                (cell->*&Cell::initStyleOption)(&option, index);
+            texts.push_back({option.text, "file list " + model.data(index.siblingAtColumn(0)).toString(),
+                             false, false, true});
+        }
+}
+
 std::vector<Shown> fileDialog(QFileDialog::AcceptMode mode, QFileDialog::FileMode files) {
+    static const QTemporaryDir folder;  // the same in both languages
+    static const bool filled = [] {
+        QFile text(folder.filePath("lista.txt"));
+        return QDir(folder.path()).mkdir("Kurser") && text.open(QIODevice::WriteOnly) && text.write("52", 2);
+    }();
+    EXPECT_TRUE(filled);
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
-    return textsOf(dialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(folder.path());
+    if (inSwedish)
+        ui::fitColumns(dialog);
+    std::vector<Shown> texts = textsOf(dialog);
+    if (const auto* list = dialog.findChild<QTreeView*>(); list && files != QFileDialog::Directory)
+        addListedTexts(*list, texts);
+    return texts;
 }
 
 std::vector<Shown> fontDialog() {
@@ -158,7 +202,7 @@ bool isAlike(const Shown& shown) {
                                       "Telugu",   "Kannada", "Malayalam",  "Khmer",    "Ogham",    "N'Ko"};
     static const QStringList commonNouns = {"Custom", "Envelope", "Postcard", "Fan-fold"};
     const QString& text = shown.text;
-    if (text.trimmed().isEmpty() || text.front().isDigit() || QFileInfo::exists(text) ||
+    if (text.trimmed().isEmpty() || (text.front().isDigit() && !shown.isListed) || QFileInfo::exists(text) ||
         std::ranges::any_of(alike, [&](const QString& word) { return text.startsWith(word); }))
         return true;
     return shown.isPaperName &&
@@ -194,6 +238,7 @@ TEST(ToolkitDialogTexts, NoTextIsLeftInEnglishAndNoAccessKeyIsTakenTwice) {
     for (const auto& each : cases)
         english.push_back(each.texts());
     translateToolkitToSwedish();
+    inSwedish = true;
 
     for (std::size_t dialog = 0; dialog < std::size(cases); ++dialog) {
         SCOPED_TRACE(cases[dialog].dialog);
