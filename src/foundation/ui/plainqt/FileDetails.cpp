@@ -1,10 +1,12 @@
 #include "foundation/ui/plainqt/FileDetails.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QStyledItemDelegate>
@@ -88,8 +90,20 @@ QString swedishFileKind(const QFileInfo& file) {
 void showFileDetailsInSwedish(QFileDialog& dialog) {
     static SwedishKinds* const kinds = new SwedishKinds;  // read by every dialog's model thread until exit
     dialog.setIconProvider(kinds);
-    if (auto* files = dialog.findChild<QTreeView*>())
-        files->setItemDelegate(new SwedishDetails(files));
+    auto* files = dialog.findChild<QTreeView*>();
+    if (!files)
+        return;
+    files->setItemDelegate(new SwedishDetails(files));
+    // The menu of the headings joins "Show " and a heading. In a translation the heading follows a verb,
+    // and is written in lower case there: "Visa storlek".
+    const QString show = QFileDialog::tr("Show ");
+    if (show == u"Show ")
+        return;
+    for (QAction* column : files->header()->actions())
+        if (QString text = column->text(); text.startsWith(show) && text.size() > show.size()) {
+            text[show.size()] = text[show.size()].toLower();
+            column->setText(text);
+        }
 }
 
 }  // namespace morvalen::ui

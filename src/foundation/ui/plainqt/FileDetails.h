@@ -22,7 +22,9 @@ QString swedishFileTime(const QDateTime& time);
 QString swedishFileKind(const QFileInfo& file);
 
 /// The toolkit's file dialog writes sizes, kinds and dates in the desktop's language. Afterwards its list
-/// shows them as above; it still sorts by the size, kind and time themselves. Call it before the dialog
+/// shows them as above, and the
+/// menu of its headings names them in lower case after its verb; it still sorts by the size, kind and time
+/// themselves. Call it before the dialog
 /// reads a folder.
 void showFileDetailsInSwedish(QFileDialog& dialog);
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -68,6 +69,8 @@ std::vector<Shown> textsOf(const QWidget& window) {
         if (!widget->toolTip().isEmpty())
             texts.push_back({widget->toolTip(), where + " tip"});
     }
+    for (const QAction* entry : window.findChildren<QAction*>())  // the entries of context menus
+        texts.push_back({entry->text(), "menu entry " + entry->objectName()});
     return texts;
 }
 
@@ -259,6 +262,21 @@ TEST(ToolkitDialogTexts, NoTextIsLeftInEnglishAndNoAccessKeyIsTakenTwice) {
             }
         }
     }
+}
+
+// A heading follows the verb in the menu of the file list's headings, and Swedish writes it in lower case.
+TEST(ToolkitDialogTexts, TheMenuOfTheHeadingsWritesThemAsWords) {
+    test::widgetsApplication();
+    translateToolkitToSwedish();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ui::fitColumns(dialog);
+    const auto* files = dialog.findChild<QTreeView*>();
+    ASSERT_NE(files, nullptr);
+    QStringList entries;
+    for (const QAction* column : files->header()->actions())
+        entries << column->text();
+    EXPECT_THAT(entries, testing::ElementsAre("Visa storlek", "Visa typ", "Visa ändrad"));
 }
 
 }  // namespace
