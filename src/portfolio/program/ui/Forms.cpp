@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <memory>
 
+#include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "platform/Clock.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
@@ -152,6 +153,7 @@ bool SaveTextFile(QWidget* parent, const std::string& caption, const std::vector
     dialog.setNameFilter(Tr(Txt(Text::TextFiles) + " (*.txt)"));
     dialog.setDefaultSuffix("txt");
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    ui::fitColumns(dialog);
     // The name field starts with the pattern of the files offered. A name with a wildcard chosen in it is
     // taken as a pattern of the files to show, never as the name of a file.
     QString pattern = "*.txt";
