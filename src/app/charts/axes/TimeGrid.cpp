@@ -31,6 +31,16 @@ std::int64_t stepsSince(Time anchor, Time time, const TimeGrid& grid) {
     return elapsed / length - (elapsed % length < 0 ? 1 : 0);
 }
 
+/// A day or week grid of a daily axis begins its walk with a line at the first bar, unless an anchor after
+/// that bar puts it between two grid times.
+bool marksFirstBar(Time anchor, Time first, const TimeGrid& grid) {
+    if (first.hasTimeOfDay() || (grid.unit != TimeUnit::Days && grid.unit != TimeUnit::Weeks))
+        return false;
+    const std::int64_t daysAhead = anchor.dayNumber() - first.dayNumber();
+    const std::int64_t stepDays = (grid.unit == TimeUnit::Weeks ? 7 : 1) * std::int64_t{grid.step};
+    return daysAhead <= 0 || daysAhead % stepDays == 0;
+}
+
 }  // namespace
 
 std::vector<int> gridBars(const TimeGrid& grid, const TimeVec& dates, int first, int last) {
@@ -38,6 +48,8 @@ std::vector<int> gridBars(const TimeGrid& grid, const TimeVec& dates, int first,
     std::vector<int> bars;
     if (!grid.on || grid.step <= 0 || !anchor.isValid())
         return bars;
+    if (first <= 0 && dates.lastIndex() >= 0 && marksFirstBar(anchor, dates[0], grid))
+        bars.push_back(0);
     for (int bar = std::max(first, 1); bar <= std::min(last, dates.lastIndex()); ++bar) {
         if (stepsSince(anchor, dates[bar], grid) > stepsSince(anchor, dates[bar - 1], grid))
             bars.push_back(bar);

@@ -67,6 +67,9 @@ WindowStorage tableStorage(int kind, bool toldOfFailure = false) {
                 auto* table = dynamic_cast<MatrixMdiView*>(&window);
                 if (!table || table->kind() != kind || !table->model())
                     return std::nullopt;
+                // A presentation run only to be tried is kept out, as its charts are.
+                if (const ParameterBlock* model = table->modelBlock(); model && model->intOr("NoSave") != 0)
+                    return std::nullopt;
                 ParameterBlock block;
                 table->save(block);
                 return block;

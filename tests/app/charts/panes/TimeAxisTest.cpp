@@ -64,7 +64,33 @@ TEST_F(TimeAxis, GridLinesFallOnTheFirstBarThatReachesAGridTime) {
     EXPECT_THAT(lines({Time::date(2023, 10, 31), 1, TimeUnit::Months, true}, 70), ElementsAre(131, 229, 401));
     EXPECT_THAT(lines({Time(), 1, TimeUnit::Years, true, true}, 299), ElementsAre(221, 221));
     EXPECT_THAT(lines({axis.timeAt(0), 0, TimeUnit::Days, true}, 299), ElementsAre());
-    EXPECT_THAT(lines({axis.timeAt(0), 2'000'000'000, TimeUnit::Weeks, true}, 299), ElementsAre());
+    EXPECT_THAT(lines({axis.timeAt(0), 2'000'000'000, TimeUnit::Weeks, true}, 299), ElementsAre(101));
+}
+
+// The walk of a day or week grid starts with a line at the first bar, which shows when the data begin inside
+// the window; an anchor after that bar draws it only when the bar falls on a grid time.
+TEST(TimeGrid, ADayOrWeekGridMarksTheFirstBarOfTheData) {
+    Indicators engine;
+    BareChart chart{engine.bag, timeAxisSpec(engine.series(std::vector<float>(12, 1)), 5), {}};
+    XScale& axis = chart.timeAxis;
+    axis.setBounds({0, 0, 200, 20});
+    const struct {
+        TimeGrid grid;
+        std::vector<int> bars;
+    } cases[] = {
+        {{Time::date(2024, 1, 1), 2, TimeUnit::Days, true}, {0, 2, 4, 5, 6, 8, 10}},
+        {{Time::date(2023, 12, 31), 2, TimeUnit::Days, true}, {0, 1, 3, 5, 7, 9, 10, 11}},
+        {{Time::date(2024, 1, 15), 2, TimeUnit::Weeks, true}, {0, 10}},
+        {{Time::date(2024, 1, 3), 1, TimeUnit::Weeks, true}, {2, 7}},
+        {{Time::date(2024, 1, 1), 1, TimeUnit::Months, true}, {}},
+    };
+    for (const auto& [grid, bars] : cases)
+        EXPECT_EQ(gridBars(grid, axis.dates(), axis.firstVisible(), axis.lastVisible()), bars)
+            << grid.reference << " " << grid.step;
+
+    axis.setGrid(cases[0].grid);
+    const VBitMap picture = chart.draw(200, 100);
+    EXPECT_EQ(picture.getPixel({axis.indexToX(0) - axis.barWidth(), 60}), colours::LightGrey);
 }
 
 TEST_F(TimeAxis, SettingsBecomeTheDefaultsOfNewChartsOnly) {

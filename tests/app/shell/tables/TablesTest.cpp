@@ -9,6 +9,7 @@
 #include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/view/MatrixSubView.h"
 #include "app/matrices/window/MatrixMdiView.h"
+#include "app/models/library/XPresentationFile.h"
 #include "app/workspace/PresBag.h"
 #include "foundation/ui/desktop/Clipboard.h"
 #include "platform/CodePage.h"
@@ -91,6 +92,21 @@ TEST_F(FrameTables, AModelSheetSortsSumsCopiesAndComesBackWithItsWorkspace) {
     EXPECT_TRUE(again.sortDescending());
     EXPECT_EQ(again.getRowCode(0), "GAMMA");
     EXPECT_EQ(again.matrix()->getRowName(3), "Summa");
+}
+
+// The presentation editor's Test runs a presentation that workspaces leave out, also as a table.
+TEST_F(FrameTables, ATableOfAPresentationRunOnlyToBeTriedStaysOutOfTheWorkspace) {
+    start();
+    const auto presentation =
+        XPresentationFile::instance().loadPresentation("Handelsmodeller", "Korsande medelvärden"_1252);
+    ASSERT_TRUE(presentation);
+    const WindowStorage& tables = frame().windowBag().windowKinds[WindowKind::SignalTable];
+    for (const bool keep : {false, true}) {
+        auto* table = dynamic_cast<MatrixMdiView*>(
+            runPresentation(*presentation, {.mode = OpenMode::OneTable}, false, keep));
+        ASSERT_NE(table, nullptr) << keep;
+        EXPECT_EQ(tables.save(*table).has_value(), keep);
+    }
 }
 
 TEST_F(FrameTables, CopyTakesTheChosenRowsAndSaveAsTheWholeTableUnlessRowsAreMarked) {
