@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -255,7 +256,9 @@ void MainWindow::RecalcAt(const std::string& date) {
 
 void MainWindow::FillGrid() {
     const std::size_t count = view_.Rows.size();
-    grid_->setRowCount(static_cast<int>(count + 2));
+    // The grid is emptied to one row before the holdings are filled in, and the totals add two, so without a
+    // holding an empty row stands below the totals.
+    grid_->setRowCount(static_cast<int>(std::max<std::size_t>(count, 1) + 2));
     const auto put = [this](int row, const TGridRow& cells) {
         for (int id = 0; id < CellCount; ++id) {
             auto* item = new QTableWidgetItem(Tr(cells[static_cast<std::size_t>(id)]));
@@ -268,6 +271,8 @@ void MainWindow::FillGrid() {
         put(static_cast<int>(row), view_.Rows[row]);
     put(static_cast<int>(count), TGridRow{});
     put(static_cast<int>(count + 1), view_.Totals);
+    if (count == 0)
+        put(static_cast<int>(count + 2), TGridRow{});
     // A column widens to show its longest cell whole; it never narrows while the window is open.
     const QFontMetrics metrics(grid_->font());
     int total = 0;

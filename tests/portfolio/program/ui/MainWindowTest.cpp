@@ -141,6 +141,29 @@ TEST_F(MainWindowTest, TheColumnsStandInTheStoredOrderEachOverItsValuesAndADragg
     EXPECT_EQ(ini.getString("Columns", "ColIdxArr"), "0,10,9,8,7,6,5,4,3,2,1");
 }
 
+TEST_F(MainWindowTest, TheTotalsFollowAnEmptyRowAndWithoutAHoldingHaveAnotherBelowThem) {
+    const struct {
+        const char* portfolio;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"", {"", "Totalt", ""}},
+        {"p", {"ALFA", "", "Totalt"}},
+    };
+    writePortfolio("p", cash, trans);
+    for (const auto& [portfolio, names] : cases) {
+        ini.setString("MorPort", "CurrPort", portfolio);
+        MainWindow window(*db, ini);
+        window.Start();
+        const auto* grid = window.findChild<QTableWidget*>();
+        ASSERT_NE(grid, nullptr);
+        std::vector<std::string> shown;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            shown.push_back(grid->item(row, 0)->text().toStdString());
+        EXPECT_EQ(shown, names) << portfolio;
+        window.close();
+    }
+}
+
 TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
     MainWindow window(*db, ini);
     window.Start();
