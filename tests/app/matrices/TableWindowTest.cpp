@@ -296,6 +296,20 @@ TEST_F(TableWindow, TheMenuAddsASumRowAndSavesTheWindowUnderALabel) {
         app.context.folders().matrix));
 }
 
+TEST_F(TableWindow, TheEmptyAreaRightOfTheLastColumnIsNoCell) {
+    VWindow& cells = *view().cellPane();
+    const VRectangle last = view().cellRect(3, view().columns().count() - 1);
+    const VLocation beside{last.right + 10 - view().rowHeaderWidth(), cellPoint(3, 0).y};
+    ASSERT_LT(beside.x, cells.getSize().width);
+    user.click(cells, cellPoint(1, 0));
+    user.drag(cells, beside, cellPoint(5, 0));
+    EXPECT_THAT(marked(), ElementsAre()) << "a press beside the columns starts no marking";
+    user.doubleClick(cells, beside);
+    EXPECT_FALSE(window->hasCaption());
+    user.doubleClick(cells, beside);
+    EXPECT_TRUE(window->hasCaption());
+}
+
 TEST_F(TableWindow, ItsCaptionShowsTheTableIcon) {
     EXPECT_FALSE(window->icon().isEmpty());
 }

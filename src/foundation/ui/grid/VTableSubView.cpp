@@ -77,7 +77,10 @@ TableHit VTableSubView::hitTest(int x, int y) const {
     const TableAxis::Hit column = table_.columns().hitTest(x, size.width);
     const TableAxis::Hit row = table_.rows().hitTest(y, size.height);
     TableHit hit{TableHit::Nothing, row.index, column.index};
-    if (kind_ == PaneKind::Cells && (row.index >= 0 || column.index >= 0))
+    // Below the last row is still a cell of its column (the row is -1 there, as in a table without rows);
+    // the stretch right of the last column is not: a press there drags the window, a double click hides or
+    // shows its caption.
+    if (kind_ == PaneKind::Cells && column.index >= 0)
         hit.part = TableHit::Cell;
     else if (kind_ == PaneKind::RowHeaders && row.index >= 0)
         hit.part = row.onBorder ? TableHit::RowBorder : TableHit::RowHeader;

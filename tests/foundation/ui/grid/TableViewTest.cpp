@@ -149,6 +149,8 @@ TEST_F(Table, HitTestTellsBordersFromInsides) {
     table.init(std::make_shared<Sheet>(0, 1), 40, 20);
     EXPECT_EQ(table.cellPane()->hitTest(10, 10), (TableHit{TableHit::Cell, -1, 0}));
     EXPECT_EQ(table.cellPane()->hitTest(99, 10), TableHit());
+    table.init(std::make_shared<Sheet>(3, 1), 40, 20);
+    EXPECT_EQ(table.cellPane()->hitTest(99, 10), (TableHit{TableHit::Nothing, 0, -1}));
 }
 
 TEST_F(Table, ClicksSelectAndADoubleClickActivates) {
