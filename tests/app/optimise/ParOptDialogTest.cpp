@@ -131,6 +131,24 @@ TEST_F(ParOptDialog, OnlySelectedModelsCountAndRun) {
     EXPECT_EQ(saved.stop, Time::date(2004, 12, 31));
 }
 
+// The run button is the dialog's OK: a bar length outside 0 to 254 is refused before anything runs.
+TEST_F(ParOptDialog, MinutesOutsideTheirRangeAreRefusedBeforeTheRun) {
+    chooseBefore({"AAA"});
+    EXPECT_EQ(run([&](VDialog& dialog) {
+                  user.choose(dialog, Common::Models, model);
+                  user.choose(dialog, Id::TimeUnit, "Intraday");
+                  user.enter(dialog, Id::Minutes, "300");
+                  user.click(dialog, okId);
+                  EXPECT_TRUE(dialog.isShown());
+                  EXPECT_TRUE(user.hasFocus(dialog, Id::Minutes));
+                  EXPECT_THAT(messages(), ElementsAre("Ange ett tal från 0 till 254."_1252));
+                  user.enter(dialog, Id::Minutes, "15");
+                  user.click(dialog, okId);
+              }),
+              1);
+    EXPECT_EQ(XParOpt(world.app.context, world).minutes, 15);
+}
+
 TEST_F(ParOptDialog, TheSelectedModelsAddTheirCombinationsForEachObject) {
     const std::string other = "Korsande medelvärden - Handelsmodeller"_1252;
     {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "foundation/ui/dialog/VDialog.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/draw/VPort.h"
 #include "foundation/ui/native/ControlWidgets.h"
@@ -37,6 +38,14 @@ void VButton::finishCreation() {
         QObject::connect(button, &QAbstractButton::clicked, peer(), [this] { clicked(); });
     }
     VControl::finishCreation();
+}
+
+void VButton::clicked() {
+    // Without a callback the dialog's own OK handling checks the fields.
+    if (auto* dialog = dynamic_cast<VDialog*>(parent());
+        hasCallback() && dialog && !dialog->entriesAcceptedFor(*this))
+        return;
+    clicked_.call(*this);
 }
 
 void VButton::click() {

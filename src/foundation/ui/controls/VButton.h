@@ -35,8 +35,9 @@ public:
 protected:
     void makeWidgets(ui::Peer& peer) override;
     void finishCreation() override;
-    /// Runs the callback. A check box has its new state by now.
-    virtual void clicked() { clicked_.call(*this); }
+    /// Runs the callback. A check box has its new state by now. A dialog's OK button with a callback of
+    /// its own runs it only once every field that the user can reach accepts its entry.
+    virtual void clicked();
 
 private:
     VCallback<VButton&> clicked_;

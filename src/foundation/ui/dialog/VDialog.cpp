@@ -126,6 +126,11 @@ bool VDialog::entriesAccepted() {
     return peer() && accepted(*this) && alive;
 }
 
+bool VDialog::entriesAcceptedFor(const VWindow& button) {
+    const QWidget* ok = itemOf(*this, okId);
+    return !ok || !button.peer() || button.peer()->outer() != ok || entriesAccepted();
+}
+
 void VDialog::end(bool accept) {
     accepted_ = accept;
     if (!VNotifier::instance().endModal(*this))

@@ -57,6 +57,9 @@ public:
     void show(bool visible = true) override;
     /// Escape closes.
     bool keyDown(KeyCode key, char character) override;
+    /// False when `button` is the OK button and a field refuses its entry, so that an OK with a callback of
+    /// its own checks the fields as the plain one does.
+    [[nodiscard]] bool entriesAcceptedFor(const VWindow& button);
     /// Clicks the default button; without one, `endModal`.
     bool defaultAction() override;
     /// Gives it to the control that last had it, or else to the first.
