@@ -47,14 +47,15 @@ struct ExportFile {
     const char* key;  ///< of the last file chosen, or null where each export starts from the usual name
     const char* usualName;
     const char* filter;
+    FileSelectKind use;  ///< packs of functions and presentations are added to, alarm levels replaced
 };
 
 constexpr std::string_view ExportSection = "ModLang";
 constexpr const char* UpdateFilter = "Exportfiler (*.upd)|*.upd|Alla Filer (*.*)|*.*";
 constexpr ExportFile ExportFiles[] = {
-    {"ExportFunc", "func.upd", UpdateFilter},
-    {"ExportPres", "pres.upd", UpdateFilter},
-    {nullptr, "grdlvls.upd", UpdateFilter},
+    {"ExportFunc", "func.upd", UpdateFilter, FileSelectKind::Extend},
+    {"ExportPres", "pres.upd", UpdateFilter, FileSelectKind::Extend},
+    {nullptr, "grdlvls.upd", UpdateFilter, FileSelectKind::Save},
 };
 
 }  // namespace
@@ -179,7 +180,7 @@ std::optional<std::string> XGetValueDialog::askExportFile(VWindow* owner, Export
     const std::string last =
         file.key ? ini.getString(ExportSection, file.key, file.usualName) : file.usualName;
     auto chosen =
-        VFileSelect::run(FileSelectKind::Save, "Ange exportfil",
+        VFileSelect::run(file.use, "Ange exportfil",
                          path::join(directoryPath(DirectoryKind::Documents), last), file.filter, owner);
     if (chosen && file.key)
         ini.setString(ExportSection, file.key, *chosen);

@@ -51,8 +51,9 @@ public:
         const ui::OwnedDialog<QFileDialog> dialog(owner);
         // The title is shown as the caller words it, "Spara som... (*.BMP)" with its dots.
         dialog->setWindowTitle(ui::toQString(request.title).remove('&'));
-        const bool saving = request.kind == FileSelectKind::Save;
+        const bool saving = request.kind == FileSelectKind::Save || request.kind == FileSelectKind::Extend;
         dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, request.kind == FileSelectKind::Extend);
         dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (request.kind == FileSelectKind::Folder) {
             dialog->setFileMode(QFileDialog::Directory);

@@ -14,7 +14,8 @@ namespace morvalen {
 
 class VWindow;
 
-enum class FileSelectKind { Open = 1, Save = 2, Folder = 100 };
+/// `Extend` names a file to write that is added to when it exists, so nothing asks about replacing it.
+enum class FileSelectKind { Open = 1, Save = 2, Extend = 3, Folder = 100 };
 
 struct FileRequest {
     FileSelectKind kind = FileSelectKind::Open;
@@ -41,7 +42,7 @@ Choosers* setChoosers(Choosers* choosers);
 class VFileSelect {
 public:
     /// The chosen path, or nothing. Saving asks before it overwrites, and gives a bare name the filter's
-    /// extension.
+    /// extension; extending gives the extension but does not ask.
     [[nodiscard]] static std::optional<std::string> run(FileSelectKind kind, const Label& title,
                                                         std::string_view startPath, std::string_view filter,
                                                         VWindow* owner, int* filterIndex = nullptr);

@@ -106,6 +106,11 @@ TEST_F(Prompts, AnExportStartsFromTheLastFileOfItsKind) {
         EXPECT_EQ(user.fileRequests()[alarms].filter, user.fileRequests()[0].filter);
     }
     EXPECT_EQ(user.fileRequests()[0].filter, "Exportfiler (*.upd)|*.upd|Alla Filer (*.*)|*.*");
+    // Packs of presentations and functions are added to, so choosing an existing one must not offer to
+    // replace it; an export of alarm levels does replace its file.
+    for (const int pack : {0, 1, 2})
+        EXPECT_EQ(user.fileRequests()[pack].kind, FileSelectKind::Extend) << pack;
+    EXPECT_EQ(user.fileRequests()[3].kind, FileSelectKind::Save);
 }
 
 }  // namespace
