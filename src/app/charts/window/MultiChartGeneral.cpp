@@ -14,6 +14,7 @@
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/File.h"
 #include "platform/Numbers.h"
 #include "platform/Path.h"
 
@@ -44,6 +45,9 @@ MultiChartGeneral::MultiChartGeneral(ChartHost& host, ParameterBlock spec, const
     setHelpId(chartHelpContext(spec_));
     identity_ = static_cast<int>(handle());
     spec_.setTextByTag(specTag::profitReport, profitReportName(identity_));
+    // Window numbers start again with every run, so a report under this one is left from a run that did not
+    // end normally and belongs to another chart.
+    files::remove(profitReportPath());
 
     if (options.user)
         bestModel_ = options.user->intOr("BestModel", bestModel_) != 0;

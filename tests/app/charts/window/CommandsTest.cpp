@@ -2,6 +2,8 @@
 #include "app/charts/graphs/BarGraph.h"
 #include "app/dialogs/documents/XTextViewerDialog.h"
 #include "platform/File.h"
+#include "platform/Numbers.h"
+#include "platform/Path.h"
 
 namespace morvalen {
 namespace {
@@ -129,6 +131,18 @@ TEST_F(Commands, ChangeTheFavouriteListOnlyWhenThereIsAChange) {
     EXPECT_FALSE(chart.changeObjectList(false, true));
     EXPECT_THAT(desk.world.takeMessages(), ElementsAre("Kunde inte spara " + list));
     EXPECT_EQ(desk.frame.objectList().count(), 1);
+}
+
+TEST_F(Commands, OfferNoProfitReportLeftFromAnEarlierRun) {
+    // A run that did not end normally leaves its reports under window numbers that the next run gives again.
+    const WindowHandle last = open().handle();
+    const std::string folder = desk.context.folders().temporary;
+    ASSERT_TRUE(files::createFolders(folder));
+    for (WindowHandle number = last + 1; number <= last + 200; ++number)
+        ASSERT_TRUE(
+            files::save(path::join(folder, formatText("P%d.TMP", static_cast<int>(number))), "Gammal"));
+    open();
+    EXPECT_THAT(menuAt(inFirstPane, "Visa"), Contains("-Vinstrapport"));
 }
 
 TEST_F(Commands, ShowTheModelsHelpInOneViewer) {
