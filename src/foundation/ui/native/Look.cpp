@@ -81,10 +81,7 @@ public:
         case SH_ItemView_ActivateItemOnSingleClick:
         case SH_EtchDisabledText: return 0;
         case SH_GroupBox_TextLabelVerticalAlignment: return Qt::AlignVCenter;
-        case SH_Menu_Scrollable:
-        // A grey menu entry is highlighted like any other, so that the status line shows what it does;
-        // choosing it still does nothing.
-        case SH_Menu_AllowActiveAndDisabled: return 1;
+        case SH_Menu_Scrollable: return 1;
         default: return QProxyStyle::styleHint(hint, option, widget, result);
         }
     }
@@ -160,16 +157,6 @@ public:
             break;
         default: QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
-    }
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        // The portable style paints no band under a highlighted grey entry; it gets a quiet one, under
-        // its grey text.
-        if (element == CE_MenuItem && option->state.testFlag(State_Selected) &&
-            !option->state.testFlag(State_Enabled))
-            painter->fillRect(option->rect, hover);
-        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
