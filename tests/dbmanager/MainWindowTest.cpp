@@ -115,6 +115,22 @@ TEST_F(MainWindow, AHintStaysOnlyWhileItsEntryIsPointedAt) {
     EXPECT_EQ(window.hintPane->text().toStdString(), " ");
 }
 
+TEST_F(MainWindow, AGreyEntryShowsItsHintButDoesNothing) {
+    window.show();
+    QMenu* objects = menu(1);
+    window.menuBar()->setActiveAction(objects->menuAction());
+    ASSERT_FALSE(window.objEditAction->isEnabled());  // no current list
+    objects->setActiveAction(window.objEditAction);
+    EXPECT_EQ(window.hintPane->text().toStdString(), " " + window.objEditAction->statusTip().toStdString());
+    int chosen = 0;
+    QObject::connect(window.objEditAction, &QAction::triggered, [&] { ++chosen; });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(objects, &enter);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(objects->isVisible());
+    objects->hide();
+}
+
 TEST_F(MainWindow, ALongListNameFitsTheWindowAndStaysWhole) {
     const std::string name = std::string(80, 'l');
     const std::string path = world.write(tools::GetDirPath(DirectoryKind::Sets) + name + ".qxs", "+ABB\r\n");

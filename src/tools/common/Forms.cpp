@@ -13,6 +13,7 @@
 #include "foundation/ui/plainqt/CapitalsRoom.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
+#include "foundation/ui/plainqt/GreyMenuEntries.h"
 #include "foundation/ui/plainqt/MessageText.h"
 #include "foundation/ui/plainqt/SingleChoiceClicks.h"
 #include "platform/CodePage.h"
@@ -248,6 +249,7 @@ ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     setApplicationName(displayText(title));
     ui::keepCaptionsToClose();
     ui::keepCapitalsWhole();
+    ui::keepGreyMenuEntriesReachable();
     ui::keepSingleChoicesOnCtrlClick();
     installEventFilter(new DialogCentring(this));
 }

@@ -7,6 +7,7 @@
 #include "foundation/ui/native/Dispatcher.h"
 #include "foundation/ui/native/Look.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
+#include "foundation/ui/plainqt/GreyMenuEntries.h"
 #include "foundation/ui/plainqt/SingleChoiceClicks.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -65,6 +66,7 @@ void application() {
     look::apply();
     translateToolkitToSwedish();
     keepCaptionsToClose();
+    keepGreyMenuEntriesReachable();
     keepSingleChoicesOnCtrlClick();  // for the lists of the choosers, which the toolkit makes
     QObject::connect(qApp, &QApplication::commitDataRequest, askBeforeLogout);
 }

@@ -80,6 +80,25 @@ TEST_F(Menus, TheStatusLineShowsTheHighlightedEntryAndReadyOnceTheMenusClose) {
     EXPECT_EQ(message, "Klar");
 }
 
+TEST_F(Menus, AGreyEntryIsHighlightedAndShowsItsHelpButCannotBeChosen) {
+    const std::string& message = start().statusLine().message();
+    ASSERT_THAT(menu("Arkiv"), Contains("[Skriv ut...]"));  // no window to print
+    user.pointAtMenu("Arkiv/Skriv ut...");
+    EXPECT_EQ(message, "Skriv ut aktuellt fönster på skrivare"_1252);
+
+    // The keys move onto it as well, and Enter on it neither runs it nor closes the menu.
+    user.pointAtMenu("Arkiv/Utskriftsformat...");
+    user.press(Key::Up);
+    EXPECT_EQ(message, "Skriv ut aktuellt fönster på skrivare"_1252);
+    int printed = 0;
+    frame().commands().handle(CommandId::Print, [&] { ++printed; });
+    user.press(Key::Enter);
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(message, "Skriv ut aktuellt fönster på skrivare"_1252);  // the menu is still open
+    user.closeMenus();
+    EXPECT_EQ(printed, 0);
+}
+
 TEST_F(Menus, RecentListsAndTheFavouriteAreRenewedAtEachOpening) {
     ini().setString("Set", "History1", listPath());
     ini().setString("Set", "History3", writeList("A&B.qxs", {"GAMMA"}));
