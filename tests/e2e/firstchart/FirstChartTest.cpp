@@ -132,6 +132,25 @@ TEST_F(FirstChart, EveryChartFollowsTheListAndARestartCarriesOn) {
     EXPECT_TRUE(exitsCleanly());
 }
 
+TEST_F(FirstChart, ADialogOfTheWorkspaceComesBackWhereItWasLeftRoundAfterRound) {
+    // Restored before the desktop has framed it, the dialog once took its outer size for its inside and grew
+    // by the frame on every start.
+    const std::string presentations = "Presentationskontroll";
+    ASSERT_TRUE(startDemo());
+    screen.keys("alt+m");
+    screen.keys("r");
+    ASSERT_TRUE(comesTrue([&] { return !screen.windowOf(presentations).empty(); }));
+    screen.xdotool("windowsize --sync " + screen.windowOf(presentations) + " 420 320");
+    screen.xdotool("windowmove --sync " + screen.windowOf(presentations) + " 300 500");
+    const test::ScreenArea left = screen.areaOf(presentations);
+    ASSERT_TRUE(exitsCleanly());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(comesTrue([&] { return screen.areaOf(presentations) == left; }, 20s)) << round;
+        ASSERT_TRUE(exitsCleanly());
+    }
+}
+
 TEST_F(FirstChart, AnInstrumentWithoutPricesLeavesTheOldChart) {
     ini.setInt("Quexal", "ConfirmExit", 0);
     test::importSampleMarket();

@@ -90,6 +90,12 @@ std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     const std::optional<QMargins> told = toldMargins(window);
     if (!told || !isNormal(window))
         return std::nullopt;
+    // An X11 window manager reparents a window a moment after it is mapped, and until then its frame reads
+    // 0 wide. Taken as told, that would use up the wish, and the real widths would leave the window out of
+    // place: a framed window waits for widths that are not 0. On a desktop that draws no frames the wish
+    // is never used, which leaves the window as it was placed.
+    if (told->isNull() && !isFrameless(window))
+        return std::nullopt;
     seen_ = *told;
     if (!isFrameless(window)) {
         seenFrames().byKind[kindOf(window)] = *told;
