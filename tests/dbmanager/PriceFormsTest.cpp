@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QTest>
 
 #include "FormWorld.h"
+#include "dbmanager/prices/PrintForms.h"
 #include "dbmanager/prices/TFrmCloseDay.h"
 #include "dbmanager/prices/TFrmEditData.h"
 #include "dbmanager/prices/TFrmNewData.h"
@@ -74,6 +76,22 @@ TEST_F(PriceForms, AnObjectWithoutPricesOffersOnlyANewDayTheSplitsAndClosing) {
     ASSERT_TRUE(db->GetRec("ALFA", stored, true));
     EXPECT_EQ(stored.high, 12.5F);
     EXPECT_EQ(stored.low, 12.0F);
+}
+
+TEST_F(PriceForms, TheLoadingNoticeAndThePrintRangeDialogOpenAtTheirFormsSizes) {
+    TFrmLoad notice(nullptr);
+    TFrmDataPrint range(nullptr);
+    const struct {
+        QDialog* dialog;
+        QSize form;
+    } cases[] = {{&notice, {228, 62}}, {&range, {265, 185}}};
+    for (const auto& [dialog, form] : cases) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        EXPECT_EQ(dialog->height(), form.height());
+        EXPECT_EQ(dialog->width(), std::max(form.width(), dialog->layout()->minimumSize().width()));
+        dialog->hide();
+    }
 }
 
 TEST_F(PriceForms, TheValueBoxRefusesClosedOnAnOpenDayAndTheDateBoxABadDate) {

@@ -16,14 +16,16 @@ namespace morvalen::kasdb {
 using tools::GetDbText;
 
 TFrmLoad::TFrmLoad(QWidget* parent) : QDialog(parent, tools::dialogBorder | Qt::WindowStaysOnTopHint) {
+    setFont(tools::formFont(tools::formPixels));
     setWindowTitle(caption(Text::PricesCaption));
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(shown(GetDbText(Text::FetchingPrices) + "..."));
     layout->addWidget(Label1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {228, 62});
 }
 
 TFrmDataPrint::TFrmDataPrint(QWidget* parent) : ManagerDialog(parent) {
+    setFont(tools::formFont(tools::formPixels));
     setWindowTitle(caption(Text::PrintPrices));
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(caption(Text::PriceDataGroup));
@@ -44,11 +46,14 @@ TFrmDataPrint::TFrmDataPrint(QWidget* parent) : ManagerDialog(parent) {
     form->addRow(DateRangeRBtn);
     form->addRow(StartDateLabel, StartDateEdit);
     form->addRow(StopDateLabel, StopDateEdit);
+    // The form's rows lie close together: the group and the buttons fill its height.
+    form->setVerticalSpacing(2);
+    layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(group);
     BtnPrint = button(Text::Print);
     BtnCancel = button(Text::Cancel);
     layout->addWidget(actionButtons(BtnPrint, BtnCancel));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {265, 185});
     connect(BtnPrint, &QPushButton::clicked, this, [this] { print(); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(DateRangeRBtn, &QRadioButton::toggled, this, [this] { choiceChanged(); });
