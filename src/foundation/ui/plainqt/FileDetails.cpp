@@ -1,6 +1,7 @@
 #include "foundation/ui/plainqt/FileDetails.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -93,6 +94,16 @@ void showFileDetailsInSwedish(QFileDialog& dialog) {
     auto* files = dialog.findChild<QTreeView*>();
     if (!files)
         return;
+    // The model keeps the kinds of the entries that it has read already, and sorts by them: a change of
+    // language has it ask the provider again. It sorts anew only when the column changes.
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(model, &change);
+        const int column = files->header()->sortIndicatorSection();
+        const Qt::SortOrder order = files->header()->sortIndicatorOrder();
+        model->sort(column == 0 ? 1 : 0, order);
+        model->sort(column, order);
+    }
     files->setItemDelegate(new SwedishDetails(files));
     // The menu of the headings joins "Show " and a heading. In a translation the heading follows a verb,
     // and is written in lower case there: "Visa storlek".

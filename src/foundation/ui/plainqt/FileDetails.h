@@ -22,10 +22,8 @@ QString swedishFileTime(const QDateTime& time);
 QString swedishFileKind(const QFileInfo& file);
 
 /// The toolkit's file dialog writes sizes, kinds and dates in the desktop's language. Afterwards its list
-/// shows them as above, and the
-/// menu of its headings names them in lower case after its verb; it still sorts by the size, kind and time
-/// themselves. Call it before the dialog
-/// reads a folder.
+/// shows them as above, and the menu of its headings names them in lower case after its verb; it sorts by
+/// the size and time themselves and by the kinds as shown, also those of folders read before the call.
 void showFileDetailsInSwedish(QFileDialog& dialog);
 
 }  // namespace morvalen::ui
