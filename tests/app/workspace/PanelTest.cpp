@@ -153,24 +153,8 @@ TEST_F(Panel, ManyWindowsAreAskedAboutFirst) {
     EXPECT_THAT(chartItems(), ElementsAre("BETA", "ALFA", "ALFA"));
 }
 
-TEST_F(Panel, ARightClickOnTheKindsChoosesNothing) {
-    select("Diagram", {});
-    VListBox& kinds = panel->kindList();
-    const int chosen = kinds.selectedIndex();
-    const int rows = panel->itemList().count();
-    const int row = kinds.getCharSize().height + 4;
-    const int below = row * kinds.count() + row / 2;
-    std::vector<VLocation> points = {{12, row / 2}};  // the first category
-    if (below < kinds.getClientRect().height())
-        points.push_back({12, below});  // under the last entry
-    for (const VLocation point : points) {
-        user.click(kinds, point, test::Button::Right);
-        EXPECT_EQ(kinds.selectedIndex(), chosen) << point.y;
-        EXPECT_EQ(panel->itemList().count(), rows) << point.y;
-    }
-}
-
-TEST_F(Panel, ALeftClickUnderTheLastKindKeepsTheChosenKind) {
+// Neither the right button nor a click under the last kind chooses another kind, or leaves none chosen.
+TEST_F(Panel, AClickThatHitsNoKindOrIsRightKeepsTheChosenKind) {
     select("Diagram", {});
     VListBox& kinds = panel->kindList();
     const int chosen = kinds.selectedIndex();
@@ -178,9 +162,20 @@ TEST_F(Panel, ALeftClickUnderTheLastKindKeepsTheChosenKind) {
     const int row = kinds.getCharSize().height + 4;
     const int below = row * kinds.count() + row / 2;
     ASSERT_LT(below, kinds.getClientRect().height());
-    user.click(kinds, {12, below});
-    EXPECT_EQ(kinds.selectedIndex(), chosen);
-    EXPECT_EQ(panel->itemList().count(), rows);
+    const struct {
+        test::Button button;
+        int y;
+    } clicks[] = {
+        {test::Button::Right, row / 2},  // on the first category
+        {test::Button::Right, below},
+        {test::Button::Left, below},
+    };
+    for (const auto& [button, y] : clicks) {
+        SCOPED_TRACE(testing::Message() << (button == test::Button::Left ? "left" : "right") << " at " << y);
+        user.click(kinds, {12, y}, button);
+        EXPECT_EQ(kinds.selectedIndex(), chosen);
+        EXPECT_EQ(panel->itemList().count(), rows);
+    }
 }
 
 TEST_F(Panel, WorksOnTheFileThatIsShownAndNoOther) {
