@@ -28,9 +28,25 @@ TEST(OptionValuation, NormalDistributionInterpolatesItsTable) {
         float x;
         float expected;
     };
-    for (const Case& c : {Case{0, 0.5f}, Case{0.025f, 0.50995f}, Case{-1, 0.1587f}, Case{6, 1}, Case{-6, 0},
-                          Case{4.5f, 0.999985f}, Case{1.05f, 0.8528f}})
+    for (const Case& c :
+         {Case{0, 0.5f}, Case{0.025f, 0.50995f}, Case{-1, 0.1587f}, Case{6, 1}, Case{-6, 0},
+          Case{4.5f, 0.999985f}, Case{1.05f, 0.8528f}, Case{-0.333f, 0.369626f}, Case{1.95f, 0.9743f},
+          Case{2.1f, 0.9817f}, Case{-2.85f, 0.0024f}, Case{3.25f, 0.999235f}, Case{3.75f, 0.99987f}})
         EXPECT_NEAR(cumulativeNormal(c.x), c.expected, 1e-6) << c.x;
+}
+
+// Coarse as the table is, it is a distribution: from 0 to 1, never falling, and symmetric about 0.
+TEST(OptionValuation, NormalDistributionRisesFromNoughtToOneSymmetrically) {
+    float previous = 0;
+    for (int step = -600; step <= 600; ++step) {
+        const float x = static_cast<float>(step) / 100;
+        const float probability = cumulativeNormal(x);
+        EXPECT_GE(probability, previous) << x;
+        EXPECT_LE(probability, 1) << x;
+        EXPECT_NEAR(probability + cumulativeNormal(-x), 1, 1e-6) << x;
+        previous = probability;
+    }
+    EXPECT_EQ(cumulativeNormal(-6), 0);
 }
 
 TEST(OptionValuation, PricesCallAndPutWithTheContinuousDiscount) {
