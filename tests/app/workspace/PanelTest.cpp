@@ -189,12 +189,16 @@ TEST_F(Panel, WorksOnTheFileThatIsShownAndNoOther) {
     EXPECT_EQ(context.ini().getString("Set", "History1"), copy);
 
     panel->show();
+    panel->itemList().setCaretIndex(1);
     world.answer(Answer::Yes);
     user.whenContextMenu([&] { user.chooseMenu("Ta bort"); });
     user.click(panel->itemList(), {12, 8}, test::Button::Right);
     EXPECT_FALSE(files::exists(copy));
     EXPECT_TRUE(files::exists(plain));
+    // The list starts over, as an emptied list does.
     EXPECT_EQ(panel->itemList().selectedCount(), 0);
+    EXPECT_EQ(panel->itemList().caretIndex(), 0);
+    EXPECT_EQ(context.ini().find("Model", "ObjektlistorCaret"), "0");
 }
 
 TEST_F(Panel, ACategoryGoesOnlyWithItsLastPresentation) {

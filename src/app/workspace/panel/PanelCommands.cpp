@@ -122,9 +122,12 @@ void OpenModelDlg::command(Command which) {
     case Command::Delete: deleteFiles(sources); break;
     }
 
-    // The selection is kept by position, and positions change when files come or go.
-    if (which == Command::New || which == Command::Delete)
+    // The selection is kept by position, and positions change when files come or go: the list starts
+    // over, with nothing chosen and the caret on its first item, as an emptied list has it.
+    if (which == Command::New || which == Command::Delete) {
         itemList_.selectAll(false);
+        itemList_.setCaretIndex(0);
+    }
     saveState();
     fillList();
 }
