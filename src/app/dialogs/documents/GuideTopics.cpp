@@ -24,7 +24,9 @@ struct Topic {
 // Paragraphs of the guide as they begin on the page, without the markup of their source.
 const Topic topics[] = {
     {1013, "Modellinställningar changes"_1252},
+    {1014, "The analyst panel (Raderavevad, Ctrl+A) lists"},
     {1016, "Arkiv > Skriv ut prints"},
+    {1023, "The analyst panel (Raderavevad, Ctrl+A) lists"},  // its settings are told there as well
     {1500, "Anrop: each parameter"},
     {1501, "Diagram: the panes"},
     {1502, "Tabell: the columns"},
