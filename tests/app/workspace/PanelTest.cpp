@@ -215,6 +215,20 @@ TEST_F(Panel, ACategoryGoesOnlyWithItsLastPresentation) {
     EXPECT_EQ(panel->kindList().selectedIndex(), place);
 }
 
+// The entry that the panel was left on is the one it shows again, though a category came or went meanwhile.
+TEST_F(Panel, ACategoryThatComesOrGoesWhileItIsHiddenMovesNoOtherEntryIn) {
+    select("Autopiloter", {});
+    panel->show(false);
+    addPresentation("Aaa", "Ett");
+    panel->show();
+    EXPECT_EQ(panel->kindList().selectedText(), "Autopiloter");
+    panel->show(false);
+    ASSERT_TRUE(library.remove("Aaa", "Ett"));
+    panel->presentationChanged("Aaa", true);
+    panel->show();
+    EXPECT_EQ(panel->kindList().selectedText(), "Autopiloter");
+}
+
 TEST_F(Panel, KeepsItsPlaceAndSelectionWhateverACategoryIsCalled) {
     addPresentation("Frame", "Ett");
     addPresentation("Frame", "Tva");

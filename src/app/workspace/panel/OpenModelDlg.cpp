@@ -248,15 +248,24 @@ void OpenModelDlg::presentationChanged(std::string_view category, bool deleted) 
     });
     const int index = static_cast<int>(place - entries_.begin());
     const bool listed = place->kind == Kind::Presentations && equalNoCase(place->text, category);
-    int chosen = kindList_.selectedIndex();
+    int shift = 0;  // for the entries after the one that came or went
     if (!deleted && !listed) {
         entries_.insert(place, {std::string(category), Kind::Presentations});
-        chosen += index <= chosen ? 1 : 0;
+        shift = 1;
     } else if (deleted && listed && XPresentationFile::instance().getPresentationNames(category).empty()) {
         entries_.erase(place);
-        chosen -= index < chosen ? 1 : 0;
+        shift = -1;
     }
-    showEntries(chosen);
+    const auto moved = [&](int entry) {
+        return entry > index || (entry == index && shift > 0) ? entry + shift : entry;
+    };
+    // A hidden panel shows the stored entry again, which has to be the same entry still.
+    if (!isShown()) {
+        const int stored = readPanelState(appContext().ini()).chosenEntry;
+        if (moved(stored) != stored)
+            writePanelChosenEntry(appContext().ini(), moved(stored));
+    }
+    showEntries(moved(kindList_.selectedIndex()));
 }
 
 void OpenModelDlg::show(bool visible) {

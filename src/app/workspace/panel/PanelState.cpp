@@ -94,6 +94,13 @@ void writePanelBounds(const IniFile& ini, const VRectangle& bounds) {
     });
 }
 
+void writePanelChosenEntry(const IniFile& ini, int entry) {
+    std::ignore = ini.update([&](IniDocument& document) {
+        document.set(modelSection, chosenKey, std::to_string(entry));
+        return true;
+    });
+}
+
 std::string panelEntryKey(std::string_view entry) {
     constexpr std::string_view special = "=[];#%";
     std::string key;

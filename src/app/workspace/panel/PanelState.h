@@ -32,6 +32,8 @@ void writePanelState(const IniFile& ini, const PanelState& state, std::string_vi
                      const PanelSelection& selection);
 /// The rectangle alone, as it changes.
 void writePanelBounds(const IniFile& ini, const VRectangle& bounds);
+/// The chosen entry alone, as entries before it come or go.
+void writePanelChosenEntry(const IniFile& ini, int entry);
 
 /// The entry's text without blanks, with "%XX" for whatever would break the line or make it another's key.
 [[nodiscard]] std::string panelEntryKey(std::string_view entry);
