@@ -94,6 +94,24 @@ TEST_F(PriceForms, TheLoadingNoticeAndThePrintRangeDialogOpenAtTheirFormsSizes) 
     }
 }
 
+TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {
+    days("ALFA", {{3, 10}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {10, 15}, {11, 16}, {12, 17}, {13, 18}});
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmEditData editor(nullptr, raw, settings);
+    editor.SetDBObj(db.get());
+    editor.SetObjList(&one);
+    editor.SetBrowseMode(true);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        // The grid is widened for its texts, and no higher than the form.
+        EXPECT_EQ(editor.height(), 280);
+        EXPECT_EQ(editor.width(), std::max(483, editor.layout()->minimumSize().width()));
+        const int rowHeight = editor.StringGrid->rowHeight(0);
+        EXPECT_EQ(editor.StringGrid->viewport()->height() / rowHeight, 6);
+    });
+}
+
 TEST_F(PriceForms, TheValueBoxRefusesClosedOnAnOpenDayAndTheDateBoxABadDate) {
     days("ALFA", {{3, 10}, {4, 11}});
     tools::TMemObject one(*db, true);

@@ -100,7 +100,8 @@ TFrmEditData::TFrmEditData(QWidget* parent, tools::TRawData& raw, Settings& sett
         StringGrid->setColumnWidth(column, valueWidth);
     StringGrid->setFixedWidth(dateWidth + 6 * valueWidth +
                               StringGrid->verticalScrollBar()->sizeHint().width() + 4);
-    StringGrid->setFixedHeight(StringGrid->horizontalHeader()->sizeHint().height() + 12 * rowHeight + 4);
+    StringGrid->setFixedHeight(StringGrid->horizontalHeader()->sizeHint().height() + visibleRows * rowHeight +
+                               4);
     left->addWidget(StringGrid);
 
     auto* valueRow = new QHBoxLayout;
@@ -144,7 +145,7 @@ TFrmEditData::TFrmEditData(QWidget* parent, tools::TRawData& raw, Settings& sett
     buttons->addWidget(BtnClose);
     BtnClose->setAutoDefault(false);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {483, 280});
 
     FrmNewData = new TFrmNewData(this, settings.DecimalSeparator);
     FrmShowSplits = new TFrmShowSplits(this, settings);
