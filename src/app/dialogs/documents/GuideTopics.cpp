@@ -31,6 +31,7 @@ const Topic topics[] = {
     {1501, "Diagram: the panes"},
     {1502, "Tabell: the columns"},
     {1503, "Inställningar: the lines of the form"_1252},
+    {1505, "Diagram: the panes"},  // the legend-line dialog, which that paragraph describes
     {1508, "Moduler > Funktionskontroll lists"},
     {1509, "Moduler > Presentationskontroll keeps"},
     {1510, "In the editor F9 compiles"},
