@@ -110,7 +110,8 @@ Optiondata computeOptionValues(const OptionDefinition& definition, const OptionR
     }
     if (definition.expiry.isUndefined())
         return values;
-    const int days = valuationDate.dateOnly().daysBetween(definition.expiry.dateOnly());
+    // Signed: an option that expired before the valuation date has no value left to compute.
+    const int days = definition.expiry.dateOnly().dayNumber() - valuationDate.dateOnly().dayNumber();
     const float years = static_cast<float>(days) / 365.25F;
     if (years > 0) {
         const options::OptionTerms terms{

@@ -49,8 +49,12 @@ TEST(OptionValues, AnOptionWithAnUnderlyingIsValued) {
     EXPECT_GT(values.delta, 0.5);
     EXPECT_FALSE(isDefined(values.impliedOfBuy));
 
-    const Optiondata expired = computeOptionValues(option, quote, underlying, Time::date(2025, 6, 14), 5);
-    EXPECT_FALSE(isDefined(expired.theoretical));
+    for (const Time after : {Time::date(2025, 6, 14), Time::date(2025, 6, 23)}) {
+        const Optiondata expired = computeOptionValues(option, quote, underlying, after, 5);
+        EXPECT_FALSE(isDefined(expired.theoretical)) << after.getDay();
+        EXPECT_FALSE(isDefined(expired.delta)) << after.getDay();
+        EXPECT_FALSE(isDefined(expired.impliedOfLast)) << after.getDay();
+    }
 }
 
 /// The sample market, whose TROLL has options, and its set of every company as the current list.
