@@ -115,6 +115,41 @@ TEST(OptionValuation, GreeksHaveTheirSignsAndMatchThePrice) {
     EXPECT_GT(free.rho, 0);
 }
 
+// Far from the money the table's tails let the two terms of a price cross, and the difference in the
+// volatility can take the wrong sign. Values worked by hand with the table (in double precision).
+TEST(OptionValuation, NoPriceOrVegaIsBelowNoughtWhereTheTableIsTooCoarse) {
+    const OptionTerms farOut{false, 245, 1, 100, 0.05f, 0.3f};
+    EXPECT_EQ(priceOf(farOut), 0);  // the table alone gives -0.0364
+    OptionValues put;
+    ASSERT_EQ(optionGreeks(farOut, put), Valuation::ok);
+    EXPECT_EQ(put.price, 0);
+    // Its partner deep in the money keeps the table's value.
+    EXPECT_NEAR(priceOf({true, 245, 1, 100, 0.05f, 0.3f}), 149.8407f, 2e-3);
+
+    struct Case {
+        OptionTerms terms;
+        float vega;
+    };
+    for (const Case& c : {Case{{true, 130, 2, 100, 0.05f, 0.1f}, 0},  // the table alone: -13.42
+                          Case{{false, 130, 2, 100, 0.05f, 0.1f}, 0}, Case{atTheMoney, 37.631f},
+                          Case{{false, 90, 0.5f, 100, 0.02f, 0.3f}, 24.693f}}) {
+        float vega = -1;
+        optionVega(c.terms, vega);
+        EXPECT_NEAR(vega, c.vega, 0.02f) << c.terms.underlying << (c.terms.isCall ? " call" : " put");
+    }
+
+    for (const bool isCall : {true, false})
+        for (const float underlying : {50.0f, 80.0f, 100.0f, 130.0f, 200.0f, 245.0f})
+            for (const float years : {7 / 365.0f, 0.25f, 1.0f, 2.0f})
+                for (const float volatility : {0.1f, 0.3f, 0.8f}) {
+                    OptionValues values;
+                    ASSERT_EQ(optionGreeks({isCall, underlying, years, 100, 0.05f, volatility}, values),
+                              Valuation::ok);
+                    EXPECT_GE(values.price, 0) << isCall << " " << underlying << " " << years;
+                    EXPECT_GE(values.vega, 0) << isCall << " " << underlying << " " << years;
+                }
+}
+
 TEST(OptionValuation, ImpliedVolatilityRecoversTheVolatilityOfAPrice) {
     struct Case {
         bool isCall;

@@ -1,5 +1,6 @@
 #include "app/matrices/options/OptionValuation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -46,11 +47,15 @@ Probabilities probabilitiesOf(const OptionTerms& terms) {
             cumulativeNormal((logRatio + (terms.rate - spread) * terms.years) / scale)};
 }
 
+/// The table is coarse in its tails, where the two terms of a far out-of-the-money option can cross; no
+/// option is worth less than nothing, so such a price is 0.
 float priceOf(const OptionTerms& terms, Probabilities probabilities) {
     const float discounted = terms.strike * std::exp(-terms.rate * terms.years);
-    if (terms.isCall)
-        return terms.underlying * probabilities.first - discounted * probabilities.second;
-    return terms.underlying * (probabilities.first - 1) - discounted * probabilities.second + discounted;
+    const float price =
+        terms.isCall
+            ? terms.underlying * probabilities.first - discounted * probabilities.second
+            : terms.underlying * (probabilities.first - 1) - discounted * probabilities.second + discounted;
+    return std::max(price, 0.0f);
 }
 
 /// The price with fresh probabilities, or the undefined float.
@@ -119,9 +124,11 @@ Valuation optionRho(const OptionTerms& terms, float& rho) {
 }
 
 Valuation optionVega(const OptionTerms& terms, float& vega) {
+    // More volatility never makes a European option worth less. Where the table's kinks fall between
+    // the two prices the difference can come out negative, and then the sensitivity shown is none.
     const float slope = priceSlope(terms, &OptionTerms::volatility, differenceStep(terms.volatility));
     if (isDefined(slope))
-        vega = slope;
+        vega = std::max(slope, 0.0f);
     return Valuation::ok;
 }
 

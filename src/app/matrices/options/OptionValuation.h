@@ -47,12 +47,12 @@ struct OptionValues {
 
 [[nodiscard]] Valuation normalProbabilities(const OptionTerms& terms, Probabilities& out);
 
-/// The model price. Probabilities that are already known are used as they stand; undefined ones are
-/// computed.
+/// The model price, never below 0. Probabilities that are already known are used as they stand; undefined
+/// ones are computed.
 [[nodiscard]] Valuation optionPrice(const OptionTerms& terms, float& price, Probabilities known);
 
-/// Sensitivities to the rate and to the volatility, as central differences of the price. They leave
-/// their output alone when the price cannot be computed.
+/// Sensitivities to the rate and to the volatility, as central differences of the price; the vega is
+/// never below 0. They leave their output alone when the price cannot be computed.
 Valuation optionRho(const OptionTerms& terms, float& rho);
 Valuation optionVega(const OptionTerms& terms, float& vega);
 
