@@ -63,11 +63,19 @@ void KelmarView::showToolWindow(VWindow& window, bool shown) {
     resized(size.width, size.height);
 }
 
-void KelmarView::restoreAnalystPanel(bool shown) {
+void KelmarView::restoreFloating(VWindow& window, bool shown, bool& shownWithFrame) {
     if (hasBeenShown_)
-        return analystPanel_->show(shown);
-    analystPanelRestored_ = shown;
-    analystPanel_->hide();
+        return window.show(shown);
+    shownWithFrame = shown;
+    window.hide();
+}
+
+void KelmarView::restoreAnalystPanel(bool shown) {
+    restoreFloating(*analystPanel_, shown, analystPanelRestored_);
+}
+
+void KelmarView::restoreChartTools(bool shown) {
+    restoreFloating(*chartTools_, shown, chartToolsRestored_);
 }
 
 void KelmarView::broadcastChange(ChangeKind kind, std::intptr_t argument) {

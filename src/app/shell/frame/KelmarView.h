@@ -85,6 +85,8 @@ public:
     /// As a workspace left it. Before the frame is first on the screen, the panel waits for it, and then
     /// shows when the workspace or the start-up setting says so.
     void restoreAnalystPanel(bool shown);
+    /// The same for the chart tools, which show with the frame also when the remembered tools say so.
+    void restoreChartTools(bool shown);
 
     // The current item and the object list
 
@@ -187,6 +189,7 @@ private:
     void announceAlarms();
     [[nodiscard]] bool logInToModelLanguage();
     void restorePlacement();
+    void restoreFloating(VWindow& window, bool shown, bool& shownWithFrame);
     void showAnalystPanel();
     void finishStartUp();
 
@@ -223,6 +226,7 @@ private:
     bool idle_ = true;
     bool hasBeenShown_ = false;
     bool analystPanelRestored_ = false;  ///< by a workspace that was opened before the frame was shown
+    bool chartToolsRestored_ = false;    ///< the same
     bool loggedIn_ = false;
 };
 

@@ -222,7 +222,8 @@ void KelmarView::showFrame() {
     showToolWindow(*statusLine_, (tools & lastStatus::statusLineShown) != 0);
     restorePlacement();
     waitUntilOnScreen();
-    chartTools_->show((tools & lastStatus::chartToolsShown) != 0);
+    // A workspace restored behind the splash may show the palette although the remembered tools do not.
+    chartTools_->show((tools & lastStatus::chartToolsShown) != 0 || chartToolsRestored_);
     fitChildren();
     showAnalystPanel();
     showWaitingModelDialogs();

@@ -138,9 +138,8 @@ void restoreWorkspaceLayout(KelmarView& frame, const ParameterBlock& layout, boo
     } else if (layout.intOr("mdv", 1) == 0) {
         frame.restoreAnalystPanel(false);
     }
-    // Floating windows stay off the screen for as long as the frame does.
     applyBounds(layout, "ct", frame.chartTools());
-    frame.chartTools().show(layout.contains("ctx") && frame.isShown());
+    frame.restoreChartTools(layout.contains("ctx"));
 
     // The frame's own windows open in this order, and the last one to open is the active one.
     if (const ParameterBlock* alarmTable = layout.block("Guardian"))

@@ -153,6 +153,25 @@ TEST_F(FrameWorkspace, AtStartThePanelShowsByTheSettingOrElseAsTheWorkspaceLeftI
     }
 }
 
+// After a run that ended without closing, the remembered tools can be older than the workspace.
+TEST_F(FrameWorkspace, AtStartTheChartToolsShowByTheRememberedToolsOrElseAsTheWorkspaceLeftThem) {
+    const struct {
+        int tools;
+        bool shownInWorkspace;
+        bool shown;
+    } cases[] = {{15, false, true}, {10, true, true}, {10, false, false}};
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    for (const auto& [tools, shownInWorkspace, shown] : cases) {
+        start().chartTools().show(shownInWorkspace);
+        ASSERT_TRUE(frame().windowBag().saveWorkspace("Min.QXW"));
+        ASSERT_FALSE(frame().refuseClose());
+        ini().setInt("LastStatus", "Tools", tools);
+        EXPECT_EQ(start().chartTools().isShown(), shown)
+            << "tools " << tools << ", workspace " << shownInWorkspace;
+    }
+}
+
 TEST_F(FrameWorkspace, TheFramesOwnWindowsReopenInTheOrderOfTheLayout) {
     ini().setString("LastStatus", "CurrentSet", "TRE.qxs");
     start().closeAllWindows(false);
