@@ -92,7 +92,7 @@ void MatrixMdiView::load(const ParameterBlock& block) {
     showCaption(block.intOr(text(Text::DecorationsKey), 1) == 1);
     const auto state = static_cast<WindowState>(block.intOr(text(Text::WindowStateKey), 0));
     if (state == WindowState::Minimized)
-        minimize();
+        showMinimized();
     else if (state == WindowState::Maximized && DocumentFrame::running())
         documentFrame().setWindowToMaximize(this);
 
@@ -130,7 +130,7 @@ void MatrixMdiView::restorePlacement(const ParameterBlock& block) {
                     {block.intOr("CW", now.width()), block.intOr("CH", now.height())});
     const int state = block.intOr("CS", 0);
     if (state == 2)
-        minimize();
+        showMinimized();
     else if (state == 1 && DocumentFrame::running())
         documentFrame().setWindowToMaximize(this);
 }

@@ -41,6 +41,13 @@ void VMdiView::activate() {
         client()->activate(this);
 }
 
+void VMdiView::showMinimized() {
+    const WindowPointer alive(this);
+    minimize();
+    if (alive)
+        activate();
+}
+
 void VMdiView::takePlaceOf(const VMdiView& predecessor) {
     if (client() && predecessor.client() == client())
         client()->replace(predecessor, *this);

@@ -23,6 +23,9 @@ public:
 
     /// Brings the view to the front and gives it the focus.
     void activate();
+    /// Shows the view as an icon that stays the active view, as a window restored minimised does; a
+    /// user's `minimize` passes the activation on instead.
+    void showMinimized();
     [[nodiscard]] bool isActive() const;
     /// Moves the view to where another of the same client lies, which it is to replace: just in front of it
     /// in the stacking order, so that the windows in front of that one stay there, and onto its icon when

@@ -199,5 +199,31 @@ TEST_F(FrameWorkspace, TheFramesOwnWindowsReopenInTheOrderOfTheLayout) {
     EXPECT_EQ(frame().activeDocument()->getTitle(), opened[0]);
 }
 
+// A table restored as an icon is shown minimised and stays the active window, in front of the charts that
+// were opened before it, at start as well as from a running program.
+TEST_F(FrameWorkspace, AnAlarmTableRestoredAsAnIconIsActiveInFront) {
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    start().closeAllWindows(false);
+    frame().windowBag().openModel(ModelName{"RSI", ""}, {.item = "BETA"});
+    ASSERT_TRUE(frame().commands().run(CommandId::AlarmTable));
+    frame().activeChild()->minimize();
+    ASSERT_EQ(frame().activeChild()->getTitle(), "BETA : RSI");
+    ASSERT_TRUE(frame().windowBag().saveWorkspace("Min.QXW"));
+
+    const auto expectTheIconInFront = [&](const char* when) {
+        const std::vector<VMdiView*>& stack = frame().client().stackingOrder();
+        ASSERT_EQ(stack.size(), 2U) << when;
+        EXPECT_EQ(stack.back()->getTitle(), "Bevakningslinjer") << when;
+        EXPECT_TRUE(stack.back()->isIconic()) << when;
+        EXPECT_EQ(frame().activeChild(), stack.back()) << when;
+    };
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(frame().context().folders().workspace + "Min.QXW"));
+    expectTheIconInFront("loaded");
+    ASSERT_FALSE(frame().refuseClose());
+    start();
+    expectTheIconInFront("started");
+}
+
 }  // namespace
 }  // namespace morvalen
