@@ -1,6 +1,7 @@
 #include "modellang/api/StandardResults.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -33,20 +34,27 @@ StandardResults::StandardResults(std::size_t byteLimit) : state_(std::make_uniqu
 StandardResults::~StandardResults() = default;
 
 bool StandardResults::find(const Key& key, std::span<std::byte> result) const {
-    const std::shared_lock lock(state_->mutex);
-    const auto found = state_->vectors.find(key);
-    if (found == state_->vectors.end() || found->second.size() != result.size())
-        return false;
-    std::ranges::copy(found->second, result.begin());
+    const std::vector<std::byte>* kept = nullptr;
+    {
+        // The lock guards the map only: a kept vector stays where it is until `clear`, so it is copied
+        // after the lock is let go, and the other runs are not held up by the copy.
+        const std::shared_lock lock(state_->mutex);
+        const auto found = state_->vectors.find(key);
+        if (found == state_->vectors.end() || found->second.size() != result.size())
+            return false;
+        kept = &found->second;
+    }
+    std::memcpy(result.data(), kept->data(), kept->size());
     return true;
 }
 
 void StandardResults::keep(Key key, std::span<const std::byte> result) {
+    std::vector<std::byte> copy(result.begin(), result.end());
     const std::unique_lock lock(state_->mutex);
-    if (state_->bytes + result.size() > state_->byteLimit)
+    if (state_->bytes + copy.size() > state_->byteLimit)
         return;
     // Two runs may have computed the same vector at once; the first one stays.
-    if (state_->vectors.try_emplace(std::move(key), result.begin(), result.end()).second)
+    if (state_->vectors.try_emplace(std::move(key), std::move(copy)).second)
         state_->bytes += result.size();
 }
 

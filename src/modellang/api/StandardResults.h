@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool find(const Key& key, std::span<std::byte> result) const;
     /// Keeps a copy of the vector, unless the limit would be passed.
     void keep(Key key, std::span<const std::byte> result);
-    /// Forgets everything, for inputs that have changed.
+    /// Forgets everything, for inputs that have changed. No run may use it meanwhile.
     void clear();
 
     [[nodiscard]] std::size_t keptBytes() const;
