@@ -1,8 +1,10 @@
 // Running through the C interface, and bound functions on many threads.
+#include <limits>
 #include <thread>
 
 #include "LoggedIn.h"
 #include "foundation/core/Time.h"
+#include "foundation/core/Undefined.h"
 #include "modellang/api/BoundFunction.h"
 #include "modellang/api/StandardResults.h"
 
@@ -229,6 +231,47 @@ TEST_F(Execute, ABoundFunctionGivesTheSameBitsOnEightThreads) {
                 EXPECT_EQ(spreadFor(index + 1), expected[index]);
             }
         });
+    }
+}
+
+TEST_F(Execute, RealsCompareElementByElementAlsoBeyondAFewBars) {
+    // Long enough for the comparisons' blocks of sixteen and a tail; undefined values in every block, on
+    // either side, beside infinities, a value that is not a number and equal pairs.
+    const int handle = build(R"(par(a, b : realvector; x : real;
+                                    out lt, le, gt, ge, eq, ne, below, atLeast : booleanvector);
+        begin
+          lt := a < b; le := a <= b; gt := a > b; ge := a >= b; eq := a = b; ne := a <> b;
+          below := x < b; atLeast := a >= x;
+        end;)");
+    constexpr int bars = 37;
+    times = days(bars);
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float special[] = {undefinedFloat, infinity, -infinity, std::numeric_limits<float>::quiet_NaN(), 2};
+    std::vector<float> a, b;
+    for (int i = 0; i < bars; ++i) {
+        a.push_back(i % 7 == 3 ? special[i % 5] : static_cast<float>(i % 4));
+        b.push_back(i % 5 == 1 ? special[i % 3] : static_cast<float>(i % 3));
+    }
+    const float x = 1;
+    std::vector<std::vector<std::uint8_t>> outputs(8, std::vector<std::uint8_t>(bars, 7));
+    std::vector values{valueOf(FX_VARTYPE_REALVECTOR, a.data()), valueOf(FX_VARTYPE_REALVECTOR, b.data()),
+                       valueOf(FX_VARTYPE_REAL)};
+    values[2]._fReal = x;
+    for (auto& output : outputs)
+        values.push_back(valueOf(FX_VARTYPE_BOOLEANVECTOR, output.data()));
+    ASSERT_EQ(execute(handle, values), 0) << error._szText;
+
+    const auto holds = [](float left, float right, auto relation) -> std::uint8_t {
+        return isDefined(left) && isDefined(right) && relation(left, right);
+    };
+    for (int i = 0; i < bars; ++i) {
+        const std::array<std::uint8_t, 8> expected{
+            holds(a[i], b[i], std::less<>{}),     holds(a[i], b[i], std::less_equal<>{}),
+            holds(a[i], b[i], std::greater<>{}),  holds(a[i], b[i], std::greater_equal<>{}),
+            holds(a[i], b[i], std::equal_to<>{}), holds(a[i], b[i], std::not_equal_to<>{}),
+            holds(x, b[i], std::less<>{}),        holds(a[i], x, std::greater_equal<>{})};
+        for (std::size_t kind = 0; kind < expected.size(); ++kind)
+            EXPECT_EQ(outputs[kind][i], expected[kind]) << "output " << kind << ", bar " << i;
     }
 }
 
