@@ -33,6 +33,10 @@ private:
     mutable float filledPrice_ = 0;
 };
 
+/// The first period from `first` to `last` at which `prices`, or `highs` when given, hold no price; `last` +
+/// 1 when there is none.
+[[nodiscard]] int firstHole(const float* prices, const float* highs, int first, int last);
+
 /// One of the six `TradePrice` alternatives; any other number means the period's close.
 class TradedPrice {
 public:
@@ -51,16 +55,12 @@ public:
         int period = first;
         const float* const prices = main_.given().data() + delay_;
         if (!isMean_) {
-            int end = period;
-            while (end <= last && FilledSeries::isPrice(prices[end]))
-                ++end;
+            const int end = firstHole(prices, nullptr, period, last);
             for (; period < end; ++period)
                 visit(period, double{prices[period]});
         } else {
             const float* const highs = high_.given().data() + delay_;
-            int end = period;
-            while (end <= last && FilledSeries::isPrice(prices[end]) && FilledSeries::isPrice(highs[end]))
-                ++end;
+            const int end = firstHole(prices, highs, period, last);
             for (; period < end; ++period)
                 visit(period, (double{prices[period]} + double{highs[period]}) / 2);
         }
