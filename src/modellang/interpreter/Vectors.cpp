@@ -1,4 +1,5 @@
-// Translates the operators on whole vectors. Each is one tight loop that the compiler can vectorise.
+// Translates the operators on whole vectors. Each is one tight loop that the compiler can vectorise, but for
+// comparisons of reals, which are widened by hand.
 #include "modellang/interpreter/Operators.h"
 #include "modellang/interpreter/Translator.h"
 
