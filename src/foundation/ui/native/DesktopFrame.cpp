@@ -1,5 +1,6 @@
 #include "foundation/ui/native/DesktopFrame.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -51,6 +52,14 @@ std::optional<QMargins> toldMargins(const QWidget& window) {
     return std::nullopt;
 }
 
+/// Back in the normal state, an X11 window manager tells the frame's new widths a moment after the state
+/// itself, and until then the widths read are those of the frame of the state that the window left, such as
+/// a maximised window's caption without its border. Taken as told, they would place the window a border off.
+bool tellsWidthsLate() {
+    static const bool late = QGuiApplication::platformName() == "xcb";
+    return late;
+}
+
 QMargins guessedMargins(const QWidget& window) {
     if (isFrameless(window))
         return {};
@@ -67,8 +76,15 @@ QMargins DesktopFrame::margins(const QWidget& window) const {
     return normalMargins(window);
 }
 
+std::optional<QMargins> DesktopFrame::normalTold(const QWidget& window) const {
+    const std::optional<QMargins> told = toldMargins(window);
+    if (!told || !isNormal(window) || awaitsWidths(window))
+        return std::nullopt;
+    return told;
+}
+
 QMargins DesktopFrame::normalMargins(const QWidget& window) const {
-    if (const std::optional<QMargins> told = toldMargins(window); told && isNormal(window))
+    if (const std::optional<QMargins> told = normalTold(window))
         return *told;
     // A window that the desktop has not yet shown in the normal state reads its place back as it was given.
     return seen_.value_or(assumed_.value_or(guessedMargins(window)));
@@ -77,7 +93,7 @@ QMargins DesktopFrame::normalMargins(const QWidget& window) const {
 QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf size) {
     const QMargins assumed = normalMargins(window);
     assumed_ = assumed;
-    if (toldMargins(window) && isNormal(window)) {
+    if (normalTold(window)) {
         wish_.reset();
     } else {
         const SizeOf kept = wish_ ? wish_->size : SizeOf::Inside;
@@ -88,7 +104,14 @@ QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf 
 
 std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     const std::optional<QMargins> told = toldMargins(window);
-    if (!told || !isNormal(window))
+    if (!told)
+        return std::nullopt;
+    if (!isNormal(window)) {
+        if (!told->isNull() && !isFrameless(window) && tellsWidthsLate())
+            left_ = *told;
+        return std::nullopt;
+    }
+    if (awaitsWidths(window))
         return std::nullopt;
     // An X11 window manager reparents a window a moment after it is mapped, and until then its frame reads
     // 0 wide. Taken as told, that would use up the wish, and the real widths would leave the window out of
@@ -123,7 +146,17 @@ void DesktopFrame::keepCentred() {
         wish_->centred = true;
 }
 
+bool DesktopFrame::awaitsWidths(const QWidget& window) const {
+    const std::optional<QMargins> told = toldMargins(window);
+    return left_ && told == left_ && isNormal(window);
+}
+
+void DesktopFrame::takeWidthsAsTold() {
+    left_.reset();
+}
+
 void DesktopFrame::forget() {
+    left_.reset();
     wish_.reset();
     seen_.reset();
     assumed_.reset();
