@@ -1,8 +1,10 @@
 #include "portfolio/program/ui/MainParts.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <cmath>
 
 #include "portfolio/program/core/Global.h"
@@ -113,14 +115,21 @@ void SetColumnWidths(QTableWidget& grid, const TColumnOrder& order) {
     QHeaderView& header = *grid.horizontalHeader();
     for (int position = 0; position < CellCount; ++position)
         header.moveSection(header.visualIndex(order[static_cast<std::size_t>(position)]), position);
-    // The widths by the characters of each heading; the form's face is small enough for most headings.
+    // The widths by the characters of each heading. The form's face is small enough for the Swedish ones;
+    // a heading of another language that our face makes wider than that gets the room that it needs.
     constexpr int perCharacter[CellCount] = {0, 7, 7, 5, 6, 5, 5, 5, 5, 11, 7};
     constexpr int extra[CellCount] = {112, 18, 7, 14, 10, 7, 9, 9, -2, 11, 7};
-    for (int id = 0; id < CellCount; ++id) {
-        const QString text =
-            grid.horizontalHeaderItem(id) ? grid.horizontalHeaderItem(id)->text() : QString();
-        grid.setColumnWidth(id, perCharacter[id] * static_cast<int>(text.size()) + extra[id]);
-    }
+    const QFontMetrics face(header.font());
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const auto heading = [&](int id) {
+        return grid.horizontalHeaderItem(id) ? grid.horizontalHeaderItem(id)->text() : QString();
+    };
+    const auto setWidth = [&](int id, int width) {
+        const int needed = face.horizontalAdvance(heading(id));
+        grid.setColumnWidth(id, needed < width ? width : needed + margins);
+    };
+    for (int id = 0; id < CellCount; ++id)
+        setWidth(id, perCharacter[id] * static_cast<int>(heading(id).size()) + extra[id]);
     // The column at the last place takes what the others leave of the grid's width, counted from the form's
     // left edge as the grid's place is.
     const int last = header.logicalIndex(CellCount - 1);
@@ -128,7 +137,7 @@ void SetColumnWidths(QTableWidget& grid, const TColumnOrder& order) {
     for (int id = 0; id < CellCount; ++id)
         if (id != last)
             rest -= grid.columnWidth(id);
-    grid.setColumnWidth(last, rest < 10 ? 40 : rest);
+    setWidth(last, rest < 10 ? 40 : rest);
 }
 
 }  // namespace morvalen::morport

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
@@ -86,6 +85,7 @@ namespace {
 /// The window's inside and its grid, in the form's pixels.
 constexpr QSize clientSize(788, 356);
 constexpr QSize gridSize(743, 193);
+constexpr int gridTop = 40;
 constexpr int rowHeight = 18;
 /// The form's face and the grid's, by their heights in pixels.
 constexpr int formPixels = 13, gridPixels = 11;
@@ -95,24 +95,17 @@ constexpr int formPixels = 13, gridPixels = 11;
 void MainWindow::buildWindow() {
     setFont(tools::formFont(formPixels));
     auto* central = new QWidget;
-    auto* layout = new QGridLayout(central);
-    // The grid stands at the form's left, and the marks close beside it, so that their dots fall at the
-    // form's places.
-    layout->setContentsMargins(GridLeft, layout->contentsMargins().top(),
-                               clientSize.width() - GridLeft - gridSize.width() - WatchMarks::Width,
-                               layout->contentsMargins().bottom());
-    layout->setHorizontalSpacing(0);
+    // Every block stands at its place in the form, counted from the inside's top left below the menu bar.
+    auto* form = new tools::FormPlaces({0, 0});
+    central->setLayout(form);
     const auto label = [] { return new QLabel; };
     name_ = label(), startStr_ = label(), start_ = label(), dateStr_ = label(), date_label_ = label();
     procStr_ = label(), proc_ = label(), yearProc_ = label();
-    // The top line and the summary block stand at the form's places, left of the grid's left edge.
-    auto* top = new tools::FormPlaces({GridLeft, 10});
     const std::pair<QLabel*, int> topLine[] = {{name_, 8},      {startStr_, 228},   {start_, 299},
                                                {dateStr_, 376}, {date_label_, 466}, {procStr_, 543},
                                                {proc_, 616},    {yearProc_, 680}};
     for (const auto& [shown, x] : topLine)
-        top->place(shown, {x, 10});
-    layout->addLayout(top, 0, 0, 1, 2, ::Qt::AlignLeft);
+        form->place(shown, {x, 10});
 
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -130,8 +123,10 @@ void MainWindow::buildWindow() {
     // The columns are as wide as their plain headings; a selected row must not turn them bold and cut them.
     grid_->horizontalHeader()->setHighlightSections(false);
     grid_->setFixedSize(gridSize);
-    layout->addWidget(grid_, 1, 0);
-    layout->addWidget(marks_, 1, 1);
+    form->place(grid_, {GridLeft, gridTop});
+    // The marks stand close beside the grid, as high as it, so that their dots fall at the form's places.
+    marks_->setFixedHeight(gridSize.height());
+    form->place(marks_, {GridLeft + gridSize.width(), gridTop});
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { QuickTrade(row); });
     connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, marks_, qOverload<>(&QWidget::update));
 
@@ -139,8 +134,6 @@ void MainWindow::buildWindow() {
     total_ = label(), prcTot_ = label(), prcCash_ = label(), index_ = label(), indexStartStr_ = label();
     indexStart_ = label(), indexYearStr_ = label(), indexYear_ = label(), partStr_ = label(), part_ = label();
     valPerPartStr_ = label(), valPerPart_ = label();
-    // The pie is higher than the three lines beside it, which stand one step apart from its top down.
-    auto* bottom = new tools::FormPlaces({GridLeft, 244});
     const struct {
         QWidget* shown;
         int x, y;
@@ -165,8 +158,7 @@ void MainWindow::buildWindow() {
                    {valPerPartStr_, 584, 272},
                    {valPerPart_, 672, 272}};
     for (const auto& [shown, x, y] : summary)
-        bottom->place(shown, {x, y});
-    layout->addLayout(bottom, 2, 0, 1, 2, ::Qt::AlignLeft | ::Qt::AlignTop);
+        form->place(shown, {x, y});
     setCentralWidget(central);
 
     panel2_ = label(), panel4_ = label(), panel3_ = label();

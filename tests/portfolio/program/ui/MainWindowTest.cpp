@@ -206,6 +206,26 @@ TEST_F(MainWindowTest, OpensAtItsFormsSizeWithTheColumnsAtTheWidthsOfTheirHeadin
             << id;
 }
 
+TEST_F(MainWindowTest, EveryHeadingIsWholeInEveryLanguage) {
+    // The widths that the lengths give hold the Swedish headings in the grid's face, but not every longer
+    // word of the other languages: "Rendement" has 9 characters and 54 pixels for 57 pixels of text.
+    writePortfolio("p", cash, trans);
+    ini.setString("MorPort", "CurrPort", "p");
+    for (int language = 1; language <= TLanguage::GetLanguageCount(); ++language) {
+        SetLanguage(language);
+        MainWindow window(*db, ini);
+        window.Start();
+        window.show();
+        const auto* grid = window.findChild<QTableWidget*>();
+        ASSERT_NE(grid, nullptr);
+        const QFontMetrics headings(grid->horizontalHeader()->font());
+        for (int id = 0; id < grid->columnCount(); ++id) {
+            const QString text = grid->horizontalHeaderItem(id)->text();
+            EXPECT_LT(headings.horizontalAdvance(text), grid->columnWidth(id)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, TheSummaryLinesStandOneStepApartBesideTheHigherPie) {
     writePortfolio("p", cash, trans);
     ini.setString("MorPort", "CurrPort", "p");
@@ -229,17 +249,24 @@ TEST_F(MainWindowTest, TheTopLineTheSummaryAndTheStatusPanelsStandAtTheFormsPlac
     MainWindow window(*db, ini);
     window.Start();
     window.show();
-    const auto left = [&](const char* text) {
-        return labelReading(window, text).mapTo(window.centralWidget(), QPoint()).x();
-    };
+    // Counted from the inside's top left below the menu bar.
+    const auto place = [&](const QWidget& widget) { return widget.mapTo(window.centralWidget(), QPoint()); };
     const struct {
         const char* text;
-        int x;
-    } places[] = {
-        {"Mitt", 8},        {"Startdatum:", 228}, {"2001-01-02", 299},     {"Marknadsv\u00e4rde:", 8},
-        {"Likviditet:", 8}, {"Totalt:", 8},       {"Antal andelar:", 584}, {"Andelsv\u00e4rde:", 584}};
-    for (const auto& [text, x] : places)
-        EXPECT_EQ(left(text), x) << text;
+        QPoint at;
+    } places[] = {{"Mitt", {8, 10}},
+                  {"Startdatum:", {228, 10}},
+                  {"2001-01-02", {299, 10}},
+                  {"Marknadsv\u00e4rde:", {8, 248}},
+                  {"Likviditet:", {8, 272}},
+                  {"Totalt:", {8, 296}},
+                  {"Antal andelar:", {584, 248}},
+                  {"Andelsv\u00e4rde:", {584, 272}}};
+    for (const auto& [text, at] : places)
+        EXPECT_EQ(place(labelReading(window, text)), at) << text;
+    const auto* grid = window.findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(place(*grid), QPoint(8, 40));
     // The maker's notice at the left and the clock at the right; the object list takes what is left.
     std::vector<int> panels;
     for (QLabel* label : window.statusBar()->findChildren<QLabel*>())
