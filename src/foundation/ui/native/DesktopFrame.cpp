@@ -119,6 +119,7 @@ std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     // is never used, which leaves the window as it was placed.
     if (told->isNull() && !isFrameless(window))
         return std::nullopt;
+    left_.reset();
     seen_ = *told;
     if (!isFrameless(window)) {
         seenFrames().byKind[kindOf(window)] = *told;
