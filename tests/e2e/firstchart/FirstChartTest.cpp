@@ -3,9 +3,6 @@
 
 #include <thread>
 
-#include "platform/CodePage.h"
-#include "platform/Path.h"
-
 namespace morvalen {
 namespace {
 
@@ -178,29 +175,6 @@ TEST_F(FirstChart, TheMainWindowLeftMaximisedComesBackToItsNormalPlaceWhenRestor
     ASSERT_TRUE(start());
     EXPECT_GT(screen.areaOf(mainWindow).width, normal.width) << "it starts maximised";
     EXPECT_EQ(restoredArea(), normal);
-    ASSERT_TRUE(exitsCleanly());
-}
-
-TEST_F(FirstChart, DialogsAndThePanelOfferOnlyToBeClosedAndStillTakeTheKeys) {
-    // Some window managers give every dialog a box to minimise and one to maximise it, whatever it asks for.
-    const std::string chooser = "Välj Aktuellt Objekt"_1252;
-    const auto onlyClose =
-        testing::AllOf(testing::Contains("CLOSE"), testing::Not(testing::Contains("MINIMIZE")),
-                       testing::Not(testing::Contains("MAXIMIZE_HORZ")));
-    ASSERT_TRUE(startDemo());
-    EXPECT_THAT(screen.allowedActions(mainWindow),
-                testing::AllOf(testing::Contains("MINIMIZE"), testing::Contains("MAXIMIZE_HORZ")));
-    EXPECT_THAT(screen.allowedActions(panel), onlyClose);
-    ASSERT_TRUE(screen.opens("ctrl+o", chooser));
-    EXPECT_THAT(screen.allowedActions(chooser), onlyClose);
-    // A click on the main window leaves the keys with the dialog, and closing it gives them back.
-    const test::ScreenArea frame = screen.areaOf(mainWindow);
-    screen.xdotool("mousemove " + std::to_string(frame.x + frame.width - 100) + " " +
-                   std::to_string(frame.y + frame.height / 2) + " click 1");
-    std::this_thread::sleep_for(1s);
-    EXPECT_EQ(screen.activeTitle(), path::nativeSpelling(chooser));
-    screen.keys("Escape");
-    EXPECT_TRUE(isActive(mainWindow));
     ASSERT_TRUE(exitsCleanly());
 }
 

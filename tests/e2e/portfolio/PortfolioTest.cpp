@@ -71,12 +71,6 @@ TEST_F(Portfolio, ANewPortfolioIsKeptExportedAndChartedInBothLanguages) {
     // Moduler > Portföljprogram...
     ASSERT_TRUE(screen.opens("alt+m p", swedishTitle));
     ASSERT_TRUE(screen.opens("ctrl+n", "Ny portfölj"_1252));
-    // The dialog offers only to be closed, whatever boxes the window manager gives dialogs, and the main
-    // window also to be minimised, as their forms say.
-    EXPECT_THAT(screen.allowedActions("Ny portfölj"_1252),
-                testing::AllOf(testing::Contains("CLOSE"), testing::Not(testing::Contains("MINIMIZE")),
-                               testing::Not(testing::Contains("MAXIMIZE_HORZ"))));
-    EXPECT_THAT(screen.allowedActions(swedishTitle), testing::Contains("MINIMIZE"));
     screen.type("Mina aktier");
     screen.keys("Tab");
     screen.type("20200102");

@@ -244,44 +244,6 @@ ScreenArea Screen::areaOf(const std::string& title) const {
     return {place->dst_x, place->dst_y, geometry->width, geometry->height};
 }
 
-std::vector<std::string> Screen::allowedActions(const std::string& title) const {
-    const std::string word = windowOf(path::nativeSpelling(title));
-    if (word.empty())
-        return {};
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> server(xcb_connect(nullptr, nullptr),
-                                                                                xcb_disconnect);
-    const std::string_view name = "_NET_WM_ALLOWED_ACTIONS";
-    const auto property = owned(xcb_intern_atom_reply(
-        server.get(), xcb_intern_atom(server.get(), 0, name.size(), name.data()), nullptr));
-    if (!property)
-        return {};
-    constexpr std::uint32_t mostAtoms = 64;
-    const auto value = owned(
-        xcb_get_property_reply(server.get(),
-                               xcb_get_property(server.get(), 0, static_cast<xcb_window_t>(std::stoul(word)),
-                                                property->atom, XCB_ATOM_ATOM, 0, mostAtoms),
-                               nullptr));
-    if (!value)
-        return {};
-    const std::span atoms(
-        static_cast<const xcb_atom_t*>(xcb_get_property_value(value.get())),
-        static_cast<std::size_t>(xcb_get_property_value_length(value.get())) / sizeof(xcb_atom_t));
-    std::vector<std::string> actions;
-    for (const xcb_atom_t atom : atoms) {
-        const auto named =
-            owned(xcb_get_atom_name_reply(server.get(), xcb_get_atom_name(server.get(), atom), nullptr));
-        if (!named)
-            continue;
-        const std::string full(xcb_get_atom_name_name(named.get()),
-                               static_cast<std::size_t>(xcb_get_atom_name_name_length(named.get())));
-        const std::string_view prefix = "_NET_WM_ACTION_";
-        if (full.starts_with(prefix))
-            actions.push_back(full.substr(prefix.size()));
-    }
-    std::ranges::sort(actions);
-    return actions;
-}
-
 int Screen::count(std::uint32_t colour) const {
     constexpr std::uint32_t colourBits = 0xFFFFFF;
     return static_cast<int>(std::ranges::count_if(

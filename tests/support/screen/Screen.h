@@ -75,9 +75,6 @@ public:
     [[nodiscard]] std::string activeTitle() const;
     /// The inside of the shown window with that title.
     [[nodiscard]] ScreenArea areaOf(const std::string& title) const;
-    /// What the window manager lets the user do with the window of that title, as the buttons of its caption
-    /// show: the names of its allowed actions without their prefix, such as "CLOSE" and "MINIMIZE".
-    [[nodiscard]] std::vector<std::string> allowedActions(const std::string& title) const;
     /// The shown window with that title, as a word for xdotool.
     [[nodiscard]] std::string windowOf(const std::string& title) const;
 

@@ -26,7 +26,7 @@ bool isPanel(const QWidget& window) {
 }
 
 /// The type is read when the window is mapped, which comes just after its show event.
-void markAsToolbar(QWidget& window) {
+void markAsToolbar(QWidget& panel) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
@@ -34,12 +34,11 @@ void markAsToolbar(QWidget& window) {
     static const xcb_atom_t property = atomNamed(connection, "_NET_WM_WINDOW_TYPE");
     static const xcb_atom_t toolbar = atomNamed(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
     static const xcb_atom_t utility = atomNamed(connection, "_NET_WM_WINDOW_TYPE_UTILITY");
-    static const xcb_atom_t dialog = atomNamed(connection, "_NET_WM_WINDOW_TYPE_DIALOG");
-    // A manager that knows no toolbars takes the window's own type, which follows.
-    const xcb_atom_t types[] = {toolbar, isPanel(window) ? utility : dialog};
+    // A manager that knows no toolbars takes the panel's own type, which follows.
+    const xcb_atom_t types[] = {toolbar, utility};
     constexpr std::uint8_t atomBits = 32;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        property, XCB_ATOM_ATOM, atomBits, std::size(types), types);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(panel.winId()), property,
+                        XCB_ATOM_ATOM, atomBits, std::size(types), types);
 }
 
 void bringBackWithOwners(QWidget& window) {
@@ -63,7 +62,7 @@ protected:
         switch (event->type()) {
         case QEvent::WindowActivate: lastActive_ = &widget; break;
         case QEvent::Show:
-            if (offersOnlyClose(widget.windowFlags()))
+            if (isPanel(widget) && offersOnlyClose(widget.windowFlags()))
                 markAsToolbar(widget);
             break;
         case QEvent::WindowStateChange:
