@@ -37,7 +37,8 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 
 /// Qt centres a dialog over its owner at every showing, but the first time it knows nothing yet of the
 /// dialog's title bar and sets it that much higher than every later time. So each showing puts the inside of
-/// the dialog on the middle of its owner's inside, or of the screen, the same way.
+/// the dialog on the middle of its owner's inside, or of the screen, the same way; a dialog larger than the
+/// room around an owner near an edge moves onto the screen, since Qt would leave its caption above the top.
 class DialogCentring : public QObject {
 public:
     using QObject::QObject;
@@ -51,6 +52,13 @@ protected:
     }
 
 private:
+    static QMargins frameMargins(const QWidget& window) {
+        const QRect outside = window.frameGeometry();
+        const QRect inside = window.geometry();
+        return {inside.left() - outside.left(), inside.top() - outside.top(),
+                outside.right() - inside.right(), outside.bottom() - inside.bottom()};
+    }
+
     static constexpr const char* centredHere = "morvalenCentredOnShow";
 
     static void centre(QDialog& dialog) {
@@ -58,12 +66,12 @@ private:
         if (dialog.testAttribute(Qt::WA_Moved) && !dialog.property(centredHere).toBool())
             return;
         const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
-        const QRect around =
-            owner != nullptr && owner->isVisible() ? owner->geometry() : dialog.screen()->availableGeometry();
-        QRect inside(QPoint(), dialog.size());
-        inside.moveCenter(around.center());
+        const bool onOwner = owner != nullptr && owner->isVisible();
+        const QRect screen = (onOwner ? owner->screen() : dialog.screen())->availableGeometry();
+        // The desktop frames the dialog only once it shows, as it has framed its owner.
+        const QMargins frame = onOwner ? frameMargins(*owner) : QMargins();
         // Setting the place marks the dialog as moved, which QDialog's own placing then leaves alone.
-        dialog.setGeometry(inside);
+        dialog.setGeometry(dialogPlace(dialog.size(), onOwner ? owner->geometry() : screen, frame, screen));
         dialog.setProperty(centredHere, true);
     }
 };
@@ -228,6 +236,16 @@ void FormPlaces::setGeometry(const QRect& rect) {
     const std::vector<QRect> boxes = arranged(rect.width());
     for (std::size_t i = 0; i < places_.size(); ++i)
         places_[i].item->setGeometry(boxes[i].translated(rect.topLeft()));
+}
+
+QRect dialogPlace(QSize size, const QRect& around, const QMargins& frame, const QRect& screen) {
+    QRect inside(QPoint(), size);
+    inside.moveCenter(around.center());
+    const QRect outside = inside.marginsAdded(frame);
+    // Where the frame is larger than the screen, its top left stays on it, with the caption.
+    const int dx = std::max(screen.left() - outside.left(), std::min(0, screen.right() - outside.right()));
+    const int dy = std::max(screen.top() - outside.top(), std::min(0, screen.bottom() - outside.bottom()));
+    return inside.translated(dx, dy);
 }
 
 void centreOnScreen(QWidget& window) {

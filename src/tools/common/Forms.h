@@ -88,6 +88,10 @@ private:
     std::vector<Place> places_;
 };
 
+/// The inside of a dialog of `size` as it opens: in the middle of `around`, moved no more than it takes for
+/// its frame, `frame` wider than the inside, to lie on `screen`, caption first.
+[[nodiscard]] QRect dialogPlace(QSize size, const QRect& around, const QMargins& frame, const QRect& screen);
+
 /// Places a main window of a tool program in the middle of its screen, as it opens.
 void centreOnScreen(QWidget& window);
 

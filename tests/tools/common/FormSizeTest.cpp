@@ -82,5 +82,22 @@ TEST(FormPlaces, WidgetsStandAtTheirPlacesAndMoveOnlyToKeepApartAndInside) {
     }
 }
 
+TEST(DialogPlace, IsTheMiddleOfTheOwnerWithTheWholeFrameOnTheScreen) {
+    const QRect screen(0, 0, 1600, 1000);
+    const QMargins frame(1, 20, 1, 1);  // a caption 20 high above the inside
+    const struct {
+        QSize size;
+        QRect owner;
+        QPoint at;
+    } cases[] = {
+        {{400, 200}, {486, 500, 632, 79}, {602, 440}},  // in the middle of its owner
+        {{935, 412}, {101, 120, 632, 79}, {1, 20}},     // would reach above and left of the screen
+        {{400, 200}, {1400, 900, 200, 100}, {1199, 799}},
+        {{1700, 1100}, {0, 0, 800, 600}, {1, 20}},  // too large for the screen: the caption shows
+    };
+    for (const auto& [size, owner, at] : cases)
+        EXPECT_EQ(dialogPlace(size, owner, frame, screen), QRect(at, size)) << owner.x() << "," << owner.y();
+}
+
 }  // namespace
 }  // namespace morvalen::tools
