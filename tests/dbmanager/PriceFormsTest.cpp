@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLayout>
+#include <QScreen>
 #include <QTest>
 
 #include "FormWorld.h"
@@ -11,6 +12,7 @@
 #include "dbmanager/splits/SplitForms.h"
 #include "foundation/core/Undefined.h"
 #include "platform/File.h"
+#include "tools/common/Forms.h"
 
 namespace morvalen::kasdb {
 namespace {
@@ -109,6 +111,29 @@ TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {
         EXPECT_EQ(editor.width(), std::max(483, editor.layout()->minimumSize().width()));
         const int rowHeight = editor.StringGrid->rowHeight(0);
         EXPECT_EQ(editor.StringGrid->viewport()->height() / rowHeight, 6);
+    });
+}
+
+TEST_F(PriceForms, TheEditorOpensInTheMiddleOfTheScreenAndTheOtherDialogsOnTheirOwner) {
+    tools::keepDialogsCentred();
+    QWidget owner;
+    owner.setGeometry(300, 200, 400, 300);
+    owner.show();
+    const QPoint screenMiddle = owner.screen()->availableGeometry().center();
+    ASSERT_GT((owner.geometry().center() - screenMiddle).manhattanLength(), 100);
+    TFrmEditData editor(&owner, raw, settings);
+    editor.SetDBObj(db.get());
+    tools::TMemObject none(*db, true);
+    editor.SetObjList(&none);
+    editor.SetBrowseMode(true);
+    runModal(editor, [&] {
+        QApplication::processEvents();
+        EXPECT_LE((editor.geometry().center() - screenMiddle).manhattanLength(), 2);
+    });
+    TFrmCloseDay closing(&owner);
+    runModal(closing, [&] {
+        QApplication::processEvents();
+        EXPECT_LE((closing.geometry().center() - owner.geometry().center()).manhattanLength(), 2);
     });
 }
 

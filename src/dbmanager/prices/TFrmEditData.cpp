@@ -18,6 +18,7 @@
 #include "dbmanager/prices/TFrmNewData.h"
 #include "dbmanager/splits/SplitForms.h"
 #include "platform/Numbers.h"
+#include "tools/common/Forms.h"
 #include "tools/common/print/PageWriter.h"
 #include "tools/common/session/DbText.h"
 
@@ -185,6 +186,8 @@ TFrmEditData::TFrmEditData(QWidget* parent, tools::TRawData& raw, Settings& sett
             return;
         SaveChanges(Text::SavePermanently, YesNo);
     });
+    // Its form, unlike the manager's other dialogs, stands in the middle of the screen.
+    tools::centreOnTheScreenWhenShown(*this);
 }
 
 TFrmEditData::~TFrmEditData() {

@@ -61,12 +61,15 @@ private:
 
     static constexpr const char* centredHere = "morvalenCentredOnShow";
 
+public:
+    static constexpr const char* onScreen = "morvalenCentredOnTheScreen";
+
     static void centre(QDialog& dialog) {
         // A dialog that its own code has put somewhere stays there.
         if (dialog.testAttribute(Qt::WA_Moved) && !dialog.property(centredHere).toBool())
             return;
         const QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
-        const bool onOwner = owner != nullptr && owner->isVisible();
+        const bool onOwner = owner != nullptr && owner->isVisible() && !dialog.property(onScreen).toBool();
         const QRect screen = (onOwner ? owner->screen() : dialog.screen())->availableGeometry();
         // The desktop frames the dialog only once it shows, as it has framed its owner.
         const QMargins frame = onOwner ? frameMargins(*owner) : QMargins();
@@ -248,6 +251,20 @@ QRect dialogPlace(QSize size, const QRect& around, const QMargins& frame, const 
     return inside.translated(dx, dy);
 }
 
+void keepDialogsCentred() {
+    static const QString name = QStringLiteral("morvalenDialogCentring");
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto* filter = new DialogCentring(application);
+    filter->setObjectName(name);
+    application->installEventFilter(filter);
+}
+
+void centreOnTheScreenWhenShown(QDialog& dialog) {
+    dialog.setProperty(DialogCentring::onScreen, true);
+}
+
 void centreOnScreen(QWidget& window) {
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
 }
@@ -269,7 +286,7 @@ ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     ui::keepCapitalsWhole();
     ui::keepGreyMenuEntriesReachable();
     ui::keepSingleChoicesOnCtrlClick();
-    installEventFilter(new DialogCentring(this));
+    keepDialogsCentred();
 }
 
 ToolApplication::~ToolApplication() {

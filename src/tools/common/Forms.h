@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QDialog;
 class QPainter;
 
 #include "platform/MessageSink.h"
@@ -91,6 +92,12 @@ private:
 /// The inside of a dialog of `size` as it opens: in the middle of `around`, moved no more than it takes for
 /// its frame, `frame` wider than the inside, to lie on `screen`, caption first.
 [[nodiscard]] QRect dialogPlace(QSize size, const QRect& around, const QMargins& frame, const QRect& screen);
+
+/// From now on each dialog that shows, unless its own code has placed it, opens at `dialogPlace` around its
+/// owner, or around the screen when it has none.
+void keepDialogsCentred();
+/// The dialog opens in the middle of the screen whatever its owner, as some forms ask.
+void centreOnTheScreenWhenShown(QDialog& dialog);
 
 /// Places a main window of a tool program in the middle of its screen, as it opens.
 void centreOnScreen(QWidget& window);
