@@ -138,6 +138,12 @@ TEST_F(ModelLanguage, ANewFunctionOpensOnItsTemplate) {
     EXPECT_FALSE(editor.sourceBox().isReadOnly());
 }
 
+TEST_F(ModelLanguage, F1InTheEditorAsksForTheHelpOfTheProgramAsAWhole) {
+    newEditor();
+    user.press(Key::F1);
+    EXPECT_THAT(user.helpRequests(), ElementsAre(0));  // not that of a dialog of the presentation editor
+}
+
 TEST_F(ModelLanguage, F9ListsTheErrorAndAClickSelectsItsSpan) {
     XModLangEditor& editor = newEditor();
     typeSource(editor, faultySource);

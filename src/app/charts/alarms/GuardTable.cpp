@@ -3,6 +3,7 @@
 #include "app/charts/alarms/AlarmTexts.h"
 #include "app/charts/alarms/GuardMTM.h"
 #include "app/charts/alarms/GuardWindow.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/matrices/MatrixTexts.h"
@@ -13,7 +14,7 @@ namespace morvalen {
 
 namespace {
 
-constexpr int alarmTableHelp = 1202;
+constexpr int alarmTableHelp = contextNumber(HelpContext::AlarmTable);
 
 GuardMTM* alarmModel(MatrixTableView& view) {
     return dynamic_cast<GuardMTM*>(&view.tableModel());

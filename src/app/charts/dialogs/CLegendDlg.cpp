@@ -1,6 +1,7 @@
 #include "app/charts/dialogs/CLegendDlg.h"
 
 #include "app/charts/window/MultiChart.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/AppContext.h"
 #include "foundation/ui/desktop/Desktop.h"
 #include "platform/CodePage.h"
@@ -8,7 +9,7 @@
 namespace morvalen {
 namespace {
 
-constexpr int helpTopic = 1002;
+constexpr int helpTopic = contextNumber(HelpContext::ChartSettings);
 constexpr int longestSign = 255;
 
 std::string boxesCaption(bool hiddenWhenAlone) {

@@ -1,12 +1,13 @@
 #include "app/charts/dialogs/PropPScale.h"
 
 #include "app/charts/dialogs/ChartDialogTexts.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
 
-constexpr int helpTopic = 1010;
+constexpr int helpTopic = contextNumber(HelpContext::TimeAxis);
 
 }  // namespace
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/charts/dialogs/ChartDialogTexts.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "platform/CodePage.h"
 
 namespace morvalen {
 namespace {
 
-constexpr int helpTopic = 1010;
+constexpr int helpTopic = contextNumber(HelpContext::TimeAxis);
 
 struct GridUnit {
     TimeUnit unit;

@@ -1,6 +1,7 @@
 #include "app/charts/dialogs/PropYScale.h"
 
 #include "app/charts/dialogs/ChartDialogTexts.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/Messages.h"
 #include "platform/CodePage.h"
 
@@ -10,7 +11,7 @@ namespace {
 using enum ValueAxisSettings::Flag;
 using Id = PropYScale::Id;
 
-constexpr int helpTopic = 1011;
+constexpr int helpTopic = contextNumber(HelpContext::ValueAxis);
 
 constexpr Id flagIds[] = {Id::AutoMax,    Id::AutoMin,     Id::AutoStep, Id::AutoDecimals,
                           Id::PlusMargin, Id::MinusMargin, Id::Centred};

@@ -2,6 +2,7 @@
 // use, how its last application went and the period the applied parameters were found for.
 #pragma once
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/models/store/OptApply.h"
 #include "foundation/ui/controls/VListBox.h"
 #include "foundation/ui/controls/VTextBox.h"
@@ -24,7 +25,7 @@ int runParOptUsageDialog(VWindow* owner, ParOptUsage& usage);
 
 class XParOptUsageDialog : public VDialog {
 public:
-    static constexpr int helpContext = 1514;
+    static constexpr int helpContext = contextNumber(HelpContext::ParameterUsage);
     enum class Id { Choice = 100, InUse = 101, Status = 102, Start = 103, Stop = 104 };
 
     XParOptUsageDialog(VWindow* owner, ParOptUsage& usage, int& result);

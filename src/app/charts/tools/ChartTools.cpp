@@ -5,6 +5,7 @@
 #include "app/charts/tools/ToolTexts.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/dialogs/DialogTexts.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -12,7 +13,7 @@
 namespace morvalen {
 namespace {
 
-constexpr int paletteHelp = 1015;
+constexpr int paletteHelp = contextNumber(HelpContext::ChartTools);
 constexpr std::string_view positionSection = "Chart tools";
 
 constexpr Colour captionColour = rgb(0x56, 0x56, 0x56);

@@ -1,5 +1,6 @@
 #include "app/dialogs/choosers/GetVpr.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/Instruments.h"
 #include "app/host/settings/ProgramIni.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -9,7 +10,7 @@
 namespace morvalen {
 namespace {
 
-constexpr int helpTopic = 1021;
+constexpr int helpTopic = contextNumber(HelpContext::ChooseObject);
 constexpr std::string_view section = "GetVpr";
 constexpr std::string_view informationKey = "UpdateInfo";
 constexpr std::string_view supportPageKey = "BIGORVEXURL";

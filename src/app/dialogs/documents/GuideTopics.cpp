@@ -1,9 +1,8 @@
 #include "app/dialogs/documents/GuideTopics.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/Messages.h"
 #include "base/DirectoryPath.h"
 #include "foundation/ui/desktop/FormattedText.h"
@@ -16,40 +15,56 @@ namespace {
 
 constexpr std::string_view guideFile = "docs/user-guide.md";
 
-struct Topic {
-    int context;
-    std::string_view text;
-};
-
-// Paragraphs of the guide as they begin on the page, without the markup of their source.
-const Topic topics[] = {
-    {1013, "Modellinställningar changes"_1252},
-    {1014, "The analyst panel (Raderavevad, Ctrl+A) lists"},
-    {1016, "Arkiv > Skriv ut prints"},
-    {1023, "The analyst panel (Raderavevad, Ctrl+A) lists"},  // its settings are told there as well
-    {1500, "Anrop: each parameter"},
-    {1501, "Diagram: the panes"},
-    {1502, "Tabell: the columns"},
-    {1503, "Inställningar: the lines of the form"_1252},
-    {1505, "Diagram: the panes"},  // the legend-line dialog, which that paragraph describes
-    {1508, "Moduler > Funktionskontroll lists"},
-    {1509, "Moduler > Presentationskontroll keeps"},
-    {1510, "In the editor F9 compiles"},
-    {1511, "Moduler > Parameteroptimering tries"},
-    {1512, "Moduler > Parameteroptimering tries"},
-    {1513, "Moduler > Parameteroptimering tries"},
-    {1514, "Moduler > Bästa modell > Tabell"_1252},
-    {1515, "Moduler > Bästa modell > Tabell"_1252},
-    {1520, "Moduler > Morgondagens signaler finds"},
-};
-
 }  // namespace
 
+// The paragraph of the guide as it begins on the page, or the words in it that name the window, without the
+// markup of their source. Every context has one: the build stops at a context that is left out here.
 std::optional<std::string_view> guideTopic(int context) {
-    const auto found = std::ranges::find(topics, context, &Topic::context);
-    if (found == std::end(topics))
-        return std::nullopt;
-    return found->text;
+    using enum HelpContext;
+    switch (static_cast<HelpContext>(context)) {
+    case Indicators:
+    case IndicatorOfItsOwn:
+    case ModelDocument: return "Model sheets combine the indicators";
+    case ChartSettings: return "Diagraminställningar... chooses"_1252;
+    case TimeAxis: return "X-axel... in the chart's menu sets";
+    case ValueAxis: return "Y-axel vänster... and Y-axel höger... set"_1252;
+    case ObjectListEditor: return "An object list is a set of instruments";
+    case ModelForm: return "Modellinställningar changes"_1252;
+    case OpenModel:
+    case PanelSettings:
+        return "The analyst panel (Raderavevad, Ctrl+A) lists";  // its settings are told there
+    case ChartTools: return "The palette (Diagramverktyg, Ctrl+T) holds";
+    case Print: return "Arkiv > Skriv ut prints";
+    case CurrentKeyFigures: return "Visa > Nyckeltal shows";
+    case TableColumns: return "The right mouse button has the decimals";
+    case ChooseObject: return "searches the database";
+    case InformationList: return "Visa > Informationsläsare lists"_1252;
+    case AlarmTable: return "Visa > Bevakningslinjer lists all levels";
+    case QuoteTable: return "Tabell > Intradaytabell shows";
+    case PriceList: return "Tabell > Börslista shows"_1252;
+    case ModelSheet: return "A model can also be shown as a table.";
+    case Report: return "Vinstrapport\" in a chart's menu";
+    case KeyFigures: return "Tabell > Nyckeltalstabell computes";
+    case AutoPilot: return "Scripts open charts";
+    case PresentationCall: return "Anrop: each parameter";
+    case PresentationChart:
+    case LegendLine: return "Diagram: the panes";  // the legend-line dialog, which that paragraph describes
+    case PresentationTable: return "Tabell: the columns";
+    case PresentationSettings: return "Inställningar: the lines of the form"_1252;
+    case ConnectLines: return "Koppla... chooses";
+    case LevelLines: return "behind the buttons beside Y 1: and Y 2:";
+    case FunctionLibrary: return "Moduler > Funktionskontroll lists";
+    case PresentationLibrary: return "Moduler > Presentationskontroll keeps";
+    case CompileErrors: return "In the editor F9 compiles";
+    case Optimisation:
+    case OptimisationParameters:
+    case ProfitTestLimits: return "Moduler > Parameteroptimering tries";
+    case ParameterUsage:
+    case BestParameters: return "Moduler > Bästa modell > Tabell"_1252;
+    case Signals: return "Moduler > Morgondagens signaler finds";
+    case OptionTable: return "Tabell > Optionstabell opens";
+    }
+    return std::nullopt;
 }
 
 bool hasUserGuide() {

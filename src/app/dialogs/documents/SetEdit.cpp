@@ -6,6 +6,7 @@
 #include "app/dialogs/choosers/GetVpr.h"
 #include "app/dialogs/documents/CFileSelect.h"
 #include "app/dialogs/documents/DocumentTexts.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
 #include "app/host/lists/Portfolio.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Id = SetEdit::Id;
 
-constexpr int helpTopic = 1012;
+constexpr int helpTopic = contextNumber(HelpContext::ObjectListEditor);
 constexpr int allInstrumentsChoice = 0;
 
 DialogTemplate editorTemplate() {

@@ -1,5 +1,6 @@
 #include "app/dialogs/form/PBlockForm.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/form/FormTexts.h"
 #include "app/dialogs/form/PFHandlers.h"
 #include "app/host/Messages.h"
@@ -58,11 +59,11 @@ DialogTemplate formTemplate(const std::vector<ParameterBlock*>& rows, const Labe
 }  // namespace
 
 int formHelpContext(const ParameterBlock& model) {
-    constexpr int formTopic = 1013;
+    constexpr int formTopic = contextNumber(HelpContext::ModelForm);
     constexpr int activeModelTopic = -2;
-    constexpr int indicatorsTopic = 300;
+    constexpr int indicatorsTopic = contextNumber(HelpContext::Indicators);
     constexpr int lastIndicatorCode = 341;
-    constexpr int indicatorWithOwnTopic = 311;
+    constexpr int indicatorWithOwnTopic = contextNumber(HelpContext::IndicatorOfItsOwn);
 
     const int code = model.intOr("HelpCode", 1);
     if (code == 1)

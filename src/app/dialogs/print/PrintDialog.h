@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VEditBox.h"
 #include "foundation/ui/controls/VListBox.h"
@@ -57,7 +58,7 @@ public:
     };
     // clang-format on
 
-    static constexpr int helpContext = 1016;
+    static constexpr int helpContext = contextNumber(HelpContext::Print);
 
     /// On "&Skriv" the windows are those chosen, in list order; otherwise they stay as they were.
     PrintDialog(VWindow* parent, std::vector<VView*>& windows, WinPrinter& printer);

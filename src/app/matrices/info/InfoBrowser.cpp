@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/documents/InfoEditDlg.h"
 #include "app/dialogs/documents/InfoProperties.h"
 #include "app/dialogs/print/ProgramPrinter.h"
@@ -28,8 +29,8 @@
 namespace morvalen {
 namespace {
 
-constexpr int listHelpContext = 1051;
-constexpr int reportHelpContext = 1211;
+constexpr int listHelpContext = contextNumber(HelpContext::InformationList);
+constexpr int reportHelpContext = contextNumber(HelpContext::Report);
 
 VIcon browserIcon() {
     using namespace art;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
@@ -18,8 +19,8 @@ namespace morvalen {
 
 namespace {
 
-constexpr int objectListHelp = 1212;
-constexpr int currentObjectHelp = 1018;
+constexpr int objectListHelp = contextNumber(HelpContext::KeyFigures);
+constexpr int currentObjectHelp = contextNumber(HelpContext::CurrentKeyFigures);
 
 /// The lists that the current-object table offers, with their menu texts.
 struct OfferedList {

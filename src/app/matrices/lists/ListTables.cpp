@@ -1,6 +1,7 @@
 #include "app/matrices/lists/ListTables.h"
 
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
@@ -19,7 +20,7 @@ namespace morvalen {
 
 namespace {
 
-constexpr int listTableHelp = 1204;
+constexpr int listTableHelp = contextNumber(HelpContext::PriceList);
 /// The place of the "Datum" sub-menu in the table's context menu; the start date's item follows it.
 constexpr int datesPosition = 2;
 

@@ -1,5 +1,6 @@
 #include "app/matrices/options/OptionTables.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/matrices/MatrixTexts.h"
@@ -17,7 +18,7 @@ namespace morvalen {
 
 namespace {
 
-constexpr int optionTableHelp = 1601;
+constexpr int optionTableHelp = contextNumber(HelpContext::OptionTable);
 
 OptionMTM* optionModel(MatrixTableView& view) {
     return dynamic_cast<OptionMTM*>(&view.tableModel());

@@ -1,5 +1,6 @@
 #include "app/matrices/quotes/QuoteTables.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/matrices/MatrixTexts.h"
@@ -14,7 +15,7 @@ namespace morvalen {
 
 namespace {
 
-constexpr int realTimeHelp = 1203;
+constexpr int realTimeHelp = contextNumber(HelpContext::QuoteTable);
 
 void repaintHighlightedRow(MatrixTableView& view) {
     if (view.tableModel().highlightedRow() >= 0)

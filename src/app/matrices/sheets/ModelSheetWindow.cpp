@@ -1,4 +1,5 @@
 // The window of a model sheet over an object list.
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
@@ -16,7 +17,7 @@ namespace morvalen {
 
 namespace {
 
-constexpr int defaultSheetHelp = 1205;
+constexpr int defaultSheetHelp = contextNumber(HelpContext::ModelSheet);
 
 std::string sheetTitle(const SignalMTM& model, const Portfolio& list) {
     std::string title = model.windowTitle();
@@ -60,7 +61,12 @@ int modelSheetHelpId(const ParameterBlock& spec) {
     const int code = *node->asInt();
     if (code == 1)
         return defaultSheetHelp;
-    return code != 311 && code >= 301 && code <= 341 ? 300 : code;
+    constexpr int indicators = contextNumber(HelpContext::Indicators);
+    constexpr int lastIndicatorCode = 341;
+    return code != contextNumber(HelpContext::IndicatorOfItsOwn) && code > indicators &&
+                   code <= lastIndicatorCode
+               ? indicators
+               : code;
 }
 
 MatrixMdiView* openModelSheetTable(VMdiAppView& frame, OperatorBag& operators, const Portfolio& list,

@@ -3,6 +3,7 @@
 
 #include "app/dialogs/FileChoice.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/AppContext.h"
 #include "app/host/FileNames.h"
 #include "app/host/lists/Portfolio.h"
@@ -20,7 +21,7 @@ namespace morvalen {
 namespace {
 
 /// The help of the column dialog.
-constexpr int columnsHelpId = 1019;
+constexpr int columnsHelpId = contextNumber(HelpContext::TableColumns);
 
 std::string withoutDots(std::string text) {
     while (text.ends_with('.'))

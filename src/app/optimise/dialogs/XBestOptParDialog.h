@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/models/store/OptStore.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/dialog/VDialog.h"
@@ -20,7 +21,7 @@ int runBestOptParDialog(VWindow* owner, std::string_view code, const ParameterTy
 class XBestOptParDialog : public VDialog {
 public:
     static constexpr int rowCount = 4;
-    static constexpr int helpContext = 1515;
+    static constexpr int helpContext = contextNumber(HelpContext::BestParameters);
     /// The controls of row r have the ids 100 (r + 1) + column.
     enum Column { Period = 0, Type = 1, Return = 2, Model = 3, Delete = 4 };
     enum class Id { ChangeObject = 500, DeleteAll = 501 };

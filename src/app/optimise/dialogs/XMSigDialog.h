@@ -7,6 +7,7 @@
 
 #include "app/dialogs/controls/NumberLine.h"
 #include "app/dialogs/controls/XTimeLine.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/optimise/dialogs/XParOptBaseDialog.h"
 #include "foundation/ui/controls/VListBox.h"
 
@@ -45,7 +46,7 @@ public:
         TimeUnit = 701,
         Minutes = 703,
     };
-    static constexpr int helpContext = 1520;
+    static constexpr int helpContext = contextNumber(HelpContext::Signals);
 
     /// Runs the dialog; `result` is 1 after a completed scan.
     XMSigDialog(VWindow* owner, OptimiseHost& host, const SignalTableOpener& openTable, int& result);

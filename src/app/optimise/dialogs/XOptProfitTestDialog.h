@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dialogs/controls/NumberLine.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VListBox.h"
 #include "foundation/ui/dialog/VDialog.h"
@@ -16,7 +17,7 @@ int runOptProfitTestDialog(VWindow* owner, ProfitTestSettings& settings);
 
 class XOptProfitTestDialog : public VDialog {
 public:
-    static constexpr int helpContext = 1513;
+    static constexpr int helpContext = contextNumber(HelpContext::ProfitTestLimits);
     enum class Id {
         MinYield = 100,
         MinDeals = 101,

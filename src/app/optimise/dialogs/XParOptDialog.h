@@ -6,6 +6,7 @@
 
 #include "app/dialogs/controls/NumberLine.h"
 #include "app/dialogs/controls/XTimeLine.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/optimise/dialogs/XParOptBaseDialog.h"
 #include "foundation/ui/controls/VListBox.h"
 
@@ -40,7 +41,7 @@ public:
         TypeLabel = 701,
         ParameterType = 700,
     };
-    static constexpr int helpContext = 1511;
+    static constexpr int helpContext = contextNumber(HelpContext::Optimisation);
 
     /// Runs the dialog; `result` is 1 after a completed run.
     XParOptDialog(VWindow* owner, OptimiseHost& host, const ResultTableOpener& openTable, int& result);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/dialogs/controls/NumberLine.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/models/store/OptStore.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VScrollBar.h"
@@ -22,7 +23,7 @@ int runParamsDialog(VWindow* owner, XOptPresentation& job);
 class XParamsDialog : public VDialog {
 public:
     static constexpr int visibleRows = 6;
-    static constexpr int helpContext = 1512;
+    static constexpr int helpContext = contextNumber(HelpContext::OptimisationParameters);
     /// The columns of row r have the ids 100 (r + 1) + column.
     enum Column { Optimise = 0, Start = 1, Min = 2, Max = 3, Count = 4, Step = 5, Keep = 6 };
     enum class Id { Total = 700, ScrollBar = 800, Default = 702, Mean = 703, Save = 704 };

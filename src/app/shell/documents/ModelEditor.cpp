@@ -1,5 +1,6 @@
 #include "app/shell/documents/ModelEditor.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/dialogs/frame/ModelIcon.h"
 #include "app/dialogs/print/ProgramPrinter.h"
@@ -33,8 +34,8 @@ constexpr std::string_view modelTemplate = "template.dat";
 constexpr std::string_view runCopy = "model.run";
 constexpr std::string_view lineEnd = "\r\n";
 
-constexpr int modelHelpContext = 1301;
-constexpr int autoPilotHelpContext = 1303;
+constexpr int modelHelpContext = contextNumber(HelpContext::ModelDocument);
+constexpr int autoPilotHelpContext = contextNumber(HelpContext::AutoPilot);
 
 Kind storedKind(const ParameterBlock& block) {
     const auto kind = static_cast<Kind>(block.intOr("c"));

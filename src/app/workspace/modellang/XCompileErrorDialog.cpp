@@ -1,5 +1,6 @@
 #include "app/workspace/modellang/XCompileErrorDialog.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/workspace/modellang/DialogLists.h"
 #include "app/workspace/modellang/ModelLanguageTexts.h"
@@ -12,7 +13,7 @@ namespace morvalen {
 namespace {
 
 constexpr VSize firstSize{520, 100};
-constexpr int helpContextId = 1510;
+constexpr int helpContextId = contextNumber(HelpContext::CompileErrors);
 VFont listFont() {
     return {"Courier New", 8};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
@@ -25,7 +26,7 @@ namespace morvalen {
 namespace {
 
 constexpr std::string_view settingsSection = "ModLang";
-constexpr int helpContextId = 1508;
+constexpr int helpContextId = contextNumber(HelpContext::FunctionLibrary);
 
 DialogTemplate functionDialogTemplate() {
     using namespace dlg;

@@ -19,7 +19,6 @@ namespace morvalen {
 namespace {
 
 constexpr std::string_view settingsSection = "ModLang";
-constexpr int helpContextId = 1507;
 /// Both boxes leave this much room under them, besides the buttons.
 constexpr int rowMargin = 24;
 constexpr int endOfText = 9999;
@@ -44,8 +43,8 @@ XModLangEditor::XModLangEditor(std::string function, std::string library, const 
     : function_(std::move(function)), library_(std::move(library)) {
     DocumentFrame& frame = documentFrame();
     createIn({}, frame, (maximized ? Style::Maximized : 0) | Style::Hidden, "");
+    // No help context of its own: F1 asks for the frame's help, which is the guide as a whole.
     setIcon(modelIcon());
-    setHelpId(helpContextId);
     font_ = settingsFont();
     const IniFile& ini = appContext().ini();
     showButtons_ = ini.getInt(settingsSection, "EditButtons", 1) != 0;
@@ -69,7 +68,6 @@ XModLangEditor::XModLangEditor(std::shared_ptr<XPresentation> presentation, bool
       presentation_(std::move(presentation)) {
     createIn({}, documentFrame(), (maximized ? Style::Maximized : 0) | Style::Hidden, "");
     setIcon(modelIcon());
-    setHelpId(helpContextId);
     font_ = settingsFont();
     showButtons_ = false;
     hScroll_ = appContext().ini().getInt(settingsSection, "EditHScroll", 0) != 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/models/library/XPresentationFile.h"
@@ -21,7 +22,7 @@ namespace morvalen {
 namespace {
 
 constexpr std::string_view settingsSection = "ModLang";
-constexpr int helpContextId = 1509;
+constexpr int helpContextId = contextNumber(HelpContext::PresentationLibrary);
 
 DialogTemplate presentationDialogTemplate() {
     using namespace dlg;

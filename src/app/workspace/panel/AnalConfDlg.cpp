@@ -1,6 +1,7 @@
 #include "app/workspace/panel/AnalConfDlg.h"
 
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/AppContext.h"
 #include "app/host/Messages.h"
 #include "app/host/lists/Portfolio.h"
@@ -15,7 +16,7 @@ namespace {
 
 using Id = AnalConfDlg::Id;
 
-constexpr int helpTopic = 1023;
+constexpr int helpTopic = contextNumber(HelpContext::PanelSettings);
 constexpr Colour warningColour = rgb(128, 0, 0);
 constexpr Colour missingFileColour = rgb(255, 0, 0);
 

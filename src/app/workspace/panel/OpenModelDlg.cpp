@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/dialogs/XDialog.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/AppContext.h"
 #include "app/host/TextTools.h"
 #include "app/models/library/XPresentationFile.h"
@@ -21,7 +22,7 @@ namespace {
 using Kind = OpenModelDlg::Kind;
 using Command = OpenModelDlg::Command;
 
-constexpr int helpTopic = 1014;
+constexpr int helpTopic = contextNumber(HelpContext::OpenModel);
 constexpr int margin = 4;
 constexpr int leastKindWidth = 40;
 constexpr VSize firstSize{264, 273};

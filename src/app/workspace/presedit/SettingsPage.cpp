@@ -1,5 +1,6 @@
 // The "Inställningar" page of the presentation editor: the parameter form, a tree of lines that a user of the
 // presentation changes when it runs. Expansions group lines under them.
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/dialogs/TableDialogs.h"
 #include "app/models/PresentationTexts.h"
@@ -14,7 +15,7 @@ namespace morvalen {
 namespace {
 
 constexpr int storedLineLimit = 255;
-constexpr int connectHelp = 1506;
+constexpr int connectHelp = contextNumber(HelpContext::ConnectLines);
 
 std::string kindText(PropertyKind kind) {
     using enum PropertyKind;

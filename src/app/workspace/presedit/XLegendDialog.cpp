@@ -1,5 +1,6 @@
 #include "app/workspace/presedit/XLegendDialog.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/workspace/presedit/PresEditTexts.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VEditBox.h"
@@ -11,7 +12,7 @@
 namespace morvalen {
 namespace {
 
-constexpr int helpContextId = 1505;
+constexpr int helpContextId = contextNumber(HelpContext::LegendLine);
 
 // clang-format off
 enum Id : int {

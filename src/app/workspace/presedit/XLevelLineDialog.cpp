@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/dialogs/XGetValueDialog.h"
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/workspace/presedit/PresEditTexts.h"
 #include "foundation/ui/controls/VButton.h"
 #include "foundation/ui/controls/VListBox.h"
@@ -13,7 +14,7 @@
 namespace morvalen {
 namespace {
 
-constexpr int helpContextId = 1507;
+constexpr int helpContextId = contextNumber(HelpContext::LevelLines);
 
 // clang-format off
 enum Id : int { Available = 101, Chosen = 102, Add = 103, Remove = 104, RemoveAll = 105, NewLevel = 107 };

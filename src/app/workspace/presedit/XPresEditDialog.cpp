@@ -1,5 +1,6 @@
 #include "app/workspace/presedit/XPresEditDialog.h"
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/Messages.h"
 #include "app/models/functions/DefaultPresentation.h"
@@ -17,7 +18,9 @@ namespace {
 
 using Id = XPresEditDialog::Id;
 
-constexpr int pageHelp[] = {1500, 1501, 1502, 1503};
+constexpr int pageHelp[] = {
+    contextNumber(HelpContext::PresentationCall), contextNumber(HelpContext::PresentationChart),
+    contextNumber(HelpContext::PresentationTable), contextNumber(HelpContext::PresentationSettings)};
 /// In quarters of a character. The chosen list indents by three characters a level; the available list
 /// holds a label, then what it is of.
 const std::vector<int> chosenTabStops{12};
