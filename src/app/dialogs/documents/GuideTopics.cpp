@@ -43,6 +43,9 @@ std::optional<std::string_view> guideTopic(int context) {
     case QuoteTable: return "Tabell > Intradaytabell shows";
     case PriceList: return "Tabell > Börslista shows"_1252;
     case ModelSheet: return "A model can also be shown as a table.";
+    case OptimisationResults: return "With Tabell the results open in a table";
+    case StoredParameters: return "Moduler > Optimala parametrar lists";
+    case SignalResults: return "or with Tabell open in a table";
     case Report: return "Vinstrapport\" in a chart's menu";
     case KeyFigures: return "Tabell > Nyckeltalstabell computes";
     case AutoPilot: return "Scripts open charts";
@@ -60,7 +63,9 @@ std::optional<std::string_view> guideTopic(int context) {
     case OptimisationParameters:
     case ProfitTestLimits: return "Moduler > Parameteroptimering tries";
     case ParameterUsage:
-    case BestParameters: return "Moduler > Bästa modell > Tabell"_1252;
+    case BestParameters:
+    case BestModels: return "Moduler > Bästa modell > Tabell"_1252;
+    case BestModelSheet: return "Samlingstabell runs each instrument's best model";
     case Signals: return "Moduler > Morgondagens signaler finds";
     case OptionTable: return "Tabell > Optionstabell opens";
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/documents/HelpContexts.h"
 #include "app/host/FrameHost.h"
 #include "app/matrices/view/TableKind.h"
 #include "app/matrices/window/MatrixMdiView.h"
@@ -47,11 +48,13 @@ std::shared_ptr<Table> makeBusy(Arguments&&... arguments) {
 
 /// The window of a table that `succeeded()`, with the placement and settings of a saved block; else null.
 template <class Table>
-MatrixMdiView* openTableWindow(VMdiAppView& frame, int kind, const std::shared_ptr<Table>& table,
-                               const std::string& caption, const ParameterBlock* saved, bool maximized) {
+MatrixMdiView* openTableWindow(VMdiAppView& frame, int kind, HelpContext help,
+                               const std::shared_ptr<Table>& table, const std::string& caption,
+                               const ParameterBlock* saved, bool maximized) {
     if (!table->succeeded())
         return nullptr;
     auto* window = new MatrixMdiView(frame, kind, table, caption, maximized ? Style::Maximized : 0);
+    window->setHelpId(contextNumber(help));
     table->setWindow(window);
     if (saved)
         window->load(*saved);

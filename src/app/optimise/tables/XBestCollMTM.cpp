@@ -301,7 +301,7 @@ MatrixMdiView* openBestCollectionTable(VMdiAppView& frame, OptimiseHost& host, s
     const auto model = makeBusy<XBestCollMTM>(host, list, scale, saved);
     const std::string caption =
         saved && !model->savedTitle().empty() ? model->savedTitle() : std::string(title);
-    return openTableWindow(frame, BestCollectionTable, model,
+    return openTableWindow(frame, BestCollectionTable, HelpContext::BestModelSheet, model,
                            markInterrupted(caption, model->wasInterrupted()), saved, maximized);
 }
 

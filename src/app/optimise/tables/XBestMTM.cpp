@@ -165,7 +165,8 @@ MatrixMdiView* openBestModelTable(VMdiAppView& frame, OptimiseHost& host, std::s
     const auto model = makeBusy<XBestMTM>(host, list, saved);
     const std::string caption =
         saved && !model->savedTitle().empty() ? model->savedTitle() : std::string(title);
-    return openTableWindow(frame, BestParameterTable, model, caption, saved, maximized);
+    return openTableWindow(frame, BestParameterTable, HelpContext::BestModels, model, caption, saved,
+                           maximized);
 }
 
 void registerBestModelTableKind(OptimiseHost& host) {

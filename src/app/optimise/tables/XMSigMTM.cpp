@@ -203,6 +203,7 @@ void XMSigMTM::buildContextMenu(VPopupMenu& menu) {
 MatrixMdiView* openSignalTable(VMdiAppView& frame, std::unique_ptr<XMSig> settings) {
     auto model = std::make_shared<XMSigMTM>(std::move(settings), text(Text::SignalResults));
     auto* window = new MatrixMdiView(frame, SignalScanTable, model, model->caption());
+    window->setHelpId(contextNumber(HelpContext::SignalResults));
     model->setWindow(window);
     return window;
 }

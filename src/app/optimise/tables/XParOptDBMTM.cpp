@@ -261,7 +261,8 @@ void XParOptDBMTM::rowActivated(int row) {
 MatrixMdiView* openOptimalParameterTable(VMdiAppView& frame, OptimiseHost& host, std::string_view title,
                                          const Portfolio* list, const ParameterBlock* saved, bool maximized) {
     const auto model = makeBusy<XParOptDBMTM>(host, title, list, saved);
-    return openTableWindow(frame, OptimalParameterTable, model, model->caption(), saved, maximized);
+    return openTableWindow(frame, OptimalParameterTable, HelpContext::StoredParameters, model,
+                           model->caption(), saved, maximized);
 }
 
 void registerOptimalParameterTableKind(OptimiseHost& host) {

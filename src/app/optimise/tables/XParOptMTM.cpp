@@ -307,6 +307,7 @@ void XParOptMTM::buildContextMenu(VPopupMenu& menu) {
 MatrixMdiView* openOptimisationTable(VMdiAppView& frame, std::unique_ptr<XParOpt> settings) {
     auto model = std::make_shared<XParOptMTM>(std::move(settings), text(Text::OptimisationResults));
     auto* window = new MatrixMdiView(frame, OptimisationTable, model, model->caption());
+    window->setHelpId(contextNumber(HelpContext::OptimisationResults));
     model->setWindow(window);
     return window;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/dialogs/documents/GuideTopics.h"
 #include "app/indicators/operators/Specification.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "app/models/library/XPresentationFile.h"
@@ -153,6 +154,9 @@ TEST_F(TableBlocks, EveryKindOfTableComesBackFromItsBlockAsItWasSaved) {
             ADD_FAILURE() << name << " did not open";
             continue;
         }
+        // The tables of a model have its own help; every other has its paragraph of the guide.
+        const bool ownHelp = kind == WindowKind::SignalTable || kind == WindowKind::ModelTable;
+        EXPECT_TRUE(ownHelp || guideTopic(table->helpContext())) << name << ": help " << table->helpContext();
         arrange(*table);
         user.settle();
         const std::string first = saved(kind, *table);
