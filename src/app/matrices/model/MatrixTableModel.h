@@ -66,6 +66,8 @@ public:
     virtual void buildContextMenu(VPopupMenu& /*menu*/) {}
     /// Called after a paste removed the marked rows; a table inserts the rows of the clipboard.
     virtual void paste() {}
+    /// The help of the model that the table shows, as F1 asks for it; nothing for a table of no model.
+    virtual void showModelHelp(bool /*inNewWindow*/) {}
     virtual void beforeDeleteRow(int /*row*/) {}
     virtual void deleteRows(const RowCriterion& criterion);
     /// Empty for a bad row or column.

@@ -140,6 +140,11 @@ void MultiChartMTM::fill() {
         frame->setProgress(0);
 }
 
+void MultiChartMTM::showModelHelp(bool inNewWindow) {
+    if (auto* chart = dynamic_cast<DocumentWindow*>(link.chart.get()))
+        chart->showModelHelp(inNewWindow);
+}
+
 MatrixMdiView* openChartModelTable(VMdiAppView& frame, OperatorBag& operators, const ParameterBlock& spec,
                                    const TimeVec& axis, std::string_view title, ChartTableLink link,
                                    const ParameterBlock* saved, bool maximised) {
@@ -155,6 +160,8 @@ MatrixMdiView* openChartModelTable(VMdiAppView& frame, OperatorBag& operators, c
     model->link = std::move(link);
     model->setName(model->link.itemCode);
     auto* window = new MatrixMdiView(frame, ChartModelTable, model, title, maximised ? Style::Maximized : 0);
+    if (model->link.chart)
+        window->setHelpId(model->link.chart->helpContext());
     window->setModelBlock(spec);
     if (saved) {
         window->load(*saved);

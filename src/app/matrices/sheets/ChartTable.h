@@ -61,6 +61,8 @@ public:
     void setupColumns() override;
     void measureColumns() override;
     void fill() override;
+    /// That of the chart, while it is open.
+    void showModelHelp(bool inNewWindow) override;
 
 private:
     std::vector<std::string> rowNames_;

@@ -103,6 +103,10 @@ public:
     // DocumentWindow
 
     bool change(ChangeKind kind, std::intptr_t argument) override;
+    void showModelHelp(bool inNewWindow) override {
+        if (model_)
+            model_->showModelHelp(inNewWindow);
+    }
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
     [[nodiscard]] ExportForm exportForm() const override {

@@ -89,5 +89,22 @@ TEST_F(TableCharts, AChartsOwnTableComesBackWithItsWorkspaceSortedByItsColumn) {
     EXPECT_TRUE(world.takeMessages().empty());
 }
 
+TEST_F(TableCharts, F1InAChartsModelTableShowsTheHelpOfItsModel) {
+    start();
+    auto* chart = dynamic_cast<MultiChart*>(frame().windowBag().openModel(
+        ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"}, {.item = "ALFA"}));
+    ASSERT_NE(chart, nullptr);
+    MatrixMdiView* table = chart->modelTable().openTable(nullptr, false, false);
+    ASSERT_NE(table, nullptr);
+    user.settle();
+    EXPECT_EQ(table->helpContext(), chart->helpContext());
+    table->takeFocus();
+    user.press(Key::F1);
+    user.settle();
+    const auto viewers = frame().toolDialogs();
+    ASSERT_EQ(viewers.size(), 1U);
+    EXPECT_EQ(viewers.front()->getTitle(), "Hjälp - Korsande medelvärden"_1252);
+}
+
 }  // namespace
 }  // namespace morvalen
