@@ -133,7 +133,7 @@ TradeDialog::TradeDialog(QWidget* owner, const Session& session, ObjectPicker& p
 
 void TradeDialog::SetTrade(const TTransRec& trade) {
     price_ = trade.Price;
-    courtage_ = trade.Courtage;
+    courtage_ = storedCourtage_ = trade.Courtage;
     factor_ = trade.CurrencyFactor;
     object_ = trade.CurrencyObject;
     divisor_ = trade.CurrencyDivisor;
@@ -327,6 +327,9 @@ bool TradeDialog::ValidateInput(bool showErrors) {
             standard.CourMin = courMin_;
             courtage_ =
                 StandardCourtage(standard, 1, single(static_cast<double>(number_) * price_ * factor_));
+        } else {
+            // A trade being changed is not recomputed: a courtage typed by hand gives way to its own again.
+            courtage_ = storedCourtage_;
         }
         courtage_edit_->setText(QFixed(courtage_, 2));
         return true;

@@ -86,6 +86,7 @@ private:
     bool useToday_ = false, useCour_ = false, editing_ = false;
     float courProc_ = 0.015f, courMin_ = 99;
     float number_ = 0, price_ = 0, courtage_ = 0, amount_ = 0, factor_ = 1;
+    float storedCourtage_ = 0;  ///< of the trade being changed
     std::string object_, divisor_ = "1";
     bool useGoal_ = false;
     float goal_ = 0, stop_ = 0;

@@ -1,11 +1,12 @@
 // The trade dialog: the currency of a trade, which the currency instrument's divisor goes with whatever
-// factor was typed.
+// factor was typed, and the standard courtage that replaces a courtage typed by hand.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/IniFile.h"
@@ -56,6 +57,16 @@ protected:
         return dialog->Run();
     }
 
+    /// Types into a field as a user does: with the focus in it, over its whole text.
+    static void type(QLineEdit& edit, const char* text) {
+        QFocusEvent in(QEvent::FocusIn, ::Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(&edit, &in);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(text));
+        QFocusEvent out(QEvent::FocusOut, ::Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(&edit, &out);
+    }
+
     QApplication& application = test::widgetsApplication();  // before any widget
     test::MarketWorld world;
     std::unique_ptr<tools::TKessaDB> db;
@@ -87,6 +98,54 @@ TEST_F(TradeDialogTest, ATradeOfAnInstrumentThatTheDatabaseNoLongerNamesKeepsIts
     const std::optional<TTradeInput> kept = buy("1", "GONE");
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Code, "GONE");
+}
+
+TEST_F(TradeDialogTest, ALaterChangeReplacesATypedCourtageByTheStandardOrTheStoredOne) {
+    // 1.5 % of at least 99 crowns; a trade being changed was stored with a courtage of 120.
+    const struct {
+        bool editing;
+        float courtage;  // once the number went from 100 to 200 at 50
+        float amount;
+    } cases[] = {
+        {false, 150, 10150},
+        {true, 120, 10120},
+    };
+    for (const auto& [editing, expected, amount] : cases) {
+        dialog->SetBuy(true);
+        dialog->SetDates("2030-01-02", "2030-01-02");
+        dialog->SetUseStandardCourtage(true);
+        dialog->SetStandardCourtage(0.015f, 99);
+        dialog->SetObjectCode("ALFA");
+        dialog->SetNumber(editing ? 100 : 0);
+        dialog->SetEditing(editing);
+        TTransRec stored;
+        stored.Price = 50;
+        stored.Courtage = 120;
+        dialog->SetTrade(stored);
+        QString shown;
+        QTimer::singleShot(300, dialog.get(), [&, editing = editing] {
+            QLineEdit& number = field(*dialog, "&Antal:");
+            if (!editing) {
+                type(field(*dialog, "&Datum:"), "2030-01-02");
+                type(number, "100");
+                type(field(*dialog, "&Kurs:"), "50");
+            }
+            type(field(*dialog, "&Courtage (kr):"), "30");
+            type(number, "200");
+            shown = field(*dialog, "&Courtage (kr):").text();
+            // The focus that the dialog gives a changed trade rests on Avbryt, which is then the default.
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QString::fromUtf8("Köp"))
+                    button->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const std::optional<TTradeInput> trade = dialog->Run();
+        ASSERT_TRUE(trade) << editing;
+        EXPECT_EQ(shown, QFixed(expected, 2)) << editing;
+        EXPECT_FLOAT_EQ(trade->Trade.Courtage, expected) << editing;
+        EXPECT_FLOAT_EQ(trade->Trade.Amount, amount) << editing;
+    }
 }
 
 }  // namespace
