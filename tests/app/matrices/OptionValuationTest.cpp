@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "foundation/core/Undefined.h"
@@ -148,6 +149,41 @@ TEST(OptionValuation, NoPriceOrVegaIsBelowNoughtWhereTheTableIsTooCoarse) {
                     EXPECT_GE(values.price, 0) << isCall << " " << underlying << " " << years;
                     EXPECT_GE(values.vega, 0) << isCall << " " << underlying << " " << years;
                 }
+}
+
+// A higher rate always helps a call and hurts a put; a longer life helps a call at a rate of 0 or more and a
+// put at a rate of 0 or less. The table's differences can cross 0 against that, and then show none.
+TEST(OptionValuation, RhoAndThetaKeepTheSignsThatTheModelGivesThem) {
+    // Worked by hand with the table (in double precision); the model's own rho is -1.15.
+    const OptionTerms deepPut{false, 130, 2, 100, 0.05f, 0.1f};
+    OptionValues put;
+    ASSERT_EQ(optionGreeks(deepPut, put), Valuation::ok);
+    EXPECT_EQ(put.rho, 0);  // the table alone: 7.53
+    float rho = -1;
+    optionRho(deepPut, rho);
+    EXPECT_EQ(rho, 0);
+    // Deep in the money a put loses by a longer life at a positive rate, and a call at a negative one.
+    OptionValues deep;
+    ASSERT_EQ(optionGreeks({false, 50, 2, 100, 0.05f, 0.3f}, deep), Valuation::ok);
+    EXPECT_NEAR(deep.theta, -0.0075f, 5e-4);
+    ASSERT_EQ(optionGreeks({true, 245, 1, 100, -0.05f, 0.3f}, deep), Valuation::ok);
+    EXPECT_LT(deep.theta, -0.005f);
+
+    for (const bool isCall : {true, false})
+        for (const float rate : {-0.02f, 0.0f, 0.05f})
+            for (const float underlying : {50.0f, 80.0f, 100.0f, 130.0f, 200.0f, 245.0f})
+                for (const float years : {7 / 365.0f, 0.25f, 1.0f, 2.0f})
+                    for (const float volatility : {0.1f, 0.3f, 0.8f}) {
+                        OptionValues values;
+                        ASSERT_EQ(optionGreeks({isCall, underlying, years, 100, rate, volatility}, values),
+                                  Valuation::ok);
+                        const std::string where = (isCall ? "call " : "put ") + std::to_string(underlying) +
+                                                  " " + std::to_string(years) + " " + std::to_string(rate);
+                        EXPECT_GE(isCall ? values.rho : -values.rho, 0) << where;
+                        if (isCall ? rate >= 0 : rate <= 0) {
+                            EXPECT_GE(values.theta, 0) << where;
+                        }
+                    }
 }
 
 TEST(OptionValuation, ImpliedVolatilityRecoversTheVolatilityOfAPrice) {

@@ -79,6 +79,32 @@ float priceSlope(const OptionTerms& terms, Input input, float step) {
     return (high - low) / (2 * step);
 }
 
+/// Which way a sensitivity points wherever the model says so for every input.
+enum class Direction { either, notBelowNought, notAboveNought };
+
+/// The differences of the coarse table can cross 0 where the model's own value never does; the
+/// sensitivity shown then is none. Elsewhere the table's value stands.
+float pointing(float slope, Direction direction) {
+    switch (direction) {
+    case Direction::notBelowNought: return std::max(slope, 0.0f);
+    case Direction::notAboveNought: return std::min(slope, 0.0f);
+    case Direction::either: break;
+    }
+    return slope;
+}
+
+/// A higher rate lowers the discounted strike: a call gains and a put loses. A longer life gains the
+/// volatility's worth, and the discount of the strike helps a call at a rate of 0 or more and a put at
+/// a rate of 0 or less; against it, either sign is right.
+Direction directionOfRho(const OptionTerms& terms) {
+    return terms.isCall ? Direction::notBelowNought : Direction::notAboveNought;
+}
+
+Direction directionOfTheta(const OptionTerms& terms) {
+    const bool discountHelps = terms.isCall ? terms.rate >= 0 : terms.rate <= 0;
+    return discountHelps ? Direction::notBelowNought : Direction::either;
+}
+
 }  // namespace
 
 float cumulativeNormal(float x) {
@@ -119,16 +145,15 @@ Valuation optionPrice(const OptionTerms& terms, float& price, Probabilities know
 Valuation optionRho(const OptionTerms& terms, float& rho) {
     const float slope = priceSlope(terms, &OptionTerms::rate, differenceStep(terms.rate));
     if (isDefined(slope))
-        rho = slope;
+        rho = pointing(slope, directionOfRho(terms));
     return Valuation::ok;
 }
 
 Valuation optionVega(const OptionTerms& terms, float& vega) {
-    // More volatility never makes a European option worth less. Where the table's kinks fall between
-    // the two prices the difference can come out negative, and then the sensitivity shown is none.
+    // More volatility never makes a European option worth less.
     const float slope = priceSlope(terms, &OptionTerms::volatility, differenceStep(terms.volatility));
     if (isDefined(slope))
-        vega = std::max(slope, 0.0f);
+        vega = pointing(slope, Direction::notBelowNought);
     return Valuation::ok;
 }
 
@@ -157,7 +182,7 @@ Valuation optionGreeks(const OptionTerms& terms, OptionValues& out) {
     constexpr float daysPerYear = 365.25f;
     const float slope = priceSlope(terms, &OptionTerms::years, 0.01f / daysPerYear);
     if (isDefined(slope))
-        values.theta = slope / daysPerYear;
+        values.theta = pointing(slope, directionOfTheta(terms)) / daysPerYear;
     out = values;
     return Valuation::ok;
 }

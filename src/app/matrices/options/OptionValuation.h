@@ -51,12 +51,14 @@ struct OptionValues {
 /// ones are computed.
 [[nodiscard]] Valuation optionPrice(const OptionTerms& terms, float& price, Probabilities known);
 
-/// Sensitivities to the rate and to the volatility, as central differences of the price; the vega is
-/// never below 0. They leave their output alone when the price cannot be computed.
+/// Sensitivities to the rate and to the volatility, as central differences of the price. Where the
+/// model fixes a sign the difference keeps it or shows 0: a vega and a call's rho are never below 0, a
+/// put's rho never above. They leave their output alone when the price cannot be computed.
 Valuation optionRho(const OptionTerms& terms, float& rho);
 Valuation optionVega(const OptionTerms& terms, float& vega);
 
 /// `refused` when the probabilities cannot be computed, for either reason, and then nothing is written.
+/// Theta is never below 0 for a call at a rate of 0 or more, nor for a put at a rate of 0 or less.
 [[nodiscard]] Valuation optionGreeks(const OptionTerms& terms, OptionValues& out);
 
 /// The model price, or the undefined float.
