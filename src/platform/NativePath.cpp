@@ -170,4 +170,9 @@ std::string toNative(std::string_view path) {
     return native.size() > longestPath ? native : matchCase(native);
 }
 
+std::string asFound(std::string_view path) {
+    const std::string native = toNative(path);
+    return native == asWritten(path) ? std::string(path) : fromNative(native);
+}
+
 }  // namespace morvalen::path

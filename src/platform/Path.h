@@ -58,6 +58,10 @@ constexpr bool isAbsolute(std::string_view path) {
 /// `toNative` gives the same for a path that exists.
 [[nodiscard]] std::string asWritten(std::string_view path);
 
+/// The path spelled as the files that it found are named, where `toNative` matched a component without
+/// regard to case: what a caption, a recent list or a saved name shows. Otherwise the path as it stands.
+[[nodiscard]] std::string asFound(std::string_view path);
+
 /// Tells `toNative` that the program has just made the file or folder of this native name, which spares the
 /// next lookup in its folder a new listing.
 void noteCreated(const std::string& native);

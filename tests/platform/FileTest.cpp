@@ -32,6 +32,25 @@ TEST(Path, FindsNamesWithoutRegardToCaseOrSeparator) {
     EXPECT_THAT(files::list("qxdata"), testing::ElementsAre("IList.qxi", "Öre"_1252));
 }
 
+TEST(Path, IsSpelledAsTheFilesThatItFindsAreNamed) {
+    test::World world;
+    world.write("Scripts/Prov.qxp", "");
+    world.write("Scripts/Both.QXP", "");
+    world.write("Scripts/Both.qxp", "");
+    const struct {
+        const char* path;
+        const char* found;
+    } cases[] = {
+        {"scripts/prov.QXP", "Scripts/Prov.qxp"},
+        {"Scripts\\Prov.qxp", "Scripts\\Prov.qxp"},  // found as written: left as it stands
+        {"Scripts/Both.QXP", "Scripts/Both.QXP"},    // the file of this very name, not its twin
+        {"scripts/Ny.QXP", "Scripts/Ny.QXP"},        // a file yet to be made lies in the folder found
+        {"Inget/Ny.QXP", "Inget/Ny.QXP"},
+    };
+    for (const auto& [path, found] : cases)
+        EXPECT_EQ(path::asFound(path), found) << path;
+}
+
 TEST(Path, FindsTheFilesThatItMakesAndThoseOfOthers) {
     test::World world;
     ASSERT_TRUE(files::createFolders("Many/Sub"));

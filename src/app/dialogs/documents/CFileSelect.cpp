@@ -165,9 +165,12 @@ void CFileSelect::confirm() {
 
     // The title of a note that exists may hold any character.
     const bool isName = chosen_.note || (!name.empty() && name.find_first_of(forbiddenInNames) == name.npos);
-    if (isName && (isNote || mayUse(chosen_.path, name)))
+    if (isName && (isNote || mayUse(chosen_.path, name))) {
+        // A name typed in other letters, or the extension code's capitals, denote a file of its own name.
+        if (!isNote)
+            chosen_.path = path::asFound(chosen_.path);
         XDialog::endModal();
-    else
+    } else
         name_.takeFocus();
 }
 

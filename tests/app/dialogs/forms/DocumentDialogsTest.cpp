@@ -48,8 +48,29 @@ TEST_F(FileDialog, OpeningNarrowsTheListAndNeedsAFileThatExists) {
         user.doubleClickItem(dialog, Id::Existing, "min");
     });
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->path, app.world.path("b/min.QXW"));
+    EXPECT_EQ(chosen->path, app.world.path("b/min.qxw"));
     EXPECT_EQ(chosen->type, 1);
+}
+
+// The extension codes are capitals and the user may type a name in other letters; a file that the name
+// denotes comes back under its own name, which captions and recent lists then show.
+TEST_F(FileDialog, AFileThatExistsIsChosenUnderItsOwnName) {
+    app.world.answer(Answer::Ok);
+    const struct {
+        Mode mode;
+        const char* typed;
+        const char* path;
+    } cases[] = {{Mode::Open, "BANK", "a/bank.qxs"},
+                 {Mode::Edit, "bygg", "a/Bygg.QXS"},
+                 {Mode::Save, "Skog", "a/skog.qxs"},
+                 {Mode::Delete, "Bank", "a/bank.qxs"},
+                 {Mode::Save, "Ny", "a/Ny.qxs"}};
+    for (const auto& c : cases) {
+        const auto chosen =
+            run(c.mode, [&](VDialog& dialog) { user.enter(dialog, Id::Name, std::string(c.typed) + "\r"); });
+        ASSERT_TRUE(chosen) << c.typed;
+        EXPECT_EQ(chosen->path, app.world.path(c.path)) << c.typed;
+    }
 }
 
 TEST_F(FileDialog, SavingProposesANameAndAsksBeforeReplacing) {

@@ -152,8 +152,9 @@ TEST_F(Documents, AScriptIsMadeRunEditedOpenedAndDeleted) {
     EXPECT_EQ(frame().getCurrentItem(), "BETA");
     frame().closeAllWindows(false);
 
-    willChoose("Autopilot", "Min");
+    willChoose("Autopilot", "min");
     run(EditDocument);
+    EXPECT_EQ(editor()->getTitle(), folders().autopilots + "Min.qxp");
     editor()->textControl().selectAll();
     user.type("LoadObject GAMMA");
     willChoose("Autopilot", "Min");
@@ -164,7 +165,8 @@ TEST_F(Documents, AScriptIsMadeRunEditedOpenedAndDeleted) {
     run(OpenDocument);
     EXPECT_EQ(frame().getCurrentItem(), "GAMMA");
 
-    const std::string file = folders().autopilots + "Min.QXP";
+    // The editor named the file in small letters; the recent list shows it as it is named.
+    const std::string file = folders().autopilots + "Min.qxp";
     EXPECT_THAT(historyEntries(ini(), "Autopilot"), ElementsAre(file));
     remove("Autopilot", "Min");
     EXPECT_FALSE(files::exists(file));
