@@ -224,9 +224,12 @@ TEST_F(Closing, UnsavedTextKeepsTheProgramUnlessItClosesItself) {
     user.close(frame());
     EXPECT_FALSE(frame().isClosing());
 
+    // A script's close records nothing of the run: the next start has what the user last left.
+    frame().openObjectList(writeList("Egen.qxs", {"BETA"}));
     frame().application().setAutoClose(true);
     user.close(frame());
     EXPECT_TRUE(frame().isClosing());
+    EXPECT_FALSE(ini().find("LastStatus", "CurrentSet"));
 }
 
 }  // namespace
