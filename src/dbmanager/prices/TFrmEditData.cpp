@@ -89,7 +89,7 @@ TFrmEditData::TFrmEditData(QWidget* parent, tools::TRawData& raw, Settings& sett
     StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid->horizontalHeader()->setHighlightSections(false);
     const QFontMetrics metrics = StringGrid->fontMetrics();
-    const int rowHeight = metrics.height() + 6;
+    const int rowHeight = tools::gridRowHeight(StringGrid->font(), 20);
     StringGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     StringGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int dateWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 14;

@@ -26,7 +26,7 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->verticalHeader()->setDefaultSectionSize(tools::gridRowHeight(grid_->font(), 15));
     grid_->setMinimumSize(560, 260);
     layout->addWidget(grid_, 0, 0, 1, 4);
     for (QLabel* label : {cellText_, dateLine_, cellName_, total_})

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -140,6 +141,11 @@ QFont formFont(int pixels) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
     return font;
+}
+
+int gridRowHeight(const QFont& font, int formHeight) {
+    constexpr int gridLine = 1;
+    return std::max(formHeight, QFontMetrics(font).height() + ui::roomAboveCapitals(font) + gridLine);
 }
 
 FormPlaces::FormPlaces(QPoint origin) : origin_(origin) {

@@ -50,6 +50,10 @@ constexpr int formPixels = 11;
 /// The face in which the tool programs' forms were drawn, at that height in pixels.
 [[nodiscard]] QFont formFont(int pixels);
 
+/// The row height of a string grid whose lines are in `font`: the form's `formHeight` when a line holds the
+/// face whole in it, with the marks above Å, Ä and Ö and the grid line below, else the least that does.
+[[nodiscard]] int gridRowHeight(const QFont& font, int formHeight);
+
 /// A block of a form whose widgets stand at the places that the form gives them, in the form's pixels, each
 /// at the size it asks for. On one line a widget that the one before would overlap moves right just past it,
 /// and a line that then runs past the block's right edge moves back left into the room it has, so that no

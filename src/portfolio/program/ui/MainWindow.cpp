@@ -117,8 +117,9 @@ void MainWindow::buildWindow() {
     grid_->setFont(tools::formFont(gridPixels));
     grid_->horizontalHeader()->setFont(grid_->font());
     grid_->horizontalHeader()->setTextElideMode(::Qt::ElideRight);
-    grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
-    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int rows = tools::gridRowHeight(grid_->font(), rowHeight);
+    grid_->verticalHeader()->setMinimumSectionSize(rows);
+    grid_->verticalHeader()->setDefaultSectionSize(rows);
     grid_->horizontalHeader()->setSectionsMovable(true);
     // The columns are as wide as their plain headings; a selected row must not turn them bold and cut them.
     grid_->horizontalHeader()->setHighlightSections(false);
