@@ -85,6 +85,18 @@ TEST_F(RealTime, TellsOfEachTableThatClosesOnceItHasLeftTheFrame) {
     EXPECT_THAT(openWhenTold, testing::ElementsAre(1u));
 }
 
+TEST_F(RealTime, KeepsItsListByItsNameInTheSetsFolderSoThatAMovedHomeStillOpensIt) {
+    MatrixMdiView* table = tables.openMatrix(nullptr);
+    ASSERT_TRUE(table && table->isLocked());
+    table->setPortfolio(list);
+    ParameterBlock saved;
+    table->save(saved);
+    EXPECT_EQ(saved.textOr("sItemSet"), "RT.qxs");
+    ParameterBlock again;
+    tables.openMatrix(&saved)->save(again);
+    EXPECT_EQ(again.textOr("sItemSet"), "RT.qxs");
+}
+
 TEST_F(RealTime, NeedsAListWithItems) {
     ParameterBlock noList;
     EXPECT_EQ(tables.openMatrix(&noList), nullptr);

@@ -783,7 +783,8 @@ void OptionMTM::paste() {
 
 void OptionMTM::saveSettings(ParameterBlock& block) const {
     if (portfolio())
-        block.setText(text(Text::PortfolioKey), portfolio()->getName());
+        block.setText(text(Text::PortfolioKey),
+                      std::string(relativePath(portfolio()->getName(), appContext().folders().sets)));
     for (const auto& [bit, key] : storedFlags)
         block.setInt(text(*key), (flags & bit) != 0 ? 1 : 0);
     if ((flags & deviationLimitBit) != 0)
@@ -808,9 +809,11 @@ void OptionMTM::saveSettings(ParameterBlock& block) const {
 }
 
 void OptionMTM::loadSettings(const ParameterBlock& block) {
-    if (std::string file = block.textOr(text(Text::PortfolioKey)); !file.empty())
+    if (std::string file = block.textOr(text(Text::PortfolioKey)); !file.empty()) {
+        applyDefaultDirectory(file, appContext().folders().sets);
         if (Portfolio list; list.load(file))
             IDBTableModel::setPortfolio(list);
+    }
     for (const auto& [bit, key] : storedFlags)
         if (const ParameterBlock::Node* node = block.findNode(text(*key)); node && node->asInt())
             flags = *node->asInt() != 0 ? flags | bit : flags & ~bit;

@@ -64,8 +64,9 @@ void MatrixMdiView::save(ParameterBlock& block) {
     block.setInt("fLocked", isLocked() ? 1 : 0);
     block.setInt("fShowConf", (flags_ & ShowConfig) != 0 ? 1 : 0);
     block.setInt("fUseSet", (flags_ & UsesList) != 0 ? 1 : 0);
+    // A list in the sets folder is kept by its name there, so that a home moved elsewhere still finds it.
     if (isLocked() && !itemSet_.empty())
-        block.setText("sItemSet", itemSet_);
+        block.setText("sItemSet", std::string(relativePath(itemSet_, appContext().folders().sets)));
     writeNamed(block, "LABEL", label_);
     writeNamed(block, "PROMPT", prompt_);
     block.setInt("TYPE", kind_);
@@ -100,8 +101,8 @@ void MatrixMdiView::load(const ParameterBlock& block) {
     startWithCurrentList_ = std::clamp(block.intOr("fLCS", isLocked() ? 1 : -1), -1, 1);
     readFlag(block, "fShowConf", ShowConfig, flags_);
     readFlag(block, "fUseSet", UsesList, flags_);
-    if (isLocked())
-        block.getText("sItemSet", itemSet_);
+    if (isLocked() && block.getText("sItemSet", itemSet_) == 0)
+        applyDefaultDirectory(itemSet_, appContext().folders().sets);
     label_ = readNamed(block, "LABEL", label_);
     prompt_ = readNamed(block, "PROMPT", prompt_);
     block.getText("FILE", fileName_);

@@ -222,6 +222,19 @@ TEST_F(OptionTableTest, ARestoredTableKeepsTheOrderOfItsRows) {
     EXPECT_EQ(open(&again).rowCodes(), codes);
 }
 
+TEST_F(OptionTableTest, KeepsItsListByItsNameInTheSetsFolderSoThatAMovedHomeStillFindsIt) {
+    open();
+    ParameterBlock saved;
+    windows.back()->save(saved);
+    EXPECT_EQ(saved.textOr("PORTFOLIO"), test::sample::setFile);
+    saved.setInt("fLocked", 1);
+    saved.setInt("fLCS", 0);
+    app.frame.objectList() = Portfolio();
+    const OptionMTM& restored = open(&saved);
+    ASSERT_TRUE(restored.portfolio());
+    EXPECT_EQ(restored.portfolio()->getName(), app.context.folders().sets + test::sample::setFile);
+}
+
 TEST_F(OptionTableTest, ATableSavedUnderALabelComesBackFromItsFileAsItWasSaved) {
     ParameterBlock entry;
     entry.setInt("TYPE", OptionTable);
