@@ -42,8 +42,15 @@ ValueWindow::ValueWindow(QWidget* owner, QXPortHandle handle)
     layout->setColumnStretch(2, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) { showCell(row, column); });
+    // The headings are fixed cells: a key or a click that reaches them chooses the cell below, once the grid
+    // has done with the selection of its own.
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row == 0 && grid_->rowCount() > 1 && column >= 0)
+            QMetaObject::invokeMethod(
+                this, [this, column] { grid_->setCurrentCell(1, column); }, Qt::QueuedConnection);
+        else
+            showCell(row, column);
+    });
     connect(saveFile_, &QPushButton::clicked, this,
             [this] { SaveTextFile(ValueTableFileName(name_), ValueTableFileText(table_), false); });
     connect(print_, &QPushButton::clicked, this, [this] {

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "indexprog/core/IndexEditor.h"
@@ -25,27 +27,41 @@ bool holdsALine(const QFont& font, int rowHeight) {
            baseline + metrics.tightBoundingRect(QStringLiteral("gjy")).bottom() < cell;
 }
 
-TEST(ValueWindow, RowsAreTheFormsHeightUnlessTheFaceNeedsMore) {
-    test::widgetsApplication();
-    test::PortfolioWorld world;
-    world.open();
-    world.addInstrument("ALFA", "\xC5gren Industri");
-    const TIndexDate start{2024, 6, 3, 0};
-    world.price("ALFA", ToTime(start), 50);
-    const std::unique_ptr<IndexProgram> program = IndexProgram::start();
-    ASSERT_TRUE(program);
-    IndexEditor editor(program->handle(), FondRec(), program->nextCodeIdx());
-    editor.setName("Tech Index");
-    editor.setDateText(DateToText(start));
-    ASSERT_TRUE(editor.checkBeforeAdding().ok);
-    ASSERT_TRUE(editor.addHolding({"ALFA", "\xC5gren Industri", 0, 100, {}}));
-    ASSERT_TRUE(editor.save().ok);
-    ASSERT_TRUE(program->addNew(editor.GetResult(), nullptr));
-    program->makeCurrent(0);
+/// An index of one holding, whose value table is open while `look` runs.
+class ValueWindowTest : public testing::Test {
+protected:
+    ValueWindowTest() {
+        test::widgetsApplication();
+        world.open();
+        world.addInstrument("ALFA", "\xC5gren Industri");
+        const TIndexDate start{2024, 6, 3, 0};
+        world.price("ALFA", ToTime(start), 50);
+        program = IndexProgram::start();
+        IndexEditor editor(program->handle(), FondRec(), program->nextCodeIdx());
+        editor.setName("Tech Index");
+        editor.setDateText(DateToText(start));
+        EXPECT_TRUE(editor.checkBeforeAdding().ok);
+        EXPECT_TRUE(editor.addHolding({"ALFA", "\xC5gren Industri", 0, 100, {}}));
+        EXPECT_TRUE(editor.save().ok);
+        EXPECT_TRUE(program->addNew(editor.GetResult(), nullptr));
+        program->makeCurrent(0);
+    }
 
-    ValueWindow window(nullptr, program->handle());
-    QTimer::singleShot(0, &window, [&] {
-        const QTableWidget& grid = *window.findChild<QTableWidget*>();
+    void look(const std::function<void(ValueWindow&, QTableWidget&)>& check) {
+        ValueWindow window(nullptr, program->handle());
+        QTimer::singleShot(0, &window, [&] {
+            check(window, *window.findChild<QTableWidget*>());
+            window.reject();
+        });
+        window.run("Tech Index");
+    }
+
+    test::PortfolioWorld world;
+    std::unique_ptr<IndexProgram> program;
+};
+
+TEST_F(ValueWindowTest, RowsAreTheFormsHeightUnlessTheFaceNeedsMore) {
+    look([](ValueWindow&, QTableWidget& grid) {
         ASSERT_EQ(grid.rowCount(), 2);
         const int height = grid.rowHeight(1);
         EXPECT_TRUE(holdsALine(grid.font(), height)) << height;
@@ -53,9 +69,28 @@ TEST(ValueWindow, RowsAreTheFormsHeightUnlessTheFaceNeedsMore) {
         if (height > 15) {
             EXPECT_FALSE(holdsALine(grid.font(), height - 1)) << height;
         }
-        window.reject();
     });
-    window.run("Tech Index");
+}
+
+TEST_F(ValueWindowTest, TheHeadingsCannotBecomeTheCurrentCell) {
+    look([](ValueWindow& window, QTableWidget& grid) {
+        ASSERT_EQ(grid.currentRow(), 1);
+        QTest::keyClick(&grid, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.currentRow(), 1);
+        EXPECT_EQ(grid.currentColumn(), 1);
+        EXPECT_TRUE(grid.item(1, 1)->isSelected());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 2)).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.currentRow(), 1);
+        EXPECT_EQ(grid.currentColumn(), 2);
+        EXPECT_TRUE(grid.item(1, 2)->isSelected());
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("\u00C5gren Industri (Kurs) :")))
+            << texts.join('|').toStdString();
+    });
 }
 
 }  // namespace
