@@ -9,6 +9,7 @@
 
 #include "indexprog/core/IndexEditor.h"
 #include "indexprog/core/IndexProgram.h"
+#include "indexprog/core/IndexTransactions.h"
 #include "indexprog/ui/ValueWindow.h"
 #include "platform/CodePage.h"
 #include "support/portfolio/PortfolioWorld.h"
@@ -90,6 +91,26 @@ TEST_F(ValueWindowTest, TheHeadingsCannotBecomeTheCurrentCell) {
             texts << label->text();
         EXPECT_TRUE(texts.contains(QStringLiteral("\u00C5gren Industri (Kurs) :")))
             << texts.join('|').toStdString();
+    });
+}
+
+TEST_F(ValueWindowTest, AnIndexThatHoldsNothingShowsNoRowsAndOffersNoPrint) {
+    IndexTransactions transactions(program->handle(), "Tech Index", false);
+    ASSERT_TRUE(transactions.add({"ALFA", {2024, 6, 4, 0}, 100, true}));
+    look([](ValueWindow& window, QTableWidget& grid) {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Indexv\u00E4rde, 0-00-00 :")))
+            << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("0,00'"))) << texts.join('|').toStdString();
+        EXPECT_FALSE(grid.isEnabled());
+        ASSERT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.item(1, 0), nullptr);
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            const bool closes = button->text() == QStringLiteral("&St\u00E4ng") || button->text() == "Avbryt";
+            EXPECT_EQ(button->isEnabled(), closes) << button->text().toStdString();
+        }
     });
 }
 
