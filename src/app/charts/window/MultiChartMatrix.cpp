@@ -94,6 +94,10 @@ void registerChartTableKind() {
                 return link && !link->itemCode.empty() ? std::vector{link->itemCode}
                                                        : std::vector<std::string>{};
             },
+        .sourceChart = [linkOf](MatrixTableView& view) -> DocumentWindow* {
+            const ChartTableLink* link = linkOf(view);
+            return link && link->chart ? dynamic_cast<DocumentWindow*>(link->chart.get()) : nullptr;
+        },
     });
 }
 

@@ -12,6 +12,7 @@
 
 namespace morvalen {
 
+class DocumentWindow;
 class MatrixMdiView;
 class MatrixTableView;
 class ParameterBlock;
@@ -80,6 +81,9 @@ struct TableKind {
     std::function<MatrixMdiView*(const ParameterBlock& block)> restore;
     /// Asked when the user closes the window; false keeps it open.
     std::function<bool()> confirmClose;
+    /// The chart that the table was made from, which takes a period or price style given to the table;
+    /// null when it has closed.
+    std::function<DocumentWindow*(MatrixTableView&)> sourceChart;
 };
 
 /// Replaces a kind of the same number.

@@ -262,6 +262,21 @@ bool MatrixMdiView::change(ChangeKind kind, std::intptr_t /*argument*/) {
     return false;
 }
 
+DocumentWindow* MatrixMdiView::sourceChart() const {
+    const auto& chartOf = kindInfo().sourceChart;
+    return chartOf && view_ ? chartOf(*view_) : nullptr;
+}
+
+void MatrixMdiView::changePeriod(ChartPeriod period) {
+    if (DocumentWindow* chart = sourceChart())
+        chart->changePeriod(period);
+}
+
+void MatrixMdiView::changePriceStyle(PriceStyle style) {
+    if (DocumentWindow* chart = sourceChart())
+        chart->changePriceStyle(style);
+}
+
 bool MatrixMdiView::canEdit(EditCommand command) const {
     if (!view_)
         return false;

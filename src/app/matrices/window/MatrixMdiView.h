@@ -107,6 +107,10 @@ public:
         if (model_)
             model_->showModelHelp(inNewWindow);
     }
+    /// A table made from a chart passes these on to the chart, which may close the table.
+    [[nodiscard]] bool hasPeriod() const override { return sourceChart() != nullptr; }
+    void changePeriod(ChartPeriod period) override;
+    void changePriceStyle(PriceStyle style) override;
     [[nodiscard]] bool canEdit(EditCommand command) const override;
     void edit(EditCommand command) override;
     [[nodiscard]] ExportForm exportForm() const override {
@@ -126,6 +130,7 @@ public:
 
 private:
     void placeView();
+    [[nodiscard]] DocumentWindow* sourceChart() const;
 
     int kind_ = 0;
     std::shared_ptr<MatrixTableModel> model_;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/charts/axes/XScale.h"
+#include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/matrices/sheets/ChartTable.h"
 #include "app/matrices/view/MatrixSubView.h"
@@ -223,6 +224,43 @@ TEST_F(FrameTables, AChartsModelTableOpensOnceAndFollowsTheCrossHair) {
     ASSERT_NE(model, nullptr);
     EXPECT_FALSE(model->link.chart);
     EXPECT_EQ(model->link.itemCode, "BETA");
+}
+
+TEST_F(FrameTables, AChartsModelTableGivesThePeriodButtonsToItsChart) {
+    start();
+    const auto openChart = [&] {
+        auto* chart = dynamic_cast<MultiChart*>(frame().windowBag().openModel(
+            ModelName{"Korsande medelvärden"_1252, "Handelsmodeller"}, {.item = "ALFA"}));
+        EXPECT_NE(chart, nullptr);
+        return chart;
+    };
+    const auto charts = [&] {
+        std::vector<MultiChart*> found;
+        for (const auto& window : frame().documents())
+            if (auto* chart = dynamic_cast<MultiChart*>(window.get()))
+                found.push_back(chart);
+        return found;
+    };
+    MultiChart* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    MatrixMdiView* table = chart->modelTable().openTable(nullptr, false, false);
+    ASSERT_NE(table, nullptr);
+    table->activate();
+    EXPECT_TRUE(table->hasPeriod());
+    frame().setChartPeriod(ChartPeriod::Week, ChartScope::Active);
+    user.settle();
+    ASSERT_EQ(charts().size(), 1U);
+    EXPECT_EQ(chartPeriodOf(charts().front()->getSpec()), ChartPeriod::Week);
+
+    // A table whose chart has closed takes nothing.
+    chart = charts().front();
+    table = chart->modelTable().openTable(nullptr, false, true);
+    ASSERT_NE(table, nullptr);
+    const WindowPointer<MatrixMdiView> independent(table);
+    VView::closeView(chart);
+    user.settle();
+    ASSERT_TRUE(independent);
+    EXPECT_FALSE(independent->hasPeriod());
 }
 
 }  // namespace
