@@ -1,7 +1,9 @@
 #include "indexprog/ui/TransactionsWindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,7 +62,7 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
     layout->addWidget(group, 2, 1);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(qt("&Lägg till"_1252), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(qt("Avbryt"), QDialogButtonBox::RejectRole);
+    cancel_ = buttons->addButton(qt("Avbryt"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &TradeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 3, 0, 1, 2);
@@ -71,12 +73,25 @@ TradeDialog::TradeDialog(QWidget* owner, QXPortHandle handle)
         if (IsValidDate(TextToDate(date_->value())))
             recompute();
     });
+    date_->installEventFilter(this);
     connect(quantity_, &QLineEdit::textEdited, this, &TradeDialog::entryTyped);
     connect(amount_, &QLineEdit::textEdited, this, &TradeDialog::entryTyped);
     clickAtOnce(*byQuantity_);
     clickAtOnce(*byAmount_);
     connect(byQuantity_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Quantity); });
     connect(byAmount_, &QRadioButton::clicked, this, [this] { chooseMode(EntryMode::Amount); });
+}
+
+bool TradeDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving the date for another field of the dialog checks it and prices the trade anew; leaving it
+    // for "Avbryt", or for another window, does not.
+    if (watched == date_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            QApplication::focusWidget() != cancel_ && isVisible())
+            recompute();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TradeDialog::setup(const std::string& indexName) {

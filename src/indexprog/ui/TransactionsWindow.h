@@ -22,6 +22,7 @@ public:
     [[nodiscard]] TradeChoice GetResult() const;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void recompute();
     void entryTyped();
     void chooseMode(EntryMode mode);
@@ -36,6 +37,7 @@ private:
     QRadioButton* byAmount_;
     QLineEdit* quantity_;
     QLineEdit* amount_;
+    QPushButton* cancel_ = nullptr;
     TradeEntry entry_;
     bool initialising_ = true;
 };
