@@ -214,17 +214,16 @@ int TransactionsWindow::run(const std::string& indexName) {
         name_ = indexName;
         transactions_ = std::make_unique<IndexTransactions>(handle_, indexName, false);
         setCaption(*this, transactions_->caption());
-        showLines(-1);
+        showLines();
         if (add_->isEnabled())
             add_->setFocus();
     }
     return exec();
 }
 
-void TransactionsWindow::showLines(int selected) {
+void TransactionsWindow::showLines() {
+    // A refilled list has no line chosen, so "Ta bort" waits for the next choice.
     lines_->show(transactions_->lines());
-    if (selected >= 0 && selected < lines_->count())
-        lines_->setCurrentRow(selected);
     updateButtons();
 }
 
@@ -239,7 +238,7 @@ void TransactionsWindow::updateButtons() {
 void TransactionsWindow::add() {
     tradeDialog_.setup(name_);
     if (tradeDialog_.exec() == QDialog::Accepted && transactions_->add(tradeDialog_.GetResult()))
-        showLines(-1);
+        showLines();
 }
 
 void TransactionsWindow::remove() {
@@ -247,7 +246,7 @@ void TransactionsWindow::remove() {
     if (line < 0)
         return;
     if (transactions_->remove(static_cast<std::size_t>(line)))
-        showLines(std::min(line, lines_->count() - 2));
+        showLines();
 }
 
 }  // namespace morvalen::indexprog

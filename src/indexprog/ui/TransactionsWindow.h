@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    void showLines(int selected);
+    void showLines();
     void updateButtons();
     void add();
     void remove();

@@ -1,10 +1,11 @@
-// The dialog of one purchase or sale of an index.
+// The transactions window of an index, and the dialog of one purchase or sale.
 #include <gmock/gmock.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "indexprog/ui/TransactionsWindow.h"
 #include "platform/CodePage.h"
@@ -28,15 +29,46 @@ Widget& labelled(const QWidget& dialog, const char* label) {
     throw std::runtime_error(label);
 }
 
-TEST(TradeDialog, LeavingAWrongDateSaysSoUnlessTheFocusGoesToCancel) {
-    test::widgetsApplication();
-    test::PortfolioWorld world;
+/// An index ÖRN that bought ALFA on its first day and BETA on the next, ALFA at 10 and BETA at 20.
+void twoPurchases(test::PortfolioWorld& world) {
     world.open();
-    world.addInstrument("ALFA", "ALFA");
-    world.price("ALFA", Time::date(2024, 6, 3), 10);
+    for (const char* code : {"ALFA", "BETA"}) {
+        world.addInstrument(code, code);
+        world.price(code, Time::date(2024, 6, 3), code[0] == 'A' ? 10 : 20);
+    }
     world.addFond("ORN", "ÖRN"_1252, Time::date(2024, 6, 3));
     QXPortSetFond(world.handle, "ORN");
     ASSERT_EQ(world.trade("ALFA", Time::date(2024, 6, 3), 10), 1);
+    ASSERT_EQ(world.trade("BETA", Time::date(2024, 6, 4), 5), 1);
+}
+
+TEST(TransactionsWindow, ADeleteLeavesNoLineChosenAndTheDeleteButtonOff) {
+    test::widgetsApplication();
+    test::PortfolioWorld world;
+    twoPurchases(world);
+    TransactionsWindow window(nullptr, world.handle);
+    int left = -1;
+    bool deleteOn = true;
+    QTimer::singleShot(0, &window, [&] {
+        auto& lines = *window.findChild<QListWidget*>();
+        lines.setCurrentRow(0);
+        QPushButton& remove = labelled<QPushButton>(window, "&Ta bort");
+        ASSERT_TRUE(remove.isEnabled());
+        world.answer(Answer::Yes);
+        remove.click();
+        left = lines.count();
+        deleteOn = remove.isEnabled() || !lines.selectedItems().isEmpty();
+        window.reject();
+    });
+    window.run("ÖRN"_1252);
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(deleteOn);
+}
+
+TEST(TradeDialog, LeavingAWrongDateSaysSoUnlessTheFocusGoesToCancel) {
+    test::widgetsApplication();
+    test::PortfolioWorld world;
+    twoPurchases(world);
 
     TradeDialog dialog(nullptr, world.handle);
     dialog.setup("ÖRN"_1252);
