@@ -420,7 +420,7 @@ TEST_F(Panel, TheSettingsDialogRefusesWhatCannotRun) {
     stored.load(context.ini());
     EXPECT_EQ(stored, (OMDConf{.form = OMDConf::Form::CollectionTable,
                                .target = OMDConf::Target::CurrentList,
-                               .userSet = "mina.qxs",
+                               .userSet = "mina",
                                .maximize = true}));
     context.ini().removeSection("Analyst Settings");
     stored.load(context.ini());

@@ -56,17 +56,6 @@ std::string userSetPath(std::string_view userSet) {
     return path::join(appContext().folders().sets, file);
 }
 
-namespace {
-
-/// The list file as the record keeps it: with its extension, relative to the sets folder.
-std::string storedUserSet(std::string_view userSet) {
-    if (userSet.empty())
-        return {};
-    return std::string(relativePath(userSetPath(userSet), appContext().folders().sets).view());
-}
-
-}  // namespace
-
 AnalConfDlg::AnalConfDlg(VWindow* owner, OMDConf& configuration, int windowCount)
     : XDialog(settingsTemplate(windowCount), owner), configuration_(configuration) {
     setHelpId(helpTopic);
@@ -113,7 +102,7 @@ void AnalConfDlg::browse() {
 void AnalConfDlg::takeControls() {
     configuration_ = {.form = static_cast<OMDConf::Form>(form_.selectedIndex()),
                       .target = static_cast<OMDConf::Target>(target_.selectedIndex()),
-                      .userSet = storedUserSet(userSet_.getText()),
+                      .userSet = userSet_.getText(),
                       .closePanel = closePanel_.isChecked(),
                       .maximize = maximize_.isChecked(),
                       .lock = lock_.isChecked(),
