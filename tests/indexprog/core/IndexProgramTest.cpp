@@ -106,6 +106,15 @@ TEST_F(IndexProgramTest, TheCodeOfANewIndexIsLockedOnceItHoldsSomething) {
     EXPECT_EQ(editor.GetEarliestChange(), startDay);
 }
 
+TEST_F(IndexProgramTest, TheEditorValuesAHoldingAtTheLastPriceRatherThanAtItsPurchase) {
+    IndexEditor editor = newEditor();
+    editor.setName("Mitt index");
+    editor.setDateText(DateToText(startDay));  // bought at 50; the last close is 61
+    ASSERT_TRUE(editor.addHolding({"ALFA", "Alfa Industri", 0, 100, {}}));
+    ASSERT_EQ(editor.lines().size(), 1U);
+    EXPECT_TRUE(editor.lines().at(0).text.ends_with(" 6,10'")) << editor.lines().at(0).text;
+}
+
 TEST_F(IndexProgramTest, AHoldingThatShowsAsNothingIsNotListedAndLeavesTheIndexEmpty) {
     IndexEditor editor = newEditor();
     editor.setName("Mitt index");
