@@ -1,6 +1,5 @@
 #include "foundation/ui/native/DesktopFrame.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -52,14 +51,6 @@ std::optional<QMargins> toldMargins(const QWidget& window) {
     return std::nullopt;
 }
 
-/// Back in the normal state, an X11 window manager tells the frame's new widths a moment after the state
-/// itself, and until then the widths read are those of the frame of the state that the window left, such as
-/// a maximised window's caption without its border. Taken as told, they would place the window a border off.
-bool tellsWidthsLate() {
-    static const bool late = QGuiApplication::platformName() == "xcb";
-    return late;
-}
-
 QMargins guessedMargins(const QWidget& window) {
     if (isFrameless(window))
         return {};
@@ -76,15 +67,8 @@ QMargins DesktopFrame::margins(const QWidget& window) const {
     return normalMargins(window);
 }
 
-std::optional<QMargins> DesktopFrame::normalTold(const QWidget& window) const {
-    const std::optional<QMargins> told = toldMargins(window);
-    if (!told || !isNormal(window) || awaitsWidths(window))
-        return std::nullopt;
-    return told;
-}
-
 QMargins DesktopFrame::normalMargins(const QWidget& window) const {
-    if (const std::optional<QMargins> told = normalTold(window))
+    if (const std::optional<QMargins> told = toldMargins(window); told && isNormal(window))
         return *told;
     // A window that the desktop has not yet shown in the normal state reads its place back as it was given.
     return seen_.value_or(assumed_.value_or(guessedMargins(window)));
@@ -93,7 +77,7 @@ QMargins DesktopFrame::normalMargins(const QWidget& window) const {
 QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf size) {
     const QMargins assumed = normalMargins(window);
     assumed_ = assumed;
-    if (normalTold(window)) {
+    if (toldMargins(window) && isNormal(window)) {
         wish_.reset();
     } else {
         const SizeOf kept = wish_ ? wish_->size : SizeOf::Inside;
@@ -104,14 +88,7 @@ QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf 
 
 std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     const std::optional<QMargins> told = toldMargins(window);
-    if (!told)
-        return std::nullopt;
-    if (!isNormal(window)) {
-        if (!told->isNull() && !isFrameless(window) && tellsWidthsLate())
-            left_ = *told;
-        return std::nullopt;
-    }
-    if (awaitsWidths(window))
+    if (!told || !isNormal(window))
         return std::nullopt;
     // An X11 window manager reparents a window a moment after it is mapped, and until then its frame reads
     // 0 wide. Taken as told, that would use up the wish, and the real widths would leave the window out of
@@ -119,7 +96,6 @@ std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     // is never used, which leaves the window as it was placed.
     if (told->isNull() && !isFrameless(window))
         return std::nullopt;
-    left_.reset();
     seen_ = *told;
     if (!isFrameless(window)) {
         seenFrames().byKind[kindOf(window)] = *told;
@@ -147,17 +123,7 @@ void DesktopFrame::keepCentred() {
         wish_->centred = true;
 }
 
-bool DesktopFrame::awaitsWidths(const QWidget& window) const {
-    const std::optional<QMargins> told = toldMargins(window);
-    return left_ && told == left_ && isNormal(window);
-}
-
-void DesktopFrame::takeWidthsAsTold() {
-    left_.reset();
-}
-
 void DesktopFrame::forget() {
-    left_.reset();
     wish_.reset();
     seen_.reset();
     assumed_.reset();

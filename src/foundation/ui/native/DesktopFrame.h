@@ -33,11 +33,6 @@ public:
     /// Learns the frame's widths once the desktop has framed the window: where its inside has to go for the
     /// frame to lie where it was last asked to, when the widths that were assumed for that were not right.
     [[nodiscard]] std::optional<QRect> settle(const QWidget& window);
-    /// Whether the window is back in the normal state and its frame still reads as wide as in the state it
-    /// left, which an X11 desktop changes only a moment later; until then the window is not moved.
-    [[nodiscard]] bool awaitsWidths(const QWidget& window) const;
-    /// The frame has kept the widths of the state that the window left.
-    void takeWidthsAsTold();
     /// After the desktop was asked for another kind of frame, the widths seen before no longer hold.
     void forget();
 
@@ -49,11 +44,7 @@ private:
         bool centred = false;
     };
 
-    /// The widths told now in the normal state, unless they may still be those of the state it left.
-    [[nodiscard]] std::optional<QMargins> normalTold(const QWidget& window) const;
-
     std::optional<Wish> wish_;
-    std::optional<QMargins> left_;  ///< the widths last told while maximised, minimised or full screen
     std::optional<QMargins> seen_;
     std::optional<QMargins> assumed_;
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMultiHash>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
 #include <set>
 #include <unordered_map>
@@ -170,18 +169,6 @@ void Peer::settleFrame() {
         return;
     if (const std::optional<QRect> inside = desktop_.settle(*outer_))
         placeInside(*inside);
-    else if (desktop_.awaitsWidths(*outer_) && !awaitingWidths_) {
-        // A desktop whose frame is as wide in every state tells no new widths.
-        constexpr int patienceMs = 250;
-        awaitingWidths_ = true;
-        QTimer::singleShot(patienceMs, this, [this] {
-            awaitingWidths_ = false;
-            if (outer_ && desktop_.awaitsWidths(*outer_)) {
-                desktop_.takeWidthsAsTold();
-                reportGeometry();
-            }
-        });
-    }
 }
 
 void Peer::reportGeometry() {

@@ -99,7 +99,6 @@ private:
     bool floating_ = false;
     bool reporting_ = false;
     bool painting_ = false;
-    bool awaitingWidths_ = false;
 };
 
 /// The window's widget if it has one of that class, else null.
