@@ -22,6 +22,13 @@ struct PriceForms : ::testing::Test, FormWorld {
     bool failed = false;
     tools::TRawData raw{*db, 4000, 100, failed};
 
+    /// Opens the editor on a list in browse mode, as the manager's menu does.
+    void browse(TFrmEditData& editor, tools::TMemObject& list) {
+        editor.SetDBObj(db.get());
+        editor.SetObjList(&list);
+        editor.SetBrowseMode(true);
+    }
+
     void days(std::string_view code, const std::vector<std::pair<int, float>>& closes) {
         for (const auto& [day, close] : closes)
             ASSERT_TRUE(db->AddRec(
@@ -33,9 +40,7 @@ TEST_F(PriceForms, AnObjectWithoutPricesOffersOnlyANewDayTheSplitsAndClosing) {
     tools::TMemObject one(*db, true);
     one.Add("ALFA");
     TFrmEditData editor(nullptr, raw, settings);
-    editor.SetDBObj(db.get());
-    editor.SetObjList(&one);
-    editor.SetBrowseMode(true);
+    browse(editor, one);
     runModal(editor, [&] {
         QApplication::processEvents();
         for (QWidget* off :
@@ -101,9 +106,7 @@ TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {
     tools::TMemObject one(*db, true);
     one.Add("ALFA");
     TFrmEditData editor(nullptr, raw, settings);
-    editor.SetDBObj(db.get());
-    editor.SetObjList(&one);
-    editor.SetBrowseMode(true);
+    browse(editor, one);
     runModal(editor, [&] {
         QApplication::processEvents();
         // The grid is widened for its texts, and no higher than the form.
