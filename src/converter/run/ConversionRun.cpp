@@ -99,8 +99,10 @@ bool ConversionRun::UnpackAndConvert(std::span<const std::string> archives) {
 }
 
 void ConversionRun::ConvertFile(const std::string& path, std::string_view status, std::string_view given) {
-    if (!ZTConvStartFromFile(session_, path.c_str(), noPrices_))
+    if (!ZTConvStartFromFile(session_, path.c_str(), noPrices_)) {
+        (void)ZTConvEnd(session_);  // what it answers adds nothing to the message
         return fail("F" + phrase(Phrase::CannotOpen) + path);
+    }
     view_.beginConverting(status);
     while (ZTConvRun(session_) && !view_.isCancelled())
         view_.showProgress(ZTConvGetProc(session_));

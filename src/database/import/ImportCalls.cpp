@@ -20,11 +20,12 @@ bool startConversion(int session, int noPrices, Source source) {
     if (slot == nullptr)
         return false;
     slot->conversion.reset();
+    // A file that cannot be opened still makes the session's conversion, one that reads no line, so that
+    // its caller ends it as it ends any other.
     auto conversion = std::make_unique<ZTConv>(*slot->session, noPrices != 0, std::move(source));
-    if (!conversion->start())
-        return false;
+    ZTConv& started = *conversion;
     slot->conversion = std::move(conversion);
-    return true;
+    return started.start();
 }
 
 }  // namespace

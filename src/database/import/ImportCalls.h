@@ -9,7 +9,8 @@ extern "C" {
 /* Puts one line into `buffer` and its length into `delivered`; answers 0 when there are no more. */
 typedef int (*ZTLineCallback)(void* source, char* buffer, int size, int* delivered);
 
-/* Both end the session's running conversion, and answer 1 when the new one has started. */
+/* Both end the session's running conversion, and answer 1 when the new one has started. A file that cannot
+   be opened answers 0 and still leaves a conversion, one that reads no line, to be ended as any other. */
 int ZTConvStartFromFile(int session, const char* path, int noPrices);
 int ZTConvStartLineFeed(int session, int noPrices, ZTLineCallback callback);
 

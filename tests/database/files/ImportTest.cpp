@@ -349,6 +349,13 @@ TEST_F(Import, ABinaryFileLandsOnlyAsPlainDataInAFolderThatTheUserSet) {
 TEST_F(Import, RunsInPortionsAndOutlivesAReinit) {
     EXPECT_EQ(ZTConvGetProc(session), -1);
     EXPECT_FALSE(ZTConvStartFromFile(session, "missing.txt", 0));
+    EXPECT_EQ(ZTConvGetProc(session), 0)
+        << "a file that cannot be opened makes a conversion that reads nothing";
+    EXPECT_STREQ(ZTConvGetInfoStr(session), "");
+    EXPECT_FALSE(ZTConvRun(session));
+    EXPECT_EQ(ZTConvGetCurrRow(session), 0);
+    EXPECT_EQ(ZTConvEnd(session), ZTConvReadFailed);
+    EXPECT_EQ(ZTConvGetProc(session), -1);
     EXPECT_FALSE(ZTConvStartLineFeed(5, 0, [](void*, char*, int, int*) { return 0; }));
 
     std::string text = std::string(600, ' ') + '\n';
