@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
@@ -26,6 +31,23 @@ int runModal(Dialog& dialog, const std::function<void()>& actions) {
             static_cast<QDialog&>(dialog).done(QDialog::Rejected);
     });
     return dialog.exec();
+}
+
+/// A dialog and the size that its form gives it.
+struct FormSize {
+    QDialog* dialog = nullptr;
+    QSize form;
+};
+
+/// Each dialog opens at its form's height, and at its form's width unless its texts need more.
+inline void expectFormSizes(std::initializer_list<FormSize> cases) {
+    for (const auto& [dialog, form] : cases) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        EXPECT_EQ(dialog->height(), form.height());
+        EXPECT_EQ(dialog->width(), std::max(form.width(), dialog->layout()->minimumSize().width()));
+        dialog->hide();
+    }
 }
 
 struct FormWorld {

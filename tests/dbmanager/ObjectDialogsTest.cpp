@@ -85,17 +85,8 @@ TEST_F(ObjectEditor, TheDialogsOpenAtTheirFormsSizesWidenedOnlyForTheirTexts) {
     TFrmNameToCode names(nullptr, *db);
     TFrmCodeToName code(nullptr, *db);
     TFrmErrObj nameless(nullptr, *db);
-    const struct {
-        QDialog* dialog;
-        QSize form;
-    } cases[] = {{&editor, {452, 259}}, {&names, {385, 264}}, {&code, {343, 126}}, {&nameless, {315, 202}}};
-    for (const auto& [dialog, form] : cases) {
-        SCOPED_TRACE(dialog->windowTitle().toStdString());
-        dialog->show();
-        EXPECT_EQ(dialog->height(), form.height());
-        EXPECT_EQ(dialog->width(), std::max(form.width(), dialog->layout()->minimumSize().width()));
-        dialog->hide();
-    }
+    expectFormSizes(
+        {{&editor, {452, 259}}, {&names, {385, 264}}, {&code, {343, 126}}, {&nameless, {315, 202}}});
     // The editor's form has room for everything; the long caption of the nameless list widens its window.
     EXPECT_EQ(editor.width(), 452);
     EXPECT_GT(nameless.width(), 315);

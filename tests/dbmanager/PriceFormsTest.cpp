@@ -88,17 +88,7 @@ TEST_F(PriceForms, AnObjectWithoutPricesOffersOnlyANewDayTheSplitsAndClosing) {
 TEST_F(PriceForms, TheLoadingNoticeAndThePrintRangeDialogOpenAtTheirFormsSizes) {
     TFrmLoad notice(nullptr);
     TFrmDataPrint range(nullptr);
-    const struct {
-        QDialog* dialog;
-        QSize form;
-    } cases[] = {{&notice, {228, 62}}, {&range, {265, 185}}};
-    for (const auto& [dialog, form] : cases) {
-        SCOPED_TRACE(dialog->windowTitle().toStdString());
-        dialog->show();
-        EXPECT_EQ(dialog->height(), form.height());
-        EXPECT_EQ(dialog->width(), std::max(form.width(), dialog->layout()->minimumSize().width()));
-        dialog->hide();
-    }
+    expectFormSizes({{&notice, {228, 62}}, {&range, {265, 185}}});
 }
 
 TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {
