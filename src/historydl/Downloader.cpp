@@ -1,10 +1,8 @@
 #include "historydl/Downloader.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "historydl/QtRun.h"
+#include "historydl/ResponseReader.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 
@@ -36,91 +35,71 @@ QUrl urlOf(const Endpoint& endpoint, std::string_view path) {
     return url;
 }
 
-/// Nothing for a proxy port that no port is, rather than another port that it would wrap to.
-std::optional<QNetworkProxy> proxyOf(const TServerSettings& settings) {
+/// Where the connection goes: the server, or the proxy of the settings. Nothing for a proxy port that no port
+/// is, rather than another port that it would wrap to.
+std::optional<Endpoint> peerOf(const TServerSettings& settings, const Endpoint& server) {
     if (!settings.UseProxy)
-        return QNetworkProxy(QNetworkProxy::NoProxy);  // whatever the environment says
+        return server;  // straight there, whatever the environment says
     const int port = settings.proxyPort();
     if (port < 0 || port > 65535)
         return std::nullopt;
-    return QNetworkProxy(QNetworkProxy::HttpProxy, qtText(settings.ProxyName), static_cast<quint16>(port));
+    return Endpoint{settings.ProxyName, port};
 }
 
-/// The status line and the header lines, as the server sent them.
-std::string headerText(const QNetworkReply& reply) {
-    const bool http2 = reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
-    std::string text = http2 ? "HTTP/2 " : "HTTP/1.1 ";
-    text += std::to_string(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-    const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    if (!reason.isEmpty())
-        text += " " + reason.toStdString();
-    text += "\r\n";
-    for (const QNetworkReply::RawHeaderPair& pair : reply.rawHeaderPairs())
-        text += pair.first.toStdString() + ": " + pair.second.toStdString() + "\r\n";
-    return text + "\r\n";
+/// The request: a proxy is given the whole address, a server its path.
+QByteArray requestFor(const QUrl& url, bool throughProxy) {
+    const QByteArray target = throughProxy ? url.toEncoded() : url.path(QUrl::FullyEncoded).toUtf8();
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (url.port() != -1)
+        host += ':' + QByteArray::number(url.port());
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: " + clientName +
+           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
 }
 
-/// Qt stops reading from the server while this much waits to be written, so that memory stays flat.
+/// Qt stops reading from the server while this much waits to be taken, so that memory stays flat.
 constexpr qint64 readBufferSize = 1 << 20;
 
-/// What one transfer has done so far.
+/// What one transfer has done so far. Its own reading of the response, since Qt's client tells the status but
+/// not the line that the server sent it in, and the header file keeps the header as it came.
 class Transfer {
 public:
-    Transfer(QNetworkReply& reply, std::string localFile, std::int64_t limit)
-        : reply_(reply), localFile_(std::move(localFile)), limit_(limit) {}
+    Transfer(QTcpSocket& socket, std::string localFile, std::int64_t limit)
+        : socket_(socket), localFile_(std::move(localFile)), limit_(limit) {}
 
-    /// When the header has arrived: it is stored, and the body file made if the status is 200.
-    void begin() {
-        const QVariant status = reply_.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (begun_ || !status.isValid())  // no response yet, or none at all
-            return;
-        begun_ = true;
-        File header(localFile_ + ".header", File::Mode::Create);
-        (void)header.write(headerText(reply_));  // only for a reader's information
-        if (status.toInt() != 200) {
-            refused_ = true;  // its page is read and dropped, as aborting here would confuse Qt's own error
-            return;
-        }
-        // A length that is no number, or more than may arrive, ends the transfer before it begins.
-        const QByteArray length = reply_.rawHeader("Content-Length");
-        if (!length.isEmpty()) {
-            bool isNumber = false;
-            announced_ = length.trimmed().toLongLong(&isNumber);
-            if (!isNumber || announced_ < 0 || announced_ > limit_)
-                return fail();
-        }
-        body_ = File(localFile_, File::Mode::Create);
-        if (!body_)
-            fail();
-    }
-
-    void receive() {
-        begin();
-        while (!failed_ && reply_.bytesAvailable() > 0) {
-            const qint64 count = reply_.read(buffer_.data(), static_cast<qint64>(buffer_.size()));
+    /// Takes what has arrived; answers whether the transfer goes on.
+    bool receive() {
+        while (reader_.state() == ResponseReader::State::Header ||
+               reader_.state() == ResponseReader::State::Body) {
+            const qint64 count = socket_.read(buffer_.data(), static_cast<qint64>(buffer_.size()));
             if (count <= 0)
                 break;
             received_ += count;
-            if (received_ > limit_)
+            // A refused page or a header counts too: whatever arrives is bounded.
+            if (received_ > limit_ + static_cast<qint64>(mostHeaderBytes))
                 return fail();
-            if (!refused_ && !body_.write(std::string_view(buffer_.data(), static_cast<std::size_t>(count))))
-                return fail();
+            reader_.take(std::string_view(buffer_.data(), static_cast<std::size_t>(count)));
         }
+        return reader_.state() == ResponseReader::State::Header ||
+               reader_.state() == ResponseReader::State::Body;
+    }
+
+    /// The server has closed the connection.
+    void closed() {
+        receive();
+        reader_.closed();
     }
 
     /// Ends the transfer as a failure: its time is up, or what arrives cannot be kept.
-    void fail() {
+    bool fail() {
         failed_ = true;
-        reply_.abort();
+        socket_.abort();
+        return false;
     }
 
-    /// Once the reply has finished.
+    /// Once the transfer is over.
     [[nodiscard]] bool end() {
-        if (!failed_)
-            receive();
-        const bool whole = announced_ < 0 || received_ == announced_;
-        const bool success =
-            !failed_ && !refused_ && body_.isOpen() && reply_.error() == QNetworkReply::NoError && whole;
+        const bool success = !failed_ && reader_.state() == ResponseReader::State::Done &&
+                             reader_.status() == 200 && body_.isOpen();
         if (body_.isOpen()) {
             body_.close();
             if (!success)
@@ -130,15 +109,31 @@ public:
     }
 
 private:
-    QNetworkReply& reply_;
+    /// The header has come: it is stored, and the body file made if the status is 200.
+    bool begin(const ResponseReader& response) {
+        File header(localFile_ + ".header", File::Mode::Create);
+        (void)header.write(response.header());  // only for a reader's information
+        // A length of more than may arrive ends the transfer before it begins; another status, its page.
+        if (response.status() != 200 || response.announced() > limit_)
+            return false;
+        body_ = File(localFile_, File::Mode::Create);
+        return body_.isOpen();
+    }
+
+    bool keep(std::string_view bytes) {
+        bodyBytes_ += static_cast<qint64>(bytes.size());
+        return bodyBytes_ <= limit_ && body_.write(bytes);
+    }
+
+    QTcpSocket& socket_;
     std::string localFile_;
-    std::int64_t limit_;  ///< bytes that may arrive, of a refused page too
+    std::int64_t limit_;  ///< bytes of the body that may arrive
     File body_;
-    bool begun_ = false;
     bool failed_ = false;
-    bool refused_ = false;  ///< a status other than 200
-    qint64 announced_ = -1;
     qint64 received_ = 0;
+    qint64 bodyBytes_ = 0;
+    ResponseReader reader_{[this](const ResponseReader& response) { return begin(response); },
+                           [this](std::string_view bytes) { return keep(bytes); }};
     std::vector<char> buffer_ = std::vector<char>(256 * 1024);
 };
 
@@ -156,34 +151,61 @@ bool TDownloader::Download() {
     if (!endpoint || !path_.starts_with('/'))
         return false;
     const QUrl url = urlOf(*endpoint, path_);
-    const std::optional<QNetworkProxy> proxy = proxyOf(*settings_);
-    if (!url.isValid() || url.host().isEmpty() || !proxy)
+    const std::optional<Endpoint> peer = peerOf(*settings_, *endpoint);
+    if (!url.isValid() || url.host().isEmpty() || !peer)
         return false;
 
     const QtRun run;
-    QNetworkAccessManager manager;
-    manager.setProxy(*proxy);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(clientName));
-    request.setRawHeader("Accept-Encoding", "identity");  // the bytes as stored, and no unpacking by Qt
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(stallTimeout);
-
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    reply->setReadBufferSize(readBufferSize);
-    Transfer transfer(*reply, localFile_, settings_->TransferLimit);
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] { transfer.begin(); });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] { transfer.receive(); });
-    // A server that sends a byte now and then never stalls, so the whole transfer has a deadline of its own.
+    QTcpSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.setReadBufferSize(readBufferSize);
+    Transfer transfer(socket, localFile_, settings_->TransferLimit);
+    QEventLoop loop;
+    bool over = false;
+    const auto finish = [&] {
+        over = true;
+        loop.quit();
+    };
+    // A transfer that receives nothing for a while has stalled; one that a server keeps alive with a byte now
+    // and then has a deadline of its own.
+    QTimer stall;
+    stall.setSingleShot(true);
+    QObject::connect(&stall, &QTimer::timeout, [&] {
+        transfer.fail();
+        finish();
+    });
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [&] { transfer.fail(); });
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        transfer.fail();
+        finish();
+    });
+    QObject::connect(&socket, &QTcpSocket::connected, [&] {
+        socket.write(requestFor(url, settings_->UseProxy));
+        stall.start(stallTimeout);
+    });
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
+        stall.start(stallTimeout);
+        if (!transfer.receive())
+            finish();
+    });
+    QObject::connect(&socket, &QTcpSocket::disconnected, [&] {
+        transfer.closed();
+        finish();
+    });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return;  // the end of a body without a length: `disconnected` follows
+        transfer.closed();
+        finish();
+    });
     deadline.start(settings_->TransferDeadline);
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    stall.start(stallTimeout);
+    socket.connectToHost(qtText(peer->host), static_cast<quint16>(peer->port));
+    if (!over)
         loop.exec();
+    socket.disconnect();  // the transfer is over, whatever the socket still reports
+    socket.abort();
     return transfer.end();
 }
 

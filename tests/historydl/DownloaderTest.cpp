@@ -114,8 +114,9 @@ TEST_F(Downloader, KeepsAWholeBodyWithItsHeaderBeside) {
     ASSERT_TRUE(download(server.address(), "/h/whole.zip"));
     EXPECT_EQ(world.read(local), archive);
     const std::string header = world.read(local + ".header");
-    EXPECT_THAT(header, StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(header, StartsWith("HTTP/1.0 200 OK\r\n")) << "the test server speaks HTTP/1.0";
     EXPECT_THAT(header, testing::HasSubstr("\r\nContent-Length: 5000\r\n"));
+    EXPECT_THAT(header, testing::EndsWith("\r\n\r\n"));
     EXPECT_THAT(server.requests(), ElementsAre("GET /h/whole.zip Quofeed"));
 }
 
@@ -134,9 +135,9 @@ TEST_F(Downloader, LeavesNoBodyOfAFailedTransfer) {
         const char* path;
         const char* header;  ///< how the header file begins; null when no response came
     } cases[] = {
-        {server.address(), "/h/missing.zip", "HTTP/1.1 404 Not Found\r\n"},
-        {server.address(), "/h/gone.zip", "HTTP/1.1 500 Internal Server Error\r\n"},
-        {server.address(), "/h/short.zip", "HTTP/1.1 200 OK\r\n"},
+        {server.address(), "/h/missing.zip", "HTTP/1.0 404 Not Found\r\n"},
+        {server.address(), "/h/gone.zip", "HTTP/1.0 500 Internal Server Error\r\n"},
+        {server.address(), "/h/short.zip", "HTTP/1.0 200 OK\r\n"},
         {"127.0.0.1:" + std::to_string(test::deadPort()), "/h/whole.zip", nullptr},
         {server.address(), "h/whole.zip", nullptr},  // not a path
         {"", "/h/whole.zip", nullptr},
