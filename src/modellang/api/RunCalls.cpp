@@ -110,6 +110,8 @@ void FXExecuteFun(int32_t handle, FXParValue* values, int32_t valueCount, const 
         auto& records = session.lastRun.records;
         *graphics = records.empty() ? nullptr : records.data();
         *graphicCount = static_cast<int32_t>(records.size());
+        // A normal end leaves nothing of an earlier report in the host's record.
+        record = FXError{};
         return true;
     });
 }

@@ -53,6 +53,16 @@ TEST_F(Execute, TheParameterListBeginsWithTheResult) {
     EXPECT_STREQ(list[2]._szName, "v");
 }
 
+TEST_F(Execute, ARunThatEndsNormallyClearsTheWholeRecord) {
+    const int handle = build(returning("1"));
+    FXParValue result = valueOf(FX_VARTYPE_INTEGER);
+    ASSERT_EQ(execute(handle, std::span(&result, 0)), 515);
+    ASSERT_EQ(execute(handle, std::span(&result, 1)), 0);
+    EXPECT_EQ(error._iMessageId, 0);
+    EXPECT_STREQ(error._szText, "");
+    EXPECT_STREQ(error._szFunctionName, "");
+}
+
 TEST_F(Execute, AStandardFunctionRunsByItsHandle) {
     float prices[] = {1, 2, 3};
     float shifted[3] = {};
