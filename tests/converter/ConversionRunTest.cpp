@@ -121,9 +121,12 @@ TEST_F(Run, ABadArchiveIsNamedAndTheRestGoesOn) {
 TEST_F(Run, TheWindowNamesEachArchiveOfAPatternInCapitals) {
     world.writeZip("in/växt.zip"_1252, {{"a.txt", closeOf(1)}});
     world.writeZip("in/Övrigt.zip"_1252, {{"a.txt", closeOf(2)}});
+    world.writeZip("in/zürich_café.zip"_1252, {{"a.txt", closeOf(3)}});
     TCompress unpacker(*this);
     ASSERT_EQ(unpacker.Unpack(world.path("in/*.zip"), world.path("out")), UnpackResult::Done);
-    EXPECT_THAT(unpacked, ElementsAre(world.path("in/VÄXT.ZIP"_1252), world.path("in/ÖVRIGT.ZIP"_1252)));
+    // Only the Swedish letters and é have capitals here, as on the update disks' own tool.
+    EXPECT_THAT(unpacked, ElementsAre(world.path("in/VÄXT.ZIP"_1252), world.path("in/ZüRICH_CAFÉ.ZIP"_1252),
+                                      world.path("in/ÖVRIGT.ZIP"_1252)));
 }
 
 TEST_F(Run, LhaArchivesAreUnpackedAndConvertedLikeZipOnes) {

@@ -34,6 +34,16 @@ bool staysInside(std::string_view name) {
     return !path::isAbsolute(name) && !hasDrive && std::ranges::all_of(split(name, '/'), isHarmless);
 }
 
+/// The capitals of the update disks' own tool: of the plain letters and of å, ä, é and ö only.
+std::string upperCaseSwedish(std::string_view text) {
+    std::string result(text);
+    constexpr std::string_view swedish = "\xE4\xE5\xE9\xF6";
+    for (char& c : result)
+        if ((c >= 'a' && c <= 'z') || swedish.find(c) != std::string_view::npos)
+            c = toUpper(c);
+    return result;
+}
+
 /// How much of an entry is written, in percent; an empty one is whole.
 int percentOf(std::uint64_t done, std::uint64_t size) {
     return size == 0 ? 100 : static_cast<int>(100 * done / size);
@@ -117,7 +127,7 @@ UnpackResult TCompress::Unpack(std::string_view pattern, const std::string& dest
     UnpackResult firstFailure = UnpackResult::Done;
     for (const std::string& archive : archives) {
         // The window names the archive in capitals, as the update disks list them.
-        view_.beginUnpacking(std::string(path::folderOf(archive)) + toUpper(path::fileName(archive)),
+        view_.beginUnpacking(std::string(path::folderOf(archive)) + upperCaseSwedish(path::fileName(archive)),
                              destination);
         const UnpackResult result = lha ? unpackLha(archive, destination) : unpackZip(archive, destination);
         view_.endUnpacking();
