@@ -125,7 +125,7 @@ public:
     /// `load` without a `PriceLoad`; `from` and `to` come back widened to whole periods.
     int loadInto(PeriodKind periodKind, std::string_view code, const PriceVectors& vectors, int& eventCount,
                  Time& from, Time& to, int capacity, bool raw = false);
-    /// The last trading day on or before `date`.
+    /// The last trading day on or before `date`. When `record` holds a moment, its time of day stays.
     bool getRecord(std::string_view code, Time date, QXRec& record, bool raw = false);
     /// For several of the lookups above on one instrument; nothing without a readable file.
     [[nodiscard]] std::optional<PriceDays> days(std::string_view code, bool raw = false);

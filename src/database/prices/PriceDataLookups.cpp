@@ -28,6 +28,21 @@ std::size_t readLastDays(PriceFile& file, std::span<const SplitRec> splits, Time
     return found;
 }
 
+/// The last trading day on or before `date` goes into `record` in the form of the date that the record held:
+/// a moment keeps its time of day and takes the day's year, month and day.
+bool lastDayInto(PriceFile& file, std::span<const SplitRec> splits, Time date, QXRec& record) {
+    Time destination = record.date;
+    if (readLastDays(file, splits, date, {&record, 1}) != 1)
+        return false;
+    if (destination.hasTimeOfDay()) {
+        destination.setYear(record.date.getYear());
+        destination.setMonth(record.date.getMonth());
+        destination.setDay(record.date.getDay());
+        record.date = destination;
+    }
+    return true;
+}
+
 /// Enough of a file's end for the lookups of a few years back.
 constexpr std::size_t newestBytesKept = 16384;
 /// A file no longer than that, with its header and a split area of the usual size, is read in one go.
@@ -43,7 +58,7 @@ PriceDays::PriceDays(PriceDays&&) noexcept = default;
 PriceDays::~PriceDays() = default;
 
 bool PriceDays::getRecord(Time date, QXRec& record) {
-    return readLastDays(*file_, splits_, date, {&record, 1}) == 1;
+    return lastDayInto(*file_, splits_, date, record);
 }
 
 bool PriceDays::getLastRecord(QXRec& record) {
@@ -62,7 +77,7 @@ std::optional<PriceDays> PriceData::days(std::string_view code, bool raw) {
 
 bool PriceData::getRecord(std::string_view code, Time date, QXRec& record, bool raw) {
     PriceFile file;
-    return openFile(file, code) && readLastDays(file, splitsToApply(file, raw), date, {&record, 1}) == 1;
+    return openFile(file, code) && lastDayInto(file, splitsToApply(file, raw), date, record);
 }
 
 bool PriceData::getRecordAt(std::string_view code, Time date, QXRec& record) {

@@ -80,6 +80,21 @@ TEST_F(PriceLoading, FindsTheLastTradingDayUpToADate) {
     }
 }
 
+TEST_F(PriceLoading, AMomentAskedForKeepsItsTimeOfDay) {
+    QXRec record{Time::dateTime(2024, 2, 1, 13, 45)};
+    Time found;
+    ASSERT_TRUE(KessaDBGetRec(session, "A", &record, &found));
+    EXPECT_EQ(record.date.word(), Time::dateTime(2024, 1, 31, 13, 45).word());
+    EXPECT_EQ(found.word(), record.date.word());
+    EXPECT_EQ(record.close, 14);
+
+    std::optional<PriceDays> days = prices().days("A");
+    ASSERT_TRUE(days);
+    QXRec fromDays{Time::dateTime(2024, 2, 5, 9, 30)};
+    ASSERT_TRUE(days->getRecord(fromDays.date, fromDays));
+    EXPECT_EQ(fromDays.date.word(), Time::dateTime(2024, 2, 2, 9, 30).word());
+}
+
 TEST_F(PriceLoading, TheLastDifferenceIsAdjustedAndOnlyOfDefinedValues) {
     world.import("&SA,20240202,0.5,0\n#20240105\nONE,1,1,1");
     QXRec difference;
