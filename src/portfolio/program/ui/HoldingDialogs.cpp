@@ -1,5 +1,7 @@
 #include "portfolio/program/ui/HoldingDialogs.h"
 
+#include <functional>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -29,10 +31,11 @@ void fillList(QListWidget& list, const Session& session, const std::vector<TPort
         list.addItem(Tr(session.NameOrCode(holding.Code)));
 }
 
-/// The date field's Enter puts the default date in it.
+/// The date field's Enter puts the default date in it, and then tells `changed`.
 class DefaultDateOnEnter : public QObject {
 public:
-    DefaultDateOnEnter(tools::DateEdit& field, const std::string& date) : QObject(&field), date_(date) {
+    DefaultDateOnEnter(tools::DateEdit& field, const std::string& date, std::function<void()> changed)
+        : QObject(&field), date_(date), changed_(std::move(changed)) {
         field.installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,11 +45,13 @@ public:
         if (key != ::Qt::Key_Return && key != ::Qt::Key_Enter)
             return false;
         static_cast<tools::DateEdit*>(watched)->setValue(date_);
+        changed_();
         return true;
     }
 
 private:
     const std::string& date_;
+    std::function<void()> changed_;
 };
 
 bool dateFails(const tools::DateEdit& date, std::string_view earliest) {
@@ -269,7 +274,8 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
     disconnect(buttons.cancel, nullptr, this, nullptr);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    new DefaultDateOnEnter(*date_, default_);
+    // The default date is a change of the field, as a typed date is.
+    new DefaultDateOnEnter(*date_, default_, [this] { UpdateStopValue(); });
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/CodePage.h"
@@ -120,6 +122,25 @@ TEST_F(GoalStopDialogTest, AClickOnTheChosenHoldingShowsItsTargetAgain) {
     });
     dialog->Run(true, access(), "2030-01-02", false);
     EXPECT_EQ(shown, "200.00");
+}
+
+// The stop price follows a percentage as soon as the date is valid, also when Enter put the date in the
+// field.
+TEST_F(GoalStopDialogTest, TheDefaultDateOfEnterPricesTheStopPercentage) {
+    holdings.back().Number = 100;
+    holdings.back().Cost = 5000;
+    QString price;
+    QTimer::singleShot(300, dialog.get(), [this, &price] {
+        QGroupBox& group = *dialog->findChildren<QGroupBox*>().back();
+        const QList<QLineEdit*> edits = group.findChildren<QLineEdit*>();
+        group.findChild<QCheckBox*>()->click();
+        QTest::keyClicks(edits[0], "10");
+        QTest::keyClick(&field(*dialog, "&G\xe4ller fr\xe5n och med:"), Qt::Key_Return);
+        price = edits[1]->text();
+        dialog->accept();
+    });
+    dialog->Run(false, access(), "2030-01-02", false);
+    EXPECT_EQ(price, "45.00");
 }
 
 class CurrencyDialogTest : public HoldingDialogTest {
