@@ -299,7 +299,8 @@ TPieSector CashSector(double c, int size) {
     double span = angle(x, y) - start;
     while (span > 0)
         span -= 360;
-    if (c >= 99.9 || span <= -360)
+    // Past three quarters, an edge point that rounds back onto the starting corner closes the disc.
+    if (span <= -360 || (c > 75.49 && span == 0))
         span = -360;
     return {true, start, span};
 }

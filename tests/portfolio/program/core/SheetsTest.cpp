@@ -220,6 +220,8 @@ TEST(Pie, TheCashSectorGrowsClockwiseFromTheTopLeftCorner) {
     EXPECT_NEAR(CashSector(50, 75).spanDegrees, -180, 0.1);
     EXPECT_NEAR(CashSector(75, 75).spanDegrees, -270, 0.1);
     EXPECT_DOUBLE_EQ(CashSector(100, 75).spanDegrees, -360);
+    // The walk's last step rounds back onto the corner it began from: all of the disc is cash.
+    EXPECT_DOUBLE_EQ(CashSector(99.86, 75).spanDegrees, -360);
 }
 
 }  // namespace
