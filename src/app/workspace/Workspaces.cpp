@@ -200,6 +200,7 @@ bool PresBag::loadWorkspace(std::string_view path) {
     DocumentFrame& frame = documentFrame();
     frame.closeAllWindows(false);
     closeModelLanguageDialogs();
+    const CompileErrorsKept errors;
     frame.setWindowToMaximize(nullptr);
     unshownWindows_ = restoreWindows(root);
     setWorkspaceName(file);

@@ -1,5 +1,6 @@
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/frame/DocumentFrame.h"
@@ -20,11 +21,18 @@ struct SharedWindows {
     WindowPointer<XCompileErrorDialog> errors;
     /// Those that a workspace showed before the frame was on the screen.
     std::vector<WindowPointer<VWindow>> waiting;
+    /// The number of `CompileErrorsKept` alive, and whether errors were listed since the first began.
+    int keepers = 0;
+    bool listedWhileKept = false;
 };
 
 SharedWindows& shared() {
     static SharedWindows windows;
     return windows;
+}
+
+bool keepsListedErrors() {
+    return shared().keepers > 0 && shared().listedWhileKept;
 }
 
 template <class Dialog, class... Arguments>
@@ -94,6 +102,9 @@ void refreshFunctionDialog() {
 }
 
 void showCompileErrors(std::span<const FXError> errors, bool append) {
+    SharedWindows& windows = shared();
+    if (windows.keepers > 0)
+        append = std::exchange(windows.listedWhileKept, true) || append;
     if (XCompileErrorDialog* window = compileErrorWindow())
         window->fillCompileErrors(errors, append);
     else
@@ -101,9 +112,25 @@ void showCompileErrors(std::span<const FXError> errors, bool append) {
 }
 
 void clearCompileErrors(bool afterRun) {
+    if (keepsListedErrors())
+        return;
     XCompileErrorDialog* window = compileErrorWindow();
     if (window && (!afterRun || window->isRunTimeMode()))
         window->clearCompileErrors(afterRun);
+}
+
+CompileErrorsKept::CompileErrorsKept() {
+    if (shared().keepers++ == 0)
+        shared().listedWhileKept = false;
+}
+
+CompileErrorsKept::~CompileErrorsKept() {
+    SharedWindows& windows = shared();
+    if (--windows.keepers > 0 || !std::exchange(windows.listedWhileKept, false) || !windows.errors)
+        return;
+    // Listed behind the splash, before the frame showed: shown now, it would lie behind the frame.
+    if (windows.errors->isShown() && !documentFrame().isShown())
+        waitForFrame(*windows.errors);
 }
 
 void destroyModelLanguageGlobals() {
@@ -141,8 +168,11 @@ void restoreModelDialogStates(const ParameterBlock& block, bool onScreen) {
     if (const ParameterBlock* errors = block.block("ComErr")) {
         XCompileErrorDialog& window =
             windows.errors ? *windows.errors : makeShared(windows.errors, std::vector<FXError>(), true);
-        window.restoreState(*errors);
-    } else if (windows.errors) {
+        if (keepsListedErrors())
+            window.restorePlace(*errors);
+        else
+            window.restoreState(*errors);
+    } else if (windows.errors && !keepsListedErrors()) {
         windows.errors->hide();
     }
     const std::vector<XPresEditDialog*> editors = restorePresEditorStates(block);

@@ -34,6 +34,17 @@ void showCompileErrors(std::span<const FXError> errors, bool append);
 /// run-time errors, so that compile errors outlive the charts that compute meanwhile.
 void clearCompileErrors(bool afterRun);
 
+/// While one lives, the compile errors that are listed stay in view: later ones are added to them, and
+/// neither a good compile nor a restored window state empties or hides the window. A workspace keeps them
+/// while it opens its windows, so that each one left out because its function no longer compiles says why.
+class CompileErrorsKept {
+public:
+    CompileErrorsKept();
+    ~CompileErrorsKept();
+    CompileErrorsKept(const CompileErrorsKept&) = delete;
+    CompileErrorsKept& operator=(const CompileErrorsKept&) = delete;
+};
+
 /// At the frame's end.
 void destroyModelLanguageGlobals();
 /// Hides the three shared windows and closes every presentation editor without asking, as closing all windows

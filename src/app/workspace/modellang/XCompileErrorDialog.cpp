@@ -135,4 +135,10 @@ void XCompileErrorDialog::restoreState(const ParameterBlock& block) {
     setTitleFor(0);
 }
 
+void XCompileErrorDialog::restorePlace(const ParameterBlock& block) {
+    ParameterBlock shown = block;
+    shown.setInt("z", 1);
+    applyPlace(*this, shown, {1, 1});
+}
+
 }  // namespace morvalen

@@ -35,6 +35,8 @@ public:
 
     void saveState(ParameterBlock& block) const;
     void restoreState(const ParameterBlock& block);
+    /// Only the frame of a stored state: the errors listed stay, and so does the window, in view.
+    void restorePlace(const ParameterBlock& block);
 
     bool resized(int width, int height) override;
     bool defaultAction() override { return false; }

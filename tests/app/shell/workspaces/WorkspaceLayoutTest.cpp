@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <optional>
 
 #include "app/charts/tools/ChartTools.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/dialogs/documents/CFileSelect.h"
+#include "app/models/functions/FunctionOperations.h"
 #include "app/shell/commands/CommandId.h"
 #include "app/shell/documents/ModelEditor.h"
 #include "app/shell/frame/KelmarView.h"
 #include "app/workspace/PresBag.h"
+#include "app/workspace/modellang/ModelLanguageWindows.h"
+#include "app/workspace/modellang/XCompileErrorDialog.h"
 #include "app/workspace/panel/OpenModelDlg.h"
+#include "modellang/api/Formix.h"
 #include "platform/File.h"
 #include "support/shell/RunningShell.h"
 
@@ -223,6 +228,52 @@ TEST_F(FrameWorkspace, AnAlarmTableRestoredAsAnIconIsActiveInFront) {
     ASSERT_FALSE(frame().refuseClose());
     start();
     expectTheIconInFront("started");
+}
+
+// The chart is left out, and the errors of its compile stay in view to say why, whether the workspace holds
+// the compile-error window or not, and however it left it; later charts that compile do not empty it.
+TEST_F(FrameWorkspace, AChartWhoseFunctionNoLongerCompilesIsLeftOutWithItsErrorsInView) {
+    ini().setInt("Quexal", "LoadLastProfile", 1);
+    ini().setInt("Quexal", "ConfirmExit", 0);
+    start().closeAllWindows(false);
+    frame().windowBag().openModel(ModelName{"Kursband", ""}, {.item = "BETA"});
+    frame().windowBag().openModel(ModelName{"RSI", ""}, {.item = "ALFA"});
+    ASSERT_EQ(frame().documents().size(), 2U);
+    ASSERT_TRUE(frame().windowBag().saveWorkspace("Utan.QXW"));
+    showCompileErrors({}, false);
+    ASSERT_TRUE(compileErrorWindow());
+    compileErrorWindow()->hide();
+    ASSERT_TRUE(frame().windowBag().saveWorkspace("Dold.QXW"));
+    ASSERT_FALSE(frame().refuseClose());
+
+    std::string path(FX_PATH_BUFFER_LENGTH, '\0');
+    FXGetFileName(path.data(), "Handelsmodeller", "Kursband");
+    path.resize(std::strlen(path.c_str()));
+    path += ".fns";
+    std::string source = files::read(path).value_or("");
+    const std::size_t statement = source.find("Mitt := MAVN(Kurs, Perioder);");
+    ASSERT_NE(statement, std::string::npos);
+    source.erase(source.find(';', statement), 1);
+    ASSERT_TRUE(files::save(path, source));
+
+    const auto expectTheErrorsInView = [&](const char* when) {
+        ASSERT_EQ(frame().documents().size(), 1U) << when;
+        EXPECT_EQ(frame().documents().front()->getTitle(), "ALFA : RSI") << when;
+        XCompileErrorDialog* errors = compileErrorWindow();
+        ASSERT_TRUE(errors) << when;
+        EXPECT_TRUE(errors->isShown()) << when;
+        EXPECT_FALSE(errors->errors().empty()) << when;
+        EXPECT_EQ(errors->getTitle(), "Kompileringsfel: Kursband - Handelsmodeller") << when;
+        EXPECT_TRUE(world.takeMessages().empty()) << when;
+    };
+    ini().setString("LastStatus", "CurrentProfile", "Utan.QXW");
+    start();
+    expectTheErrorsInView("started without the window in the workspace");
+    ASSERT_TRUE(frame().windowBag().loadWorkspace(frame().context().folders().workspace + "Dold.QXW"));
+    expectTheErrorsInView("loaded with the window hidden in the workspace");
+
+    EXPECT_TRUE(compileFunctionByName("Indikatorer", "RSI", false, Feedback::Silent));
+    EXPECT_TRUE(compileErrorWindow()->errors().empty()) << "after the restore";
 }
 
 }  // namespace
