@@ -1,5 +1,6 @@
 #include "app/workspace/modellang/ModelLanguageWindows.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ SharedWindows& shared() {
 
 bool keepsListedErrors() {
     return shared().keepers > 0 && shared().listedWhileKept;
+}
+
+bool isOfSameFunction(const FXError& one, const FXError& other) {
+    return std::strcmp(one._szFunctionName, other._szFunctionName) == 0 &&
+           std::strcmp(one._szLibraryName, other._szLibraryName) == 0;
 }
 
 template <class Dialog, class... Arguments>
@@ -103,8 +109,17 @@ void refreshFunctionDialog() {
 
 void showCompileErrors(std::span<const FXError> errors, bool append) {
     SharedWindows& windows = shared();
+    const bool keptBefore = keepsListedErrors();
     if (windows.keepers > 0)
-        append = std::exchange(windows.listedWhileKept, true) || append;
+        windows.listedWhileKept = true;
+    if (keptBefore && windows.errors && !errors.empty()) {
+        // Each function's errors once, however many of the windows use it.
+        std::vector<FXError> listed = windows.errors->errors();
+        std::erase_if(listed, [&](const FXError& error) { return isOfSameFunction(error, errors.front()); });
+        listed.insert(listed.end(), errors.begin(), errors.end());
+        windows.errors->fillCompileErrors(listed, false);
+        return;
+    }
     if (XCompileErrorDialog* window = compileErrorWindow())
         window->fillCompileErrors(errors, append);
     else

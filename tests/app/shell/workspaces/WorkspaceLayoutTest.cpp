@@ -238,7 +238,8 @@ TEST_F(FrameWorkspace, AChartWhoseFunctionNoLongerCompilesIsLeftOutWithItsErrors
     start().closeAllWindows(false);
     frame().windowBag().openModel(ModelName{"Kursband", ""}, {.item = "BETA"});
     frame().windowBag().openModel(ModelName{"RSI", ""}, {.item = "ALFA"});
-    ASSERT_EQ(frame().documents().size(), 2U);
+    frame().windowBag().openModel(ModelName{"Kursband", ""}, {.item = "GAMMA"});
+    ASSERT_EQ(frame().documents().size(), 3U);
     ASSERT_TRUE(frame().windowBag().saveWorkspace("Utan.QXW"));
     showCompileErrors({}, false);
     ASSERT_TRUE(compileErrorWindow());
@@ -262,7 +263,7 @@ TEST_F(FrameWorkspace, AChartWhoseFunctionNoLongerCompilesIsLeftOutWithItsErrors
         XCompileErrorDialog* errors = compileErrorWindow();
         ASSERT_TRUE(errors) << when;
         EXPECT_TRUE(errors->isShown()) << when;
-        EXPECT_FALSE(errors->errors().empty()) << when;
+        EXPECT_EQ(errors->errors().size(), 1U) << when << ": the one error, once for both charts";
         EXPECT_EQ(errors->getTitle(), "Kompileringsfel: Kursband - Handelsmodeller") << when;
         EXPECT_TRUE(world.takeMessages().empty()) << when;
     };
