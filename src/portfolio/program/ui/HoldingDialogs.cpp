@@ -1,7 +1,5 @@
 #include "portfolio/program/ui/HoldingDialogs.h"
 
-#include <functional>
-
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -31,11 +29,10 @@ void fillList(QListWidget& list, const Session& session, const std::vector<TPort
         list.addItem(Tr(session.NameOrCode(holding.Code)));
 }
 
-/// The date field's Enter puts the default date in it, and then tells `changed`.
+/// The date field's Enter puts the default date in it.
 class DefaultDateOnEnter : public QObject {
 public:
-    DefaultDateOnEnter(tools::DateEdit& field, const std::string& date, std::function<void()> changed)
-        : QObject(&field), date_(date), changed_(std::move(changed)) {
+    DefaultDateOnEnter(tools::DateEdit& field, const std::string& date) : QObject(&field), date_(date) {
         field.installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -45,13 +42,11 @@ public:
         if (key != ::Qt::Key_Return && key != ::Qt::Key_Enter)
             return false;
         static_cast<tools::DateEdit*>(watched)->setValue(date_);
-        changed_();
         return true;
     }
 
 private:
     const std::string& date_;
-    std::function<void()> changed_;
 };
 
 bool dateFails(const tools::DateEdit& date, std::string_view earliest) {
@@ -274,8 +269,7 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
     disconnect(buttons.cancel, nullptr, this, nullptr);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // The default date is a change of the field, as a typed date is.
-    new DefaultDateOnEnter(*date_, default_, [this] { UpdateStopValue(); });
+    new DefaultDateOnEnter(*date_, default_);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -311,8 +305,14 @@ GoalStopDialog::GoalStopDialog(QWidget* owner, const Session& session)
         price_edit_->clear();
         price_edit_->setFocus();
     });
-    connect(percent_edit_, &QLineEdit::textEdited, this, &GoalStopDialog::UpdateStopValue);
-    connect(date_, &QLineEdit::textEdited, this, &GoalStopDialog::UpdateStopValue);
+    // Every change counts, the default date that Enter or a watch box puts in too. While a holding is being
+    // shown its fields change one by one; the price follows once they are all in place.
+    const auto stopValue = [this] {
+        if (!showing_)
+            UpdateStopValue();
+    };
+    connect(percent_edit_, &QLineEdit::textChanged, this, stopValue);
+    connect(date_, &QLineEdit::textChanged, this, stopValue);
     connect(ok_, &QPushButton::clicked, this, &GoalStopDialog::confirm);
 }
 
@@ -349,6 +349,7 @@ void GoalStopDialog::enableStops() {
 
 void GoalStopDialog::ShowHolding(int index) {
     const TPortRec& holding = (*access_.Holdings)[static_cast<std::size_t>(index)];
+    const QScopedValueRollback showing(showing_, true);
     if (goalMode_) {
         watch_ = holding.UseGoal;
         use_goal_->setChecked(watch_);
@@ -378,6 +379,7 @@ void GoalStopDialog::ShowHolding(int index) {
     date_->setValue(stopKind_ != NoStop ? holding.StopDate : std::string());
     levelDate_ = stopKind_ != NoStop ? holding.StopDate : std::string(noLevel);
     enableStops();
+    UpdateStopValue();
 }
 
 bool GoalStopDialog::ValidateInput(bool show) {

@@ -82,6 +82,7 @@ private:
     tools::DateEdit* date_;
     QPushButton* ok_;
     bool watch_ = false;
+    bool showing_ = false;  ///< while ShowHolding fills the fields
     float goal_ = 0, stop_ = 0;
     std::uint8_t stopKind_ = NoStop;
     std::string levelDate_ = "1900-01-01";

@@ -1,5 +1,6 @@
 // The dialogs that change a holding from a date on: where the stop level's group stands, and a refused
-// currency factor that is reported once, and room for whole names in the list and the currency object.
+// currency factor that is reported once, the price of a percentage stop, and room for whole names in the list
+// and the currency object.
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -141,6 +142,22 @@ TEST_F(GoalStopDialogTest, TheDefaultDateOfEnterPricesTheStopPercentage) {
     });
     dialog->Run(false, access(), "2030-01-02", false);
     EXPECT_EQ(price, "45.00");
+}
+
+TEST_F(GoalStopDialogTest, APercentageStopShowsItsPriceWhenItsHoldingIsShown) {
+    holdings.back().Number = 100;
+    holdings.back().Cost = 7500;
+    holdings.back().StopKind = PercentStop;
+    holdings.back().Stop = 10;
+    holdings.back().StopDate = "2030-01-02";
+    QString shown;
+    QTimer::singleShot(300, dialog.get(), [this, &shown] {
+        QGroupBox& group = *dialog->findChildren<QGroupBox*>().back();
+        shown = group.findChildren<QLineEdit*>()[1]->text();
+        dialog->accept();
+    });
+    dialog->Run(false, access(), "2030-01-03", false);
+    EXPECT_EQ(shown, "67.50");  // (1 - 10 / 100) x 7500 / 100
 }
 
 class CurrencyDialogTest : public HoldingDialogTest {
