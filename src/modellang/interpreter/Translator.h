@@ -4,6 +4,8 @@
 #include "modellang/interpreter/FrameLayout.h"
 #include "modellang/interpreter/Operands.h"
 
+#include <unordered_map>
+
 namespace morvalen::modellang {
 
 [[nodiscard]] std::shared_ptr<const Routine> translate(const FunctionTree& tree);
@@ -67,7 +69,8 @@ private:
 
     // Vectors.cpp
     ValueCode widenedVector(const Expression& expression, Type type);
-    ValueCode vectorOperation(const Expression& operation);
+    /// The elements go to the kept value's room when it has one.
+    ValueCode vectorOperation(const Expression& operation, std::optional<KeptValue> kept);
 
     // Statements.cpp
     StatementCode statement(const Statement& statement);
@@ -91,6 +94,8 @@ private:
 
     const FunctionTree& tree_;
     FrameLayout layout_;
+    /// The places of operations that a block computes more than once alike.
+    std::unordered_map<const Expression*, KeptValue> kept_;
 };
 
 }  // namespace morvalen::modellang

@@ -40,7 +40,11 @@ ValueCode Translator::value(const Expression& expression, Type type) {
                 out[part.slot] = frame.storage().create(part);
             invoke(frame, out);
         };
-    default: return vectorOperation(expression);
+    default: {
+        const auto kept = kept_.find(&expression);
+        return vectorOperation(expression,
+                               kept == kept_.end() ? std::nullopt : std::optional<KeptValue>(kept->second));
+    }
     }
 }
 

@@ -58,6 +58,26 @@ TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
     });
 }
 
+// A repeated operation is computed again after a call or a VAR parameter has changed what it reads, even
+// where that parameter is another name for the same storage.
+TEST_F(Calls, LetNoRepeatedOperationOutliveWhatItReads) {
+    shelf_.add("Clear", "par(var a : realvector) : realvector; begin a := 0; return 10 end;");
+    shelf_.add("Renew", "par(var a : realvector); begin a := a + 1 end;");
+    shelf_.add("Alias", R"(par(var a, c : realvector) : realvector; var d : realvector;
+        begin d := a + 1; c := 0; return d + (a + 1) end;)");
+    shelf_.add("Poke", R"(par(var a : realvector; var k : real) : realvector; var d : realvector;
+        begin d := a * 2; k := 10; return d + a * 2 end;)");
+    expectOutcomes({
+        {"realvector", "return (v + 1) + Clear(v) + (v + 1)", "13 14 15"},
+        {"realvector", "w := v + 1; Renew(v); return w + (v + 1)", "5 7 9"},
+        {"realvector", "return Alias(v, w)", "4 6 8"},
+        {"realvector", "return Alias(v, v)", "3 4 5"},
+        {"realvector", "return Poke(v, x)", "4 8 12"},
+        {"realvector", "return Poke(v, v[1])", "4 24 12"},
+        {"realvector", "m.close := v; return Poke(m.close, m.close[2]) + m.close", "5 10 36"},
+    });
+}
+
 TEST_F(Calls, StartAfreshEachTimeAndReturnEveryType) {
     shelf_.add("Mark",
                "par(k : integer) : realvector; var a : realvector; begin a[k] := 1.0; if k > 0 then return a "
