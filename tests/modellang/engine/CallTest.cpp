@@ -65,6 +65,8 @@ TEST_F(Calls, LetNoRepeatedOperationOutliveWhatItReads) {
     shelf_.add("Renew", "par(var a : realvector); begin a := a + 1 end;");
     shelf_.add("Alias", R"(par(var a, c : realvector) : realvector; var d : realvector;
         begin d := a + 1; c := 0; return d + (a + 1) end;)");
+    shelf_.add("Twice",
+               "par(var a, c : realvector) : realvector; begin return (a + 1) + (Clear(c) + (a + 1)) end;");
     shelf_.add("Poke", R"(par(var a : realvector; var k : real) : realvector; var d : realvector;
         begin d := a * 2; k := 10; return d + a * 2 end;)");
     expectOutcomes({
@@ -72,6 +74,8 @@ TEST_F(Calls, LetNoRepeatedOperationOutliveWhatItReads) {
         {"realvector", "w := v + 1; Renew(v); return w + (v + 1)", "5 7 9"},
         {"realvector", "return Alias(v, w)", "4 6 8"},
         {"realvector", "return Alias(v, v)", "3 4 5"},
+        {"realvector", "return Twice(v, w)", "14 16 18"},
+        {"realvector", "return Twice(v, v)", "13 14 15"},
         {"realvector", "return Poke(v, x)", "4 8 12"},
         {"realvector", "return Poke(v, v[1])", "4 24 12"},
         {"realvector", "m.close := v; return Poke(m.close, m.close[2]) + m.close", "5 10 36"},
