@@ -150,6 +150,15 @@ StatementCode Translator::assignment(const Statement& statement, Flow then) {
     const Expression& source = statement.operands[1];
     if (isScalar(target.type))
         return scalarAssignment(target, source, then);
+    if (source.kind == Expression::Kind::Call && source.type == target.type && isVector(target.type)) {
+        // The callee gives the whole vector its value, so it may as well write it into the variable.
+        return [locate = reference(target), invoke = call(source, true), then](Frame& frame) {
+            const Arena::Scope scope(frame.storage());
+            const Slot variable = evaluate(locate, frame);
+            invoke(frame, &variable);
+            return then;
+        };
+    }
     return [locate = reference(target), compute = value(source, target.type), parts = partsOf(target.type),
             position = source.position, then](Frame& frame) {
         const Arena::Scope scope(frame.storage());

@@ -64,8 +64,9 @@ private:
     ValueCode reference(const Expression& designator);
     ValueCode variableSlots(const Expression& variable);
     ValueCode setElement(const Expression& element, bool isWritten);
-    /// The code takes the slots that refer to where the result shall go.
-    Code<void, const Slot*> call(const Expression& expression);
+    /// The code takes the slots that refer to where the result shall go. Where that is a variable of the
+    /// caller's, `intoVariable` has the result computed apart whenever a VAR argument shows its storage.
+    Code<void, const Slot*> call(const Expression& expression, bool intoVariable = false);
 
     // Vectors.cpp
     ValueCode widenedVector(const Expression& expression, Type type);

@@ -41,6 +41,7 @@ TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
     shelf_.add("Peek", "par(p : instrument; var c : real) : real; begin c := 0; return p.close[1] end;");
     shelf_.add("Clear", "par(var a : realvector) : realvector; begin a := 0; return 10 end;");
     shelf_.add("Zero", "par(var c : real) : real; begin c := 0; return 10 end;");
+    shelf_.add("Next", "par(var a : realvector) : realvector; begin return a + 1 end;");
     shelf_.add("Pop", "par(c : string; var z : set) : string; begin removefromset(z, 0); return c end;");
     shelf_.add("Grow", R"(par(var c : string; var z : set); var k : integer;
         begin for k := 1 to 500 do addtoset(z, "X") end; c := "Z" end;)");
@@ -52,6 +53,7 @@ TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
         {"realvector", "return v * Zero(v[1])", "10 20 30"},
         {"real", "x := 1; return x + Zero(x) + x", "11"},
         {"realvector", "v := Shift(v, 1); return v", "? 1 2"},
+        {"realvector", "v := Next(v); w := Next(v); return w + v", "5 7 9"},
         {"string", R"(addtoset(codes, "A"); addtoset(codes, "B"); return Pop(codes[0], codes))", "A"},
         {"boolean", R"(addtoset(codes, "A"); addtoset(codes, "B"); return codes[0] = Pop("A", codes))", "T"},
         {"string", R"(addtoset(codes, "A"); Grow(codes[0], codes); return codes[0])", "Z"},
