@@ -34,6 +34,13 @@ int FrameLayout::addConstant(Slot value) {
     return static_cast<int>(initialSlots_.size()) - 1;
 }
 
+KeptValue FrameLayout::addKeptValue(Type vectorType) {
+    const int storage = static_cast<int>(initialSlots_.size());
+    initialSlots_.emplace_back();
+    kept_.push_back({storage, vectorType});
+    return {storage, addConstant(Slot::holding(Truth{keptEmpty}))};
+}
+
 void FrameLayout::markWritten(int firstSlot, int count) {
     for (Input& input : inputs_)
         input.isWritten |= input.part.slot >= firstSlot && input.part.slot < firstSlot + count;
@@ -50,6 +57,8 @@ void FrameLayout::prepare(Slot* slots, Storage& storage, bool resetResult) const
         slots[part.slot] = storage.create(part);
         storage.reset(part.type, slots[part.slot]);
     }
+    for (const Part& part : kept_)
+        slots[part.slot] = storage.create(part);
 }
 
 void FrameLayout::resetResult(Slot* slots, const Storage& storage) const {

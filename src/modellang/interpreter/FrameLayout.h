@@ -6,6 +6,20 @@
 
 namespace morvalen::modellang {
 
+/// The room in a frame for the elements of an operation that several places of a block compute alike, and a
+/// slot with its `KeptState`.
+struct KeptValue {
+    int storage = 0;
+    int state = 0;
+};
+
+/// Set when the block reaches the first of the places.
+enum KeptState : Truth {
+    keptEmpty,
+    keptFilled,
+    keptPassedOver,  ///< each place computes its own elements until the block reaches the first one again
+};
+
 /// The result and the parameters come first, without gaps, so a caller needs only the signature to fill them
 /// in. The result is passed like a VAR parameter. Local variables and constants follow.
 class FrameLayout {
@@ -18,6 +32,7 @@ public:
     }
 
     [[nodiscard]] int addConstant(Slot value);
+    [[nodiscard]] KeptValue addKeptValue(Type vectorType);
 
     /// Notes that the function may write to these slots' storage.
     void markWritten(int firstSlot, int count);
@@ -44,6 +59,7 @@ private:
     std::vector<Part> outputs_;  ///< the result and the VAR parameters
     std::vector<Part> result_;
     std::vector<Part> locals_;  ///< those that need storage
+    std::vector<Part> kept_;    ///< written before they are read, so they need no first value
 };
 
 }  // namespace morvalen::modellang

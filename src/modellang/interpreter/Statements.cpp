@@ -1,7 +1,9 @@
 // Translates assignments and the statements that steer the flow, and makes a routine of a function's body.
+#include "modellang/interpreter/Repeats.h"
 #include "modellang/interpreter/Routine.h"
 #include "modellang/interpreter/Translator.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +16,21 @@ using Kind = Statement::Kind;
 Flow afterLoop(Flow fromBody) {
     return fromBody == Flow::Exit ? Flow::Next : fromBody;
 }
+
+/// Empties a kept value when its block reaches the first of its places, since what was kept on an earlier
+/// pass may be out of date. Where variables that must lie apart share storage, the places compute their own.
+struct KeptStart {
+    int state = 0;
+    std::vector<std::pair<Part, Part>> apart;
+
+    void operator()(Frame& frame) const {
+        const bool shares = std::ranges::any_of(apart, [&](const auto& pair) {
+            return frame.storage().mayOverlap(pair.first, frame[pair.first.slot], pair.second,
+                                              frame[pair.second.slot]);
+        });
+        frame[state].truth = shares ? keptPassedOver : keptEmpty;
+    }
+};
 
 StatementCode jump(Flow flow) {
     return [flow](Frame&) { return flow; };
@@ -51,9 +68,35 @@ std::shared_ptr<const Routine> translate(const FunctionTree& tree) {
 }
 
 Block Translator::block(const Statements& statements) {
+    std::vector<std::vector<KeptStart>> starts(statements.size());
+    for (const Repeat& repeat : findRepeats(statements, tree_.symbols, tree_.calls)) {
+        const KeptValue kept = layout_.addKeptValue(repeat.type);
+        KeptStart start{kept.state, {}};
+        const auto partsOfSymbol = [&](int symbol) {
+            return partsOf(tree_.symbols[static_cast<std::size_t>(symbol)].type, layout_.slotOf({symbol}));
+        };
+        for (const auto& [read, written] : repeat.mayShare) {
+            for (const Part& first : partsOfSymbol(read)) {
+                for (const Part& second : partsOfSymbol(written))
+                    start.apart.emplace_back(first, second);
+            }
+        }
+        for (const Expression* place : repeat.places)
+            kept_.emplace(place, kept);
+        starts[repeat.firstStatement].push_back(std::move(start));
+    }
     Block block;
-    for (const Statement& each : statements)
-        block.statements.push_back(statement(each));
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        StatementCode code = statement(statements[i]);
+        if (!starts[i].empty()) {
+            code = [starts = std::move(starts[i]), code = std::move(code)](Frame& frame) {
+                for (const KeptStart& start : starts)
+                    start(frame);
+                return code(frame);
+            };
+        }
+        block.statements.push_back(std::move(code));
+    }
     return block;
 }
 
@@ -107,6 +150,15 @@ StatementCode Translator::assignment(const Statement& statement, Flow then) {
     const Expression& source = statement.operands[1];
     if (isScalar(target.type))
         return scalarAssignment(target, source, then);
+    if (source.kind == Expression::Kind::Call && source.type == target.type && isVector(target.type)) {
+        // The callee gives the whole vector its value, so it may as well write it into the variable.
+        return [locate = reference(target), invoke = call(source, true), then](Frame& frame) {
+            const Arena::Scope scope(frame.storage());
+            const Slot variable = evaluate(locate, frame);
+            invoke(frame, &variable);
+            return then;
+        };
+    }
     return [locate = reference(target), compute = value(source, target.type), parts = partsOf(target.type),
             position = source.position, then](Frame& frame) {
         const Arena::Scope scope(frame.storage());

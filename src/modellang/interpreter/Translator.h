@@ -4,6 +4,8 @@
 #include "modellang/interpreter/FrameLayout.h"
 #include "modellang/interpreter/Operands.h"
 
+#include <unordered_map>
+
 namespace morvalen::modellang {
 
 [[nodiscard]] std::shared_ptr<const Routine> translate(const FunctionTree& tree);
@@ -62,12 +64,14 @@ private:
     ValueCode reference(const Expression& designator);
     ValueCode variableSlots(const Expression& variable);
     ValueCode setElement(const Expression& element, bool isWritten);
-    /// The code takes the slots that refer to where the result shall go.
-    Code<void, const Slot*> call(const Expression& expression);
+    /// The code takes the slots that refer to where the result shall go. Where that is a variable of the
+    /// caller's, `intoVariable` has the result computed apart whenever a VAR argument shows its storage.
+    Code<void, const Slot*> call(const Expression& expression, bool intoVariable = false);
 
     // Vectors.cpp
     ValueCode widenedVector(const Expression& expression, Type type);
-    ValueCode vectorOperation(const Expression& operation);
+    /// The elements go to the kept value's room when it has one.
+    ValueCode vectorOperation(const Expression& operation, std::optional<KeptValue> kept);
 
     // Statements.cpp
     StatementCode statement(const Statement& statement);
@@ -91,6 +95,8 @@ private:
 
     const FunctionTree& tree_;
     FrameLayout layout_;
+    /// The places of operations that a block computes more than once alike.
+    std::unordered_map<const Expression*, KeptValue> kept_;
 };
 
 }  // namespace morvalen::modellang

@@ -40,7 +40,11 @@ ValueCode Translator::value(const Expression& expression, Type type) {
                 out[part.slot] = frame.storage().create(part);
             invoke(frame, out);
         };
-    default: return vectorOperation(expression);
+    default: {
+        const auto kept = kept_.find(&expression);
+        return vectorOperation(expression,
+                               kept == kept_.end() ? std::nullopt : std::optional<KeptValue>(kept->second));
+    }
     }
 }
 
@@ -95,26 +99,45 @@ ValueCode Translator::setElement(const Expression& element, bool isWritten) {
     };
 }
 
-Code<void, const Slot*> Translator::call(const Expression& expression) {
+Code<void, const Slot*> Translator::call(const Expression& expression, bool intoVariable) {
     const std::vector<Parameter>& parameters = tree_.calls[expression.callIndex].signature.parameters;
     const int resultSlots = slotCount(expression.type);
     std::vector<Argument> arguments;
+    // A value argument that shows the result's storage is copied by the callee; a VAR argument is not.
+    std::vector<Part> seen;
     int slot = resultSlots;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         arguments.push_back(
             {parameters[i].isVar ? reference(expression.operands[i]) : operand(expression.operands, i),
              slot});
+        if (intoVariable && parameters[i].isVar)
+            std::ranges::copy(partsOf(parameters[i].type, slot), std::back_inserter(seen));
         slot += slotCount(parameters[i].type);
     }
-    return [arguments = std::move(arguments), resultSlots, callIndex = expression.callIndex,
-            position = expression.position](Frame& frame, const Slot* result) {
-        const Arena::Scope scope(frame.storage());
-        Frame& callee = frame.openCall(callIndex, position);
-        std::copy_n(result, resultSlots, callee.slots());
-        for (const Argument& argument : arguments)
-            argument.code(frame, &callee[argument.slot]);
-        callee.execute();
-    };
+    std::optional<Part> variable;
+    if (intoVariable)
+        variable = partsOf(expression.type).front();
+    return
+        [arguments = std::move(arguments), resultSlots, callIndex = expression.callIndex,
+         position = expression.position, seen = std::move(seen), variable](Frame& frame, const Slot* result) {
+            const Arena::Scope scope(frame.storage());
+            Frame& callee = frame.openCall(callIndex, position);
+            std::copy_n(result, resultSlots, callee.slots());
+            for (const Argument& argument : arguments)
+                argument.code(frame, &callee[argument.slot]);
+            const bool readsVariable =
+                variable && std::ranges::any_of(seen, [&](const Part& part) {
+                    return frame.storage().mayOverlap(*variable, result[0], part, callee[part.slot]);
+                });
+            if (!readsVariable) {
+                callee.execute();
+                return;
+            }
+            // The callee would write the variable while it still reads it.
+            callee[0] = frame.storage().create(*variable);
+            callee.execute();
+            frame.storage().copy(variable->type, result[0], callee[0]);
+        };
 }
 
 }  // namespace morvalen::modellang

@@ -93,66 +93,111 @@ void fill(Truth* __restrict result, std::int64_t length, operators::Compare<Rela
 }
 #endif
 
+/// Where the elements of an operation go: new storage in the scope of whoever asked for them, or the room of
+/// a kept value, where an earlier place may have left them.
+class Destination {
+public:
+    explicit Destination(std::optional<KeptValue> kept) : kept_(kept) {}
+
+    /// Whether the elements are there already; then the slot shows them.
+    bool isFilled(Frame& frame, Slot* out) const {
+        if (state(frame) != keptFilled)
+            return false;
+        *out = frame[kept_->storage];
+        return true;
+    }
+
+    template <class T>
+    T* room(Frame& frame) const {
+        return state(frame) == keptEmpty ? frame[kept_->storage].pointer<T>()
+                                         : frame.storage().allocateVector<T>();
+    }
+
+    void filled(Frame& frame, void* elements, Slot* out) const {
+        if (state(frame) == keptEmpty)
+            frame[kept_->state].truth = keptFilled;
+        out->address = elements;
+    }
+
+private:
+    /// Passed over when there is nothing to keep.
+    Truth state(Frame& frame) const { return kept_ ? frame[kept_->state].truth : Truth{keptPassedOver}; }
+
+    std::optional<KeptValue> kept_;
+};
+
 template <class Result, class Source, class Apply>
-ValueCode mapped(Apply apply, ValueCode operand) {
-    return [apply, operand = std::move(operand)](Frame& frame, Slot* out) {
-        auto* const result = frame.storage().allocateVector<Result>();
-        const Arena::Scope scope(frame.storage());
-        fill(result, frame.length(), apply, Source(evaluate(operand, frame)));
-        out->address = result;
+ValueCode mapped(Apply apply, ValueCode operand, Destination destination) {
+    return [apply, operand = std::move(operand), destination](Frame& frame, Slot* out) {
+        if (destination.isFilled(frame, out))
+            return;
+        auto* const result = destination.room<Result>(frame);
+        {
+            const Arena::Scope scope(frame.storage());
+            fill(result, frame.length(), apply, Source(evaluate(operand, frame)));
+        }
+        destination.filled(frame, result, out);
     };
 }
 
 template <class Result, class Left, class Right, class Apply>
-ValueCode combined(Apply apply, ValueCode left, ValueCode right) {
-    return [apply, left = std::move(left), right = std::move(right)](Frame& frame, Slot* out) {
-        auto* const result = frame.storage().allocateVector<Result>();
-        const Arena::Scope scope(frame.storage());
-        const Left first(evaluate(left, frame));
-        fill(result, frame.length(), apply, first, Right(evaluate(right, frame)));
-        out->address = result;
+ValueCode combined(Apply apply, ValueCode left, ValueCode right, Destination destination) {
+    return [apply, left = std::move(left), right = std::move(right), destination](Frame& frame, Slot* out) {
+        if (destination.isFilled(frame, out))
+            return;
+        auto* const result = destination.room<Result>(frame);
+        {
+            const Arena::Scope scope(frame.storage());
+            const Left first(evaluate(left, frame));
+            fill(result, frame.length(), apply, first, Right(evaluate(right, frame)));
+        }
+        destination.filled(frame, result, out);
     };
 }
 
 template <class Result>
-ValueCode combined(const Expression& operation, ValueCode left, ValueCode right) {
+ValueCode combined(const Expression& operation, ValueCode left, ValueCode right, Destination destination) {
     return operators::withOperation<Result, ValueCode>(operation, [&]<class T>(auto apply, T) {
         using Vector = VectorElements<T>;
         using Scalar = RepeatedScalar<T>;
         if (!isVector(operation.operands[0].type))
-            return combined<Result, Scalar, Vector>(apply, std::move(left), std::move(right));
+            return combined<Result, Scalar, Vector>(apply, std::move(left), std::move(right), destination);
         if (!isVector(operation.operands[1].type))
-            return combined<Result, Vector, Scalar>(apply, std::move(left), std::move(right));
-        return combined<Result, Vector, Vector>(apply, std::move(left), std::move(right));
+            return combined<Result, Vector, Scalar>(apply, std::move(left), std::move(right), destination);
+        return combined<Result, Vector, Vector>(apply, std::move(left), std::move(right), destination);
     });
 }
 
 }  // namespace
 
 ValueCode Translator::widenedVector(const Expression& expression, Type type) {
+    const Destination fresh(std::nullopt);
     if (isVector(expression.type))
         return mapped<float, VectorElements<std::int32_t>>(operators::ToReal{},
-                                                           value(expression, expression.type));
+                                                           value(expression, expression.type), fresh);
     return withScalarType(type, [&]<class T>(T) {
-        return mapped<T, RepeatedScalar<T>>(std::identity{}, value(expression, scalarOf(type)));
+        return mapped<T, RepeatedScalar<T>>(std::identity{}, value(expression, scalarOf(type)), fresh);
     });
 }
 
-ValueCode Translator::vectorOperation(const Expression& operation) {
+ValueCode Translator::vectorOperation(const Expression& operation, std::optional<KeptValue> kept) {
     const std::vector<Expression>& operands = operation.operands;
+    const Destination destination(kept);
     if (operation.kind == Kind::Not)
-        return mapped<Truth, VectorElements<Truth>>(operators::Not{}, operand(operands, 0));
+        return mapped<Truth, VectorElements<Truth>>(operators::Not{}, operand(operands, 0), destination);
     if (operation.kind == Kind::Negate && operation.type == Type::RealVector)
-        return mapped<float, VectorElements<float>>(operators::Negate{}, operand(operands, 0));
+        return mapped<float, VectorElements<float>>(operators::Negate{}, operand(operands, 0), destination);
     if (operation.kind == Kind::Negate)
-        return mapped<std::int32_t, VectorElements<std::int32_t>>(operators::Negate{}, operand(operands, 0));
+        return mapped<std::int32_t, VectorElements<std::int32_t>>(operators::Negate{}, operand(operands, 0),
+                                                                  destination);
 
     const Type element = operandType(operation.op, operands[0].type, operands[1].type);
     const auto side = [&](std::size_t index) {
         return operand(operands, index, isVector(operands[index].type) ? vectorOf(element) : element);
     };
-    return withScalarType(
-        operation.type, [&]<class Result>(Result) { return combined<Result>(operation, side(0), side(1)); });
+    return withScalarType(operation.type, [&]<class Result>(Result) {
+        return combined<Result>(operation, side(0), side(1), destination);
+    });
 }
 
 }  // namespace morvalen::modellang

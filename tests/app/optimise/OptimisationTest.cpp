@@ -254,9 +254,10 @@ TEST_F(Optimisation, TheStatusLineMovesWhileAnObjectRunsItsCombinations) {
     settings.clearObjects();
     settings.addObject("TROLL");
     settings.workers = 1;
+    // Enough combinations that the run lasts several times the 50 ms between two updates.
     job().setRanges(
-        {{.start = 2, .lower = 2, .upper = 41, .step = 1, .optimise = true, .isInteger = true},
-         {.start = 20, .lower = 20, .upper = 119, .step = 1, .optimise = true, .isInteger = true}});
+        {{.start = 2, .lower = 2, .upper = 81, .step = 1, .optimise = true, .isInteger = true},
+         {.start = 20, .lower = 20, .upper = 219, .step = 1, .optimise = true, .isInteger = true}});
     world.app.frame.progress.clear();
     ASSERT_TRUE(runOptimisation(settings));
     EXPECT_TRUE(

@@ -41,6 +41,7 @@ TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
     shelf_.add("Peek", "par(p : instrument; var c : real) : real; begin c := 0; return p.close[1] end;");
     shelf_.add("Clear", "par(var a : realvector) : realvector; begin a := 0; return 10 end;");
     shelf_.add("Zero", "par(var c : real) : real; begin c := 0; return 10 end;");
+    shelf_.add("Next", "par(var a : realvector) : realvector; begin return a + 1 end;");
     shelf_.add("Pop", "par(c : string; var z : set) : string; begin removefromset(z, 0); return c end;");
     shelf_.add("Grow", R"(par(var c : string; var z : set); var k : integer;
         begin for k := 1 to 500 do addtoset(z, "X") end; c := "Z" end;)");
@@ -52,9 +53,34 @@ TEST_F(Calls, KeepAValueThatIsChangedThroughAnotherName) {
         {"realvector", "return v * Zero(v[1])", "10 20 30"},
         {"real", "x := 1; return x + Zero(x) + x", "11"},
         {"realvector", "v := Shift(v, 1); return v", "? 1 2"},
+        {"realvector", "v := Next(v); w := Next(v); return w + v", "5 7 9"},
         {"string", R"(addtoset(codes, "A"); addtoset(codes, "B"); return Pop(codes[0], codes))", "A"},
         {"boolean", R"(addtoset(codes, "A"); addtoset(codes, "B"); return codes[0] = Pop("A", codes))", "T"},
         {"string", R"(addtoset(codes, "A"); Grow(codes[0], codes); return codes[0])", "Z"},
+    });
+}
+
+// A repeated operation is computed again after a call or a VAR parameter has changed what it reads, even
+// where that parameter is another name for the same storage.
+TEST_F(Calls, LetNoRepeatedOperationOutliveWhatItReads) {
+    shelf_.add("Clear", "par(var a : realvector) : realvector; begin a := 0; return 10 end;");
+    shelf_.add("Renew", "par(var a : realvector); begin a := a + 1 end;");
+    shelf_.add("Alias", R"(par(var a, c : realvector) : realvector; var d : realvector;
+        begin d := a + 1; c := 0; return d + (a + 1) end;)");
+    shelf_.add("Twice",
+               "par(var a, c : realvector) : realvector; begin return (a + 1) + (Clear(c) + (a + 1)) end;");
+    shelf_.add("Poke", R"(par(var a : realvector; var k : real) : realvector; var d : realvector;
+        begin d := a * 2; k := 10; return d + a * 2 end;)");
+    expectOutcomes({
+        {"realvector", "return (v + 1) + Clear(v) + (v + 1)", "13 14 15"},
+        {"realvector", "w := v + 1; Renew(v); return w + (v + 1)", "5 7 9"},
+        {"realvector", "return Alias(v, w)", "4 6 8"},
+        {"realvector", "return Alias(v, v)", "3 4 5"},
+        {"realvector", "return Twice(v, w)", "14 16 18"},
+        {"realvector", "return Twice(v, v)", "13 14 15"},
+        {"realvector", "return Poke(v, x)", "4 8 12"},
+        {"realvector", "return Poke(v, v[1])", "4 24 12"},
+        {"realvector", "m.close := v; return Poke(m.close, m.close[2]) + m.close", "5 10 36"},
     });
 }
 

@@ -62,6 +62,22 @@ TEST_F(Interpreter, FindsNothingEqualOrUnequalToAnUndefinedValue) {
     });
 }
 
+// An operation that a block computes more than once alike is computed once, for as long as nothing that it
+// reads has changed.
+TEST_F(Interpreter, ComputesARepeatedOperationAgainWhenWhatItReadsHasChanged) {
+    expectOutcomes({
+        {"realvector", "w := v + 1; bv := v + 1 > 2; return Alt(bv, w + (v + 1), v)", "1 6 8"},
+        {"realvector", "w := v + 1; v := 5; return w + (v + 1)", "8 9 10"},
+        {"realvector", "w := v + 1; v[1] := 5; return w + (v + 1)", "4 9 8"},
+        {"realvector", "w := v * x; x := 2; return w + v * x", "? ? ?"},
+        {"realvector", "x := 1; w := v * x; x := 2; return w + v * x", "3 6 9"},
+        {"realvector", "w := -v; for i := 0 to 1 do v[i] := 0 end; return w - (-v)", "-1 -2 0"},
+        // Each pass through a loop computes it anew.
+        {"realvector", "for i := 1 to 2 do w := v * 2; v := v * 2 + 1 end; return w + v", "13 21 29"},
+        {"booleanvector", "bv := not (v > 1); v := 0; return bv or not (v > 1)", "T T T"},
+    });
+}
+
 TEST_F(Interpreter, GuardsEveryIndex) {
     expectOutcomes({
         {"real", "i := 1; return v[i - 1] + 10 * v[i + 1] + 100 * v[2 * i - i]", "231"},

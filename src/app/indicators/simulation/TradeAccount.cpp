@@ -34,9 +34,11 @@ void InterestCurve::calculate(std::size_t slot, float days) {
     factors_[slot] = std::pow(yearlyGrowth_, days / daysPerYear);
 }
 
-TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes)
+TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes,
+                           PeriodValues values)
     : inputs_(inputs),
       keepsExtremes_(keepsExtremes),
+      writesValues_(values == PeriodValues::Written),
       mode_(static_cast<TradeMode>(settings.mode)),
       courtageBuy_(settings.courtageBuy / 100.0),
       courtageSell_(settings.courtageSell / 100.0),
@@ -69,7 +71,8 @@ TradeAccount::TradeAccount(const TradeSettings& settings, const TradeInputs& inp
     }
 
     if (finalPeriod_ < inputs_.lastIndex) {
-        inputs_.output[inputs_.lastIndex] = static_cast<float>(portfolioValue());
+        if (writesValues_)
+            inputs_.output[inputs_.lastIndex] = static_cast<float>(portfolioValue());
         creditInterest();  // on what a covered short sale has left beside a long position
         noteValue();
     }
@@ -225,18 +228,21 @@ void TradeAccount::holdUntil(int last) {
         if (!long_.isOpen)
             creditInterest();
         noteValue();
-        inputs_.output[period_] = static_cast<float>(portfolioValue());
+        if (writesValues_)
+            inputs_.output[period_] = static_cast<float>(portfolioValue());
         if (period_ == last)
             return;
     }
 }
 
 void TradeAccount::holdShares(int last) {
-    sellPrice_.forEach(
-        period_, last,
-        [cash = cash_, units = long_.units, output = inputs_.output](int period, double price) {
-            output[period] = static_cast<float>(cash + units * price);
-        });
+    if (writesValues_) {
+        sellPrice_.forEach(
+            period_, last,
+            [cash = cash_, units = long_.units, output = inputs_.output](int period, double price) {
+                output[period] = static_cast<float>(cash + units * price);
+            });
+    }
     period_ = last;
 }
 
@@ -249,17 +255,21 @@ void TradeAccount::holdCash(int last) {
         const float previousDay = std::exchange(day, days[period]);
         return cash *= interest_.growthOver(day - previousDay);
     };
-    if (short_.isOpen) {
+    if (short_.isOpen && writesValues_) {
         buyPrice_.forEach(period_, last, [&, holding = shortHolding()](int period, double price) {
             output[period] = static_cast<float>(cashAt(period) + holding.valueAt(price));
         });
     } else if (interest_.isFlat()) {
         // The same values without the chain of multiplications, which would cost a cycle or four a period.
-        for (int period = period_; period <= last; ++period)
+        for (int period = period_; writesValues_ && period <= last; ++period)
             output[period] = static_cast<float>(cash);
-    } else {
+    } else if (writesValues_) {
         for (int period = period_; period <= last; ++period)
             output[period] = static_cast<float>(cashAt(period));
+    } else {
+        // The cash grows by the same steps, in the same order, as when its values are written.
+        for (int period = period_; period <= last; ++period)
+            cashAt(period);
     }
     interestIncome_ += cash - cash_;
     cash_ = cash;

@@ -72,12 +72,14 @@ class TradeAccount {
 public:
     /// The settings have no undefined value. The inputs are checked, and outlive the account. The best and
     /// the worst value and deals, which only a report needs, are followed with `keepsExtremes`.
-    TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes);
+    TradeAccount(const TradeSettings& settings, const TradeInputs& inputs, bool keepsExtremes,
+                 PeriodValues values = PeriodValues::Written);
 
     /// Is told of each transaction when it has been made.
     using Listener = std::function<void(const Position& side, const Transaction& transaction)>;
 
-    /// Follows the events of the inputs, and writes the value of every period. The listener may be empty.
+    /// Follows the events of the inputs, and writes the value of every period unless they are skipped. The
+    /// listener may be empty.
     void tradeToEnd(const Listener& listener);
 
     [[nodiscard]] int period() const { return period_; }
@@ -119,7 +121,7 @@ private:
     Transaction exitShort();
 
     /// Ends the periods from the current one to `last` without a further transaction: credits the interest
-    /// of each, and writes its value to the output.
+    /// of each, and writes its value to the output when values are written.
     void holdUntil(int last);
 
     [[nodiscard]] bool sellsShort() const { return shortShare_ > 0; }
@@ -137,6 +139,7 @@ private:
 
     const TradeInputs& inputs_;
     bool keepsExtremes_ = false;
+    bool writesValues_ = true;
     TradeMode mode_ = TradeMode::Shares;
     double courtageBuy_ = 0;  ///< fractions, these three
     double courtageSell_ = 0;

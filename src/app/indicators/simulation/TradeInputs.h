@@ -36,6 +36,10 @@ struct TradeSignals {
     std::span<std::uint8_t> exitEvents;
 };
 
+/// Whether a run writes the account's value of every period to `TradeInputs::output`. Its results are the
+/// same either way.
+enum class PeriodValues { Written, Skipped };
+
 /// The caller's arrays, indexed by period. Each must reach `lastIndex`.
 struct TradeInputs {
     std::span<const float> low;

@@ -92,7 +92,7 @@ void TradeSimulator::prepareSignals(const TradeSignals& side, bool withStopLoss)
 }
 
 template <class Finish>
-TradeStatus TradeSimulator::simulate(Finish finish) {
+TradeStatus TradeSimulator::simulate(Finish finish, PeriodValues values) {
     if (inputs_.firstIndex >= inputs_.lastIndex || inputs_.startIndex < inputs_.firstIndex)
         return TradeStatus::BadRange;
     if (!checkInputs())
@@ -100,7 +100,7 @@ TradeStatus TradeSimulator::simulate(Finish finish) {
     prepareSignals(inputs_.longSide, settings_.useStopLoss);
     prepareSignals(inputs_.shortSide, false);
 
-    TradeAccount account(settings_, inputs_, report_ != nullptr);
+    TradeAccount account(settings_, inputs_, report_ != nullptr, report_ ? PeriodValues::Written : values);
     if (report_)
         tradeAndReport(account, inputs_, TradeReport(*report_));
     else
@@ -112,8 +112,9 @@ TradeStatus TradeSimulator::run() {
     return simulate([](const TradeAccount&) { return TradeStatus::Ok; });
 }
 
-TradeStatus TradeSimulator::getResults(TradeResults& results) {
-    return simulate([&](const TradeAccount& account) { return sumUp(account, inputs_.startIndex, results); });
+TradeStatus TradeSimulator::getResults(TradeResults& results, PeriodValues values) {
+    return simulate([&](const TradeAccount& account) { return sumUp(account, inputs_.startIndex, results); },
+                    values);
 }
 
 }  // namespace morvalen

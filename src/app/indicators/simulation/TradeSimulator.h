@@ -32,15 +32,15 @@ public:
     void writeSettingsReport() const;
 
     TradeStatus run();
-    /// Runs, and sums the run up.
-    TradeStatus getResults(TradeResults& results);
+    /// Runs, and sums the run up. A report has the values written in any case.
+    TradeStatus getResults(TradeResults& results, PeriodValues values = PeriodValues::Written);
 
 private:
     /// Pairs the signals of one side into its events.
     void prepareSignals(const TradeSignals& side, bool withStopLoss) const;
     /// `finish` is given the account as the run leaves it.
     template <class Finish>
-    TradeStatus simulate(Finish finish);
+    TradeStatus simulate(Finish finish, PeriodValues values = PeriodValues::Written);
 
     TradeSettings settings_;
     TradeInputs inputs_;

@@ -168,7 +168,9 @@ std::optional<ProfitResult> ProfitEvaluator::evaluate(bool acceptAll, const std:
             simulator_.writeSettingsReport();
         }
         TradeResults trade;
-        const TradeStatus status = simulator_.getResults(trade);
+        // Only a report reads the value of each period.
+        const TradeStatus status =
+            simulator_.getResults(trade, report.file ? PeriodValues::Written : PeriodValues::Skipped);
         simulator_.clearReportFile();
         if (status != TradeStatus::Ok)
             return std::nullopt;

@@ -2,8 +2,10 @@
 // in double precision.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "app/indicators/simulation/TradeSimulator.h"
 
@@ -266,6 +268,38 @@ TEST(TradeSimulator, FollowsItsRulesOverRandomMarkets) {
         }
         for (int i = start; i < length; ++i)
             ASSERT_NEAR(values[i], expected[i], 1e-4 * std::max(1.0, std::abs(expected[i]))) << "at " << i;
+
+        // Without the value of each period a run sums up to the same bits, also over prices with holes, and
+        // leaves the output as it was.
+        Prices holed = prices;
+        for (int i = pick(7); i < length; i += 1 + pick(9)) {
+            (pick(2) == 0 ? holed.low : holed.high)[i] = pick(2) == 0 ? undefinedFloat : gapFloat;
+            if (pick(3) == 0)
+                holed.close[i] = pick(2) == 0 ? undefinedFloat : gapFloat;
+        }
+        const auto sumUp = [&](PeriodValues periodValues, Floats& output) {
+            Flags entries = buy, exits = sell;
+            Flags marks[4] = {Flags(buy.size()), Flags(buy.size()), Flags(buy.size()), Flags(buy.size())};
+            TradeSimulator holedRun(settings);
+            EXPECT_TRUE(holedRun.setInputs({holed.low,
+                                            holed.high,
+                                            holed.close,
+                                            holed.days,
+                                            {entries, exits, marks[0], marks[1]},
+                                            {exits, entries, marks[2], marks[3]},
+                                            output,
+                                            0,
+                                            length - 1,
+                                            start}));
+            TradeResults summed;
+            const TradeStatus status = holedRun.getResults(summed, periodValues);
+            return std::tuple(status, std::bit_cast<std::uint32_t>(summed.yearlyGrowth), summed.deals,
+                              summed.profitableDeals, std::bit_cast<std::uint32_t>(summed.timeInMarket));
+        };
+        Floats written(prices.close.size());
+        Floats untouched(prices.close.size(), 7.0F);
+        EXPECT_EQ(sumUp(PeriodValues::Skipped, untouched), sumUp(PeriodValues::Written, written));
+        EXPECT_EQ(untouched, Floats(prices.close.size(), 7.0F));
     }
     EXPECT_GT(runs, 200);
 }
