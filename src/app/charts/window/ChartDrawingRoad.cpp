@@ -8,7 +8,6 @@
 #include "foundation/ui/desktop/Clipboard.h"
 #include "foundation/ui/draw/metafile/MetaFile.h"
 #include "foundation/ui/window/VNotifier.h"
-#include "platform/Path.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -164,10 +163,8 @@ void MultiChartGeneral::edit(EditCommand command) {
 }
 
 bool MultiChartGeneral::exportTo(std::string_view path) {
-    // A name that says which kind it is rules over the user's setting.
-    const bool preferred = appContext().ini().getInt(programSection, "Metafile", 0) != 0;
-    const bool metaFile =
-        path::hasExtension(path, ".WMF") || (preferred && !path::hasExtension(path, ".BMP"));
+    // The setting alone decides the kind, as it decided the pattern that the file was chosen by.
+    const bool metaFile = appContext().ini().getInt(programSection, "Metafile", 0) != 0;
     return saveAsPicture(metaFile ? PictureKind::MetaFile : PictureKind::Bitmap, path);
 }
 

@@ -51,6 +51,28 @@ bool focusFirstItem(QWidget& dialog) {
     return false;
 }
 
+/// The arrow keys move round a set of radio buttons that no group looks after, as they do round a group's:
+/// past either end to the other, over the buttons that cannot be chosen. Qt would stop at the ends.
+bool moveInRadioSet(QWidget* focus, KeyCode key) {
+    auto* radio = qobject_cast<QRadioButton*>(focus);
+    if (!radio || !radio->autoExclusive() || !radio->parentWidget() || plainKey(key) < Key::Left ||
+        plainKey(key) > Key::Down)
+        return false;
+    QList<QRadioButton*> set;
+    for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other == radio ||
+            (other->autoExclusive() && other->isEnabled() && other->isVisibleTo(radio->window())))
+            set.append(other);
+    const auto count = set.size();
+    const bool forward = plainKey(key) == Key::Right || plainKey(key) == Key::Down;
+    QRadioButton* next = set[(set.indexOf(radio) + (forward ? 1 : count - 1)) % count];
+    if (next != radio) {
+        ui::giveFocus(*next);
+        next->click();
+    }
+    return true;
+}
+
 bool followTabOrder(ui::ClientWidget& dialog, bool forward) {
     dialog.moveFocus(forward);
     ui::noteFocus(dialog.focusWidget());
@@ -230,7 +252,9 @@ bool VDialog::keyDown(KeyCode key, char character) {
         return true;
     }
     // Items that have no object of their own send their keys straight here, and Qt moves their focus.
-    const QWidget* focus = peer() ? peer()->outer()->focusWidget() : nullptr;
+    QWidget* focus = peer() ? peer()->outer()->focusWidget() : nullptr;
+    if (moveInRadioSet(focus, key))
+        return true;
     if (plainKey(key) != Key::Enter || !hasFocus() || (focus && focus->inherits("QPlainTextEdit")))
         return false;
     return VPopupWindow::keyDown(key, character);

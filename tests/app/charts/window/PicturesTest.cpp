@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "ChartWindowTest.h"
 #include "app/charts/window/ChartPictures.h"
 #include "foundation/ui/desktop/Clipboard.h"
@@ -47,11 +49,33 @@ TEST_F(Pictures, ShowWhatTheScreenDoesApartFromTheCrossHair) {
     EXPECT_TRUE(clipboard::picture().toDIB() == screen);
     EXPECT_FALSE(desk.context.pictureMode);
 
+    desk.context.ini().setInt("Quexal", "Metafile", 1);
     ASSERT_TRUE(chart.exportTo(folder + "/a.wmf"));
     const std::string metaFile = files::read(folder + "/a.wmf").value();
     EXPECT_EQ(playMetaFile(metaFile).getSize(), chart.getSize());
+    desk.context.ini().removeKey("Quexal", "Metafile");  // a copy is a metafile unless the setting says not
     chart.edit(EditCommand::Copy);
     EXPECT_TRUE(clipboard::data("image/wmf") == metaFile);
+}
+
+TEST_F(Pictures, AreExportedInTheKindThatTheSettingSaysWhateverTheirName) {
+    MultiChart& chart = open();
+    const std::string bitmap = "BM";
+    const std::string metaFile = "\xD7\xCD\xC6\x9A";
+    const struct {
+        std::optional<int> setting;
+        const char* name;
+        const std::string& start;
+    } cases[] = {{std::nullopt, "a.wmf", bitmap},
+                 {0, "b.WMF", bitmap},
+                 {1, "c.bmp", metaFile},
+                 {2, "d.BMP", metaFile}};
+    for (const auto& [setting, name, start] : cases) {
+        if (setting)
+            desk.context.ini().setInt("Quexal", "Metafile", *setting);
+        ASSERT_TRUE(chart.exportTo(folder + "/" + name)) << name;
+        EXPECT_THAT(files::read(folder + "/" + name).value(), testing::StartsWith(start)) << name;
+    }
 }
 
 TEST_F(Pictures, OfALinkedWindowComeFromFullPaintsOnly) {

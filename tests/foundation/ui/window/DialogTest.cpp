@@ -202,6 +202,31 @@ TEST_F(Dialogs, TabbingIntoRadioButtonsLandsOnTheCheckedOne) {
     EXPECT_FALSE(dialog.runModal());
 }
 
+TEST_F(Dialogs, ArrowsGoRoundASetOfRadioButtonsThatNoGroupLooksAfter) {
+    VRadioButton day(Id::Day, &dialog);
+    VRadioButton week(Id::Week, &dialog);
+    VRadioButton month(Id::Month, &dialog);
+    std::vector<std::string> heard;
+    week.setCallback([&] { heard.push_back("week"); });
+    dialog.show();
+    const struct {
+        KeyCode key;
+        VRadioButton& lands;
+    } steps[] = {{Key::Down, day}, {Key::Up, month}, {Key::Right, day}, {Key::Left, month}, {Key::Up, week}};
+    user.click(month);
+    for (const auto& [key, lands] : steps) {
+        user.press(key);
+        EXPECT_TRUE(lands.hasFocus() && lands.isChecked()) << key;
+    }
+    EXPECT_FALSE(day.isChecked() || month.isChecked());
+    EXPECT_THAT(heard, ElementsAre("week"));
+
+    day.enable(false);
+    user.press(Key::Down);
+    user.press(Key::Down);
+    EXPECT_TRUE(week.hasFocus() && week.isChecked());
+}
+
 TEST_F(Dialogs, AModalDialogShieldsTheOtherWindowsAndTheirAccelerators) {
     int fired = 0;
     VPushButton outside({0, 0, 80, 24}, &top, 0, "Ute");
