@@ -1,6 +1,8 @@
 // The real launcher on a real display, used with keys and mouse as by a new user.
 #include "FirstChart.h"
 
+#include <thread>
+
 namespace morvalen {
 namespace {
 
@@ -149,6 +151,31 @@ TEST_F(FirstChart, ADialogOfTheWorkspaceComesBackWhereItWasLeftRoundAfterRound) 
         EXPECT_TRUE(comesTrue([&] { return screen.areaOf(presentations) == left; }, 20s)) << round;
         ASSERT_TRUE(exitsCleanly());
     }
+}
+
+TEST_F(FirstChart, TheMainWindowLeftMaximisedComesBackToItsNormalPlaceWhenRestored) {
+    // Brought back from the maximised state, the window was placed by the widths of the maximised frame,
+    // which has no border, before the desktop told those of the normal one, and so moved by a border.
+    const auto restoredArea = [&] {
+        screen.maximise(mainWindow, false);
+        test::ScreenArea area;
+        const bool stays = comesTrue([&] {
+            const test::ScreenArea before = screen.areaOf(mainWindow);
+            std::this_thread::sleep_for(500ms);
+            area = screen.areaOf(mainWindow);
+            return area == before;
+        });
+        return stays ? area : test::ScreenArea{};
+    };
+    ASSERT_TRUE(startDemo());
+    const test::ScreenArea normal = restoredArea();
+    screen.maximise(mainWindow, true);
+    ASSERT_TRUE(comesTrue([&] { return screen.areaOf(mainWindow).width > normal.width; }));
+    ASSERT_TRUE(exitsCleanly());
+    ASSERT_TRUE(start());
+    EXPECT_GT(screen.areaOf(mainWindow).width, normal.width) << "it starts maximised";
+    EXPECT_EQ(restoredArea(), normal);
+    ASSERT_TRUE(exitsCleanly());
 }
 
 TEST_F(FirstChart, AnInstrumentWithoutPricesLeavesTheOldChart) {

@@ -159,6 +159,38 @@ bool Screen::activate(const std::string& title) const {
     });
 }
 
+void Screen::maximise(const std::string& title, bool maximised) const {
+    const std::string word = windowOf(title);
+    require(!word.empty(), "no window " + title);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> server(xcb_connect(nullptr, nullptr),
+                                                                                xcb_disconnect);
+    const auto atom = [&](std::string_view name) {
+        const auto reply = owned(xcb_intern_atom_reply(
+            server.get(), xcb_intern_atom(server.get(), 0, name.size(), name.data()), nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    constexpr std::uint32_t add = 1;
+    constexpr std::uint32_t remove = 0;
+    constexpr std::uint32_t fromAUser = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(std::stoul(word));
+    message.type = atom("_NET_WM_STATE");
+    message.data.data32[0] = maximised ? add : remove;
+    message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[3] = fromAUser;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server.get())).data->root;
+    // Sent without a reply to wait for, the message is lost with the connection.
+    const auto refused = owned(xcb_request_check(
+        server.get(),
+        xcb_send_event_checked(server.get(), 0, root,
+                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                               reinterpret_cast<const char*>(&message))));
+    require(!refused, "the window manager was not asked");
+}
+
 bool Screen::isGone(const std::string& title) const {
     return comesTrue([&] { return windowOf(path::nativeSpelling(title)).empty(); });
 }

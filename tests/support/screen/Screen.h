@@ -62,6 +62,8 @@ public:
     [[nodiscard]] bool isActive(const std::string& title) const;
     /// Brings the window forward, as a user clicks on it, until it is active.
     [[nodiscard]] bool activate(const std::string& title) const;
+    /// Maximises the window or brings it back to its normal place, as the button in its caption does.
+    void maximise(const std::string& title, bool maximised) const;
     /// Waits for the last window of that title to close.
     [[nodiscard]] bool isGone(const std::string& title) const;
     /// Keys are pressed once: a second press would land in the window that the first opens, however long

@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "foundation/ui/native/FrameNotices.h"
+
 namespace morvalen::ui {
 namespace {
 
@@ -37,6 +39,12 @@ bool isFrameless(const QWidget& window) {
 
 bool isNormal(const QWidget& window) {
     return !(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+/// A maximised frame has no border, and one that covers the whole screen no caption either.
+bool fillsTheScreen(const QWidget& window) {
+    const Qt::WindowStates state = window.windowState();
+    return !(state & Qt::WindowMinimized) && (state & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 /// The widths that the desktop gives now, once it has framed the window. An X11 window manager takes the
@@ -77,7 +85,7 @@ QMargins DesktopFrame::normalMargins(const QWidget& window) const {
 QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf size) {
     const QMargins assumed = normalMargins(window);
     assumed_ = assumed;
-    if (toldMargins(window) && isNormal(window)) {
+    if (toldMargins(window) && isNormal(window) && !awaitsWidths(window)) {
         wish_.reset();
     } else {
         const SizeOf kept = wish_ ? wish_->size : SizeOf::Inside;
@@ -88,7 +96,14 @@ QRect DesktopFrame::insideFor(const QWidget& window, const QRect& frame, SizeOf 
 
 std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     const std::optional<QMargins> told = toldMargins(window);
-    if (!told || !isNormal(window))
+    if (!told)
+        return std::nullopt;
+    if (!isNormal(window)) {
+        if (fillsTheScreen(window) && !told->isNull() && !isFrameless(window) && hearsFrameNotices())
+            left_ = *told;
+        return std::nullopt;
+    }
+    if (awaitsWidths(window))
         return std::nullopt;
     // An X11 window manager reparents a window a moment after it is mapped, and until then its frame reads
     // 0 wide. Taken as told, that would use up the wish, and the real widths would leave the window out of
@@ -96,6 +111,7 @@ std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
     // is never used, which leaves the window as it was placed.
     if (told->isNull() && !isFrameless(window))
         return std::nullopt;
+    left_.reset();
     seen_ = *told;
     if (!isFrameless(window)) {
         seenFrames().byKind[kindOf(window)] = *told;
@@ -123,7 +139,15 @@ void DesktopFrame::keepCentred() {
         wish_->centred = true;
 }
 
+bool DesktopFrame::awaitsWidths(const QWidget& window) const {
+    if (!left_ || !isNormal(window) || toldMargins(window) != left_)
+        return false;
+    const QWindow* handle = window.windowHandle();
+    return !handle || !hasToldWidthsSinceState(*handle);
+}
+
 void DesktopFrame::forget() {
+    left_.reset();
     wish_.reset();
     seen_.reset();
     assumed_.reset();

@@ -44,7 +44,13 @@ private:
         bool centred = false;
     };
 
+    /// Whether the window is back in the normal state while its frame still reads as wide as when it filled
+    /// the screen. An X11 desktop tells the normal frame's widths only after the state, and until it has, a
+    /// place that the window is given or that it is to take is kept for later.
+    [[nodiscard]] bool awaitsWidths(const QWidget& window) const;
+
     std::optional<Wish> wish_;
+    std::optional<QMargins> left_;  ///< as told while maximised or full screen
     std::optional<QMargins> seen_;
     std::optional<QMargins> assumed_;
 };

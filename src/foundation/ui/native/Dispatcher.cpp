@@ -6,6 +6,7 @@
 
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/EditMenu.h"
+#include "foundation/ui/native/FrameNotices.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/QtText.h"
 #include "foundation/ui/window/VAppView.h"
@@ -174,6 +175,7 @@ InputState& inputState() {
 
 void installDispatcher() {
     qApp->installEventFilter(new Dispatcher(qApp));
+    watchFrameNotices();
 }
 
 bool isShielded(const VWindow& window) {
