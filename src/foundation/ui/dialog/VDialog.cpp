@@ -11,6 +11,7 @@
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/Dispatcher.h"
+#include "foundation/ui/native/OwnedDialog.h"
 #include "foundation/ui/native/PaintedWidgets.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/TemplateBuilder.h"
@@ -235,12 +236,7 @@ void VDialog::centreOverParent() {
     // The frame, caption included, stays on the screen. No dialog is larger than the screen; one that is
     // built from a template scrolls what does not fit.
     const QRect present = peer()->bounds();
-    QRect place(present.topLeft(), present.size().boundedTo(screen.size()));
-    place.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : screen.center());
-    place.moveRight(std::min(place.right(), screen.right()));
-    place.moveBottom(std::min(place.bottom(), screen.bottom()));
-    place.moveLeft(std::max(place.left(), screen.left()));
-    place.moveTop(std::max(place.top(), screen.top()));
+    const QRect place = ui::centredFrame(present.size().boundedTo(screen.size()), owner, screen);
     peer()->place(place, place.size() == present.size() ? ui::SizeOf::Unchanged : ui::SizeOf::Window);
     if (peer())
         peer()->keepCentred();

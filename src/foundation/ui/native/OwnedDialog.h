@@ -9,7 +9,12 @@
 
 namespace morvalen::ui {
 
-/// False when the dialog is rejected or destroyed, or the application quits.
+/// Where a frame of `size` goes as a dialog opens: centred on its owner's frame, or on the screen's free area
+/// `screen` when it has no shown owner, and moved onto that area, its caption first.
+[[nodiscard]] QRect centredFrame(QSize size, const QWidget* owner, const QRect& screen);
+
+/// False when the dialog is rejected or destroyed, or the application quits. One that its own code has not
+/// placed opens centred by its frame, as the library's dialogs do.
 bool runDialog(QDialog& dialog);
 
 /// Qt deletes a dialog with its owner, which may be closed while the dialog runs, so it cannot be a local.
