@@ -46,6 +46,12 @@ TEST_F(FirstChart, AnEmptyDatabaseGivesOneWarningAndNoChart) {
     ini.setInt("Quexal", "ConfirmExit", 0);
     launcher = startLauncher();
     ASSERT_TRUE(screen.activate("No Sets"));
+    // The box lies in the middle of the panel that it came up over, by its whole frame; placed by Qt, it
+    // left out its caption.
+    const test::ScreenArea box = screen.areaOf("No Sets");
+    const test::ScreenArea owner = screen.areaOf(panel);
+    EXPECT_NEAR(box.x + box.width / 2, owner.x + owner.width / 2, 1);
+    EXPECT_NEAR(box.y + box.height / 2, owner.y + owner.height / 2, 1);
     screen.xdotool("key Return");
     EXPECT_TRUE(showsOnlyFrameAndPanel());
     EXPECT_EQ(screen.count(priceBlue), 0);
