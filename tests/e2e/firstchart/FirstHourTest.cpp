@@ -84,9 +84,14 @@ TEST_F(FirstHour, AScriptThatClosesItselfFromThePanelLeavesTheExitToTheUser) {
     screen.xdotool("key --delay 400 alt+a a");
     ASSERT_TRUE(isActive(messageBox));  // "Spara ändringar i aktuell arbetsyta?" with Ja, Nej and Avbryt
     EXPECT_FALSE(launcher->waitFor(0ms));
-    // The box lies over the middle of the frame, with Nej, the middle of its row of buttons, there.
+    // The box lies in the middle of the frame by its whole frame; placed by Qt, it was a caption higher. Nej
+    // is the middle of its row of buttons, along its bottom.
     const test::ScreenArea frame = screen.areaOf(mainWindow);
-    clickIn(mainWindow, frame.width / 2, frame.height / 2);
+    const test::ScreenArea box = screen.areaOf(messageBox);
+    EXPECT_NEAR(box.x + box.width / 2, frame.x + frame.width / 2, 1);
+    EXPECT_NEAR(box.y + box.height / 2, frame.y + frame.height / 2, 1);
+    constexpr int buttonsAboveTheBottom = 24;
+    clickIn(messageBox, box.width / 2, box.height - buttonsAboveTheBottom);
     EXPECT_TRUE(ends());
 }
 
