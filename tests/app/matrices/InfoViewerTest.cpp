@@ -189,6 +189,29 @@ TEST_F(InfoViewerTest, ADoubleClickedAddressGoesToTheDesktop) {
     TxInfoEditor::setLinkOpener(nullptr);
 }
 
+TEST_F(InfoViewerTest, TheKeypadSwitchesTheCaptionFromTheTexts) {
+    // The texts hold the focus, so the keypad reaches the viewer through them.
+    InfoViewer& viewer = open(Kind::CompanyDescription, "ERIC");
+    viewer.textEditor().takeFocus();
+    user.press(Key::PadMultiply);
+    EXPECT_FALSE(viewer.hasCaption());
+    user.press(Key::PadDivide);
+    EXPECT_TRUE(viewer.hasCaption());
+
+    // An own text types both, except "/" while the caption is hidden.
+    InfoViewer& own = open(Kind::OwnText, "ERIC");
+    own.textEditor().takeFocus();
+    user.press(Key::PadMultiply);
+    user.press(Key::PadDivide);
+    EXPECT_TRUE(own.hasCaption());
+    EXPECT_EQ(own.textEditor().getText(), "*/");
+    own.showCaption(false);
+    user.press(Key::PadDivide);
+    EXPECT_TRUE(own.hasCaption());
+    EXPECT_EQ(own.textEditor().getText(), "*/");
+    own.textEditor().clearModified();
+}
+
 /// The labels of a menu, separators as "-".
 std::vector<std::string> labelsOf(const VMenu& menu) {
     std::vector<std::string> labels;

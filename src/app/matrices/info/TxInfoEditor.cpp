@@ -42,6 +42,19 @@ bool TxInfoEditor::leftDoubleClick(int x, int y) {
     return openLinkAtCaret() || VTextEditor::leftDoubleClick(x, y);
 }
 
+bool TxInfoEditor::keyDown(KeyCode key, char character) {
+    // The window never holds the focus itself, so its caption keys come through its texts: a read-only text
+    // types neither, and an own text types both except "/" while the caption is hidden, else it never
+    // could come back from the keyboard.
+    const bool captionKey = key == Key::PadDivide || key == Key::PadMultiply;
+    if (captionKey && owner_.hasCaptionKeys() &&
+        (isReadOnly() || (key == Key::PadDivide && !owner_.captionShown()))) {
+        owner_.showCaptionFromText(key == Key::PadDivide);
+        return true;
+    }
+    return VTextEditor::keyDown(key, character);
+}
+
 bool TxInfoEditor::rightButtonDown(int x, int y) {
     showContextMenu(clientToScreen({x, y}));
     return true;

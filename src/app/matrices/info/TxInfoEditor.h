@@ -19,6 +19,11 @@ public:
     [[nodiscard]] virtual bool isLocked() const { return false; }
     virtual void toggleLock() {}
     virtual void chooseFont() = 0;
+    /// Whether keypad "/" and "*" in the text show and hide the window's caption, whether it is shown, and
+    /// the switch that they use.
+    [[nodiscard]] virtual bool hasCaptionKeys() const { return false; }
+    [[nodiscard]] virtual bool captionShown() const { return true; }
+    virtual void showCaptionFromText(bool /*shown*/) {}
 };
 
 class TxInfoEditor : public VTextEditor {
@@ -44,6 +49,7 @@ public:
 
     bool leftDoubleClick(int x, int y) override;
     bool rightButtonDown(int x, int y) override;
+    bool keyDown(KeyCode key, char character) override;
 
 private:
     InfoTextOwner& owner_;
