@@ -77,6 +77,11 @@ TEST_F(FunctionEditor, AnIndicatorIsWrittenCompiledMendedAndRun) {
     key("F9");
     ASSERT_TRUE(shows(errorWindow));
     picture("4-compile-error");
+    // It first opens over the middle of the main window; at the screen's corner it hid the menu bar.
+    const test::ScreenArea errors = screen.areaOf(errorWindow);
+    const test::ScreenArea owner = screen.areaOf(mainWindow);
+    EXPECT_NEAR(errors.x + errors.width / 2, owner.x + owner.width / 2, 2);
+    EXPECT_NEAR(errors.y + errors.height / 2, owner.y + owner.height / 2, 12);
     EXPECT_TRUE(staysWhenMinimised(errorWindow));
     picture("4-minimised");
     // The main window itself still goes down, and comes back, with the error window open.

@@ -229,7 +229,8 @@ void VDialog::centreOverParent() {
     QWidget& widget = *peer()->outer();
     if (QLayout* layout = widget.layout())
         layout->activate();
-    if (widget.geometry().topLeft() != QPoint(0, 0))
+    // Not yet given a place: a template's inside still lies at (0, 0), a frame's frame does.
+    if (widget.geometry().topLeft() != QPoint(0, 0) && peer()->bounds().topLeft() != QPoint(0, 0))
         return;
     const QRect screen = ui::toQRect(workArea());
     const QWidget* owner = widget.parentWidget();
