@@ -126,8 +126,10 @@ private:
     std::optional<KeptValue> kept_;
 };
 
+// The translation recurses once per operation of a nested expression, so what builds each operation's code
+// stays out of the recursing frames.
 template <class Result, class Source, class Apply>
-ValueCode mapped(Apply apply, ValueCode operand, Destination destination) {
+[[gnu::noinline]] ValueCode mapped(Apply apply, ValueCode operand, Destination destination) {
     return [apply, operand = std::move(operand), destination](Frame& frame, Slot* out) {
         if (destination.isFilled(frame, out))
             return;
@@ -141,7 +143,7 @@ ValueCode mapped(Apply apply, ValueCode operand, Destination destination) {
 }
 
 template <class Result, class Left, class Right, class Apply>
-ValueCode combined(Apply apply, ValueCode left, ValueCode right, Destination destination) {
+[[gnu::noinline]] ValueCode combined(Apply apply, ValueCode left, ValueCode right, Destination destination) {
     return [apply, left = std::move(left), right = std::move(right), destination](Frame& frame, Slot* out) {
         if (destination.isFilled(frame, out))
             return;
@@ -156,7 +158,8 @@ ValueCode combined(Apply apply, ValueCode left, ValueCode right, Destination des
 }
 
 template <class Result>
-ValueCode combined(const Expression& operation, ValueCode left, ValueCode right, Destination destination) {
+[[gnu::noinline]] ValueCode combined(const Expression& operation, ValueCode left, ValueCode right,
+                                     Destination destination) {
     return operators::withOperation<Result, ValueCode>(operation, [&]<class T>(auto apply, T) {
         using Vector = VectorElements<T>;
         using Scalar = RepeatedScalar<T>;
