@@ -54,7 +54,8 @@ public:
     [[nodiscard]] QRect bounds() const;
     /// The same in the normal state, whatever the state is now.
     [[nodiscard]] QRect normalBounds() const;
-    /// Moves a top-level window that was placed before the desktop framed it, now that the frame is known.
+    /// Moves a top-level window that was placed before the desktop framed it, now that the frame is known and
+    /// the window is shown.
     void settleFrame();
     /// The desktop was asked for a frame of another kind.
     void frameChanged() { desktop_.forget(); }
