@@ -109,32 +109,44 @@ std::string specOf(const MultiChart& chart) {
     return test::outline(spec);
 }
 
+/// Opens the chart's settings and every group of them, and confirms each as it stands: nothing may change.
+void expectSameAfterConfirmedSettings(test::ChartDesk& desk, const ParameterBlock& spec) {
+    MultiChart& chart = desk.open(spec);
+    const auto kinds = graphKindsOf(chart);
+    const std::string opened = specOf(chart);
+    test::User user;
+    user.whenDialog([&](VDialog& form) {
+        for (int row = 0; row < spec.block("pblockForm")->count(); ++row) {
+            if (user.textOf(form, PBlockForm::entryId(row)) == "Inställningar"_1252) {
+                user.whenDialog([&](VDialog& group) { user.click(group, okId); });
+                user.click(form, PBlockForm::entryId(row));
+            }
+        }
+        user.click(form, okId);
+    });
+    chart.showModelSettings();
+    EXPECT_EQ(graphKindsOf(desk.newest()), kinds);
+    EXPECT_EQ(specOf(desk.newest()), opened);
+    desk.window.client().destroyChildren();
+}
+
+TEST_F(ContentTest, EveryPresentationLooksTheSameAfterItsSettingsAreConfirmed) {
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            SCOPED_TRACE(name);
+            expectSameAfterConfirmedSettings(desk, desk.presentationSpec(name, shareCode));
+        }
+    }
+}
+
 TEST_F(ContentTest, TheDemonstrationChartsLookTheSameAfterTheirSettingsAreConfirmed) {
     ASSERT_EQ(runProgram({programFolder() + "makedemo", {}}), 0);
     ParameterBlock workspace;
     ASSERT_TRUE(workspace.readFile(directoryPath(DirectoryKind::Workspace) + "Demo.QXW"));
-    test::User user;
     int charts = 0;
     while (const ParameterBlock* stored = workspace.block("MultiChart" + std::to_string(charts + 1))) {
-        const ParameterBlock spec = *stored->block("Main");
-        SCOPED_TRACE(spec.textOr("title"));
-        MultiChart& chart = desk.open(spec);
-        const auto kinds = graphKindsOf(chart);
-        const std::string opened = specOf(chart);
-        // Every group of settings is opened and confirmed as it stands, and then the form.
-        user.whenDialog([&](VDialog& form) {
-            for (int row = 0; row < spec.block("pblockForm")->count(); ++row) {
-                if (user.textOf(form, PBlockForm::entryId(row)) == "Inställningar"_1252) {
-                    user.whenDialog([&](VDialog& group) { user.click(group, okId); });
-                    user.click(form, PBlockForm::entryId(row));
-                }
-            }
-            user.click(form, okId);
-        });
-        chart.showModelSettings();
-        EXPECT_EQ(graphKindsOf(desk.newest()), kinds);
-        EXPECT_EQ(specOf(desk.newest()), opened);
-        desk.window.client().destroyChildren();
+        SCOPED_TRACE(stored->block("Main")->textOr("title"));
+        expectSameAfterConfirmedSettings(desk, *stored->block("Main"));
         ++charts;
     }
     EXPECT_EQ(charts, 3);
