@@ -23,16 +23,16 @@ const VRectangle panelBelowLegends = VRectangle::fromSize(12, 206, 312, 226);
 
 struct DemoChart {
     const char* presentation = "";
-    const char* style = "";
+    PriceStyle style = PriceStyle::Bar;
     int barWidth = 0;
     int x = 0, y = 0, width = 0, height = 0;  ///< a load scales the windows together to fill the frame
 };
 
 /// The last one gets the focus.
 constexpr DemoChart charts[] = {
-    {"MACD", "Linje", 3, 900, 0, 700, 400},
-    {"Kursband", "Stapel", 3, 900, 400, 700, 400},
-    {"Bollingerband", "Candlestick", 7, 0, 0, 900, 800},
+    {"MACD", PriceStyle::Line, 3, 900, 0, 700, 400},
+    {"Kursband", PriceStyle::Bar, 3, 900, 400, 700, 400},
+    {"Bollingerband", PriceStyle::Candlestick, 7, 0, 0, 900, 800},
 };
 
 ParameterBlock storedChart(const DemoChart& chart) {
@@ -41,7 +41,7 @@ ParameterBlock storedChart(const DemoChart& chart) {
         throw std::runtime_error(std::string("there is no presentation ") + chart.presentation);
     ParameterBlock spec = presentation->createModelSpec();
     setChartItem(spec, firstItem);
-    spec.findGraphSpec()->setText("GraphType", chart.style);
+    setPriceStyle(spec, chart.style);
 
     ParameterBlock stored;
     stored.setBlock("Main", std::move(spec));

@@ -1,10 +1,12 @@
 #include "app/charts/window/ChartSpec.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/dialogs/form/PBlockForm.h"
 #include "app/host/AppContext.h"
 #include "app/indicators/operators/Specification.h"
+#include "app/models/presentation/XGraph.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -12,6 +14,12 @@ namespace {
 
 /// In the order of `ChartPeriod`.
 constexpr std::array<std::string_view, 4> periodWords{"Day", "Week", "Month", "INTRADAY"};
+
+/// The kinds of chart, by "HelpCode", whose price graph takes its style from a tagged node.
+constexpr struct {
+    int kind;
+    int tag;
+} styleTags[] = {{301, 7}, {309, 502}, {310, 502}, {1728, 2036}, {1750, 2043}, {1754, 2041}};
 
 }  // namespace
 
@@ -80,6 +88,31 @@ bool setFormValueByNumber(ParameterBlock& form, int number, std::string_view val
         }
     }
     return false;
+}
+
+void storeModelParameter(ParameterBlock& spec, int tag, std::string_view value) {
+    if (tag > 0)  // 0 would reach every text that has no tag
+        spec.setTextByTag(tag, value);
+    if (ParameterBlock* form = spec.block("pblockForm"))
+        setFormValueByNumber(*form, tag, value);
+}
+
+std::string priceStyleName(PriceStyle style) {
+    return graphOrScaleTypeName(static_cast<int>(style) - 1);
+}
+
+void setPriceStyle(ParameterBlock& spec, PriceStyle style) {
+    const std::string name = priceStyleName(style);
+    const int kind = spec.intOr("HelpCode");
+    const auto tagged = std::ranges::find(styleTags, kind, [](const auto& row) { return row.kind; });
+    if (tagged != std::end(styleTags) && spec.findByTag(tagged->tag, ParameterBlock::Type::String)) {
+        storeModelParameter(spec, tagged->tag, name);
+    } else if (ParameterBlock* graph = spec.findGraphSpec()) {
+        graph->setText("GraphType", name);
+        // Else the parameter form would bring the old style back.
+        if (const int tag = graph->findNode("GraphType")->tag; tag > 0)
+            storeModelParameter(spec, tag, name);
+    }
 }
 
 }  // namespace morvalen

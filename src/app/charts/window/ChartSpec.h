@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/dialogs/frame/DocumentWindow.h"
 #include "app/models/presentation/XPresentation.h"
 
 namespace morvalen {
@@ -27,5 +28,14 @@ void applyForcedPeriod(ParameterBlock& spec);
 
 /// Sets the "Value" of the first row of a parameter form that has that "FPNum". False when none has.
 bool setFormValueByNumber(ParameterBlock& form, int number, std::string_view value);
+
+/// Sets a text of the model in every node with that tag and in the row of its form, so that the form's OK
+/// keeps it.
+void storeModelParameter(ParameterBlock& spec, int tag, std::string_view value);
+
+/// "Linje", "Stapel" or "Candlestick".
+[[nodiscard]] std::string priceStyleName(PriceStyle style);
+/// Draws the main item's prices in that style, as the chart's menu does: the form shows it too.
+void setPriceStyle(ParameterBlock& spec, PriceStyle style);
 
 }  // namespace morvalen

@@ -111,10 +111,7 @@ void MultiChartGeneral::showProfitReport() {
 }
 
 void MultiChartGeneral::storeParameter(int tag, std::string_view value) {
-    if (tag > 0)  // 0 would reach every text that has no tag
-        spec_.setTextByTag(tag, value);
-    if (ParameterBlock* form = spec_.block("pblockForm"))
-        setFormValueByNumber(*form, tag, value);
+    storeModelParameter(spec_, tag, value);
 }
 
 int MultiChartGeneral::drawnBarWidth() const {

@@ -5,6 +5,7 @@
 #include "app/charts/drawings/ChartText.h"
 #include "app/charts/graphs/BarGraph.h"
 #include "app/charts/graphs/LineGraph.h"
+#include "app/charts/window/ChartSpec.h"
 #include "app/charts/window/ChartWindowTexts.h"
 #include "app/charts/window/MultiChart.h"
 #include "app/host/AppContext.h"
@@ -21,17 +22,7 @@ constexpr PriceStyle priceStyles[] = {PriceStyle::Line, PriceStyle::Bar, PriceSt
 /// The user's default is kept as the number of the style's text.
 constexpr int styleTextBase = 12460;
 
-/// The kinds of chart, by help context, whose price graph takes its style from a tagged node.
-constexpr struct {
-    int kind;
-    int tag;
-} styleTags[] = {{301, 7}, {309, 502}, {310, 502}, {1728, 2036}, {1750, 2043}, {1754, 2041}};
-
 constexpr int kindWithPricesSecond = 310;
-
-std::string styleName(PriceStyle style) {
-    return std::string(graphOrScaleTypeName(static_cast<int>(style) - 1));
-}
 
 PriceStyle defaultStyle() {
     const int stored = appContext().defaultsBlock().intOr("ALGraph");
@@ -109,7 +100,7 @@ void MultiChart::addGraphTypeEntries(VMenu& menu) {
         return;
     for (const PriceStyle style : priceStyles) {
         if (style != styleOf(*firstPane()->graphs()[priceGraph]))
-            menu.addItem(styleName(style), [this, style] { changePriceStyle(style); });
+            menu.addItem(priceStyleName(style), [this, style] { changePriceStyle(style); });
     }
     menu.addSeparator();
 }
@@ -138,15 +129,7 @@ int MultiChart::chartKind() {
 
 bool MultiChart::setGraphType(std::optional<PriceStyle> chosen, bool remember) {
     const PriceStyle style = chosen.value_or(defaultStyle());
-    const auto tagged = std::ranges::find(styleTags, chartKind(), [](const auto& row) { return row.kind; });
-    if (tagged != std::end(styleTags) && spec().findByTag(tagged->tag, ParameterBlock::Type::String)) {
-        storeParameter(tagged->tag, styleName(style));
-    } else if (ParameterBlock* graph = spec().findGraphSpec()) {
-        graph->setText("GraphType", styleName(style));
-        // Else the parameter form would bring the old style back.
-        if (const int tag = graph->findNode("GraphType")->tag; tag > 0)
-            storeParameter(tag, styleName(style));
-    }
+    setPriceStyle(spec(), style);
     if (remember)
         appContext().defaultsBlock().setInt("ALGraph", styleTextBase + static_cast<int>(style));
     return true;

@@ -1,18 +1,26 @@
 // What a first start installs, opened as the user would open it.
 #include <gmock/gmock.h>
 
+#include <typeinfo>
+
 #include "app/charts/figures/MultiChartPF.h"
 #include "app/charts/graphs/LineGraph.h"
 #include "app/charts/window/ChartSpec.h"
+#include "app/dialogs/form/PBlockForm.h"
+#include "app/indicators/operators/Specification.h"
 #include "app/models/functions/FunctionOperations.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/models/store/ShippedModels.h"
 #include "app/workspace/UserModel.h"
 #include "base/DirectoryPath.h"
 #include "modellang/api/Formix.h"
+#include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/Numbers.h"
+#include "platform/Process.h"
 #include "support/chartwindows/ChartDesk.h"
+#include "support/presentations/SamplePresentation.h"
+#include "support/ui/User.h"
 
 namespace morvalen {
 namespace {
@@ -82,6 +90,67 @@ protected:
     test::ChartDesk desk{{.defaults = test::Defaults::All, .sampleMarket = true, .feed = true}};
     XPresentationFile& library = XPresentationFile::instance();
 };
+
+/// The kinds of graph in each pane.
+std::vector<std::vector<std::string>> graphKindsOf(const MultiChart& chart) {
+    std::vector<std::vector<std::string>> kinds;
+    for (const auto& pane : chart.panes()) {
+        kinds.emplace_back();
+        for (const auto& graph : pane->graphs())
+            kinds.back().push_back(typeid(*graph).name());
+    }
+    return kinds;
+}
+
+/// What the chart is built from, but for the name of its profit report, which is the window's own.
+std::string specOf(const MultiChart& chart) {
+    ParameterBlock spec = chart.getSpec();
+    spec.setTextByTag(specTag::profitReport, "");
+    return test::outline(spec);
+}
+
+/// Opens the chart's settings and every group of them, and confirms each as it stands: nothing may change.
+void expectSameAfterConfirmedSettings(test::ChartDesk& desk, const ParameterBlock& spec) {
+    MultiChart& chart = desk.open(spec);
+    const auto kinds = graphKindsOf(chart);
+    const std::string opened = specOf(chart);
+    test::User user;
+    user.whenDialog([&](VDialog& form) {
+        for (int row = 0; row < spec.block("pblockForm")->count(); ++row) {
+            if (user.textOf(form, PBlockForm::entryId(row)) == "Inställningar"_1252) {
+                user.whenDialog([&](VDialog& group) { user.click(group, okId); });
+                user.click(form, PBlockForm::entryId(row));
+            }
+        }
+        user.click(form, okId);
+    });
+    chart.showModelSettings();
+    EXPECT_EQ(graphKindsOf(desk.newest()), kinds);
+    EXPECT_EQ(specOf(desk.newest()), opened);
+    desk.window.client().destroyChildren();
+}
+
+TEST_F(ContentTest, EveryPresentationLooksTheSameAfterItsSettingsAreConfirmed) {
+    for (const std::string& category : library.getCategoryNames()) {
+        for (const std::string& name : library.getPresentationNames(category)) {
+            SCOPED_TRACE(name);
+            expectSameAfterConfirmedSettings(desk, desk.presentationSpec(name, shareCode));
+        }
+    }
+}
+
+TEST_F(ContentTest, TheDemonstrationChartsLookTheSameAfterTheirSettingsAreConfirmed) {
+    ASSERT_EQ(runProgram({programFolder() + "makedemo", {}}), 0);
+    ParameterBlock workspace;
+    ASSERT_TRUE(workspace.readFile(directoryPath(DirectoryKind::Workspace) + "Demo.QXW"));
+    int charts = 0;
+    while (const ParameterBlock* stored = workspace.block("MultiChart" + std::to_string(charts + 1))) {
+        SCOPED_TRACE(stored->block("Main")->textOr("title"));
+        expectSameAfterConfirmedSettings(desk, *stored->block("Main"));
+        ++charts;
+    }
+    EXPECT_EQ(charts, 3);
+}
 
 TEST_F(ContentTest, EveryFunctionCompilesAndHasHelp) {
     for (const char* functions : {"Indikatorer", "Handelsmodeller"}) {
