@@ -222,6 +222,19 @@ TEST_F(ListEditor, ThePrintWindowShowsItsCaptionWhole) {
     EXPECT_GE(wide, needed);
 }
 
+TEST_F(ListEditor, OpensAtItsFormsSizeWithEveryControlInside) {
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        EXPECT_EQ(editor.size(), QSize(612, 291));
+        for (const QWidget* each : editor.findChildren<QWidget*>()) {
+            if (each->isVisible() && each->parentWidget() == &editor) {
+                EXPECT_TRUE(editor.rect().contains(each->geometry())) << each->metaObject()->className();
+            }
+        }
+        editor.BtnClose->click();
+    });
+}
+
 TEST_F(ListEditor, AListOfAThousandLinesTakesNoMore) {
     std::string bytes;
     for (int line = 0; line < 999; ++line)

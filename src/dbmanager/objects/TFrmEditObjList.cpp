@@ -75,13 +75,11 @@ TFrmEditObjList::TFrmEditObjList(QWidget* parent, tools::TKessaDB& db)
     auto* layout = new QGridLayout(this);
     AllObjBox = new tools::TSmartListBox;
     AllObjBox->setMultiSelect(true);
-    AllObjBox->setVisibleRows(16);
-    const int listWidth = fontMetrics().horizontalAdvance(QString(30, QLatin1Char('M')));
-    AllObjBox->setMinimumWidth(listWidth);
+    // As many rows as the form's height holds above the search field and the buttons.
+    AllObjBox->setVisibleRows(11);
     pager_.connect(*AllObjBox);
     ObjListBox = new QListWidget;
     ObjListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ObjListBox->setMinimumWidth(listWidth);
     BtnRight = new QPushButton(QStringLiteral("&>>"));
     BtnLeft = new QPushButton(QStringLiteral("&<<"));
     BtnRight->setDefault(true);
@@ -118,8 +116,10 @@ TFrmEditObjList::TFrmEditObjList(QWidget* parent, tools::TKessaDB& db)
     layout->addWidget(ObjListBox, 1, 2);
     layout->addLayout(arrows, 1, 3);
     layout->addLayout(buttons, 2, 0, 1, 4);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(2, 1);
     printWindow = new TFrmPrint(this);
+    setFormSize(*this, {612, 291});
 
     connect(BtnRight, &QPushButton::clicked, this, &TFrmEditObjList::moveRight);
     connect(BtnLeft, &QPushButton::clicked, this, &TFrmEditObjList::moveLeft);
