@@ -329,6 +329,23 @@ TEST_F(InfoBrowserTest, AnObjectsNameOpensItsChartOrWithCtrlMakesItCurrent) {
     setTableHost(nullptr);
 }
 
+TEST_F(InfoBrowserTest, TheKeypadSwitchesTheCaptionFromTheTableAndFromTheText) {
+    add("ERIC", "2024-01-02", "Notering", 30, "Köp"_1252);
+    InfoBrowser& browser = open();
+    const struct {
+        const char* part;
+        VWindow* window;
+    } parts[] = {{"table", browser.view()}, {"text", &browser.textPane()}};
+    for (const auto& [part, window] : parts) {
+        window->takeFocus();
+        user.press(Key::PadMultiply);
+        EXPECT_FALSE(browser.hasCaption()) << part;
+        user.press(Key::PadDivide);
+        EXPECT_TRUE(browser.hasCaption()) << part;
+    }
+    EXPECT_EQ(browser.textPane().getText(), "Köp"_1252);  // the text types neither
+}
+
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {
     add("ERIC", "2024-01-02", "Med", 30, "Köp"_1252);
     add("ERIC", "1980-01-01", "COMPDESCR", 32, nullptr);

@@ -63,6 +63,9 @@ public:
     void save(ParameterBlock& block) const;
     void restore(const ParameterBlock& block);
     void chooseFont() override;
+    [[nodiscard]] bool hasCaptionKeys() const override { return true; }
+    [[nodiscard]] bool captionShown() const override { return hasCaption(); }
+    void showCaptionFromText(bool shown) override { showCaption(shown); }
 
     // TableOwner
 
