@@ -346,6 +346,20 @@ TEST_F(InfoBrowserTest, TheKeypadSwitchesTheCaptionFromTheTableAndFromTheText) {
     EXPECT_EQ(browser.textPane().getText(), "Köp"_1252);  // the text types neither
 }
 
+TEST_F(InfoBrowserTest, TheKeysGoBackToTheTableWhenTheWindowIsEnteredAgain) {
+    // As after the question about deleting: the text had the focus before the table.
+    add("ERIC", "2024-01-02", "En", 30);
+    add("ERIC", "2024-01-03", "Två"_1252, 30);
+    InfoBrowser& browser = open();
+    user.click(browser.textPane(), {5, 5});
+    user.click(*browser.view()->cellPane(), {5, 5});
+    ASSERT_EQ(browser.view()->currentRow(), 0);
+    open(true);
+    browser.activate();
+    user.press(Key::Down);
+    EXPECT_EQ(browser.view()->currentRow(), 1);
+}
+
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {
     add("ERIC", "2024-01-02", "Med", 30, "Köp"_1252);
     add("ERIC", "1980-01-01", "COMPDESCR", 32, nullptr);

@@ -77,8 +77,7 @@ bool VControl::keyDown(KeyCode key, char character) {
 }
 
 bool VControl::gotFocus() {
-    for (VWindow* window = this; window->parent() && !window->isPopup(); window = window->parent())
-        window->parent()->setFocusChild(*window);
+    rememberFocusInParents();
     return false;
 }
 

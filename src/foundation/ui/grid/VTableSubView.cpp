@@ -221,4 +221,10 @@ bool VTableSubView::keyDown(KeyCode key, char character) {
     return table_.keyDown(key, character);
 }
 
+bool VTableSubView::gotFocus() {
+    // A window entered again gives the focus back to the table, not to a control beside it.
+    rememberFocusInParents();
+    return false;
+}
+
 }  // namespace morvalen

@@ -61,6 +61,7 @@ public:
     bool mouseMove(int x, int y, bool buttonDown) override;
     bool mouseLeave(bool buttonDown) override;
     bool keyDown(KeyCode key, char character) override;
+    bool gotFocus() override;
     bool eraseBackground() override { return true; }
     bool paint() override;
 

@@ -126,6 +126,11 @@ bool VWindow::takeFocus() {
     return true;
 }
 
+void VWindow::rememberFocusInParents() {
+    for (VWindow* window = this; window->parent() && !window->isPopup(); window = window->parent())
+        window->parent()->setFocusChild(*window);
+}
+
 void VWindow::setFocus() {
     if (peer_)
         ui::giveFocus(*peer_->client());

@@ -173,6 +173,8 @@ public:
     virtual bool focusChildBefore(VWindow& child);
     /// Remembers the child that last had the focus.
     virtual void setFocusChild(VWindow& child) { focusChild_ = &child; }
+    /// Makes it the child to which each of its parents gives the focus back, as it gets the focus.
+    void rememberFocusInParents();
     [[nodiscard]] VWindow* focusChild() const { return focusChild_; }
 
     // Handlers. While a button is held, mouse events go to the window in which it was pressed.
