@@ -358,6 +358,13 @@ TEST_F(InfoBrowserTest, TheKeysGoBackToTheTableWhenTheWindowIsEnteredAgain) {
     browser.activate();
     user.press(Key::Down);
     EXPECT_EQ(browser.view()->currentRow(), 1);
+
+    // The table is made anew after the question about deleting, and keeps the keys.
+    app.world.answer(Answer::No);
+    user.press(Key::Delete);
+    EXPECT_EQ(app.world.takeMessages().size(), 1u);
+    user.press(Key::Up);
+    EXPECT_EQ(browser.view()->currentRow(), 0);
 }
 
 TEST_F(InfoBrowserTest, TheCurrentRowShowsItsTextAndARecordWithoutTextShowsNone) {

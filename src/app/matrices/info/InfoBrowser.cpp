@@ -158,11 +158,18 @@ void InfoBrowser::createTextPane() {
 
 void InfoBrowser::createTableView() {
     retired_ = std::move(view_);
+    // A table rebuilt under the keys, as after the question about deleting, keeps them; else they would pass
+    // to the text. While the question is still closing, the browser only remembers where they were.
+    const VWindow* focus = VNotifier::instance().focusWindow();
+    const bool hadFocus =
+        retired_ && ((focus && retired_->contains(*focus)) || focusChild() == retired_.get());
     if (retired_)
         retired_->show(false);
     view_ = std::make_unique<MatrixTableView>(table_, VRectangle(getSize()), this,
                                               isReportBrowser() ? ReportView : ListView, this);
     placeChildren();
+    if (hadFocus)
+        view_->takeFocus();
 }
 
 void InfoBrowser::rebuildView() {
