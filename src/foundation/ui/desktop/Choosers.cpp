@@ -9,31 +9,13 @@
 #include "foundation/ui/native/OwnedDialog.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
+#include "foundation/ui/plainqt/FileDialogFilters.h"
 #include "foundation/ui/plainqt/FontStyleNames.h"
 #include "foundation/ui/window/QtText.h"
 #include "platform/Path.h"
 
 namespace morvalen {
 namespace {
-
-/// From "Text (*.txt)|*.txt;*.asc|..." to Qt's "Text (*.txt *.asc)".
-QStringList nameFilters(std::string_view filter) {
-    const QStringList parts = ui::toQString(filter).split('|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ');
-        const QString description = parts[i].section('(', 0, 0).trimmed();
-        filters << description + " (" + patterns + ')';
-    }
-    return filters;
-}
-
-/// "txt" for "Text (*.txt *.asc)"; empty when the first pattern names no extension.
-QString suffixOf(const QString& nameFilter) {
-    const QString pattern = nameFilter.section('(', -1).chopped(1).section(' ', 0, 0);
-    const QString suffix = pattern.section('.', 1);
-    return suffix.contains('*') || suffix.contains('?') ? QString() : suffix;
-}
 
 void startAt(QFileDialog& dialog, std::string_view start) {
     if (start.empty())
@@ -60,17 +42,7 @@ public:
             dialog->setOption(QFileDialog::ShowDirsOnly);
         }
 
-        const QStringList filters = nameFilters(request.filter);
-        if (!filters.isEmpty()) {
-            const auto useSuffix = [&](const QString& filter) { dialog->setDefaultSuffix(suffixOf(filter)); };
-            const QString first = filters.value(request.filterIndex - 1, filters.front());
-            dialog->setNameFilters(filters);
-            dialog->selectNameFilter(first);
-            if (saving) {
-                useSuffix(first);
-                QObject::connect(&*dialog, &QFileDialog::filterSelected, useSuffix);
-            }
-        }
+        ui::offerFilters(*dialog, ui::toQString(request.filter), request.filterIndex);
         startAt(*dialog, request.path);
         ui::fitColumns(*dialog);
         ui::makeRoomForCaptionsOfItsBoxes(*dialog);
@@ -78,7 +50,7 @@ public:
         if (!hasDisplay() || !dialog.run() || dialog->selectedFiles().isEmpty())
             return false;
         request.path = path::fromNative(dialog->selectedFiles().front().toStdString());
-        request.filterIndex = static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) + 1;
+        request.filterIndex = ui::filterInUse(*dialog);
         return true;
     }
 
