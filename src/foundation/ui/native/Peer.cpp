@@ -165,10 +165,7 @@ QRect Peer::normalBounds() const {
 }
 
 void Peer::settleFrame() {
-    // A window that is hidden at once after it is shown, as one that waits for the main window, may still be
-    // framed by a busy desktop, which then takes the frame away and moves the window as it hides it. A place
-    // settled by those widths would be lost with that frame, so the window waits until it is shown.
-    if (!outer_->isWindow() || !outer_->isVisible())
+    if (!outer_->isWindow())
         return;
     if (const std::optional<QRect> inside = desktop_.settle(*outer_))
         placeInside(*inside);

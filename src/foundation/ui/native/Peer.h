@@ -54,8 +54,7 @@ public:
     [[nodiscard]] QRect bounds() const;
     /// The same in the normal state, whatever the state is now.
     [[nodiscard]] QRect normalBounds() const;
-    /// Moves a top-level window that was placed before the desktop framed it, now that the frame is known and
-    /// the window is shown.
+    /// Moves a top-level window that was placed before the desktop framed it, now that the frame is known.
     void settleFrame();
     /// The desktop was asked for a frame of another kind.
     void frameChanged() { desktop_.forget(); }
