@@ -11,7 +11,6 @@
 #include "foundation/core/Undefined.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
-#include "platform/TextCase.h"
 #include "tools/common/Forms.h"
 #include "tools/common/QXPathsDLL.h"
 
@@ -81,7 +80,8 @@ TEST_F(CheckForms, RunsAPriceCheckAndActsOnItsLines) {
         EXPECT_EQ(tools::OpenIniFile("QXSETUP.INI").getString("VPR", "Reload", ""), "1");
 
         // The save dialog opens again for another extension; both cases of .qxs write, and only a list that
-        // was written goes into the File menu's history.
+        // was written goes into the File menu's history, spelled as chosen: here a lower-cased path can name
+        // another file.
         std::vector<std::string> saved;
         check.onSaved = [&](const std::string& path) { saved.push_back(path); };
         const std::string sets = tools::GetDirPath(DirectoryKind::Sets);
@@ -90,7 +90,7 @@ TEST_F(CheckForms, RunsAPriceCheckAndActsOnItsLines) {
         check.BtnSave->click();
         EXPECT_EQ(files::read(sets + "STORA.QXS").value_or(""), "+LIKA1\r\n");
         EXPECT_FALSE(files::exists(sets + "fel.txt"));
-        EXPECT_EQ(saved, std::vector<std::string>{toLower(sets + "STORA.QXS")});
+        EXPECT_EQ(saved, std::vector<std::string>{sets + "STORA.QXS"});
         // Cancel on replacing an existing file opens the dialog again with its name.
         offered.clear();
         answers = {sets + "STORA.QXS"};

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QLineEdit>
 #include <QTest>
 
 #include "FormWorld.h"
 #include "platform/File.h"
+#include "platform/Path.h"
 #include "tools/common/QXPathsDLL.h"
 #include "tools/common/print/PageWriter.h"
 
@@ -61,6 +64,24 @@ TEST_F(ListEditor, ClosingANewListAsksAndNoLeavesNoFile) {
     });
     EXPECT_EQ(world.takeMessages(), std::vector<std::string>({"Spara objektlistan ?"}));
     EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(ListEditor, TheHistoryGetsThePathAsChosenBesideATwinInOtherLetters) {
+    // Here a path in lower case can name another file, which reopening the entry would load. The program
+    // itself would match one to the other, so the twins are made as the system names them.
+    for (const auto& [name, text] :
+         {std::pair{"FINANS.qxs", "+ABB\r\n"}, std::pair{"finans.qxs", "+ALFA\r\n"}})
+        std::ofstream(path::asWritten(sets + name), std::ios::binary) << text;
+    editor.SetEditMode(false);
+    runModal(editor, [&] {
+        add("kug");
+        answers = {sets + "FINANS.qxs"};
+        world.answer(Answer::Yes);
+        EXPECT_TRUE(editor.SaveList());
+    });
+    EXPECT_EQ(saved, std::vector<std::string>({sets + "FINANS.qxs"}));
+    EXPECT_EQ(world.read(sets + "FINANS.qxs"), "+KUGGE\r\n");
+    EXPECT_EQ(world.read(sets + "finans.qxs"), "+ALFA\r\n");
 }
 
 TEST_F(ListEditor, SavesUnderItsTypeOnly) {

@@ -495,7 +495,7 @@ void TFrmCheck::saveSelected() {
             break;
         }
         if (onSaved)
-            onSaved(toLower(*chosen));
+            onSaved(*chosen);
         break;
     }
     enableButtons(true);
