@@ -9,13 +9,17 @@ namespace {
 DialogTemplate selectTemplate() {
     using namespace dlg;
     using Id = SelectPres::Id;
-    return {"Presentationskontroll",
-            Column{Form{{"&Kategori:", dropDownList(Id::Category).sorted()},
-                        {"&Presentationer:", listBox(Id::Presentations).sorted().chars(40).lines(10)},
-                        {"&Namn:", editLine(Id::Name)}}
-                       .grow(),
-                   okCancelButtons()},
-            DialogTemplate::Resizable};
+    return {
+        "Presentationskontroll",
+        Column{
+            Form{
+                {"&Kategori:", dropDownList(Id::Category).sorted()},
+                {"&Presentationer:",
+                 multiListBox(Id::Presentations).sorted().with(Style::ExtendedSelection).chars(40).lines(10)},
+                {"&Namn:", editLine(Id::Name)}}
+                .grow(),
+            okCancelButtons()},
+        DialogTemplate::Resizable};
 }
 
 }  // namespace
@@ -38,8 +42,9 @@ void SelectPres::fillPresentations() {
 }
 
 void SelectPres::onPresentationChosen() {
-    if (presentations_.selectedIndex() >= 0)
-        name_.setText(presentations_.selectedText());
+    // With several lines selected, the one just clicked names the presentation.
+    if (const int chosen = presentations_.caretIndex(); chosen >= 0 && presentations_.isSelected(chosen))
+        name_.setText(presentations_.itemText(chosen));
 }
 
 std::optional<PresentationName> selectPresentation(VWindow* owner, std::string_view name) {

@@ -26,7 +26,7 @@ private:
     void onPresentationChosen();
 
     VComboBox category_{Id::Category, this};
-    VListBox presentations_{Id::Presentations, this};
+    VMultiListBox presentations_{Id::Presentations, this};
     VEditLine name_{Id::Name, this};
 };
 

@@ -299,11 +299,17 @@ using PresentationChooser = DialogTest;
 TEST_F(PresentationChooser, ListsACategoryAndRefusesABadName) {
     XPresentationFile& library = XPresentationFile::instance();
     ASSERT_TRUE(library.savePresentation(*test::samplePresentation(), "Trend", "Band"));
+    ASSERT_TRUE(library.savePresentation(*test::samplePresentation(), "Trend", "Bred"));
     ASSERT_TRUE(library.savePresentation(*test::samplePresentation(), "Annat", "Prov"));
 
     user.whenDialog([&](VDialog& dialog) {
         EXPECT_THAT(user.itemsOf(dialog, SelectPres::Id::Presentations), ElementsAre("Prov"));
         user.choose(dialog, SelectPres::Id::Category, "Trend");
+        // The list takes several lines, and the one clicked last gives the name.
+        user.choose(dialog, SelectPres::Id::Presentations, "Band");
+        user.choose(dialog, SelectPres::Id::Presentations, "Bred", Key::Ctrl);
+        EXPECT_EQ(user.selectedItemOf(dialog, SelectPres::Id::Presentations), "Band");
+        EXPECT_EQ(user.textOf(dialog, SelectPres::Id::Name), "Bred");
         user.choose(dialog, SelectPres::Id::Presentations, "Band");
         user.click(dialog, okId);
     });
