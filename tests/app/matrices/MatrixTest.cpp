@@ -101,6 +101,22 @@ TEST(Matrix, SortsOnNamesWithoutCaseAndOnASecondKeyWithinEqualFirstKeys) {
     EXPECT_THAT(names(matrix), ElementsAre("eta", "beta", "gamma", "Delta", "Alfa"));
 }
 
+TEST(Matrix, RowsOfOneKeyComeOutInTheOrderThePartitionLeavesThem) {
+    // The sort is not stable, and users see it: four alarm levels of one instrument, sorted on the name in
+    // either order, come out third, fourth, first, second.
+    for (const bool descending : {false, true}) {
+        Matrix matrix(0, 1);
+        matrix.setColumnKind(0, NumberColumn);
+        for (const float level : {100.0f, 101.0f, 102.0f, 103.0f})
+            matrix.setValue(matrix.appendRow("SKOGSRÅET MASSA"_1252), 0, true, level);
+        matrix.sort(nameColumn, descending, noColumn, false);
+        std::vector<float> levels;
+        for (int row = 0; row < matrix.rowCount(); ++row)
+            levels.push_back(cellFloat(matrix.getValue(row, 0)));
+        EXPECT_THAT(levels, ElementsAre(102, 103, 100, 101)) << descending;
+    }
+}
+
 /// The row names, as the texts of a text column.
 class NamesAsTexts : public CellTextSource {
 public:
