@@ -32,6 +32,9 @@ bool VPrinter::setDevice(const PrinterSetup& setup) {
     if (job.outputFile.empty() && QPrinterInfo::printerInfo(ui::toQString(job.deviceName)).isNull())
         return false;
     device_ = std::make_shared<ui::PrinterCanvas>(job, documentName_);
+    // A desktop printer makes every document a job of its own, and the pretend printer a file of its own.
+    if (job.outputFile != setup.outputFile)
+        device_->giveEachDocumentItsFile(setup);
     device_->setAbortCheck(goOn_);
     return true;
 }

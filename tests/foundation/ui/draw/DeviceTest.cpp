@@ -147,6 +147,21 @@ TEST_F(Printer, PrintsNothingOfACancelledJob) {
     EXPECT_FALSE(files::exists(world.path("out.pdf")));
 }
 
+TEST_F(Printer, MakesEachDocumentOnThePretendPrinterAFileOfItsOwn) {
+    VPrinter pretend("");
+    ASSERT_TRUE(pretend.setDevice(defaultPrinterSetup(pretendPrinterName)));
+    for (const int pages : {2, 1}) {
+        VPort port;
+        ASSERT_TRUE(port.attach(pretend));
+        for (int page = 0; page < pages; ++page) {
+            drawScene(pretend);
+            pretend.newPage();
+        }
+    }
+    EXPECT_EQ(world.printedPages(1), 2);
+    EXPECT_EQ(world.printedPages(2), 1);
+}
+
 TEST_F(Printer, OpensNoPortWithoutADevice) {
     world.write(directoryPath(DirectoryKind::Settings) + "morvalen40.ini",
                 "[windows]\r\nDevice=No such printer, driver, port\r\n");

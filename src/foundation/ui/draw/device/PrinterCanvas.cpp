@@ -59,6 +59,8 @@ void PrinterCanvas::keepPage() {
 }
 
 bool PrinterCanvas::print() {
+    if (eachDocument_)
+        printer_.setOutputFileName(QString::fromStdString(path::toNative(jobOutputFile(*eachDocument_))));
     QPainter painter;
     if (!painter.begin(&printer_))
         return false;

@@ -4,6 +4,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/ui/draw/PrinterSetup.h"
@@ -21,6 +22,9 @@ public:
     ~PrinterCanvas() override;
 
     void setAbortCheck(std::function<bool()> goOn) { goOn_ = std::move(goOn); }
+    /// Each document goes to the file that `setup` names for a job when it is printed, as on the pretend
+    /// printer.
+    void giveEachDocumentItsFile(const PrinterSetup& setup) { eachDocument_ = setup; }
     void endPage();
     [[nodiscard]] bool wasPrinted() const { return printed_; }
 
@@ -37,6 +41,7 @@ private:
 
     QPrinter printer_{QPrinter::HighResolution};
     std::function<bool()> goOn_;
+    std::optional<PrinterSetup> eachDocument_;
     std::vector<QPicture> pages_;
     QPicture page_;
     bool pageUsed_ = false;
