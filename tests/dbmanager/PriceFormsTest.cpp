@@ -85,10 +85,11 @@ TEST_F(PriceForms, AnObjectWithoutPricesOffersOnlyANewDayTheSplitsAndClosing) {
     EXPECT_EQ(stored.low, 12.0F);
 }
 
-TEST_F(PriceForms, TheLoadingNoticeAndThePrintRangeDialogOpenAtTheirFormsSizes) {
+TEST_F(PriceForms, TheLoadingNoticeThePrintRangeAndTheDayDialogOpenAtTheirFormsSizes) {
     TFrmLoad notice(nullptr);
     TFrmDataPrint range(nullptr);
-    expectFormSizes({{&notice, {228, 62}}, {&range, {265, 185}}});
+    TFrmNewData day(nullptr, ',');
+    expectFormSizes({{&notice, {228, 62}}, {&range, {265, 185}}, {&day, {293, 280}}});
 }
 
 TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {

@@ -50,7 +50,11 @@ TFrmNewData::TFrmNewData(QWidget* parent, char decimalSeparator)
     DateEdit->setMinimumWidth(DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00000")));
     layout->addLayout(form);
     addOkCancel(*this, *layout, BtnOK, BtnCancel, [this] { AcceptDay(); });
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The form's seven boxes lie close together, so that they fit its height.
+    form->setVerticalSpacing(2);
+    layout->setSpacing(4);
+    layout->setContentsMargins(8, 6, 8, 6);
+    setFormSize(*this, {293, 280});
 
     connect(DayDataBtn, &QRadioButton::toggled, this, [this] { typeChanged(); });
     checkOnLeave(*DateEdit, *this, *BtnCancel, [this] {
