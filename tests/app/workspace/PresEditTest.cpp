@@ -15,6 +15,7 @@
 #include "app/workspace/presedit/XPresEditDialog.h"
 #include "app/workspace/presedit/XSavePresDialog.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Desktop.h"
 #include "foundation/ui/draw/Colour.h"
 #include "modellang/api/Formix.h"
 #include "platform/CodePage.h"
@@ -862,6 +863,41 @@ TEST_F(PresEdit, AModalEditorAnswersOkOrCancel) {
     }
     EXPECT_EQ(presentation->period.forward, 2);
     EXPECT_THAT(openPresEditors(), IsEmpty());
+}
+
+// An editor that opens with no stored place does not hide one that stands where it would open: it steps
+// down and to the right, as far as the screen has room. One that a workspace places keeps its place.
+TEST_F(PresEdit, AnEditorOpensAsideFromTheOnesThatStandWhereItWould) {
+    XPresEditDialog& first = distanceEditor();
+    const VLocation middle = first.getBounds().topLeft();
+    const VLocation second = distanceEditor().getBounds().topLeft();
+    const VLocation third = distanceEditor().getBounds().topLeft();
+    EXPECT_NE(second, middle);
+    EXPECT_NE(third, second);
+    EXPECT_NE(third, middle);
+    EXPECT_GE(second.x, middle.x);
+    EXPECT_GT(second.y, middle.y);
+    EXPECT_EQ(third.y - second.y, second.y - middle.y);
+    const VRectangle area = workArea();
+    for (XPresEditDialog* editor : openPresEditors())
+        EXPECT_LE(editor->getBounds().bottom, area.bottom);
+
+    first.setPosition(10, 20);
+    EXPECT_EQ(distanceEditor().getBounds().topLeft(), middle);  // the middle is free again
+
+    ParameterBlock block;
+    for (const char* editor : {"p0", "p1"}) {
+        ParameterBlock& stored = block.ensureBlock(editor);
+        stored.setText("Lib", indicators);
+        stored.setText("Name", distance);
+        stored.setInt("x", 30);
+        stored.setInt("y", 40);
+    }
+    closeModelLanguageDialogs();
+    const std::vector<XPresEditDialog*> restored = restorePresEditorStates(block);
+    ASSERT_EQ(restored.size(), 2U);
+    for (XPresEditDialog* editor : restored)
+        EXPECT_EQ(editor->getBounds().topLeft(), VLocation(30, 40));
 }
 
 // The editor opens at the size of its first page, and may then only grow wider.

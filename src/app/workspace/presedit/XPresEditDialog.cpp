@@ -1,5 +1,8 @@
 #include "app/workspace/presedit/XPresEditDialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/dialogs/documents/HelpContexts.h"
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/host/Messages.h"
@@ -213,8 +216,10 @@ XPresEditDialog::XPresEditDialog(const ParameterBlock& block, std::shared_ptr<XP
     editors().emplace_back(this);
     const auto x = intOf(block, "x");
     const auto y = intOf(block, "y");
-    if (x && y)
+    if (x && y) {
         setPosition(*x, *y);
+        placed_ = true;
+    }
     start(intOf(block, "Mode").value_or(CallPage));
 }
 
@@ -347,10 +352,38 @@ void XPresEditDialog::start(int page) {
 }
 
 void XPresEditDialog::show(bool visible) {
+    if (visible && !std::exchange(placed_, true))
+        openAside();
     VDialog::show(visible);
     // Only now has it the size of its first page.
     if (visible && !std::exchange(sizeLimited_, true))
         setSizeLimits({getSize(), {0, getSize().height}});
+}
+
+void XPresEditDialog::openAside() {
+    centreOverParent();
+    // A cascade's step, so that the caption of the editor underneath stays in sight.
+    const int step = systemMetric(Metric::CaptionHeight) + systemMetric(Metric::SizingFrame);
+    const VRectangle area = workArea();
+    const auto covers = [this, step](const VLocation& place) {
+        return std::ranges::any_of(editors(), [&](const auto& other) {
+            if (other.get() == this || !other->isShown())
+                return false;
+            const VLocation corner = other->getBounds().topLeft();
+            return std::abs(corner.x - place.x) < step && std::abs(corner.y - place.y) < step;
+        });
+    };
+    for (std::size_t steps = editors().size(); steps > 0; --steps) {
+        const VRectangle here = getBounds();
+        if (!covers(here.topLeft()))
+            return;
+        // As far as the screen has room: the whole editor stays on it.
+        const VLocation next{std::min(here.left + step, std::max(area.left, area.right - here.width())),
+                             std::min(here.top + step, std::max(area.top, area.bottom - here.height()))};
+        if (next == here.topLeft())
+            return;
+        setPosition(next.x, next.y);
+    }
 }
 
 // Pages

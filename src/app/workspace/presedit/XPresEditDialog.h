@@ -83,7 +83,8 @@ public:
     /// Whether closing would ask: the presentation differs from what was last loaded or saved.
     [[nodiscard]] bool hasChanges();
 
-    /// The first showing fixes the size limits: it may only grow wider than it opens.
+    /// The first showing fixes the size limits: it may only grow wider than it opens. An editor with no
+    /// stored place opens aside from the editors that stand where it would open.
     void show(bool visible = true) override;
     void showPage(int page, bool hideOnly = false);
     void updateTitle();
@@ -175,6 +176,8 @@ private:
 
     void bindControls();
     void start(int page);
+    /// Steps down and to the right past every other editor that stands where this one would open.
+    void openAside();
     void takeSnapshot();
     void reshowPage();
     void setActiveList(bool available) { availableActive_ = available; }
@@ -223,6 +226,8 @@ private:
     std::shared_ptr<XPresentation> presentation_;
     bool modal_ = false;
     bool sizeLimited_ = false;
+    /// Given by a workspace, or taken at the first showing.
+    bool placed_ = false;
     int page_ = NoPage;
     bool availableActive_ = true;
     std::unique_ptr<XColumnList> candidates_;

@@ -73,6 +73,9 @@ public:
 protected:
     void makeWidgets(ui::Peer& peer) override;
     [[nodiscard]] Colour defaultBackground() const override;
+    /// Where the first showing puts a dialog that has no place of its own yet, over the middle of its
+    /// parent; one that has a place keeps it.
+    void centreOverParent();
 
 private:
     void end(bool accept);
@@ -80,7 +83,6 @@ private:
     [[nodiscard]] bool entriesAccepted();
     void connectStandardButtons();
     [[nodiscard]] bool isFromTemplate() const;
-    void centreOverParent();
 
     AcceleratorSet accelerators_;
     SizeLimits limits_;
