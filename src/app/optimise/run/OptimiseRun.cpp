@@ -66,6 +66,8 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
 
     host.suspendFeedTimer();
     WorkerPool pool(settings.workers);
+    // The threads start while the first job's function is bound.
+    pool.warmUp(settings.workers);
     std::atomic<long long> counter = 0;
     int jobNumber = 0;
     for (XOptPresentation* job : jobs) {
