@@ -157,6 +157,54 @@ TEST_F(Optimisation, CountsAndRunsWhatTheWalkVisitsBeyondTheRangesArithmetic) {
     EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 4}));
 }
 
+TEST_F(Optimisation, ARowOfALongRunHoldsTheValuesThatGaveItsResult) {
+    // 16,770 combinations: a block of 16,000 and one of 770, each row's values found once it ranks in.
+    settings.clearObjects();
+    settings.addObject("TROLL");
+    const StdParameter shortest{
+        .start = 2, .lower = 2, .upper = 131, .step = 1, .optimise = true, .isInteger = true};
+    const StdParameter longest{
+        .start = 20, .lower = 20, .upper = 148, .step = 1, .optimise = true, .isInteger = true};
+    job().setRanges({shortest, longest});
+    ASSERT_EQ(job().GetCombinations(), 16770);
+    settings.toTable = true;
+    settings.numberInTable = 16770;
+    settings.workers = 8;
+    ASSERT_TRUE(runOptimisation(settings));
+    const std::vector<OptResultRow> rows = job().resultLists().front().rows;
+
+    // Rows of both blocks, each run again alone.
+    const XOptimData walk({{2, 2, 131, 1, 0}, {20, 20, 148, 1, 0}});
+    int checked = 0;
+    for (const double combination : {5.0, 9000.0, 16001.0, 16400.0, 16769.0}) {
+        const std::vector<double> values = walk.decode(combination);
+        const auto row = std::ranges::find(rows, values, &OptResultRow::values);
+        if (row == rows.end())
+            continue;  // the test turned it down
+        ++checked;
+        job().setRanges({{.start = values[0],
+                          .lower = values[0],
+                          .upper = values[0],
+                          .step = 1,
+                          .optimise = true,
+                          .isInteger = true},
+                         {.start = values[1],
+                          .lower = values[1],
+                          .upper = values[1],
+                          .step = 1,
+                          .optimise = true,
+                          .isInteger = true}});
+        ASSERT_TRUE(runOptimisation(settings));
+        const OptResultRow& alone = job().resultLists().front().rows.front();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(alone.yearlyReturn),
+                  std::bit_cast<std::uint32_t>(row->yearlyReturn))
+            << combination;
+        EXPECT_EQ(alone.deals, row->deals) << combination;
+        EXPECT_EQ(alone.profitableDeals, row->profitableDeals) << combination;
+    }
+    EXPECT_GE(checked, 4);
+}
+
 /// Cancels at the first chance that the run gives.
 class Canceller : public RunProgress {
 public:

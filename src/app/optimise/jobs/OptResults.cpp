@@ -71,9 +71,14 @@ public:
             places_.insert(placeOf(store_[i], i));
     }
 
-    void insert(OptResultRow row) {
+    /// Whether the row would rank in.
+    [[nodiscard]] bool accepts(const OptResultRow& row) const {
         const bool full = std::ssize(places_) >= capacity_;
-        if (capacity_ <= 0 || (full && !beats(row, store_[std::prev(places_.end())->row])))
+        return capacity_ > 0 && (!full || beats(row, store_[std::prev(places_.end())->row]));
+    }
+
+    void insert(OptResultRow row) {
+        if (!accepts(row))
             return;
         store_.push_back(std::move(row));
         places_.insert(placeOf(store_.back(), store_.size() - 1));
@@ -118,11 +123,26 @@ void OptResultList::insert(OptResultRow row) {
 }
 
 void OptResultList::rank(std::vector<OptResultRow>& pending) {
+    for (OptResultRow& row : pending)
+        score(row);
+    rankScored(pending);
+}
+
+void OptResultList::score(OptResultRow& row) const {
+    row.dealClass = dealClassOf(row.deals);
+    row.score = scoreOf(row.deals, row.profitableDeals, row.yearlyReturn,
+                        maxDeals[static_cast<std::size_t>(row.dealClass)]);
+}
+
+void OptResultList::rankScored(std::vector<OptResultRow>& pending,
+                               const std::function<void(std::size_t, OptResultRow&)>& accepted) {
     Ranking ranking(rows, capacity);
-    for (OptResultRow& row : pending) {
-        row.dealClass = dealClassOf(row.deals);
-        row.score = scoreOf(row.deals, row.profitableDeals, row.yearlyReturn,
-                            maxDeals[static_cast<std::size_t>(row.dealClass)]);
+    for (std::size_t index = 0; index < pending.size(); ++index) {
+        OptResultRow& row = pending[index];
+        if (!ranking.accepts(row))
+            continue;
+        if (accepted)
+            accepted(index, row);
         ranking.insert(std::move(row));
     }
     ranking.finish();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct OptResultList {
     void noteDeals(int deals);
     /// Scores the rows against the list's maxima and ranks them in, in their order.
     void rank(std::vector<OptResultRow>& pending);
+    /// Gives a row its class and its score against the list's maxima.
+    void score(OptResultRow& row) const;
+    /// Ranks rows that were scored against these maxima in, in their order. `accepted` is given each row
+    /// that ranks in, by its index in `pending`, before it moves.
+    void rankScored(std::vector<OptResultRow>& pending,
+                    const std::function<void(std::size_t, OptResultRow&)>& accepted = {});
     /// Ranks one scored row in: by class, then score; equal scores in arrival order; a NaN never wins.
     void insert(OptResultRow row);
 };

@@ -276,7 +276,9 @@ void XOptPresentation::runCombinations(WorkerPool& pool, double first, std::atom
             passValues_.push_back(iterator_.decode(first + static_cast<double>(j)));
     }
 
+    // A row's values are decoded only once it ranks in.
     std::vector<OptResultRow> pending;
+    std::vector<double> combinations;
     for (double blockStart = first; blockStart < end && !settings_.cancel;
          blockStart += combinationsPerPass) {
         const auto count = static_cast<std::size_t>(std::min(end - blockStart, double{combinationsPerPass}));
@@ -294,6 +296,10 @@ void XOptPresentation::runCombinations(WorkerPool& pool, double first, std::atom
             waiting);
 
         // In the order of the combinations, so that the results do not depend on the workers.
+        if (!mean) {
+            pending.reserve(pending.size() + count);
+            combinations.reserve(pending.size() + count);
+        }
         for (std::size_t unit = 0; unit < count; ++unit) {
             if (!results[unit])
                 continue;
@@ -304,8 +310,8 @@ void XOptPresentation::runCombinations(WorkerPool& pool, double first, std::atom
             }
             OptResultList& list = lists_.back();
             list.noteDeals(result.deals);
-            pending.push_back({.values = iterator_.decode(blockStart + static_cast<double>(unit)),
-                               .yearlyReturn = result.yearlyReturn,
+            combinations.push_back(blockStart + static_cast<double>(unit));
+            pending.push_back({.yearlyReturn = result.yearlyReturn,
                                .deals = result.deals,
                                .profitableDeals = result.profitableDeals,
                                .timeInMarket = result.timeInMarket,
@@ -313,9 +319,26 @@ void XOptPresentation::runCombinations(WorkerPool& pool, double first, std::atom
         }
     }
     if (!mean) {
-        lists_.back().rank(pending);
+        scoreRows(pool, workers, pending, waiting);
+        lists_.back().rankScored(pending, [&](std::size_t index, OptResultRow& row) {
+            row.values = iterator_.decode(combinations[index]);
+        });
         dropEmptyLastList();
     }
+}
+
+void XOptPresentation::scoreRows(WorkerPool& pool, int workers, std::vector<OptResultRow>& rows,
+                                 const std::function<void()>& waiting) const {
+    // The maxima are known once every row is in; each row's score is its own, so the workers share them.
+    constexpr std::size_t rowsPerUnit = 1024;
+    const OptResultList& list = lists_.back();
+    pool.run((rows.size() + rowsPerUnit - 1) / rowsPerUnit, workers,
+             [&](int, std::size_t unit) {
+                 const std::size_t from = unit * rowsPerUnit;
+                 for (std::size_t row = from; row < std::min(rows.size(), from + rowsPerUnit); ++row)
+                     list.score(rows[row]);
+             },
+             waiting);
 }
 
 void XOptPresentation::finishMeanPass(bool last) {
