@@ -211,6 +211,30 @@ private:
     double resultSum_ = 0;
 };
 
+/// A simulator set up over a market, with copies of its signals, since a run may set an entry.
+struct Simulation {
+    Simulation(const TradeSettings& settings, const Prices& prices, const Flags& buy, const Flags& sell,
+               int start, Floats& output)
+        : entries(buy), exits(sell), simulator(settings) {
+        ready = simulator.setInputs({prices.low,
+                                     prices.high,
+                                     prices.close,
+                                     prices.days,
+                                     {entries, exits, marks[0], marks[1]},
+                                     {exits, entries, marks[2], marks[3]},
+                                     output,
+                                     0,
+                                     static_cast<int>(prices.close.size()) - 1,
+                                     start});
+    }
+
+    Flags entries, exits;
+    Flags marks[4] = {Flags(entries.size()), Flags(entries.size()), Flags(entries.size()),
+                      Flags(entries.size())};
+    TradeSimulator simulator;
+    bool ready = false;
+};
+
 TEST(TradeSimulator, FollowsItsRulesOverRandomMarkets) {
     std::mt19937 random(5);
     const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
@@ -249,20 +273,10 @@ TEST(TradeSimulator, FollowsItsRulesOverRandomMarkets) {
         const std::vector<double> expected = plain.run(buy, sell);
 
         Floats values(prices.close.size());
-        Flags events[4] = {Flags(buy.size()), Flags(buy.size()), Flags(buy.size()), Flags(buy.size())};
-        TradeSimulator simulator(settings);
-        ASSERT_TRUE(simulator.setInputs({prices.low,
-                                         prices.high,
-                                         prices.close,
-                                         prices.days,
-                                         {buy, sell, events[0], events[1]},
-                                         {sell, buy, events[2], events[3]},
-                                         values,
-                                         0,
-                                         length - 1,
-                                         start}));
+        Simulation simulation(settings, prices, buy, sell, start, values);
+        ASSERT_TRUE(simulation.ready);
         TradeResults results;
-        if (simulator.getResults(results) == TradeStatus::Ok) {
+        if (simulation.simulator.getResults(results) == TradeStatus::Ok) {
             EXPECT_EQ(results.deals, plain.deals);
             ++runs;
         }
@@ -278,21 +292,10 @@ TEST(TradeSimulator, FollowsItsRulesOverRandomMarkets) {
                 holed.close[i] = pick(2) == 0 ? undefinedFloat : gapFloat;
         }
         const auto sumUp = [&](PeriodValues periodValues, Floats& output) {
-            Flags entries = buy, exits = sell;
-            Flags marks[4] = {Flags(buy.size()), Flags(buy.size()), Flags(buy.size()), Flags(buy.size())};
-            TradeSimulator holedRun(settings);
-            EXPECT_TRUE(holedRun.setInputs({holed.low,
-                                            holed.high,
-                                            holed.close,
-                                            holed.days,
-                                            {entries, exits, marks[0], marks[1]},
-                                            {exits, entries, marks[2], marks[3]},
-                                            output,
-                                            0,
-                                            length - 1,
-                                            start}));
+            Simulation holedRun(settings, holed, buy, sell, start, output);
+            EXPECT_TRUE(holedRun.ready);
             TradeResults summed;
-            const TradeStatus status = holedRun.getResults(summed, periodValues);
+            const TradeStatus status = holedRun.simulator.getResults(summed, periodValues);
             return std::tuple(status, std::bit_cast<std::uint32_t>(summed.yearlyGrowth), summed.deals,
                               summed.profitableDeals, std::bit_cast<std::uint32_t>(summed.timeInMarket));
         };
