@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "OptimiseWorld.h"
+#include "app/optimise/jobs/WorkerValues.h"
 #include "app/optimise/jobs/XMSigPresentation.h"
 #include "app/optimise/jobs/XOptPresentation.h"
 #include "app/optimise/run/Runs.h"
@@ -108,10 +109,12 @@ TEST_F(Optimisation, AWorkersOutputsAreWhatTheyWereMadeWithBeforeEachRun) {
     ASSERT_TRUE(object);
     const auto worker = job().makeValues(world.bag, "TROLL", object->times);
     ASSERT_TRUE(worker);
+    // Another worker's list, copied from the first, puts back its own buffers.
+    const auto copy = worker->copy();
     const auto n = static_cast<std::size_t>(worker->bars());
-    const auto contents = [&] {
+    const auto contents = [&](WorkerValues& list) {
         std::vector<std::vector<std::uint8_t>> all;
-        for (const FXParValue& value : worker->values()) {
+        for (const FXParValue& value : list.values()) {
             const auto* bytes = static_cast<const std::uint8_t*>(value._lpData);
             const std::size_t size = value._iType == FX_VARTYPE_BOOLEANVECTOR ? n
                                      : value._iType == FX_VARTYPE_REALVECTOR  ? n * sizeof(float)
@@ -120,24 +123,32 @@ TEST_F(Optimisation, AWorkersOutputsAreWhatTheyWereMadeWithBeforeEachRun) {
         }
         return all;
     };
-    const auto made = contents();
-    // A run leaves its outputs written, here with bytes that no vector starts with.
-    for (FXParValue& value : worker->values()) {
-        if (value._iType == FX_VARTYPE_BOOLEANVECTOR || value._iType == FX_VARTYPE_REALVECTOR)
-            std::memset(value._lpData, 0x5A,
-                        value._iType == FX_VARTYPE_BOOLEANVECTOR ? n : n * sizeof(float));
-    }
-    worker->resetOutputs();
-    const auto reset = contents();
+    const auto made = contents(*worker);
+    ASSERT_EQ(contents(*copy), made);
     const std::span<const FXParameterInfo> kinds = job().function().parameters();
-    int outputs = 0;
+    for (WorkerValues* list : {worker.get(), copy.get()}) {
+        // A run leaves its outputs written, here with bytes that no vector starts with.
+        for (FXParValue& value : list->values()) {
+            if (value._iType == FX_VARTYPE_BOOLEANVECTOR || value._iType == FX_VARTYPE_REALVECTOR)
+                std::memset(value._lpData, 0x5A,
+                            value._iType == FX_VARTYPE_BOOLEANVECTOR ? n : n * sizeof(float));
+        }
+        list->resetOutputs();
+        const auto reset = contents(*list);
+        int outputs = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (kinds[i]._iKind != FX_PAR_INPUT && !made[i].empty()) {
+                EXPECT_EQ(reset[i], made[i]) << "entry " << i;
+                ++outputs;
+            }
+        }
+        EXPECT_EQ(outputs, 4) << "two averages and two signals";
+    }
     for (std::size_t i = 0; i < made.size(); ++i) {
-        if (kinds[i]._iKind != FX_PAR_INPUT && !made[i].empty()) {
-            EXPECT_EQ(reset[i], made[i]) << "entry " << i;
-            ++outputs;
+        if (!made[i].empty()) {
+            EXPECT_NE(copy->values()[i]._lpData, worker->values()[i]._lpData) << "entry " << i;
         }
     }
-    EXPECT_EQ(outputs, 4) << "two averages and two signals";
     job().freeRun();
 }
 

@@ -1,6 +1,8 @@
 // The argument list of one run of a model function, made from the "Parameters" of a specification.
 #include "app/indicators/models/ModelArguments.h"
 
+#include <unordered_map>
+
 #include "app/host/AppContext.h"
 #include "app/indicators/operators/OperatorTexts.h"
 #include "platform/Path.h"
@@ -17,6 +19,18 @@ namespace {
 
 }  // namespace
 
+bool pointsToBuffer(int type) {
+    switch (type) {
+    case FX_VARTYPE_INTEGERVECTOR:
+    case FX_VARTYPE_REALVECTOR:
+    case FX_VARTYPE_BOOLEANVECTOR:
+    case FX_VARTYPE_STRING:
+    case FX_VARTYPE_INSTRUMENT:
+    case FX_VARTYPE_SET: return true;
+    default: return false;
+    }
+}
+
 ModelArguments::ModelArguments(const ParameterBlock& parameters, const TimeVec& dates,
                                const PriceSource& pricesOf, ModelVectors& vectors, AppContext& context)
     : parameters_(parameters), dates_(dates), pricesOf_(pricesOf), vectors_(vectors), context_(context) {
@@ -25,6 +39,53 @@ ModelArguments::ModelArguments(const ParameterBlock& parameters, const TimeVec& 
         throw ModelFailure{};
     for (int index = 0; index < count; ++index)
         values_.push_back(readValue(index));
+}
+
+ModelArguments::ModelArguments(const ModelArguments& other, const ParameterBlock& parameters,
+                               ModelVectors& vectors)
+    : parameters_(parameters),
+      dates_(other.dates_),
+      pricesOf_(other.pricesOf_),
+      vectors_(vectors),
+      context_(other.context_),
+      values_(other.values_),
+      texts_(other.texts_),
+      instruments_(other.instruments_),
+      lists_(other.lists_) {
+    vectors_ = other.vectors_;
+    // Where each buffer of `other` has its copy.
+    std::unordered_map<const void*, void*> copies;
+    const auto dataOf = [](auto& vector) {
+        return std::visit([](auto& v) -> void* { return v.data(); }, vector);
+    };
+    for (auto from = other.vectors_.begin(), to = vectors_.begin(); from != other.vectors_.end();
+         ++from, ++to)
+        copies[dataOf(from->second.vector)] = dataOf(to->second.vector);
+    const auto copyOf = [&](auto* pointer) {
+        return pointer ? static_cast<decltype(pointer)>(copies.at(pointer)) : nullptr;
+    };
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        copies[other.texts_[i].data()] = texts_[i].data();
+    for (std::size_t i = 0; i < instruments_.size(); ++i) {
+        FXInstrument& instrument = instruments_[i];
+        for (float** column : {&instrument._lpfOpen, &instrument._lpfClose, &instrument._lpfHigh,
+                               &instrument._lpfLow, &instrument._lpfVol, &instrument._lpfEvol})
+            *column = copyOf(*column);
+        copies[&other.instruments_[i]] = &instrument;
+    }
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        ListArgument& argument = lists_[i];
+        argument.slot.value = nullptr;  // a node of the other's parameters
+        argument.pointers.clear();
+        for (std::string& code : argument.codes)
+            argument.pointers.push_back(code.data());
+        argument.pointers.push_back(nullptr);
+        copies[other.lists_[i].pointers.data()] = argument.pointers.data();
+    }
+    for (FXParValue& value : values_) {
+        if (pointsToBuffer(value._iType))
+            value._lpData = copyOf(value._lpData);
+    }
 }
 
 FXParValue ModelArguments::readValue(int index) {

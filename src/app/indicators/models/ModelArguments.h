@@ -24,6 +24,9 @@ struct ModelVector {
 /// By the parameter's index and, for an instrument or one of its columns, the `PriceField`.
 using ModelVectors = std::map<std::pair<int, int>, ModelVector>;
 
+/// Whether a value of the type is a pointer to a buffer of the list's.
+[[nodiscard]] bool pointsToBuffer(int type);
+
 class ModelArguments {
 public:
     /// Answers an instrument's price operator, or throws.
@@ -32,6 +35,9 @@ public:
     /// Sets up the series in `vectors` along `dates`. Throws `ModelFailure`.
     ModelArguments(const ParameterBlock& parameters, const TimeVec& dates, const PriceSource& pricesOf,
                    ModelVectors& vectors, AppContext& context);
+    /// The same list over buffers of its own: `vectors` gets a copy of `other`'s, whose values it then holds.
+    /// It reads nothing but `other`, so any thread may make it; `other` has not run yet.
+    ModelArguments(const ModelArguments& other, const ParameterBlock& parameters, ModelVectors& vectors);
     ModelArguments(const ModelArguments&) = delete;
 
     [[nodiscard]] std::span<FXParValue> values() { return values_; }

@@ -83,10 +83,23 @@ WorkerValues::WorkerValues(const ParameterBlock& parameters, const TimeVec& date
         if (kinds[i]._iKind != FX_PAR_INPUT)
             save(static_cast<int>(i));
     }
-    std::string mainCode;
-    if (const ParameterBlock::Node* node = parameters_.findByTag(1, ParameterBlock::Type::String))
-        mainCode = std::string(node->asText().value_or(""));
-    findPriceInputs(parameters_, mainCode);
+    findPriceInputs();
+}
+
+WorkerValues::WorkerValues(const WorkerValues& other, const ParameterBlock& parameters)
+    : parameters_(parameters), bars_(other.bars_) {
+    arguments_ = std::make_unique<indicators::ModelArguments>(*other.arguments_, parameters_, vectors_);
+    // What the other saved, over this list's buffers, which hold what the other's held then.
+    saved_ = other.saved_;
+    for (Saved& saved : saved_) {
+        if (indicators::pointsToBuffer(saved.value._iType))
+            saved.value._lpData = values()[static_cast<std::size_t>(saved.position)]._lpData;
+    }
+    findPriceInputs();
+}
+
+std::unique_ptr<WorkerValues> WorkerValues::copy() const {
+    return std::unique_ptr<WorkerValues>(new WorkerValues(*this, parameters_));
 }
 
 void WorkerValues::save(int position) {
@@ -123,8 +136,11 @@ std::uint8_t* WorkerValues::booleans(int position) {
     return entry._iType == FX_VARTYPE_BOOLEANVECTOR ? entry._lpcBooleanVector : nullptr;
 }
 
-void WorkerValues::findPriceInputs(const ParameterBlock& parameters, std::string_view mainCode) {
-    const ParameterBlock* all = parameters.block("Parameters");
+void WorkerValues::findPriceInputs() {
+    std::string mainCode;
+    if (const ParameterBlock::Node* node = parameters_.findByTag(1, ParameterBlock::Type::String))
+        mainCode = std::string(node->asText().value_or(""));
+    const ParameterBlock* all = parameters_.block("Parameters");
     const std::span<FXParValue> list = values();
     for (std::size_t i = 0; all && i < list.size(); ++i) {
         const ParameterBlock* slot = all->block(formatText("P%d", static_cast<int>(i)));

@@ -9,14 +9,18 @@
 
 namespace morvalen {
 
-/// Made on the thread of the windows, then used by one worker only. Every vector is its own, so the run may
-/// write the outputs and the signal scan may change the inputs' last bar.
+/// Made on the thread of the windows, or copied from such a list on any thread, then used by one worker only.
+/// Every vector is its own, so the run may write the outputs and the signal scan may change the inputs' last
+/// bar.
 class WorkerValues {
 public:
     /// `kinds` is the function's parameter list. Throws `indicators::ModelFailure`.
     WorkerValues(const ParameterBlock& parameters, const TimeVec& dates,
                  const indicators::ModelArguments::PriceSource& pricesOf, AppContext& context,
                  std::span<const FXParameterInfo> kinds);
+    /// Another worker's list of the same values, over buffers of its own. Any thread may make it, before this
+    /// one has run.
+    [[nodiscard]] std::unique_ptr<WorkerValues> copy() const;
     WorkerValues(const WorkerValues&) = delete;
     WorkerValues& operator=(const WorkerValues&) = delete;
 
@@ -48,8 +52,9 @@ private:
         std::vector<SavedBuffer> buffers;
     };
 
+    WorkerValues(const WorkerValues& other, const ParameterBlock& parameters);
     void save(int position);
-    void findPriceInputs(const ParameterBlock& parameters, std::string_view mainCode);
+    void findPriceInputs();
 
     ParameterBlock parameters_;
     indicators::ModelVectors vectors_;

@@ -179,22 +179,14 @@ bool XOptPresentation::prepareObject(const std::string& code, bool reportOnly) {
     if (!object_ || object_->times.length() < start + 2)
         return skip();
 
+    // The other workers copy the first one's list when they start (`prepareWorkers`).
     values_.clear();
-    for (std::size_t w = 0; w < evaluators_.size(); ++w) {
-        auto made = makeValues(bag, code, object_->times);
-        if (!made)
-            return skip();
-        std::uint8_t* buy = made->booleans(signals().buy);
-        std::uint8_t* sell = made->booleans(signals().sell);
-        if (!buy || !sell)
-            return skip();
-        const auto n = static_cast<std::size_t>(object_->times.length());
-        const std::span<std::uint8_t> buys(buy, n), sells(sell, n);
-        if (!evaluators_[w]->setInputs({std::span(object_->times.data(), n), object_->high, object_->low,
-                                        object_->close, object_->volume, buys, sells, sells, buys}))
-            return skip();
-        values_.push_back(std::move(made));
-    }
+    auto made = makeValues(bag, code, object_->times);
+    if (!made)
+        return skip();
+    values_.push_back(std::move(made));
+    if (!bindEvaluator(0))
+        return skip();
     // The workers share it: a run only reads it.
     context_ = runContext(settings_.context(), object_->timeWords,
                           presentation().periodType == ChartPeriod::Intraday ? settings_.minutes : 0);
@@ -240,6 +232,39 @@ bool XOptPresentation::prepareObject(const std::string& code, bool reportOnly) {
     return true;
 }
 
+bool XOptPresentation::bindEvaluator(std::size_t worker) {
+    WorkerValues& values = *values_[worker];
+    std::uint8_t* buy = values.booleans(signals().buy);
+    std::uint8_t* sell = values.booleans(signals().sell);
+    if (!buy || !sell)
+        return false;
+    const auto n = static_cast<std::size_t>(object_->times.length());
+    const std::span<std::uint8_t> buys(buy, n), sells(sell, n);
+    return evaluators_[worker]->setInputs({std::span(object_->times.data(), n), object_->high, object_->low,
+                                           object_->close, object_->volume, buys, sells, sells, buys});
+}
+
+int XOptPresentation::prepareWorkers(WorkerPool& pool, const std::function<void()>& waiting) {
+    const std::size_t ready = values_.size();
+    if (ready == 0 || ready >= evaluators_.size())
+        return static_cast<int>(ready);
+    values_.resize(evaluators_.size());
+    std::vector<char> bound(values_.size(), 1);
+    pool.run(
+        values_.size() - ready, static_cast<int>(values_.size() - ready),
+        [&](int, std::size_t unit) {
+            const std::size_t worker = ready + unit;
+            bound[worker] = 0;
+            values_[worker] = values_.front()->copy();
+            bound[worker] = bindEvaluator(worker);
+        },
+        waiting);
+    // A worker that could not be prepared is left out, with those after it.
+    const auto usable = std::ranges::find(bound, 0) - bound.begin();
+    values_.resize(static_cast<std::size_t>(usable));
+    return static_cast<int>(usable);
+}
+
 void XOptPresentation::writeToAll(int position, double value) {
     for (const auto& worker : values_) {
         FXParValue& entry = worker->values()[static_cast<std::size_t>(position)];
@@ -262,12 +287,12 @@ std::optional<ProfitResult> XOptPresentation::evaluate(int worker, std::span<con
 
 void XOptPresentation::runCombinations(WorkerPool& pool, double first, std::atomic<long long>& done,
                                        const std::function<void()>& waiting) {
-    if (values_.empty())
+    const int workers = prepareWorkers(pool, waiting);
+    if (workers == 0)
         return;
     const double total = iterator_.combinationCount();
     const bool mean = settings_.mean;
     const double end = mean ? std::min(total, first + combinationsPerPass) : total;
-    const auto workers = static_cast<int>(values_.size());
     std::vector<std::vector<double>> scratch(
         values_.size(), std::vector<double>(static_cast<std::size_t>(iterator_.count())));
     if (mean && accumulators_.empty()) {

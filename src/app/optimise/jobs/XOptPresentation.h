@@ -107,6 +107,10 @@ private:
     [[nodiscard]] OptStore store() const;
     [[nodiscard]] OptRequest request(std::string_view code, int modelNumber) const;
     [[nodiscard]] int iteratedIndex(int parameter) const;
+    /// Gives the worker's evaluator the object and the worker's signals; false when it refuses them.
+    bool bindEvaluator(std::size_t worker);
+    /// Copies the first worker's list for each of the others, on the workers. Answers how many are ready.
+    int prepareWorkers(WorkerPool& pool, const std::function<void()>& waiting);
     void writeToAll(int position, double value);
     /// Runs one combination on a worker. Nothing when the function fails or the test rejects it.
     std::optional<ProfitResult> evaluate(int worker, std::span<const double> values, bool acceptAll,

@@ -1,6 +1,7 @@
 // Running a function of the model language as an operator.
 #include <gmock/gmock.h>
 
+#include "app/indicators/models/ModelArguments.h"
 #include "modellang/api/Formix.h"
 #include "support/indicators/Indicators.h"
 
@@ -119,6 +120,80 @@ TEST_F(ModelOperator, AnEmptyListNameIsTheCurrentObjectList) {
     ASSERT_EQ(failure(), "built");
     EXPECT_EQ(engine.world.read(path), "+B\r\n");
     EXPECT_THAT(engine.frame.objectList().items(), ElementsAre("B"));
+}
+
+TEST_F(ModelOperator, ACopiedArgumentListHoldsTheSameValuesInBuffersOfItsOwn) {
+    // What each worker of an optimisation runs with: every kind of value that points to a buffer.
+    engine.addList("mine.qxs", {"A", "B"});
+    pass("IN", FX_VARTYPE_INSTRUMENT, {{"Value", "A"}});
+    pass("IN", FX_VARTYPE_REALVECTOR, {{"2", "B"}});
+    pass("IN", FX_VARTYPE_INTEGER, {{"Value", 7}});
+    pass("VAR", FX_VARTYPE_STRING, {{"Value", "text"}});
+    pass("VAR", FX_VARTYPE_SET, {{"Value", "mine.qxs"}});
+    pass("VAR", FX_VARTYPE_BOOLEANVECTOR, {}, {"Buy"});
+    pass("VAR", FX_VARTYPE_INTEGERVECTOR, {}, {"Numbers"});
+    std::map<std::string, OperatorRef> loaded;
+    const indicators::ModelArguments::PriceSource pricesOf = [&](const std::string& code) -> const Operator& {
+        OperatorRef& prices = loaded[code.empty() ? "A" : code];
+        if (!prices)
+            prices = engine.bag.create(spec("RAW", {}, {{"ItemCode", code.empty() ? "A" : code}}));
+        return *prices;
+    };
+    const TimeVec dates = pricesOf("A").timeAxis();
+    ASSERT_EQ(dates.length(), 4);
+    indicators::ModelVectors vectors, copiedVectors;
+    indicators::ModelArguments made(parameters, dates, pricesOf, vectors, engine.context);
+    const ParameterBlock copiedParameters = parameters;
+    indicators::ModelArguments copied(made, copiedParameters, copiedVectors);
+
+    const auto floats = [](const float* data) { return std::vector<float>(data, data + (data ? 4 : 0)); };
+    const auto values = made.values();
+    ASSERT_EQ(copied.values().size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const FXParValue& mine = values[i];
+        const FXParValue& copy = copied.values()[i];
+        SCOPED_TRACE(testing::Message() << "value " << i);
+        ASSERT_EQ(copy._iType, mine._iType);
+        if (!indicators::pointsToBuffer(mine._iType)) {
+            EXPECT_EQ(copy._lInteger, mine._lInteger);
+            continue;
+        }
+        ASSERT_NE(mine._lpData, nullptr);
+        EXPECT_NE(copy._lpData, mine._lpData);
+        switch (mine._iType) {
+        case FX_VARTYPE_REALVECTOR:
+            EXPECT_EQ(floats(copy._lpfRealVector), floats(mine._lpfRealVector));
+            break;
+        case FX_VARTYPE_INTEGERVECTOR:
+            EXPECT_TRUE(
+                std::equal(mine._lplIntegerVector, mine._lplIntegerVector + 4, copy._lplIntegerVector));
+            break;
+        case FX_VARTYPE_BOOLEANVECTOR:
+            EXPECT_TRUE(
+                std::equal(mine._lpcBooleanVector, mine._lpcBooleanVector + 4, copy._lpcBooleanVector));
+            break;
+        case FX_VARTYPE_STRING: EXPECT_STREQ(copy._lpszString, "text"); break;
+        case FX_VARTYPE_SET:
+            ASSERT_NE(copy._lppszSet[0], mine._lppszSet[0]);
+            EXPECT_STREQ(copy._lppszSet[0], "A");
+            EXPECT_STREQ(copy._lppszSet[1], "B");
+            EXPECT_EQ(copy._lppszSet[2], nullptr);
+            break;
+        case FX_VARTYPE_INSTRUMENT: {
+            const FXInstrument& original = *mine._lpInstrument;
+            const FXInstrument& other = *copy._lpInstrument;
+            EXPECT_STREQ(other._szCode, "A");
+            EXPECT_NE(other._lpfClose, original._lpfClose);
+            EXPECT_THAT(floats(other._lpfClose), ElementsAre(10, 12, 14, 11));
+            for (const auto column :
+                 {&FXInstrument::_lpfOpen, &FXInstrument::_lpfHigh, &FXInstrument::_lpfLow,
+                  &FXInstrument::_lpfVol, &FXInstrument::_lpfEvol})
+                EXPECT_EQ(floats(other.*column), floats(original.*column));
+            break;
+        }
+        default: ADD_FAILURE() << "a kind of value that this test does not know";
+        }
+    }
 }
 
 TEST_F(ModelOperator, SaysWhatIsWrong) {
