@@ -25,7 +25,7 @@ struct WorkerPool::Shared {
     std::condition_variable work;      ///< a new fan-out, or the end
     std::condition_variable finished;  ///< the last thread of a fan-out has stopped
     std::atomic<std::uint64_t> generation = 0;
-    bool stopping = false;
+    std::atomic<bool> stopping = false;
     // The current fan-out, set under the lock before `generation` moves on.
     const Task* task = nullptr;
     std::size_t count = 0;
@@ -44,7 +44,8 @@ void WorkerPool::Shared::serve(int worker) {
     std::uint64_t seen = 0;
     for (;;) {
         const Clock::time_point until = Clock::now() + lookingTime;
-        while (generation.load(std::memory_order_acquire) == seen && Clock::now() < until)
+        while (generation.load(std::memory_order_acquire) == seen &&
+               !stopping.load(std::memory_order_relaxed) && Clock::now() < until)
             std::this_thread::yield();
         const Task* given = nullptr;
         std::size_t units = 0;
