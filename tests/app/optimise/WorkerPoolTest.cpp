@@ -18,7 +18,7 @@ TEST(WorkerPool, RunsEveryUnitOnceOnAsManyThreadsAsAskedAcrossFanOuts) {
         const std::size_t count = round % 9 == 8 ? 1000 : static_cast<std::size_t>(round % 7);
         const int workers = 1 + round % 6;
         if (round % 11 == 0)
-            pool.warmUp(workers);
+            pool.warmUp();
         std::vector<std::atomic<int>> runs(count);
         std::atomic<int> highestWorker = -1;
         pool.run(count, workers,

@@ -65,9 +65,9 @@ bool runOptimisation(XParOpt& settings, RunProgress& progress) {
     double done = 0;
 
     host.suspendFeedTimer();
-    WorkerPool pool(settings.workers);
-    // The threads start while the first job's function is bound.
-    pool.warmUp(settings.workers);
+    WorkerPool& pool = settings.workerPool();
+    // The threads start looking for work while the first job's function is bound.
+    pool.warmUp();
     std::atomic<long long> counter = 0;
     int jobNumber = 0;
     for (XOptPresentation* job : jobs) {

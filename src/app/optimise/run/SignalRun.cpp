@@ -128,7 +128,7 @@ bool runSignals(XMSig& settings, RunProgress& progress) {
         total += static_cast<double>(job.objects.size());
     double steps = 0;
     settings.host().suspendFeedTimer();
-    WorkerPool pool(settings.workers);
+    WorkerPool& pool = settings.workerPool();
     int number = 0;
     for (const SignalJob& job : work) {
         if (settings.cancel)

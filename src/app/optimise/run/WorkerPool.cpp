@@ -106,10 +106,9 @@ void WorkerPool::startThreads(int count) {
     }
 }
 
-void WorkerPool::warmUp(int workers) {
-    const int threads = threadsFor(static_cast<std::size_t>(size_), workers);
-    const bool started = std::ssize(shared_->pool) >= threads;
-    startThreads(threads);
+void WorkerPool::warmUp() {
+    const bool started = std::ssize(shared_->pool) >= size_;
+    startThreads(size_);
     if (!started)
         return;  // new threads look for work as they start
     {

@@ -24,9 +24,9 @@ public:
 
     [[nodiscard]] int size() const { return size_; }
 
-    /// Gets `workers` threads (at most `size`) looking for work, so that a fan-out that follows soon starts
-    /// at once, while the caller prepares it.
-    void warmUp(int workers);
+    /// Gets every thread looking for work, so that a fan-out that follows soon starts at once, while the
+    /// caller prepares it.
+    void warmUp();
 
     using Task = std::function<void(int worker, std::size_t unit)>;
     /// Runs `task` for the units 0 to `count` − 1 on `workers` threads (at most `size`) and returns when all

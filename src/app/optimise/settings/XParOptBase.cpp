@@ -5,6 +5,7 @@
 #include "app/host/lists/Portfolio.h"
 #include "app/models/library/XPresentationFile.h"
 #include "app/optimise/OptimiseTexts.h"
+#include "app/optimise/run/WorkerPool.h"
 #include "foundation/core/VString.h"
 #include "foundation/core/collections/VSet.h"
 #include "platform/File.h"
@@ -45,6 +46,14 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines) 
 XParOptBase::XParOptBase(AppContext& context, JobKind kind) : context_(context), kind_(kind) {}
 
 XParOptBase::~XParOptBase() = default;
+
+WorkerPool& XParOptBase::workerPool() {
+    if (!pool_ || poolWorkers_ != workers) {
+        pool_ = std::make_unique<WorkerPool>(workers);
+        poolWorkers_ = workers;
+    }
+    return *pool_;
+}
 
 std::string_view XParOptBase::section() const {
     return kind_ == JobKind::Optimisation ? "OPT" : "MSIG";

@@ -13,6 +13,7 @@
 namespace morvalen {
 
 class AppContext;
+class WorkerPool;
 
 /// What a script word did.
 /// What a script word did. The two saves act on the active result table, which the caller finds.
@@ -83,6 +84,8 @@ public:
     int timeUnit = 0;  ///< 0 day, 1 week, 2 month, 3 intraday
     /// Threads of a run; 0 is one per core.
     int workers = 0;
+    /// The threads of the runs, kept from one run to the next while `workers` stays.
+    [[nodiscard]] WorkerPool& workerPool();
 
 protected:
     /// False when the run was cancelled.
@@ -108,6 +111,8 @@ private:
     std::vector<std::string> entries_;
     std::vector<std::unique_ptr<XOptPresBase>> jobs_;
     int objectCount_ = 0;
+    std::unique_ptr<WorkerPool> pool_;
+    int poolWorkers_ = 0;
 };
 
 }  // namespace morvalen
