@@ -344,24 +344,31 @@ void XOptPresentation::runCombinations(WorkerPool& pool, double first, std::atom
         }
     }
     if (!mean) {
-        scoreRows(pool, workers, pending, waiting);
+        scoreRows(pool, workers, pending, combinations, waiting);
         lists_.back().rankScored(pending, [&](std::size_t index, OptResultRow& row) {
-            row.values = iterator_.decode(combinations[index]);
+            if (row.values.empty())
+                row.values = iterator_.decode(combinations[index]);
         });
         dropEmptyLastList();
     }
 }
 
 void XOptPresentation::scoreRows(WorkerPool& pool, int workers, std::vector<OptResultRow>& rows,
+                                 std::span<const double> combinations,
                                  const std::function<void()>& waiting) const {
     // The maxima are known once every row is in; each row's score is its own, so the workers share them.
     constexpr std::size_t rowsPerUnit = 1024;
     const OptResultList& list = lists_.back();
+    // When the list has room for them all, every row will rank in, so its values are decoded here too.
+    const bool allRankIn = std::cmp_greater_equal(list.capacity, list.rows.size() + rows.size());
     pool.run((rows.size() + rowsPerUnit - 1) / rowsPerUnit, workers,
              [&](int, std::size_t unit) {
                  const std::size_t from = unit * rowsPerUnit;
-                 for (std::size_t row = from; row < std::min(rows.size(), from + rowsPerUnit); ++row)
+                 for (std::size_t row = from; row < std::min(rows.size(), from + rowsPerUnit); ++row) {
                      list.score(rows[row]);
+                     if (allRankIn)
+                         rows[row].values = iterator_.decode(combinations[row]);
+                 }
              },
              waiting);
 }

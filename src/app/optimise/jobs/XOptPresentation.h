@@ -115,9 +115,9 @@ private:
     /// Runs one combination on a worker. Nothing when the function fails or the test rejects it.
     std::optional<ProfitResult> evaluate(int worker, std::span<const double> values, bool acceptAll,
                                          const std::string* report);
-    /// Scores the rows of the current object's list on the workers.
+    /// Scores the rows of the current object's list, of these combinations, on the workers.
     void scoreRows(WorkerPool& pool, int workers, std::vector<OptResultRow>& rows,
-                   const std::function<void()>& waiting) const;
+                   std::span<const double> combinations, const std::function<void()>& waiting) const;
     void dropEmptyLastList();
 
     XParOpt& settings_;
