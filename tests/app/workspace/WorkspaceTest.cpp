@@ -3,8 +3,11 @@
 
 #include <filesystem>
 
-#include "app/charts/window/MultiChartGeneral.h"
+#include "app/charts/axes/XScale.h"
+#include "app/charts/window/MultiChart.h"
 #include "app/models/library/XPresentationFile.h"
+#include "app/models/presentation/XPresentation.h"
+#include "app/models/store/OptStore.h"
 #include "app/workspace/WindowKinds.h"
 #include "platform/File.h"
 #include "support/ui/User.h"
@@ -129,6 +132,41 @@ TEST_F(Workspace, WindowsThatCannotBeShownSurviveASaveButStayOutOfTheNextWorkspa
     window.closeAllWindows(false);
     bag.openModel();
     EXPECT_FALSE(saved().contains("PriceList1"));
+}
+
+TEST_F(Workspace, ABestModelChartComesBackWithWhatTheUserSetInIt) {
+    const std::string model = defaultOptName("Korsande medelvärden"_1252, "Handelsmodeller");
+    const OptStore store = programOptStore();
+    const StdParameter ranges[2]{};
+    const OptValue values[]{{5, true}, {30, true}};
+    ASSERT_TRUE(optSetStdParams(store, model, ranges));
+    ASSERT_TRUE(storeOptimalParameters(store, {"ALFA", *optModelNumber(store, model), 0, 1},
+                                       Time::date(2020, 1, 2), Time::date(2024, 1, 2), values, 12));
+    const auto presentation = XPresentationFile::instance().findByOptName(model);
+    ASSERT_TRUE(presentation);
+    ASSERT_TRUE(runPresentation(*presentation, {.item = "ALFA", .bestModelMark = true, .storedParamType = 1},
+                                false, true));
+    auto& chart = dynamic_cast<MultiChart&>(*charts().back());
+    chart.firstPane()->setVolumeAtPrice(true);
+    ASSERT_TRUE(chart.firstPane()->showsVolumeAtPrice());
+    const bool guards = !chart.showsGuards();
+    chart.toggleShowGuards();
+    chart.setSignalDisplay({.show = true, .sellShadow = true, .buySign = "B", .sellSign = "X"});
+    chart.getXScale()->setBarWidth(9);
+    EXPECT_EQ(saved().block("MultiChart3")->block("User")->intOr("ssm"), 1);
+
+    // The chart opens as an ordinary one and then changes to the item's best model, which is still this one.
+    ASSERT_TRUE(bag.loadWorkspace(file));
+    auto& again = dynamic_cast<MultiChart&>(*charts().back());
+    EXPECT_TRUE(again.isBestModel());
+    EXPECT_EQ(again.getTitle(), "Bästa modell - Alfa, serie B : Korsande medelvärden"_1252);
+    EXPECT_TRUE(again.firstPane()->showsVolumeAtPrice());
+    EXPECT_EQ(again.showsGuards(), guards);
+    EXPECT_TRUE(again.signalDisplay().sellShadow);
+    EXPECT_EQ(again.signalDisplay().buySign, "B");
+    EXPECT_EQ(again.signalDisplay().sellSign, "X");
+    EXPECT_EQ(again.getXScale()->barWidth(), 9);
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
 }
 
 /// Every file and folder below the root, followed through no link.

@@ -202,7 +202,9 @@ void MultiChart::save(ParameterBlock& block, bool forBestModel) {
     for (std::size_t i = 0; i < panes_.size() && !forBestModel; ++i)
         panes_[i]->save(block.addBlock(paneKey(i)));
     xScale_->saveSettings(block.addBlock("XS"));
-    if (isBestModel() && !panes_.empty())
+    // A best model's panes are not kept, so the volume at price goes along by itself: also when a chart
+    // that was stored as a best model, and reopened as an ordinary one, changes back to its best model.
+    if ((isBestModel() || forBestModel) && !panes_.empty())
         block.setInt("ssm", firstPane()->showsVolumeAtPrice());
 }
 
