@@ -179,6 +179,7 @@ private:
 
     void invertCrossHair(VPort& port) const;
     void keepBackdrop();
+    void drawNotice(VPort& port) const;
 
     void useTool(ToolId tool);
     void finishTool();

@@ -49,17 +49,25 @@ void MultiChart::drawContents(VPort& port) {
         return;
     xScale_->paint(port);
     const bool onScreen = port.display() == this;
-    bool hasNotice = false;
     for (const auto& pane : panes_) {
         pane->showSelection(onScreen);
         pane->paintBelowDrawings(port);
-        hasNotice = hasNotice || pane->drawNotice(port);
     }
     if (onScreen)
         keepBackdrop();
     for (const auto& pane : panes_) {
         pane->paintDrawings(port);
         pane->showSelection(true);
+    }
+    drawNotice(port);
+}
+
+// Written over everything the panes hold, in the first pane where it fits. The kept backdrop has none, so
+// that it is written once whichever way the drawings are shown.
+void MultiChart::drawNotice(VPort& port) const {
+    for (const auto& pane : panes_) {
+        if (pane->drawNotice(port))
+            return;
     }
 }
 
@@ -80,6 +88,7 @@ void MultiChart::repaintDrawings() {
     (*pass).blit(backdrop_, 0, 0);
     for (const auto& pane : panes_)
         pane->paintDrawings(*pass);
+    drawNotice(*pass);
     drawFeedback(*pass);
 }
 

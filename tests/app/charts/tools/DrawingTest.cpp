@@ -146,6 +146,28 @@ TEST_F(Drawings, SurviveTheChartFileAndAppearInPictures) {
     EXPECT_EQ(user.pixel(chart(), middleOf(pixelsOf(1))), colours::Red);
 }
 
+// The notice is written after everything that the panes hold, and so stays readable through a line drawn over
+// it, also while the line is being drawn.
+TEST_F(Drawings, TheNoticeStaysOnTopOfALineDrawnThroughIt) {
+    const VRectangle area = pane().bounds();
+    const int y = area.bottom - 6;
+    clickPalette(redButton);
+    clickPalette(thickButton);
+    clickPalette(segmentButton);
+    user.drag(chart(), {area.left + 2, y}, {area.left + 140, y});
+    ASSERT_EQ(pane().countUserTrendLines(), 1);
+    const auto inkOfTheNotice = [&] {
+        int count = 0;
+        for (int row = y - 1; row <= y + 1; ++row)
+            for (int x = area.left + 10; x < area.left + 100; ++x)
+                count += redOf(user.pixel(chart(), {x, row})) < 0x80;
+        return count;
+    };
+    EXPECT_GT(inkOfTheNotice(), 5);
+    EXPECT_TRUE(isTrueToItsState());
+    EXPECT_GT(inkOfTheNotice(), 5);
+}
+
 TEST_F(Drawings, AnEndSnapsToThePriceThatTheHeldKeysName) {
     const auto& graph = dynamic_cast<const BarGraph&>(*pane().graphs().front());
     const int first = bars().lastIndex() - 120;
