@@ -44,6 +44,11 @@ void addLiveQuoteItems(MatrixTableView& view, VPopupMenu& menu) {
          .action =
              [&view, model] {
                  Colour colour = model->highlightColour();
+                 // The table keeps no custom colours of its own: the chooser offers sixteen white ones,
+                 // not those that another chooser of the run, or the toolkit's own settings, left in it.
+                 CustomColours white{};
+                 white.fill(colours::White);
+                 setCustomColours(white);
                  if (!chooseColour(colour, &view))
                      return;
                  model->setHighlighting(model->highlightOn(), colour);

@@ -3,9 +3,12 @@
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/quotes/QuoteTables.h"
 #include "app/matrices/quotes/RealTimeMTM.h"
+#include "app/matrices/view/MatrixTableView.h"
 #include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/desktop/Choosers.h"
 #include "foundation/ui/window/VNotifier.h"
+#include "platform/CodePage.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
 
@@ -128,6 +131,40 @@ TEST_F(RealTimeQuotes, KeepsItsSettingsAndItsList) {
     EXPECT_TRUE(again.highlightOn());
     EXPECT_EQ(again.highlightColour(), 255U);
     VView::closeView(restored);
+}
+
+TEST_F(RealTimeQuotes, TheHighlightColourIsChosenWithWhiteCustomColours) {
+    // What the chooser holds when it opens, whatever another chooser of the run left in it.
+    struct Seen : Choosers {
+        bool file(FileRequest&, VWindow*) override { return false; }
+        bool font(VFont&, VWindow*) override { return false; }
+        bool colour(Colour& colour, VWindow*) override {
+            start = colour;
+            custom = customColours();
+            colour = 65280;
+            return true;
+        }
+        Colour start = 0;
+        CustomColours custom{};
+    } seen;
+    CustomColours earlier{};
+    earlier.fill(0x0080FF);
+    setCustomColours(earlier);
+    model().setHighlighting(true, 255);
+
+    Choosers* const previous = setChoosers(&seen);
+    MatrixTableView& view = *window->view();
+    const VRectangle cell = view.cellRect(0, 0);
+    user.whenContextMenu([&] { user.chooseMenu("Markera/Färg..."_1252); });
+    user.click(*view.cellPane(),
+               {cell.centre().x - view.rowHeaderWidth(), cell.centre().y - view.columnHeaderHeight()},
+               test::Button::Right);
+    setChoosers(previous);
+
+    EXPECT_EQ(seen.start, 255U);
+    for (const Colour colour : seen.custom)
+        EXPECT_EQ(colour, 0xFFFFFFU);
+    EXPECT_EQ(model().highlightColour(), 65280U);
 }
 
 TEST_F(RealTimeQuotes, ClosingEndsEveryRegistrationAndTheNotifierOnce) {
