@@ -122,8 +122,12 @@ TEST_F(Libraries, AreRenamedWithTheirFunctions) {
     EXPECT_EQ(id(), 510);
     FXReleaseFun(handle, &error);
 
+    // Keys that other programs keep in the library's info file survive the rename.
+    ASSERT_TRUE(IniFile("models/Lib/libinfo.ini").setString("General", "Owner", "Kim"));
     FXSetLibName("Lib", "New", &error);
     EXPECT_EQ(sourceOf("f", "New"), doNothing);
+    EXPECT_EQ(IniFile("models/New/libinfo.ini").getString("General", "Name"), "New");
+    EXPECT_EQ(IniFile("models/New/libinfo.ini").getString("General", "Owner"), "Kim");
     login();
     EXPECT_THAT(libraries(), ElementsAre("New", "Other", "Std"));
 }
