@@ -81,14 +81,15 @@ void YScale::paintWithVolume(VPort& port, const VolumeProfile& profile) const {
         paintLevel(port, level, colours::Black);
 }
 
-// Each bar is outlined in the labels' white, so that the bands stand apart.
+// Each bar is outlined in the labels' white, so that the bands stand apart. A bar of the whole volume
+// spans the pane from edge to edge.
 void YScale::paintVolume(VPort& port, std::span<const Tick> ticks, const VolumeProfile& profile) const {
     port.usePen(VPen(colours::White));
     port.useBrush(VBrush(volumeColour_));
     for (std::size_t i = 1; i < ticks.size(); ++i) {
         const float fraction = profile.fractionAt(ticks[i - 1].value);
-        const VRectangle band(bounds().left + 1, std::max(ticks[i - 1].row, bounds().top) + 1,
-                              bounds().right - 1, std::min(ticks[i].row, bounds().bottom - 1));
+        const VRectangle band(bounds().left, std::max(ticks[i - 1].row, bounds().top) + 1, bounds().right,
+                              std::min(ticks[i].row, bounds().bottom - 1));
         if (const VRectangle bar = volumeShape(band, fraction, volumeStyle_); fraction > 0 && !bar.isEmpty())
             port.rectangle(bar);
     }

@@ -210,10 +210,10 @@ TEST_F(Pane, VolumeAtPriceNeedsAnItemAndSurvivesSaving) {
     const int row = restored.pointOf(0, 109.5).y;
     EXPECT_EQ(picture.getPixel({20, row}), colours::Yellow);
     EXPECT_EQ(picture.getPixel({20, restored.pointOf(0, 119.5).y}), colours::White);
-    // Each bar has a white edge.
+    // Each bar has a white edge, and the longest one reaches the label strip.
     const int right = restored.pane().bounds().right;
-    EXPECT_EQ(picture.getPixel({right - 3, row}), colours::Yellow);
-    EXPECT_EQ(picture.getPixel({right - 2, row}), colours::White);
+    EXPECT_EQ(picture.getPixel({right - 2, row}), colours::Yellow);
+    EXPECT_EQ(picture.getPixel({right - 1, row}), colours::White);
 }
 
 TEST_F(Pane, LegendTemplates) {
