@@ -353,6 +353,12 @@ TEST_F(Dialogs, ListsSortInSwedishAndKeepTheirSelection) {
     files.deleteItem(1);
     EXPECT_EQ(files.selectedIndex(), -1);
     EXPECT_EQ(files.itemText(1), "[old]");
+
+    // A pattern is used whole, however long its folder's path.
+    const std::string deep = "sets/" + std::string(45, 'q');
+    world.write(deep + "/d.qxs", "");
+    EXPECT_EQ(files.fillFromDirectory(deep + "/*.qxs"), 1);
+    EXPECT_EQ(files.itemText(0), "d.qxs");
 }
 
 // Ctrl means nothing to a list of one choice: its chosen line stays chosen, and its callback hears only
