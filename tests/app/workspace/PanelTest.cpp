@@ -284,6 +284,16 @@ TEST_F(Panel, OpensWideEnoughForTheFirstTwoButtons) {
     EXPECT_EQ(panel->getClientRect().width(), shown.back()->getBounds().right + 12);
 }
 
+// Only a panel that has never been placed is narrowed to its first two buttons.
+TEST_F(Panel, AStoredPlaceThatCannotBeReadLeavesThePanelAsBuilt) {
+    const int narrowed = panel->getSize().width;
+    for (const char* stored : {"abc,def", "10,20,300", "10,20,0,200"}) {
+        ASSERT_TRUE(context.ini().setString("Model", "Frame", stored));
+        panel = std::make_unique<OpenModelDlg>(&window);
+        EXPECT_GT(panel->getSize().width, narrowed) << stored;
+    }
+}
+
 // The kind list is as wide as its longest name; a scroll bar, once there are too many to show, comes on top.
 TEST_F(Panel, EveryKindShowsItsWholeNameAlsoWhenTheListScrolls) {
     for (const char* category : {"Volym", "Egna", "Handelsmodeller och mer", "Ytterligare"})

@@ -126,11 +126,13 @@ void OpenModelDlg::arrangeControls() {
 }
 
 void OpenModelDlg::restorePlace() {
-    if (const std::optional<VRectangle> bounds = readPanelState(appContext().ini()).bounds) {
+    const PanelState state = readPanelState(appContext().ini());
+    if (const std::optional<VRectangle> bounds = state.bounds) {
         const VSize size{bounds->width(), bounds->height()};
         setRectangle({clampToScreen({bounds->left, bounds->top}, size), size});
-    } else {
-        // Room for the first two buttons; the others show when the user widens it.
+    } else if (!state.boundsStored) {
+        // Room for the first two buttons; the others show when the user widens it. A stored rectangle
+        // that cannot be read leaves the panel as it was built.
         setClientSize(configure_.getBounds().right + 3 * margin, firstSize.height);
     }
 }

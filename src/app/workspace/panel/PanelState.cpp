@@ -59,8 +59,10 @@ void setBounds(IniDocument& document, const VRectangle& box) {
 }  // namespace
 
 PanelState readPanelState(const IniFile& ini) {
-    return {parseBounds(ini.getString(modelSection, boundsKey).substr(0, boundsLength)),
-            ini.getInt(modelSection, chosenKey)};
+    const std::optional<std::string> bounds = ini.find(modelSection, boundsKey);
+    return {.bounds = bounds ? parseBounds(bounds->substr(0, boundsLength)) : std::nullopt,
+            .chosenEntry = ini.getInt(modelSection, chosenKey),
+            .boundsStored = bounds.has_value()};
 }
 
 PanelSelection readPanelSelection(const IniFile& ini, std::string_view entry) {

@@ -21,9 +21,11 @@ struct PanelSelection {
 };
 
 struct PanelState {
-    /// Nothing until the panel has been placed once.
+    /// Nothing until the panel has been placed once, or when what is stored cannot be read.
     std::optional<VRectangle> bounds;
     int chosenEntry = 0;
+    /// True when a rectangle is stored, readable or not.
+    bool boundsStored = false;
 };
 
 [[nodiscard]] PanelState readPanelState(const IniFile& ini);
