@@ -182,6 +182,16 @@ TEST_F(SimpleEditor, AMissingTemplateLeavesTheOtherObjectAsChosen) {
     }
 }
 
+// Besides its buttons the dialog names only the operation, the two objects and their shifts: the boxes of
+// price field, indicator and parameters stand without labels.
+TEST_F(SimpleEditor, ShowsOnlyItsOwnFixedTexts) {
+    EXPECT_FALSE(run([&](VDialog& editor) {
+        EXPECT_THAT(user.fixedTextsOf(editor),
+                    ElementsAre("Operation", "Objekt 1", "Shift", "Objekt 2", "Shift"));
+        user.click(editor, cancelId);
+    }));
+}
+
 TEST_F(SimpleEditor, EveryOperationAndIndicatorGivesAChart) {
     const std::pair<const char*, const char*> cases[] = {
         {"DIFF", "RSI"},           {"SUM", "Momentum"}, {"PROD", "MAV"},

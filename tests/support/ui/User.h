@@ -84,6 +84,8 @@ public:
     void doubleClickItem(VDialog& dialog, ControlId id, std::string_view item);
 
     [[nodiscard]] std::string textOf(VDialog& dialog, ControlId id);
+    /// The texts that the program does not fill in: of the labels without a number, and the group titles.
+    [[nodiscard]] std::vector<std::string> fixedTextsOf(VDialog& dialog);
     [[nodiscard]] std::vector<std::string> itemsOf(VDialog& dialog, ControlId id);
     /// The first selected item of a list; empty when none is.
     [[nodiscard]] std::string selectedItemOf(VDialog& dialog, ControlId id);

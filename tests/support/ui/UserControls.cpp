@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -150,6 +152,16 @@ void User::doubleClickItem(VDialog& dialog, ControlId id, std::string_view item)
 std::string User::textOf(VDialog& dialog, ControlId id) {
     const QWidget* widget = itemOf(dialog, id);
     return widget ? ui::fromQLines(ui::textOf(*widget)) : std::string();
+}
+
+std::vector<std::string> User::fixedTextsOf(VDialog& dialog) {
+    std::vector<std::string> texts;
+    const QWidget* window = ui::widgetOf(dialog);
+    for (const QWidget* widget : window ? window->findChildren<QWidget*>() : QList<QWidget*>())
+        if (qobject_cast<const QGroupBox*>(widget) ||
+            (qobject_cast<const QLabel*>(widget) && ui::controlIdOf(*widget).value == 0))
+            texts.push_back(ui::fromQString(ui::textOf(*widget)));
+    return texts;
 }
 
 std::vector<std::string> User::itemsOf(VDialog& dialog, ControlId id) {

@@ -24,10 +24,9 @@ dlg::Item objectGroup(int object) {
                  formatText("Objekt %d", object + 1),
                  {Row{textBox(id(Control::Name)).literal().chars(24).grow(),
                       pushButton(id(Control::Choose), formatText("Byt Objekt %d...", object + 1))},
-                  Form{{"Kurs", dropDownList(id(Control::Field))},
-                       {"Indikator", dropDownList(id(Control::Indicator))},
-                       {"Parametrar", listBox(id(Control::Parameters)).lines(4)},
-                       {"Shift", editLine(id(Control::Shift)).chars(6).fixedWidth()}}}};
+                  Row{dropDownList(id(Control::Field)).chars(8), dropDownList(id(Control::Indicator)).grow()},
+                  listBox(id(Control::Parameters)).lines(4),
+                  Row{label("Shift"), editLine(id(Control::Shift)).chars(6).fixedWidth(), stretch()}}};
 }
 
 DialogTemplate editorTemplate() {

@@ -257,9 +257,13 @@ void setControlId(QWidget& widget, ControlId id) {
     widget.setProperty(idProperty, id.value);
 }
 
+ControlId controlIdOf(const QWidget& widget) {
+    return ControlId(widget.property(idProperty).toInt());
+}
+
 QWidget* findControl(const QWidget& inside, ControlId id) {
     for (QWidget* widget : widgetsOf<QWidget>(*inside.window()))
-        if (id.value != 0 && widget->property(idProperty).toInt() == id.value)
+        if (id.value != 0 && controlIdOf(*widget).value == id.value)
             return widget;
     return nullptr;
 }

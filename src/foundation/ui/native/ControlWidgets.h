@@ -62,6 +62,8 @@ protected:
 void setTextOf(QWidget& widget, const QString& text);
 
 void setControlId(QWidget& widget, ControlId id);
+/// 0 for a widget that the template gave no number, such as a fixed label.
+[[nodiscard]] ControlId controlIdOf(const QWidget& widget);
 /// Searches the top-level window that `inside` belongs to.
 [[nodiscard]] QWidget* findControl(const QWidget& inside, ControlId id);
 
