@@ -138,9 +138,9 @@ TEST_F(QuotesOnScreen, TrollsOptionsJoinAnOptionTableWhichKeepsThemInItsSavedOrd
 
     keys("alt+t o Return");  // Tabell > Optionstabell > the default table, over the list of all companies
     ASSERT_TRUE(comesTrue([&] { return screen.count(headerGrey) > 20'000; }, 30s));
-    // TROLLSMEDJAN is the second row. "Lägg till objekt" is the eighth entry of the table's menu; the
+    // TROLLSMEDJAN is the second row. "Lägg till objekt" is the thirteenth entry of the table's menu; the
     // chooser starts at the current row's instrument, and every option of it is marked.
-    keys("Down Insert Down Down Down Down Down Down Down Down Return");
+    keys("Down Insert Down Down Down Down Down Down Down Down Down Down Down Down Down Return");
     keys("Return");
     keys("ctrl+a Return");
     picture("options-added");

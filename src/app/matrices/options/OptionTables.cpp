@@ -62,7 +62,6 @@ void addOptionItems(MatrixTableView& view, VPopupMenu& menu) {
     OptionMTM* model = optionModel(view);
     if (!model)
         return;
-    addLiveQuoteItems(view, menu);
     menu.addItem(Text::AddObjectsItem, [&view, model] { addChosenObjects(view, *model); });
     if ((model->flags & OptionMatrixConfig::EditOffered) != 0)
         menu.addEntry({.label = Text::EditQuotesItem,
@@ -179,7 +178,8 @@ void registerOptionTableKind() {
         .specialLines = SumRow | AverageRow,
         .objectListItems = true,
         .workspaceStem = "OptionMatrix",
-        .addMenuItems = addOptionItems,
+        .addMenuItems = addLiveQuoteItems,
+        .addModelMenuItems = addOptionItems,
         .activateRow = openUnderlyingChart,
         .keyDown = stepWithKeys,
         .restore = [](const ParameterBlock& block) -> MatrixMdiView* { return openOptionTable(&block); },

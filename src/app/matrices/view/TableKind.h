@@ -60,6 +60,8 @@ struct TableKind {
     std::function<void(MatrixTableView&, VPopupMenu&)> addLeadingMenuItems;
     /// Items of the kind, after "Visa/Göm kolumn...".
     std::function<void(MatrixTableView&, VPopupMenu&)> addMenuItems;
+    /// Items of the table's model, appended after "&Invertera rader" and before the window's own.
+    std::function<void(MatrixTableView&, VPopupMenu&)> addModelMenuItems;
     /// A double click on the header of an ordinary row that has an item code.
     std::function<void(MatrixTableView&, int row)> activateRow;
     /// A double click on a cell; false lets the cell editor open.

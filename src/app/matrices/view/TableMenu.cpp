@@ -96,6 +96,8 @@ void MatrixTableView::buildContextMenu(VPopupMenu& menu) {
         menu.addItem(Text::MarkAllItem, [this] { markAllRows(); });
         menu.addItem(Text::InvertRowsItem, [this] { invertMarks(); });
     }
+    if (kind.addModelMenuItems)
+        kind.addModelMenuItems(*this, menu);
     model_->buildContextMenu(menu);
     if (owner_)
         owner_->addWindowItems(menu);

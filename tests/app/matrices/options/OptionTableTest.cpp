@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/dialogs/frame/DocumentFrame.h"
 #include "app/matrices/dialogs/XOptionChooseDialog.h"
 #include "app/matrices/options/OptionMTM.h"
@@ -7,6 +9,7 @@
 #include "app/matrices/window/MatrixMdiView.h"
 #include "foundation/core/ParameterBlock.h"
 #include "foundation/ui/desktop/Clipboard.h"
+#include "foundation/ui/menu/VMenu.h"
 #include "foundation/ui/window/VNotifier.h"
 #include "support/app/TestApp.h"
 #include "support/ui/User.h"
@@ -294,6 +297,23 @@ TEST_F(OptionTableTest, StepsTheValuationDateAndGreysTheValues) {
     table.setValuationDate({});
     EXPECT_EQ(table.title(), "");
     EXPECT_EQ(table.getColumnFlags(OptionMTM::Theoretical) & greyColumnFlag, 0);
+}
+
+TEST_F(OptionTableTest, ItsOwnMenuItemsFollowTheRowItemsOfEveryTable) {
+    open();
+    VPopupMenu menu;
+    windows.back()->view()->buildContextMenu(menu);
+    std::vector<std::string> labels;
+    for (const auto& entry : menu.entries())
+        labels.push_back(entry->getText());
+    const auto invert = std::ranges::find(labels, "&Invertera rader");
+    ASSERT_NE(invert, labels.end());
+    const auto own = std::ranges::find(labels, "Lägg till objekt"_1252);
+    ASSERT_NE(own, labels.end());
+    EXPECT_EQ(own - labels.begin(), invert - labels.begin() + 1)
+        << "after the marks, not among the highlight items";
+    EXPECT_LT(std::ranges::find(labels, "Sortera automatiskt"),
+              std::ranges::find(labels, "Skapa objektlista..."));
 }
 
 }  // namespace
