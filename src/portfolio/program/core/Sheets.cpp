@@ -299,8 +299,9 @@ TPieSector CashSector(double c, int size) {
     double span = angle(x, y) - start;
     while (span > 0)
         span -= 360;
-    // Past three quarters, an edge point that rounds back onto the starting corner closes the disc.
-    if (span <= -360 || (c > 75.49 && span == 0))
+    // Past three quarters, an edge point that rounds back onto the starting corner closes the disc, and so
+    // does one above it, where cash owed beyond the holdings' value puts the share over 100.
+    if (span <= -360 || (c > 75.49 && (span == 0 || y < 0)))
         span = -360;
     return {true, start, span};
 }

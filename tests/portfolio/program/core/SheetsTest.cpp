@@ -222,6 +222,10 @@ TEST(Pie, TheCashSectorGrowsClockwiseFromTheTopLeftCorner) {
     EXPECT_DOUBLE_EQ(CashSector(100, 75).spanDegrees, -360);
     // The walk's last step rounds back onto the corner it began from: all of the disc is cash.
     EXPECT_DOUBLE_EQ(CashSector(99.86, 75).spanDegrees, -360);
+    // Cash owed beyond the holdings' value gives a share over 100: the edge point leaves the square above
+    // the starting corner, and the last sector covers the rest of the disc.
+    for (const double over : {100.2, 150.0, 200.0})
+        EXPECT_DOUBLE_EQ(CashSector(over, 75).spanDegrees, -360) << over;
 }
 
 }  // namespace
