@@ -59,12 +59,6 @@ std::optional<QMargins> toldMargins(const QWidget& window) {
     return std::nullopt;
 }
 
-/// Shown, and drawn by the desktop: from then on the desktop moves it only as the user asks.
-bool isOnScreen(const QWidget& window) {
-    const QWindow* handle = window.windowHandle();
-    return window.isVisible() && handle && handle->isExposed();
-}
-
 QMargins guessedMargins(const QWidget& window) {
     if (isFrameless(window))
         return {};
@@ -123,29 +117,21 @@ std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
         seenFrames().byKind[kindOf(window)] = *told;
         seenFrames().last = *told;
     }
-    if (!wish_)
+    const std::optional<Wish> wish = std::exchange(wish_, std::nullopt);
+    if (!wish || wish->assumed == *told)
         return std::nullopt;
-    const Wish wish = *wish_;
-    if (isOnScreen(window))
-        wish_.reset();
-    else
-        wish_->given = true;
-    QPoint corner = wish.frame.topLeft();
-    if (wish.centred) {
+    QPoint corner = wish->frame.topLeft();
+    if (wish->centred) {
         // The frame grows or shrinks about its centre, as a dialog centred by the widths now told would be.
-        const QMargins growth = *told - wish.assumed;
+        const QMargins growth = *told - wish->assumed;
         corner -= QPoint((growth.left() + growth.right()) / 2, (growth.top() + growth.bottom()) / 2);
         // A caption that was on the screen stays there.
         if (const QScreen* screen = window.screen())
-            corner.setY(std::max(corner.y(), std::min(wish.frame.top(), screen->availableGeometry().top())));
+            corner.setY(std::max(corner.y(), std::min(wish->frame.top(), screen->availableGeometry().top())));
     }
-    // An inside that keeps its size keeps what was made of it since, as a layout may have done; so does one
-    // that already has the size that the frame's widths ask for, since a desktop moves a hidden window but
-    // leaves its size.
-    const bool sized = wish.size == SizeOf::Inside || wish.given || wish.assumed == *told;
-    const QSize size = sized ? window.size() : wish.frame.size().shrunkBy(*told);
-    const QRect inside(corner + QPoint(told->left(), told->top()), size);
-    return inside == window.geometry() ? std::nullopt : std::optional(inside);
+    // An inside that keeps its size keeps what was made of it since, as a layout may have done.
+    const QSize size = wish->size == SizeOf::Inside ? window.size() : wish->frame.size().shrunkBy(*told);
+    return QRect(corner + QPoint(told->left(), told->top()), size);
 }
 
 void DesktopFrame::keepCentred() {

@@ -32,8 +32,6 @@ public:
     void keepCentred();
     /// Learns the frame's widths once the desktop has framed the window: where its inside has to go for the
     /// frame to lie where it was last asked to, when the widths that were assumed for that were not right.
-    /// Until the window is on the screen the place is given again each time it has moved: a desktop may frame
-    /// a window that was hidden at once, and move it as it takes the frame away.
     [[nodiscard]] std::optional<QRect> settle(const QWidget& window);
     /// After the desktop was asked for another kind of frame, the widths seen before no longer hold.
     void forget();
@@ -44,8 +42,6 @@ private:
         QMargins assumed;
         SizeOf size = SizeOf::Window;
         bool centred = false;
-        /// Given once already, before the window was on the screen.
-        bool given = false;
     };
 
     /// Whether the window is back in the normal state while its frame still reads as wide as when it filled
