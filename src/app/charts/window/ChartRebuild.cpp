@@ -133,6 +133,10 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
         omitDrawingsOnce();
     ParameterBlock user;
     save(user, replacement.bestParameterType.has_value());
+    // The link is the user's own choice and goes to the successor below; read back from the saved state it
+    // would be checked as a stored file's link, and one outside the folders would be reported as dropped.
+    const std::string link = linkFile_;
+    user.remove("Link");
     if (replacement.renewOptimised)
         user.setInt("UpdOpt", 1);
     if (replacement.endBestModel)
@@ -145,7 +149,6 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
     const WindowPointer alive(this);
     const WindowPointer<VMdiView> otherActive = isActive() ? nullptr : mdiActiveChild();
     appContext().chartErrorText.clear();
-    const std::string link = linkFile_;
     MultiChartGeneral* successor = nullptr;
     {
         const BusyScope busy;
@@ -158,8 +161,7 @@ bool MultiChartGeneral::replaceWith(Replacement replacement) {
         reportChartFailure();
         return false;
     }
-    // A saved state is trusted with links to BMP files only, but the user may have chosen any name.
-    if (successor->linkFile_ != link)
+    if (!link.empty())
         successor->setPictureName(link);
     if (alive)
         successor->takePlaceOf(*alive);

@@ -100,12 +100,14 @@ TEST_F(Pictures, OfALinkedWindowComeFromFullPaintsOnly) {
     EXPECT_EQ(desk.newest().pictureName(), "");
 }
 
-TEST_F(Pictures, KeepALinkOfAnyNameThroughARebuild) {
-    const std::string link = folder + "/link.dib";
+TEST_F(Pictures, KeepALinkOfAnyNameThroughARebuildWithoutAWord) {
+    const std::string link = desk.world.path("elsewhere/link.dib");
+    files::createFolders(desk.world.path("elsewhere"));
     open().setPictureName(link);
     desk.select("BETA");
     EXPECT_EQ(desk.newest().pictureName(), link);
     EXPECT_TRUE(files::exists(link));
+    EXPECT_THAT(desk.world.takeMessages(), testing::IsEmpty());
 }
 
 TEST_F(Pictures, OfAMaximisedWindowShowTheNewItem) {
