@@ -282,6 +282,21 @@ TEST_F(Dialogs, ADialogThatLosesItsOwnerOrHasNoWindowReturns) {
                 ElementsAre("dialog resource TOM not found\n", "cannot locate resource control 999"));
 }
 
+// A control is looked for in the dialog that its caller names, not in whichever dialog was made last.
+TEST_F(Dialogs, AControlBindsInTheDialogItNamesThoughAnotherWasMadeSince) {
+    VDialog later(
+        DialogTemplate{"Senare", dlg::Column{dlg::pushButton(Id::More, "Fler"), dlg::okCancelButtons()}},
+        &top);
+    VCheckBox log(Id::Log, &dialog);
+    log.setChecked(true);
+    EXPECT_TRUE(log.isChecked());
+    EXPECT_THAT(world.takeMessages(), IsEmpty());
+
+    VCheckBox missing(Id::Log, &later);
+    EXPECT_THAT(world.takeMessages(),
+                ElementsAre("cannot locate resource control " + std::to_string(static_cast<int>(Id::Log))));
+}
+
 TEST_F(Dialogs, OnlyTheUserAndAnEditLinesTextRunCallbacks) {
     std::vector<std::string> heard;
     VCheckBox log(Id::Log, &dialog, [&] { heard.push_back("log"); });
