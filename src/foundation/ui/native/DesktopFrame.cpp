@@ -47,14 +47,22 @@ bool fillsTheScreen(const QWidget& window) {
     return !(state & Qt::WindowMinimized) && (state & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+/// Shown, and drawn by the desktop: from then on the desktop moves it only as the user asks.
+bool isOnScreen(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return window.isVisible() && handle && handle->isExposed();
+}
+
 /// The widths that the desktop gives now, once it has framed the window. An X11 window manager takes the
 /// frame away while the window is hidden; a desktop that draws no frames answers 0 once the window is shown.
+/// A window that was just hidden still counts as exposed until the desktop's notice of it comes, and by then
+/// its frame may be gone: widths of 0 are told only by a window that is shown.
 std::optional<QMargins> toldMargins(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     if (!handle || isFrameless(window))
         return isFrameless(window) ? std::optional(QMargins()) : std::nullopt;
     const QMargins margins = handle->frameMargins();
-    if (handle->isExposed() || !margins.isNull())
+    if (isOnScreen(window) || !margins.isNull())
         return margins;
     return std::nullopt;
 }
@@ -117,21 +125,46 @@ std::optional<QRect> DesktopFrame::settle(const QWidget& window) {
         seenFrames().byKind[kindOf(window)] = *told;
         seenFrames().last = *told;
     }
-    const std::optional<Wish> wish = std::exchange(wish_, std::nullopt);
-    if (!wish || wish->assumed == *told)
+    if (!wish_)
         return std::nullopt;
-    QPoint corner = wish->frame.topLeft();
-    if (wish->centred) {
-        // The frame grows or shrinks about its centre, as a dialog centred by the widths now told would be.
-        const QMargins growth = *told - wish->assumed;
+    const Wish wish = *wish_;
+    if (isOnScreen(window))
+        wish_.reset();
+    else
+        wish_->given = true;
+    const QRect inside = wishedInside(window, wish, *told);
+    return inside == window.geometry() ? std::nullopt : std::optional(inside);
+}
+
+std::optional<QRect> DesktopFrame::refitBeforeShow(const QWidget& window) {
+    if (!wish_ || wish_->given || seen_ || toldMargins(window) || !isNormal(window))
+        return std::nullopt;
+    const QMargins guessed = guessedMargins(window);
+    if (guessed == wish_->assumed)
+        return std::nullopt;
+    const QRect inside = wishedInside(window, *wish_, guessed);
+    wish_->frame = inside.marginsAdded(guessed);
+    wish_->assumed = guessed;
+    assumed_ = guessed;
+    return inside;
+}
+
+QRect DesktopFrame::wishedInside(const QWidget& window, const Wish& wish, const QMargins& widths) {
+    QPoint corner = wish.frame.topLeft();
+    if (wish.centred) {
+        // The frame grows or shrinks about its centre, as a dialog centred by these widths would be.
+        const QMargins growth = widths - wish.assumed;
         corner -= QPoint((growth.left() + growth.right()) / 2, (growth.top() + growth.bottom()) / 2);
         // A caption that was on the screen stays there.
         if (const QScreen* screen = window.screen())
-            corner.setY(std::max(corner.y(), std::min(wish->frame.top(), screen->availableGeometry().top())));
+            corner.setY(std::max(corner.y(), std::min(wish.frame.top(), screen->availableGeometry().top())));
     }
-    // An inside that keeps its size keeps what was made of it since, as a layout may have done.
-    const QSize size = wish->size == SizeOf::Inside ? window.size() : wish->frame.size().shrunkBy(*told);
-    return QRect(corner + QPoint(told->left(), told->top()), size);
+    // An inside that keeps its size keeps what was made of it since, as a layout may have done; so does one
+    // that already has the size that the frame's widths ask for, since a desktop moves a hidden window but
+    // leaves its size.
+    const bool sized = wish.size == SizeOf::Inside || wish.given || wish.assumed == widths;
+    const QSize size = sized ? window.size() : wish.frame.size().shrunkBy(widths);
+    return {corner + QPoint(widths.left(), widths.top()), size};
 }
 
 void DesktopFrame::keepCentred() {

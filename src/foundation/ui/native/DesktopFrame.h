@@ -32,7 +32,13 @@ public:
     void keepCentred();
     /// Learns the frame's widths once the desktop has framed the window: where its inside has to go for the
     /// frame to lie where it was last asked to, when the widths that were assumed for that were not right.
+    /// Until the window is on the screen the place is given again each time it has moved: a desktop can move
+    /// a window as it frames it, also one that was hidden again at once.
     [[nodiscard]] std::optional<QRect> settle(const QWidget& window);
+    /// Before the window is shown: where its inside goes when its place was given on widths that were
+    /// guessed, and the desktop has framed a window of its kind since. A desktop that is slow to frame a
+    /// window can take the size that it had when it was shown for the one it is to keep.
+    [[nodiscard]] std::optional<QRect> refitBeforeShow(const QWidget& window);
     /// After the desktop was asked for another kind of frame, the widths seen before no longer hold.
     void forget();
 
@@ -42,8 +48,12 @@ private:
         QMargins assumed;
         SizeOf size = SizeOf::Window;
         bool centred = false;
+        /// Given once already, before the window was on the screen.
+        bool given = false;
     };
 
+    /// Where the inside goes for the frame to lie as wished, given the frame's widths.
+    [[nodiscard]] static QRect wishedInside(const QWidget& window, const Wish& wish, const QMargins& widths);
     /// Whether the window is back in the normal state while its frame still reads as wide as when it filled
     /// the screen. An X11 desktop tells the normal frame's widths only after the state, and until it has, a
     /// place that the window is given or that it is to take is kept for later.

@@ -171,6 +171,15 @@ void Peer::settleFrame() {
         placeInside(*inside);
 }
 
+void Peer::refitFrame() {
+    if (!outer_->isWindow() || outer_->isVisible())
+        return;
+    if (const std::optional<QRect> inside = desktop_.refitBeforeShow(*outer_)) {
+        placeInside(*inside);
+        reportGeometry();
+    }
+}
+
 void Peer::reportGeometry() {
     settleFrame();
     if (!reporting_ || (frame() && frame()->state() == WindowState::Minimized))

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] QRect normalBounds() const;
     /// Moves a top-level window that was placed before the desktop framed it, now that the frame is known.
     void settleFrame();
+    /// Before a hidden top-level window is shown: a place that was given while the frame's widths were
+    /// guessed follows the widths that the desktop has given windows of its kind since.
+    void refitFrame();
     /// The desktop was asked for a frame of another kind.
     void frameChanged() { desktop_.forget(); }
     /// Calls `moved` and `resized` for what has changed since they were last called.

@@ -43,6 +43,10 @@ void VWindow::show(bool visible) {
     if (!peer_)
         return;
     const WindowPointer alive(this);
+    if (visible)
+        peer_->refitFrame();
+    if (!alive || !peer_)
+        return;
     peer_->outer()->setVisible(visible);
     if (alive && peer_ && visible && peer_->outer()->isWindow())
         ui::claimOwnedWindows(*peer_->outer());

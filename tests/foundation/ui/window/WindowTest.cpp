@@ -414,6 +414,33 @@ TEST(TopLevelPlace, IsThatOfTheFrameAndComesBackAsItWasGiven) {
     }
 }
 
+// A desktop can move a window as it frames it, such as to keep a dialog wholly on the screen, also one that
+// was hidden again at once; until the window is on the screen, it comes back to the place that it was given.
+TEST(TopLevelPlace, IsKeptWhenTheDesktopMovesTheWindowBeforeItIsOnTheScreen) {
+    test::User user;
+    const VRectangle place = VRectangle::fromSize(120, 90, 300, 200);
+    VView window(VFrame(0, 0, 50, 50), nullptr, Style::Caption | Style::Sizable | Style::Hidden);
+    window.setTitle("Platsen");
+    window.setRectangle(place);
+    window.show();
+    window.hide();
+    QWidget& widget = *window.peer()->outer();
+    const QRect inside = widget.geometry();
+    widget.move(widget.pos() - QPoint(1, 25));
+    window.show();
+    user.settle();
+    EXPECT_EQ(widget.geometry(), inside);
+    EXPECT_EQ(ui::fromQRect(widget.frameGeometry()), place);
+
+    // Once it has been on the screen, the desktop moves it only as the user asks, and it stays where it is
+    // put.
+    widget.move(widget.pos() + QPoint(30, 40));
+    window.hide();
+    window.show();
+    user.settle();
+    EXPECT_EQ(window.getBounds(), VRectangle::fromSize(150, 130, 300, 200));
+}
+
 TEST(TopLevelPlace, KeepsItsNormalPlaceWhileMaximisedAndAnInsideThatWasAskedFor) {
     test::User user;
     const VRectangle place = VRectangle::fromSize(100, 80, 400, 300);
