@@ -271,13 +271,16 @@ TEST_F(TextViewer, OpensWhereTheLastOneWasClosed) {
 
 TEST_F(TextViewer, TwoPanesShareTheWindowAndAreKeptWhenClosed) {
     XTextViewerDialog viewer(nullptr, XTextViewerDialog::Panes::Two, "Huvud", "Funktion");
+    // The sash halves the inside that the viewer is built with, which depends on the widths of the frames
+    // that the desktop gave other windows before.
+    const int half = viewer.getSize().height / 2;
     viewer.setTexts({}, "Kropp");
     viewer.show();
     viewer.setClientSize(600, 500);
     const VRectangle upper = viewer.children().front()->getBounds();
     const VRectangle lower = viewer.children().back()->getBounds();
-    EXPECT_EQ(upper, VRectangle(0, 0, 600, 150));
-    EXPECT_EQ(lower, VRectangle(0, 153, 600, 500));  // below a sash 3 pixels high
+    EXPECT_EQ(upper, VRectangle(0, 0, 600, half));
+    EXPECT_EQ(lower, VRectangle(0, half + 3, 600, 500));  // below a sash 3 pixels high
     user.close(viewer);
     EXPECT_TRUE(viewer.isHidden());
     EXPECT_EQ(viewer.upperText(), "Huvud");
