@@ -77,5 +77,14 @@ TEST(About, NamesBothVersions) {
     EXPECT_EQ(about.Label3->text().toStdString(), "Ingår i programsviten Morvalen.");
 }
 
+TEST(InfoWindows, OpenAtTheirFormsSizes) {
+    FormWorld world;
+    TFrmSysInfo info(nullptr);
+    info.SetValues("/home/anna/Kurser", "/home/anna/Fund", 56, "", "/home/anna/Sets", "/home/anna/Tabeller");
+    TFrmAbout about(nullptr);
+    about.SetDBVersion("1.62");
+    expectFormSizes({{&info, {530, 240}}, {&about, {343, 208}}});
+}
+
 }  // namespace
 }  // namespace morvalen::kasdb

@@ -85,7 +85,7 @@ TFrmSysInfo::TFrmSysInfo(QWidget* parent) : ManagerDialog(parent) {
                         {GetDbText(Text::IntradayFolder), IDBLabel},
                         {GetDbText(Text::ObjectCount), VPRLabel}});
     closingButton(*this, Text::Ok, *layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {530, 240});
 }
 
 void TFrmSysInfo::SetValues(const std::string& prices, const std::string& reports, int objects,
@@ -116,8 +116,9 @@ TFrmAbout::TFrmAbout(QWidget* parent) : ManagerDialog(parent) {
     grid->addWidget(KessaLabel, 1, 1);
     grid->addWidget(Label3, 2, 1);
     layout->addLayout(grid);
+    layout->addStretch();
     closingButton(*this, Text::Ok, *layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {343, 208});
 }
 
 void TFrmAbout::SetDBVersion(const std::string& version) {
