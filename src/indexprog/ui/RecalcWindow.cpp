@@ -23,7 +23,7 @@ RecalcWindow::RecalcWindow(QWidget* owner) : QDialog(owner, tools::dialogBorder)
 void RecalcWindow::begin(std::string_view indexName) {
     name_->setText(qt(indexName));
     active_ = QApplication::activeWindow();
-    show();
+    tools::showDrawn(*this);
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -1,5 +1,6 @@
 #include "tools/common/Forms.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
@@ -8,7 +9,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 
 #include "foundation/ui/plainqt/CapitalsRoom.h"
@@ -111,6 +115,21 @@ void bringToFront(QWidget& window) {
         window.showNormal();
     window.raise();
     window.activateWindow();
+}
+
+void showDrawn(QWidget& window) {
+    constexpr std::chrono::milliseconds patience{300};
+    window.show();
+    const QPointer<QWidget> alive(&window);
+    const auto exposed = [&] {
+        return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    };
+    for (const QDeadlineTimer deadline(patience); alive && !exposed() && !deadline.hasExpired();) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
+    if (alive)
+        window.repaint();
 }
 
 void setClientSize(QWidget& window, QSize client) {

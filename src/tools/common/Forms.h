@@ -32,6 +32,10 @@ constexpr Qt::WindowFlags dialogBorder =
 /// Restores the window when it is minimised.
 void bringToFront(QWidget& window);
 
+/// Shows the window and draws it before returning, for a notice that stands while work runs outside the
+/// event loop. The desktop frames a window some time after it is shown, and only then may it be drawn.
+void showDrawn(QWidget& window);
+
 /// The caption and frame of a dialog border, by which the height of a whole window exceeds its inside.
 constexpr int dialogFrameHeight = 25;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/prices/PriceData.h"
+#include "indexprog/ui/RecalcWindow.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -17,6 +18,7 @@
 #include "platform/Path.h"
 #include "portfolio/library/QXPort.h"
 #include "support/screen/Screen.h"
+#include "support/ui/WidgetsApplication.h"
 
 namespace morvalen {
 namespace {
@@ -168,6 +170,26 @@ TEST_F(CustomIndex, AShownAgainDialogOpensInTheMiddleOfItsOwnerAsBefore) {
     EXPECT_NEAR(places[0].x + places[0].width / 2, owner.x + owner.width / 2, 1);
     EXPECT_NEAR(places[0].y + places[0].height / 2, owner.y + owner.height / 2, 1);
     endProgram(indexProgram);
+}
+
+TEST_F(CustomIndex, TheRecalculationNoticeIsDrawnBeforeTheWorkStarts) {
+    test::widgetsApplication();  // on the screen's display, as the program is
+    indexprog::RecalcWindow notice(nullptr);
+    notice.begin("Mitt index");
+    // A recalculation runs no event loop, so what the screen shows now stands until the work is done.
+    const std::string caption = path::nativeSpelling("Räknar om eget index"_1252);
+    test::ScreenArea area;
+    ASSERT_TRUE(comesTrue([&] { return (area = screen.areaOf(caption)).width > 0; }, 10s));
+    std::this_thread::sleep_for(500ms);  // as long as the window manager may take to frame it
+    const test::ScreenPixels inside = screen.pixelsOf(area);
+    const auto light = std::ranges::count_if(inside.colours, [](std::uint32_t colour) {
+        return (colour & 0xFF) > 0xC0 && (colour >> 8 & 0xFF) > 0xC0 && (colour >> 16 & 0xFF) > 0xC0;
+    });
+    const auto dark =
+        std::ranges::count_if(inside.colours, [](std::uint32_t colour) { return colour < 0x404040; });
+    EXPECT_GT(light, std::ssize(inside.colours) / 2) << "the notice's own background";
+    EXPECT_GT(dark, 50) << "its texts";
+    notice.end();
 }
 
 }  // namespace
