@@ -88,7 +88,12 @@ void MatrixMdiView::createTableView() {
         return;
     view_ = std::make_unique<MatrixTableView>(model_, VRectangle(getSize()), this, kind_, this);
     placeView();
-    view_->takeFocus();
+    // A table rebuilt behind another window, as when the current item changes, stays behind it; its new
+    // view gets the focus when the window is next activated.
+    if (isActive())
+        view_->takeFocus();
+    else
+        setFocusChild(*view_);
 }
 
 void MatrixMdiView::placeView() {

@@ -273,6 +273,21 @@ TEST(OpenWindows, EachActionReachesTheWindowsThatShowWhatItChanged) {
     }
 }
 
+TEST(OpenWindows, AnotherItemLeavesTheActiveChartInFrontOfTheKeyFigures) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "side by side");
+        Desk desk;
+        desk.chart(Desk::FirstAlfa).activate();
+        if (maximised)
+            desk.chart(Desk::FirstAlfa).maximize();
+        desk.frame().setCurrentItem("GAMMA");
+        const auto* active = dynamic_cast<const MultiChart*>(desk.frame().activeDocument());
+        ASSERT_TRUE(active) << desk.frame().activeDocument()->getTitle();
+        EXPECT_EQ(active->mainItemCode(), "GAMMA");
+        EXPECT_EQ(active->isZoomed(), maximised);
+    }
+}
+
 void Desk::drawInSecondChart() {
     MultiChart& second = chart(SecondAlfa);
     const VRectangle pane = second.firstPane()->bounds();
