@@ -70,6 +70,8 @@ QString typedBy(KeyCode code) {
         return code & Key::Ctrl ? QString() : typedBy(code & ~Key::Alt);
     if (letter && (code & Key::Ctrl))
         return QChar(key - 'A' + 1);
+    if (key == Key::Tab && (code & Key::Shift))
+        return {};  // Backtab, which the keyboard sends without a character
     if (key == Key::Backspace || key == Key::Tab || key == Key::Enter || key == Key::Escape)
         return QChar(key);
     const int qtKey = ui::toQtKey(code).key();

@@ -83,10 +83,14 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
-    /// Shift+Enter would put in Unicode's line separator, which narrow text does not have.
+    /// Shift+Enter would put in Unicode's line separator, which narrow text does not have. A text that
+    /// keeps Tab takes Shift+Tab as the same character: Qt would pass it on along the focus chain of the
+    /// top-level window, which runs through every other document.
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly())
             insertPlainText("\n");
+        else if (event->key() == Qt::Key_Backtab && !isReadOnly() && !tabChangesFocus())
+            insertPlainText("\t");
         else
             QPlainTextEdit::keyPressEvent(event);
     }

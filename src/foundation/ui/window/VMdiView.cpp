@@ -1,5 +1,7 @@
 #include "foundation/ui/window/VMdiView.h"
 
+#include <algorithm>
+
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/window/VMdiAppView.h"
 
@@ -60,6 +62,16 @@ void VMdiView::offerPlaceToNext(bool offered) {
 
 bool VMdiView::isActive() const {
     return client() && client()->activeChild() == this;
+}
+
+bool VMdiView::focusOwnControl(int step) {
+    std::vector<WindowPointer<>> ring(children().begin(), children().end());
+    if (step < 0)
+        std::ranges::reverse(ring);
+    for (VWindow* child : ring)
+        if (child && !child->isPopup() && child->takeFocus())
+            return true;
+    return true;  // one without controls keeps the keyboard
 }
 
 void VMdiView::show(bool visible) {

@@ -27,6 +27,9 @@ public:
     /// user's `minimize` passes the activation on instead.
     void showMinimized();
     [[nodiscard]] bool isActive() const;
+    /// Tab and Shift+Tab go round the view's own controls: the other views are not its neighbours.
+    bool focusNext() override { return focusOwnControl(1); }
+    bool focusPrevious() override { return focusOwnControl(-1); }
     /// Moves the view to where another of the same client lies, which it is to replace: just in front of it
     /// in the stacking order, so that the windows in front of that one stay there, and onto its icon when
     /// both are icons.
@@ -50,6 +53,7 @@ protected:
     void titleChanged() override;
 
 private:
+    bool focusOwnControl(int step);
     friend class VMdiClient;
 
     [[nodiscard]] VMdiClient* client() const;

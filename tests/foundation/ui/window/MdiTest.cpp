@@ -139,6 +139,25 @@ TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
     EXPECT_TRUE(editor.hasFocus());
 }
 
+TEST_F(Mdi, TabKeysInATextStayInItsDocument) {
+    auto& help = *new VMdiView({0, 0, 150, 150}, frame, 0, "Hjälp"_1252);
+    VTextEditor& text = help.make<VTextEditor>(VFrame::whole(), &help);
+    Document& source = open({150, 0, 150, 150});
+    source.make<VTextEditor>(VFrame(0, 0, 150, 100), &source);
+    source.make<VCheckBox>(VFrame(0, 100, 150, 30), &source, "Redigera hjälp"_1252);
+    user.click(text);
+    for (const KeyCode key : {Key::Shift | Key::Tab, KeyCode{Key::Tab}}) {
+        user.press(key);
+        EXPECT_TRUE(text.hasFocus()) << key;
+        EXPECT_TRUE(help.isActive()) << key;
+    }
+    EXPECT_EQ(text.getText(), "\t\t");  // a text takes both as its character
+    help.takeFocus();
+    user.press(Key::Shift | Key::Tab);
+    EXPECT_TRUE(text.hasFocus());
+    EXPECT_TRUE(help.isActive());
+}
+
 TEST_F(Mdi, AReplacementTakesThePlaceOfItsPredecessor) {
     Document& old = open({0, 0, 100, 100});
     Document& over = open({50, 50, 100, 100});
