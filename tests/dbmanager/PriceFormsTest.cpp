@@ -92,6 +92,11 @@ TEST_F(PriceForms, TheLoadingNoticeThePrintRangeAndTheDayDialogOpenAtTheirFormsS
     expectFormSizes({{&notice, {228, 62}}, {&range, {265, 185}}, {&day, {293, 280}}});
 }
 
+TEST_F(PriceForms, TheSplitListAndTheSplitDialogOpenAtTheirFormsSizes) {
+    TFrmShowSplits list(nullptr, settings);
+    expectFormSizes({{&list, {369, 211}}, {list.FrmSplitInfo, {291, 310}}});
+}
+
 TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {
     days("ALFA", {{3, 10}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {10, 15}, {11, 16}, {12, 17}, {13, 18}});
     tools::TMemObject one(*db, true);

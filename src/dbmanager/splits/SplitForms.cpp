@@ -47,9 +47,12 @@ TFrmSplitInfo::TFrmSplitInfo(QWidget* parent, const Settings& settings)
     DateEdit = new QLineEdit;
     DateEdit->setMaxLength(10);
     DateEdit->setMinimumWidth(DateEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00000")));
-    dateRow->addRow(labelFor(Text::DateLabel, *DateEdit), DateEdit);
     SplitOnBox = new QCheckBox(caption(Text::SplitOn));
-    dateRow->addRow(SplitOnBox);
+    auto* dateAndFlag = new QHBoxLayout;
+    dateAndFlag->addWidget(DateEdit);
+    dateAndFlag->addStretch();
+    dateAndFlag->addWidget(SplitOnBox);
+    dateRow->addRow(labelFor(Text::DateLabel, *DateEdit), dateAndFlag);
     layout->addLayout(dateRow);
     auto* group = new QGroupBox(caption(Text::TypeGroup));
     auto* groupLayout = new QGridLayout(group);
@@ -93,7 +96,11 @@ TFrmSplitInfo::TFrmSplitInfo(QWidget* parent, const Settings& settings)
     form->addRow(VolFactLabel, VolFactEdit);
     layout->addLayout(form);
     addOkCancel(*this, *layout, BtnOK, BtnCancel, [this] { accept(); });
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(4);
+    layout->setContentsMargins(8, 6, 8, 6);
+    // The longer of the two captions, so that the form is wide enough for either.
+    setWindowTitle(caption(Text::EditSplitCaption));
+    setFormSize(*this, {291, 310});
 
     const auto caption = [] { return GetDbText(Text::SplitData); };
     checkOnLeave(*DateEdit, *this, *BtnCancel, [this, caption] {
@@ -398,7 +405,6 @@ TFrmShowSplits::TFrmShowSplits(QWidget* parent, const Settings& settings) : Mana
     object->addWidget(ObjLabel, 1);
     left->addLayout(object);
     InfoBox = new QListWidget;
-    InfoBox->setMinimumWidth(InfoBox->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('M'))));
     left->addWidget(InfoBox);
     layout->addLayout(left, 1);
     auto* buttons = new QVBoxLayout;
@@ -412,7 +418,7 @@ TFrmShowSplits::TFrmShowSplits(QWidget* parent, const Settings& settings) : Mana
         buttons->addWidget(each);
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFormSize(*this, {369, 211});
     FrmSplitInfo = new TFrmSplitInfo(this, settings);
 
     connect(BtnEdit, &QPushButton::clicked, this, [this] { EditSelected(); });
