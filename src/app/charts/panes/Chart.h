@@ -109,8 +109,11 @@ public:
     [[nodiscard]] Graph* graphAt(int x, int y) const;
     /// False when no drawing is selected, or the drawings are hidden.
     bool deleteSelectedObject();
-    /// For the status line: about the selection, else about the marker, or the date and value, at the point.
+    /// For the status line: about the selection, else about the marker that the last `hitTest` found, else
+    /// the date and value at the point.
     [[nodiscard]] std::string pointerText(int x, int y) const;
+    /// Ends a gesture: the marker that its press found no longer names the pointer's place.
+    void forgetInfoText() { infoText_.clear(); }
 
     // Volume at price
 
@@ -153,6 +156,7 @@ private:
     const FloatVec* mainVolume_ = nullptr;
     const Graph* priceGraph_ = nullptr;
     DrawObject* selection_ = nullptr;
+    std::string infoText_;
     bool showSelection_ = true;
     bool drawingsHidden_ = false;
     bool saveDrawings_ = true;

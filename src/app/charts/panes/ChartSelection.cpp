@@ -32,6 +32,7 @@ DrawObject* Chart::objectAt(int x, int y) const {
 bool Chart::hitTest(int x, int y) {
     if (y <= bounds().top || y >= bounds().bottom)
         return false;
+    infoText_ = infoMarkers_ ? infoMarkers_->describeInfoAt(x, y) : "";
     selection_ = objectAt(x, y);
     return selection_ != nullptr;
 }
@@ -39,8 +40,8 @@ bool Chart::hitTest(int x, int y) {
 std::string Chart::pointerText(int x, int y) const {
     if (selection_)
         return selection_->statusText(x);
-    if (std::string info = infoMarkers_ ? infoMarkers_->describeInfoAt(x, y) : ""; !info.empty())
-        return info;
+    if (!infoText_.empty())
+        return infoText_;
     const Time date = timeAxis_.xToTime(x);
     if (valueAxes_.empty() || !date.isValid())
         return {};

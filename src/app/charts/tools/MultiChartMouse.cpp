@@ -117,6 +117,7 @@ bool MultiChart::leftButtonUp(int x, int y) {
     Chart* pane = std::exchange(dragged_, nullptr);
     if (!pane)
         return false;
+    pane->forgetInfoText();
     showStatusText(text(Text::Ready));
     const ToolId used = toolId_;
     const std::optional<InfoMarkers::Item> news = std::exchange(pressedInfo_, std::nullopt);

@@ -89,6 +89,28 @@ TEST_F(Markers, AWeekendNoteStandsAtMondayAndOneAtTheEdgeTurnsLeft) {
     EXPECT_EQ(markers().findInfoAt(x - 5, y), nullptr);
 }
 
+// The status line names the marker that the button went down on for the whole drag, and a drag that began
+// elsewhere shows the date and value also over a marker.
+TEST_F(Markers, TheMarkerPressedOnNamesTheDragInTheStatusLine) {
+    note("ALFA", dateOf(30), "Rapport");
+    titlesAfterClick();
+    const int x = bars().timeToX(dateOf(30)) - bars().barWidth() + 20;
+    const int y = pane().bounds().bottom - 8;
+    const std::string named = markers().describeInfoAt(x, y);
+    ASSERT_FALSE(named.empty());
+
+    user.pressMouse(chart(), {x, y});
+    EXPECT_EQ(status(), named);
+    user.moveMouse(chart(), {x - 60, y - 100});
+    EXPECT_EQ(status(), named);
+    user.releaseMouse(chart(), {x - 60, y - 100});
+
+    user.pressMouse(chart(), {x - 60, y - 100});
+    user.moveMouse(chart(), {x, y});
+    EXPECT_NE(status().find("Pekare:"), std::string::npos) << status();
+    user.releaseMouse(chart(), {x, y});
+}
+
 // A title that reaches the start of the next one stands a whole line above it, so that no text covers
 // another; one far off falls back to the lowest row.
 TEST_F(Markers, ALabelOverTheNextOnesStartGoesUpARowAndOneFarOffFallsBack) {
