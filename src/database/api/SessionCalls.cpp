@@ -18,14 +18,27 @@ int storedKind(int kind) {
     return lowHalf >= 0 && lowHalf < std::ssize(stored) ? stored[lowHalf] : lowHalf;
 }
 
-std::optional<std::string> folderOf(const QXDatabase* session, int kind) {
+/// A live session answers with its own folder texts, which last as long as it does.
+const std::string* sessionFolder(const QXDatabase& session, int kind) {
     switch (kind) {
-    case QXPathPrices: return session ? session->getPDBAPath() : inDataFolder("PDBA");
+    case QXPathPrices: return &session.getPDBAPath();
     case QXPathData:
-    case QXPathTables: return session ? session->getQXDataPath() : inDataFolder("QXDATA");
-    case QXPathReports: return session ? session->getFDBAPath() : inDataFolder("fdba");
-    case QXPathSets: return session ? session->getSetPath() : configuredFolder(DirectoryKind::Sets);
-    case QXPathIntraday: return session ? session->getIDBPath() : intradayFolder();
+    case QXPathTables: return &session.getQXDataPath();
+    case QXPathReports: return &session.getFDBAPath();
+    case QXPathSets: return &session.getSetPath();
+    case QXPathIntraday: return &session.getIDBPath();
+    default: return nullptr;
+    }
+}
+
+std::optional<std::string> configuredFolderOf(int kind) {
+    switch (kind) {
+    case QXPathPrices: return inDataFolder("PDBA");
+    case QXPathData:
+    case QXPathTables: return inDataFolder("QXDATA");
+    case QXPathReports: return inDataFolder("fdba");
+    case QXPathSets: return configuredFolder(DirectoryKind::Sets);
+    case QXPathIntraday: return intradayFolder();
     case QXPathPrograms: return configuredFolder(DirectoryKind::Bin);
     default: return std::nullopt;
     }
@@ -56,8 +69,11 @@ void KessaDBUnsetFlag(int session, int flag) {
 
 const char* KessaDBGetPath(int session, int kind) {
     thread_local std::optional<std::string> path;
-    return guarded<const char*>(nullptr, [&] {
-        path = folderOf(sessionOf(session), kind);
+    return guarded<const char*>(nullptr, [&]() -> const char* {
+        if (const QXDatabase* live = sessionOf(session))
+            if (const std::string* own = sessionFolder(*live, kind))
+                return own->c_str();
+        path = configuredFolderOf(kind);
         return path ? path->c_str() : nullptr;
     });
 }

@@ -41,8 +41,9 @@ enum QXPathKind {
     QXPathIntraday = 6,
     QXPathPrograms = 7
 };
-/* A folder without a trailing separator, or null for an unknown kind. Without a session it is the configured
-   one. The text lasts until the thread's next call. */
+/* A folder without a trailing separator, or null for an unknown kind. A live session answers kinds 1 to 6
+   with its own text, which lasts while the session does; any other text is the configured folder and lasts
+   until the thread's next call. */
 const char* KessaDBGetPath(int session, int kind);
 /* The path of the program's settings file, which allow.sys names. */
 int KessaDBGetIniFile(char* buffer, int size);

@@ -205,6 +205,15 @@ TEST_F(SessionTest, FindsItsFolders) {
     EXPECT_TRUE(files::isFolder(data + "PDBA/15/1"));
 }
 
+TEST_F(SessionTest, ASessionsFoldersOutliveTheNextCall) {
+    const char* prices = KessaDBGetPath(session, QXPathPrices);
+    const char* reports = KessaDBGetPath(session, QXPathReports);
+    KessaDBGetPath(0, QXPathSets);
+    KessaDBGetPath(session, QXPathPrograms);
+    EXPECT_STREQ(prices, database().getPDBAPath().c_str());
+    EXPECT_STREQ(reports, database().getFDBAPath().c_str());
+}
+
 TEST_F(SessionTest, TheProgramSettingsOverrideTheLibrarys) {
     const std::string settings = directoryPath(DirectoryKind::Settings);
     EXPECT_EQ(JGetLanguage(), QXSwedish);
