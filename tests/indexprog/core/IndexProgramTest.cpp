@@ -4,6 +4,7 @@
 #include "indexprog/core/IndexEditor.h"
 #include "indexprog/core/IndexProgram.h"
 #include "indexprog/core/IndexTransactions.h"
+#include "indexprog/core/TradeEntry.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
@@ -123,6 +124,24 @@ TEST_F(IndexProgramTest, AHoldingThatShowsAsNothingIsNotListedAndLeavesTheIndexE
     EXPECT_TRUE(editor.lines().empty());
     EXPECT_FALSE(editor.save().ok);
     EXPECT_THAT(world.takeMessages(), ElementsAre("Det egna indexet har inget innehåll!"_1252));
+}
+
+TEST_F(IndexProgramTest, AnAmountBeforeTheFirstPriceBuysNothingAndLeavesNoHolding) {
+    IndexEditor editor = newEditor();
+    editor.setName("Mitt index");
+    ASSERT_EQ(editor.dateText(), "2007-01-02");  // the suggested start lies before every price here
+    ASSERT_TRUE(editor.checkBeforeAdding().ok);
+    TradeEntry entry{EntryMode::Amount, "", "10000",
+                     UnitPrice(program->handle(), "ALFA", 0, {2007, 1, 2, 0})};
+    EXPECT_EQ(entry.unitPrice, 0);
+    ASSERT_EQ(entry.quantityOf(), 0.0F);
+    EXPECT_FALSE(editor.addHolding({"ALFA", "Alfa Industri", 0, *entry.quantityOf(), {}}));
+    EXPECT_THAT(world.takeMessages(), ElementsAre("Kunde inte lägga in transaktion!"_1252));
+    EXPECT_EQ(QXPortShareExists(program->handle(), "ALFA"), 0);
+    EXPECT_TRUE(editor.lines().empty());
+    // A quantity needs no price: the holding is taken and valued at the last close.
+    ASSERT_TRUE(editor.addHolding({"ALFA", "Alfa Industri", 0, 100, {}}));
+    EXPECT_THAT(editor.lines().at(0).text, HasSubstr("100,00"));
 }
 
 TEST_F(IndexProgramTest, SavingANewIndexChecksItsNameAgain) {
