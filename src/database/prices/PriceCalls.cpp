@@ -53,7 +53,7 @@ SplitEntry entryOf(const SplitRec& split) {
 
 SplitRec splitOf(const SplitEntry& entry) {
     return {Time::date(entry.year, entry.month, entry.day, QXKindSplit),
-            splitFlags(entry.type, entry.done != 0),
+            splitFlags(entry.type, (entry.done & 1) != 0),
             entry.priceRatio,
             entry.quantityRatio,
             entry.extraValue,

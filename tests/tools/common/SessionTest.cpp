@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <bit>
+#include <vector>
 
 #include "database/texts/LibraryTexts.h"
 #include "database/texts/TextCalls.h"
@@ -83,6 +85,17 @@ TEST_F(Session, SplitsComeBackWithTheirStoredFields) {
     EXPECT_EQ(added.extraB, 0);  // the new term is not stored
     EXPECT_TRUE(data.DelSplit("ALFA", 2024, 1, 2, 3));
     EXPECT_FALSE(data.DelSplit("ALFA", 2024, 1, 2, 3));
+
+    // Only bit 0 of the active field and bits 0 to 2 of the type are kept.
+    for (const auto& [active, type, keptActive, keptType] :
+         std::vector<std::array<int, 4>>{{2, 3, 0, 3}, {3, 1, 1, 1}, {4, 11, 0, 3}}) {
+        ASSERT_TRUE(data.AddSplit("ALFA", 2024, 1, 2, type, active, 0.9f, 1.0f, 0, 0, 0));
+        ASSERT_TRUE(data.LoadSplits("ALFA"));
+        EXPECT_EQ(std::vector<int>({data.Splits[0].done, data.Splits[0].type}),
+                  std::vector<int>({keptActive, keptType}))
+            << active << " " << type;
+        ASSERT_TRUE(data.DelSplit("ALFA", 2024, 1, 2, keptType));
+    }
 }
 
 TEST_F(Session, LoadsPricesAndCloses) {
