@@ -1,6 +1,5 @@
 #include "tools/common/Forms.h"
 
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,8 +10,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
-#include <QWindow>
 #include <algorithm>
 
 #include "foundation/ui/plainqt/CapitalsRoom.h"
@@ -20,6 +17,7 @@
 #include "foundation/ui/plainqt/DialogCaptions.h"
 #include "foundation/ui/plainqt/GreyMenuEntries.h"
 #include "foundation/ui/plainqt/MessageText.h"
+#include "foundation/ui/plainqt/OnScreen.h"
 #include "foundation/ui/plainqt/SingleChoiceClicks.h"
 #include "platform/CodePage.h"
 #include "platform/Path.h"
@@ -118,16 +116,10 @@ void bringToFront(QWidget& window) {
 }
 
 void showDrawn(QWidget& window) {
-    constexpr std::chrono::milliseconds patience{300};
     window.show();
     const QPointer<QWidget> alive(&window);
-    const auto exposed = [&] {
-        return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
-    };
-    for (const QDeadlineTimer deadline(patience); alive && !exposed() && !deadline.hasExpired();) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(1);
-    }
+    ui::waitUntilExposed(window.windowHandle(),
+                         [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     if (alive)
         window.repaint();
 }

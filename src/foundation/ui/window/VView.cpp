@@ -1,14 +1,12 @@
 #include "foundation/ui/window/VView.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-#include <QWindow>
 
 #include "foundation/ui/controls/VScrollBar.h"
 #include "foundation/ui/draw/QtDrawing.h"
 #include "foundation/ui/native/Peer.h"
 #include "foundation/ui/native/ViewFrame.h"
+#include "foundation/ui/plainqt/OnScreen.h"
 #include "foundation/ui/window/QtText.h"
 #include "foundation/ui/window/VAppView.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -139,12 +137,8 @@ void VView::setState(WindowState state) {
 }
 
 void VView::waitUntilOnScreen() {
-    constexpr std::chrono::milliseconds patience{300};
-    const QPointer<QWindow> window = isHidden() ? nullptr : peer()->outer()->windowHandle();
-    for (const QDeadlineTimer deadline(patience); window && !window->isExposed() && !deadline.hasExpired();) {
-        QThread::msleep(1);
-        VNotifier::instance().processPaintMessages();
-    }
+    ui::waitUntilExposed(isHidden() ? nullptr : peer()->outer()->windowHandle(),
+                         [] { VNotifier::instance().processPaintMessages(); });
 }
 
 void VView::showAs(WindowState state) {
