@@ -11,6 +11,7 @@ namespace {
 
 using Id = XMSigDialog::Id;
 using Common = XParOptBaseDialog::Id;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -115,6 +116,24 @@ TEST_F(MSigDialog, TheBestModelsNeedNoListedModelButAnObject) {
         });
         user.click(dialog, Common::AddObjects);
         EXPECT_TRUE(user.isEnabled(dialog, okId));
+        user.click(dialog, cancelId);
+    });
+}
+
+TEST_F(MSigDialog, APlainClickSelectsOneModel) {
+    const std::string crossing = "Korsande medelvärden - Handelsmodeller"_1252;
+    const std::string band = "Kursband - Handelsmodeller";
+    saveBefore([&](XMSig& settings) {
+        settings.clearChosen();
+        ASSERT_TRUE(settings.chooseJob(crossing));
+        ASSERT_TRUE(settings.chooseJob(band));
+    });
+    run([&](VDialog& dialog) {
+        ASSERT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(crossing, band));
+        user.choose(dialog, Common::Models, crossing);
+        user.choose(dialog, Common::Models, band);
+        user.click(dialog, Common::RemoveModels);
+        EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(crossing));
         user.click(dialog, cancelId);
     });
 }

@@ -74,6 +74,19 @@ TEST_F(ParOptDialog, RemovingNamesakesKeepsTheRightCodesAndSelectsTheNextEntry) 
     EXPECT_EQ(left[1], "TVA") << "the namesake that was not selected";
 }
 
+TEST_F(ParOptDialog, APlainClickSelectsOneObjectAndCtrlAddsAnother) {
+    chooseBefore({"AAA", "DDD", "TVA"});
+    run([&](VDialog& dialog) {
+        user.choose(dialog, Common::Objects, "Alfa");
+        user.choose(dialog, Common::Objects, "Delta");
+        EXPECT_EQ(user.selectedItemOf(dialog, Common::Objects), "Delta");
+        user.choose(dialog, Common::Objects, "Tvilling", Key::Ctrl);
+        user.click(dialog, Common::RemoveObjects);
+        EXPECT_THAT(user.itemsOf(dialog, Common::Objects), ElementsAre("Alfa"));
+        user.click(dialog, cancelId);
+    });
+}
+
 TEST_F(ParOptDialog, ListsShowByFileNameAndGiveWayToTheObjectsOfTheFirstList) {
     const std::string two = world.app.addList("TVA.qxs", {"TVA", "DDD"});
     const std::string three = world.app.addList("TRE.qxs", {"AAA", "TVB", "DDD"});
@@ -173,7 +186,9 @@ TEST_F(ParOptDialog, TheSelectedModelsAddTheirCombinationsForEachObject) {
     run([&](VDialog& dialog) {
         EXPECT_THAT(user.itemsOf(dialog, Common::Models), ElementsAre(other, model));
         user.choose(dialog, Common::Models, other);
-        user.choose(dialog, Common::Models, model, Key::Ctrl);
+        user.choose(dialog, Common::Models, model);
+        EXPECT_EQ(user.textOf(dialog, Id::Combinations), "60") << "a plain click takes that model alone";
+        user.choose(dialog, Common::Models, other, Key::Ctrl);
         EXPECT_EQ(user.textOf(dialog, Id::Combinations), "150");
         EXPECT_TRUE(user.isEnabled(dialog, okId));
         user.choose(dialog, Common::Models, other, Key::Ctrl);

@@ -26,12 +26,7 @@ dlg::Item numberField(Id id) {
 
 DialogTemplate mSigTemplate() {
     using namespace dlg;
-    const Item objectButtons =
-        Row{pushButton(Common::AddObjects, "&Lägg till"_1252), pushButton(Common::RemoveObjects, "&Ta bort"),
-            pushButton(Common::ClearObjects, "T&öm"_1252)};
-    const Item modelButtons =
-        Row{pushButton(Common::AddModels, "&Lägg till"_1252), pushButton(Common::RemoveModels, "&Ta bort"),
-            pushButton(Common::ClearModels, "T&öm"_1252)};
+    using Side = XParOptBaseDialog::Side;
     const Item signals =
         dlg::Group{"Signaler",
                    {Grid{Row{nothing(), label("Intervall (%)")},
@@ -56,10 +51,12 @@ DialogTemplate mSigTemplate() {
         "Morgondagens Signaler",
         Column{Row{Column{signals, watch, timeUnit, results, stretch()},
                    Column{checkBox(Common::ObjectKind, " &Objekt / Listor").chars(28),
-                          multiListBox(Common::Objects).chars(28).lines(7).grow(), objectButtons,
+                          XParOptBaseDialog::chosenList(Side::Objects),
+                          XParOptBaseDialog::listButtons(Side::Objects),
                           Row{textBox(Common::ModelsLabel, "Modeller:").literal(), stretch(),
                               checkBox(Id::Best, "B&ästa modell"_1252)},
-                          multiListBox(Common::Models).sorted().chars(28).lines(7).grow(), modelButtons}
+                          XParOptBaseDialog::chosenList(Side::Models),
+                          XParOptBaseDialog::listButtons(Side::Models)}
                        .grow()},
                buttonRow({pushButton(Id::RemoveOld, "Radera"), pushButton(okId, "Beräkna"_1252).asDefault(),
                           pushButton(cancelId, "Avbryt"), pushButton(helpId, "&Hjälp"_1252)})}};

@@ -7,6 +7,7 @@
 #include "app/host/Instruments.h"
 #include "app/host/Messages.h"
 #include "app/optimise/dialogs/OptDialogTexts.h"
+#include "platform/CodePage.h"
 #include "platform/TextCase.h"
 
 namespace morvalen {
@@ -27,6 +28,21 @@ std::string XParOptBaseDialog::withCount(std::string_view label, int count) {
 std::string XParOptBaseDialog::listFileName(std::string_view path) {
     const std::size_t slash = path.find_last_of("\\:/");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+dlg::Item XParOptBaseDialog::chosenList(Side side) {
+    // Extended selection: a click takes one entry alone, and Ctrl or Shift add to it. The objects list is not
+    // sorted by the control, since the dialog inserts each entry in order beside the code that it stands for.
+    const dlg::Item list =
+        dlg::multiListBox(side == Side::Objects ? Id::Objects : Id::Models).with(Style::ExtendedSelection);
+    return (side == Side::Objects ? list : list.sorted()).chars(28).lines(7).grow();
+}
+
+dlg::Item XParOptBaseDialog::listButtons(Side side) {
+    const bool objects = side == Side::Objects;
+    return dlg::Row{dlg::pushButton(objects ? Id::AddObjects : Id::AddModels, "&Lägg till"_1252),
+                    dlg::pushButton(objects ? Id::RemoveObjects : Id::RemoveModels, "&Ta bort"),
+                    dlg::pushButton(objects ? Id::ClearObjects : Id::ClearModels, "T&öm"_1252)};
 }
 
 XParOptBaseDialog::XParOptBaseDialog(const DialogTemplate& layout, VWindow* owner) : VDialog(layout, owner) {

@@ -39,6 +39,10 @@ public:
     /// A list's file name, as list 401 shows it.
     [[nodiscard]] static std::string listFileName(std::string_view path);
 
+    /// The side's list, as both templates have it, and the row of its three buttons.
+    [[nodiscard]] static dlg::Item chosenList(Side side);
+    [[nodiscard]] static dlg::Item listButtons(Side side);
+
     [[nodiscard]] XParOptBase* settings() const { return settings_.get(); }
 
 protected:

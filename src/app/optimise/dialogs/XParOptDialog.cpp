@@ -25,12 +25,7 @@ constexpr int intraday = 3;
 
 DialogTemplate parOptTemplate() {
     using namespace dlg;
-    const Item objectButtons =
-        Row{pushButton(Common::AddObjects, "&Lägg till"_1252), pushButton(Common::RemoveObjects, "&Ta bort"),
-            pushButton(Common::ClearObjects, "T&öm"_1252)};
-    const Item modelButtons =
-        Row{pushButton(Common::AddModels, "&Lägg till"_1252), pushButton(Common::RemoveModels, "&Ta bort"),
-            pushButton(Common::ClearModels, "T&öm"_1252)};
+    using Side = XParOptBaseDialog::Side;
     return {
         "Parameteroptimering",
         Column{
@@ -53,9 +48,11 @@ DialogTemplate parOptTemplate() {
                     Row{pushButton(Id::Parameters, "&Parametrar"), pushButton(Id::ProfitTest, "&Vinsttest")},
                     stretch()},
                 Column{checkBox(Common::ObjectKind, " &Objekt / Listor").chars(28),
-                       multiListBox(Common::Objects).chars(28).lines(7).grow(), objectButtons,
+                       XParOptBaseDialog::chosenList(Side::Objects),
+                       XParOptBaseDialog::listButtons(Side::Objects),
                        textBox(Common::ModelsLabel, "Modeller:").literal(),
-                       multiListBox(Common::Models).sorted().chars(28).lines(7).grow(), modelButtons}
+                       XParOptBaseDialog::chosenList(Side::Models),
+                       XParOptBaseDialog::listButtons(Side::Models)}
                     .grow()},
             buttonRow({pushButton(okId, "&Kör"_1252).asDefault(), pushButton(cancelId, "Avbryt"),
                        pushButton(helpId, "&Hjälp"_1252)})}};
