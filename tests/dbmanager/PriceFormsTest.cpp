@@ -85,11 +85,12 @@ TEST_F(PriceForms, AnObjectWithoutPricesOffersOnlyANewDayTheSplitsAndClosing) {
     EXPECT_EQ(stored.low, 12.0F);
 }
 
-TEST_F(PriceForms, TheLoadingNoticeThePrintRangeAndTheDayDialogOpenAtTheirFormsSizes) {
+TEST_F(PriceForms, TheLoadingNoticeThePrintRangeAndTheDayDialogsOpenAtTheirFormsSizes) {
     TFrmLoad notice(nullptr);
     TFrmDataPrint range(nullptr);
     TFrmNewData day(nullptr, ',');
-    expectFormSizes({{&notice, {228, 62}}, {&range, {265, 185}}, {&day, {293, 280}}});
+    TFrmCloseDay closing(nullptr);
+    expectFormSizes({{&notice, {228, 62}}, {&range, {265, 185}}, {&day, {293, 280}}, {&closing, {300, 142}}});
 }
 
 TEST_F(PriceForms, TheSplitListAndTheSplitDialogOpenAtTheirFormsSizes) {

@@ -18,7 +18,8 @@ using tools::GetDbText;
 TFrmCloseDay::TFrmCloseDay(QWidget* parent) : ManagerDialog(parent) {
     setWindowTitle(caption(Text::CloseDayCaption));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(objectGroup(ListBtn, AllBtn));
+    QWidget* const choices = objectGroup(ListBtn, AllBtn);
+    layout->addWidget(choices);
     auto* form = new QFormLayout;
     DateEdit = new QLineEdit;
     DateEdit->setMaxLength(10);
@@ -34,7 +35,14 @@ TFrmCloseDay::TFrmCloseDay(QWidget* parent) : ManagerDialog(parent) {
     BtnCloseDay = new QPushButton(shown("&" + GetDbText(Text::CloseTradingDay)));
     BtnCancel = button(Text::Cancel);
     layout->addWidget(actionButtons(BtnCloseDay, BtnCancel));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The group, the date and the buttons lie close together, so that they fit the form's height; the
+    // gauge, shown only while every object is closed, makes room for itself.
+    choices->layout()->setContentsMargins(8, 2, 8, 2);
+    choices->layout()->setSpacing(0);
+    form->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->setContentsMargins(8, 6, 8, 6);
+    setFormSize(*this, {300, 142});
 
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnCloseDay, &QPushButton::clicked, this, [this] { closeDay(); });
