@@ -185,10 +185,15 @@ TEST_F(ParamsDialog, PagingKeysScrollTheRows) {
         user.press(Key::Up);
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(2, Column::Start)), "6") << "Up steps the field";
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "3") << "and leaves the rows";
-        // From a check box, too.
+        // From a check box, too, where Up and Down move the rows by one.
         user.click(dialog, XParamsDialog::idOf(1, Column::Optimise));
         user.press(Key::PageUp);
         EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "0");
+        user.press(Key::Down);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "1");
+        user.press(Key::Down);
+        user.press(Key::Up);
+        EXPECT_EQ(user.textOf(dialog, XParamsDialog::idOf(0, Column::Start)), "1");
         user.click(dialog, cancelId);
     });
     runParamsDialog(nullptr, *job);

@@ -55,7 +55,7 @@ public:
         : FloatLine(id, &dialog, "%.0f", {-largest, largest}, 0, 1), dialog_(dialog) {}
 
     bool keyDown(KeyCode key, char character) override {
-        return dialog_.scrollByKey(key) || FloatLine::keyDown(key, character);
+        return dialog_.scrollByKey(key, false) || FloatLine::keyDown(key, character);
     }
 
 private:
@@ -227,7 +227,7 @@ void XParamsDialog::scrolled(int position) {
     showAllRows();
 }
 
-bool XParamsDialog::scrollByKey(KeyCode key) {
+bool XParamsDialog::scrollByKey(KeyCode key, bool lines) {
     if (!scrollBar_ || scrollBar_->handle() == 0)
         return false;
     const int position = scrollBar_->getPosition();
@@ -236,6 +236,16 @@ bool XParamsDialog::scrollByKey(KeyCode key) {
     case Key::PageDown: scrollBar_->setPosition(position + visibleRows); break;
     case Key::Home: scrollBar_->setPosition(0); break;
     case Key::End: scrollBar_->setPosition(scrollBar_->maximum()); break;
+    case Key::Up:
+        if (!lines)
+            return false;
+        scrollBar_->setPosition(position - 1);
+        break;
+    case Key::Down:
+        if (!lines)
+            return false;
+        scrollBar_->setPosition(position + 1);
+        break;
     default: return false;
     }
     scrolled(scrollBar_->getPosition());
@@ -243,7 +253,7 @@ bool XParamsDialog::scrollByKey(KeyCode key) {
 }
 
 bool XParamsDialog::keyDown(KeyCode key, char character) {
-    return scrollByKey(key) || VDialog::keyDown(key, character);
+    return scrollByKey(key, true) || VDialog::keyDown(key, character);
 }
 
 void XParamsDialog::defaultClicked() {

@@ -36,8 +36,9 @@ public:
     ~XParamsDialog() override;
 
     bool keyDown(KeyCode key, char character) override;
-    /// Page Up, Page Down, Home and End scroll the rows; false for other keys.
-    bool scrollByKey(KeyCode key);
+    /// Page Up, Page Down, Home and End scroll the rows, and so do Up and Down with `lines`; false for
+    /// other keys. A number field keeps Up and Down for stepping its value.
+    bool scrollByKey(KeyCode key, bool lines);
 
 private:
     class Field;
