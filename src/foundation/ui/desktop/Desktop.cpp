@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 
 #include "foundation/ui/draw/QtDrawing.h"
@@ -21,9 +22,21 @@ HelpHook helpHook;
 PageOpener pageOpener;
 BeepHook beepHook;
 
+/// Qt takes an address in which one "%" begins no escape as wholly unencoded, and would encode its valid
+/// escapes, such as those of an instrument's code, a second time.
+QUrl urlOf(std::string_view address) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string escaped;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const bool beginsEscape = i + 2 < address.size() && isHex(address[i + 1]) && isHex(address[i + 2]);
+        escaped += address[i] == '%' && !beginsEscape ? std::string_view("%25") : address.substr(i, 1);
+    }
+    return QUrl::fromUserInput(ui::toQString(escaped));
+}
+
 /// To the browser, or to the opener that stands in for it; only an address of one of the schemes.
 bool handOn(std::string_view address, std::initializer_list<std::string_view> schemes) {
-    const QUrl url = QUrl::fromUserInput(ui::toQString(address));
+    const QUrl url = urlOf(address);
     const std::string scheme = url.scheme().toStdString();
     if (std::ranges::find(schemes, scheme) == schemes.end())
         return false;
@@ -121,6 +134,10 @@ void beep() {
 
 BeepHook setBeepHook(BeepHook hook) {
     return std::exchange(beepHook, std::move(hook));
+}
+
+std::string browserAddress(std::string_view address) {
+    return urlOf(address).toEncoded().toStdString();
 }
 
 bool openWebPage(std::string_view address) {

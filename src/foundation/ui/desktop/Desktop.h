@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "foundation/ui/draw/Geometry.h"
@@ -55,6 +56,8 @@ BeepHook setBeepHook(BeepHook hook);
 bool openWebPage(std::string_view address);
 /// The same, for an address of file transfer too (ftp, ftps).
 bool openLink(std::string_view address);
+/// An address as the browser gets it, encoded. A "%" that begins no escape stands for itself.
+[[nodiscard]] std::string browserAddress(std::string_view address);
 /// Takes the addresses that both would hand on, as a test does. Returns the opener that was set before.
 using PageOpener = std::function<bool(std::string_view address)>;
 PageOpener setPageOpener(PageOpener opener);
