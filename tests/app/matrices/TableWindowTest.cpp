@@ -226,6 +226,21 @@ TEST_F(TableWindow, ANewFontSizeMeasuresEveryColumnAgain) {
     EXPECT_FALSE(view().cellRect(0, model().columnCount() - 1).isEmpty());
 }
 
+TEST_F(TableWindow, TheFontDialogAlsoChoosesTheColourOfTheText) {
+    const auto chooseFont = [&](std::optional<Colour> colour) {
+        user.answerFont(model().cellFont(), colour);
+        user.whenContextMenu([&] { user.chooseMenu("Font..."); });
+        user.click(*view().cellPane(), cellPoint(0, 0), test::Button::Right);
+    };
+    chooseFont(rgb(255, 0, 0));
+    EXPECT_EQ(model().fontColour(), rgb(255, 0, 0));
+    ParameterBlock saved;
+    model().saveSettings(saved);
+    EXPECT_EQ(saved.intOr("FontColour"), 255);
+    chooseFont(std::nullopt);  // the dialog opened on red, and red was left
+    EXPECT_EQ(model().fontColour(), rgb(255, 0, 0));
+}
+
 TEST_F(TableWindow, ARebuiltViewDrawsInTheTableFont) {
     struct Drawn : QuoteTable {
         using QuoteTable::QuoteTable;

@@ -127,8 +127,14 @@ bool User::file(FileRequest& request, VWindow* /*owner*/) {
     return takeAnswer(files_, request.path);
 }
 
-bool User::font(VFont& font, VWindow* /*owner*/) {
-    return takeAnswer(fonts_, font);
+bool User::font(VFont& font, VWindow* /*owner*/, Colour* colour) {
+    FontAnswer answer;
+    if (!takeAnswer(fonts_, answer))
+        return false;
+    font = std::move(answer.font);
+    if (colour && answer.colour)
+        *colour = *answer.colour;
+    return true;
 }
 
 bool User::colour(Colour& colour, VWindow* /*owner*/) {

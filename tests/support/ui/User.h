@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,10 @@ public:
 
     /// Queue the answers of the choosers, which are cancelled when there is none.
     void answerFile(std::string path) { files_.push_back(std::move(path)); }
-    void answerFont(VFont font) { fonts_.push_back(std::move(font)); }
+    /// A colour is taken where the font dialog offers one.
+    void answerFont(VFont font, std::optional<Colour> colour = {}) {
+        fonts_.push_back({std::move(font), colour});
+    }
     void answerColour(Colour colour) { colours_.push_back(colour); }
     [[nodiscard]] const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
     /// The contexts that have reached the help hook.
@@ -140,7 +144,7 @@ private:
     };
 
     bool file(FileRequest& request, VWindow* owner) override;
-    bool font(VFont& font, VWindow* owner) override;
+    bool font(VFont& font, VWindow* owner, Colour* colour) override;
     bool colour(Colour& colour, VWindow* owner) override;
     void watch();
     void takeStep();
@@ -149,7 +153,11 @@ private:
     std::vector<std::deque<Step>> steps_{1};  ///< one queue for the test and one for each step under way
     std::vector<WindowHandle> answering_;
     std::deque<std::string> files_;
-    std::deque<VFont> fonts_;
+    struct FontAnswer {
+        VFont font;
+        std::optional<Colour> colour;
+    };
+    std::deque<FontAnswer> fonts_;
     std::deque<Colour> colours_;
     std::vector<FileRequest> fileRequests_;
     std::vector<int> helpRequests_;

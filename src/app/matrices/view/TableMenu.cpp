@@ -131,7 +131,8 @@ void MatrixTableView::showHideColumns() {
 void MatrixTableView::chooseFont() {
     const WindowPointer<> alive(this);
     VFont font = model_->cellFont();
-    if (!morvalen::chooseFont(font, this) || !alive)
+    Colour colour = model_->fontColour();
+    if (!morvalen::chooseFont(font, this, &colour) || !alive)
         return;
     TableFont chosen = model_->tableFont();
     chosen.faceName = font.faceName();
@@ -140,8 +141,7 @@ void MatrixTableView::chooseFont() {
     chosen.underline = font.isUnderline();
     chosen.strikeOut = font.isStrikeOut();
     const bool sameSize = font.getPointSize() == model_->fontSize() / 10;
-    model_->setTableFont(chosen, sameSize ? model_->fontSize() : font.getPointSize() * 10,
-                         model_->fontColour());
+    model_->setTableFont(chosen, sameSize ? model_->fontSize() : font.getPointSize() * 10, colour);
     model_->saveDefaults(true);
     if (sameSize) {
         resetLayout();

@@ -10,6 +10,7 @@
 #include "foundation/ui/plainqt/CaptionRoom.h"
 #include "foundation/ui/plainqt/FileDialogColumns.h"
 #include "foundation/ui/plainqt/FileDialogFilters.h"
+#include "foundation/ui/plainqt/FontColourChoice.h"
 #include "foundation/ui/plainqt/FontStyleNames.h"
 #include "foundation/ui/window/QtText.h"
 #include "platform/Path.h"
@@ -54,14 +55,18 @@ public:
         return true;
     }
 
-    bool font(VFont& font, VWindow* owner) override {
+    bool font(VFont& font, VWindow* owner, Colour* colour) override {
         QFont start = ui::toQFont(font);
         start.setPointSize(font.getPointSize());
         const ui::OwnedDialog<QFontDialog> dialog(owner);
         dialog->setCurrentFont(start);
         ui::showFontStylesInSwedish(*dialog);
+        if (colour)
+            ui::offerFontColour(*dialog, ui::toQColor(*colour));
         if (!hasDisplay() || !dialog.run())
             return false;
+        if (const QColor chosen = ui::chosenFontColour(*dialog); colour && chosen.isValid())
+            *colour = ui::fromQColor(chosen);
         // A stored name stays, unless the user has left the face that stands for it.
         VFont chosen = ui::fromQFont(dialog->selectedFont());
         if (dialog->selectedFont().family() == start.family())
@@ -105,8 +110,8 @@ std::optional<std::string> VFileSelect::run(FileSelectKind kind, const Label& ti
     return request.path;
 }
 
-bool chooseFont(VFont& font, VWindow* owner) {
-    return choosers().font(font, owner);
+bool chooseFont(VFont& font, VWindow* owner, Colour* colour) {
+    return choosers().font(font, owner, colour);
 }
 
 bool chooseColour(Colour& colour, VWindow* owner) {

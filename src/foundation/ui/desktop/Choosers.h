@@ -32,7 +32,8 @@ public:
     virtual ~Choosers() = default;
 
     virtual bool file(FileRequest& request, VWindow* owner) = 0;
-    virtual bool font(VFont& font, VWindow* owner) = 0;
+    /// With a colour, the dialog offers it beside the other effects and writes the choice back.
+    virtual bool font(VFont& font, VWindow* owner, Colour* colour) = 0;
     virtual bool colour(Colour& colour, VWindow* owner) = 0;
 };
 
@@ -48,7 +49,7 @@ public:
                                                         VWindow* owner, int* filterIndex = nullptr);
 };
 
-bool chooseFont(VFont& font, VWindow* owner);
+bool chooseFont(VFont& font, VWindow* owner, Colour* colour = nullptr);
 bool chooseColour(Colour& colour, VWindow* owner);
 
 /// The places in the colour chooser that the user can fill.

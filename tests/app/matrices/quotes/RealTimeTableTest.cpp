@@ -137,7 +137,7 @@ TEST_F(RealTimeQuotes, TheHighlightColourIsChosenWithWhiteCustomColours) {
     // What the chooser holds when it opens, whatever another chooser of the run left in it.
     struct Seen : Choosers {
         bool file(FileRequest&, VWindow*) override { return false; }
-        bool font(VFont&, VWindow*) override { return false; }
+        bool font(VFont&, VWindow*, Colour*) override { return false; }
         bool colour(Colour& colour, VWindow*) override {
             start = colour;
             custom = customColours();
