@@ -6,7 +6,6 @@
 #include "app/charts/alarms/AlarmTexts.h"
 #include "app/dialogs/XGetValueDialog.h"
 #include "app/host/AppContext.h"
-#include "database/api/InstrumentCalls.h"
 #include "foundation/ui/menu/VMenu.h"
 
 namespace morvalen {
@@ -32,10 +31,9 @@ const std::array<AlarmColumn, GuardMTM::columnCount> alarmColumns{{
 
 }  // namespace
 
-GuardMTM::GuardMTM(Guard& guard, int session, ParameterBlock* defaults)
+GuardMTM::GuardMTM(Guard& guard, ParameterBlock* defaults)
     : MatrixTableModel(defaults),
       guard_(guard),
-      session_(session),
       filter_(appContext().ini().getInt(settingsSection, "Filter", Usual | TomorrowsSignals)) {
     setLeftAlignText(true);
     createMatrix(guard_.count(), columnCount);
@@ -87,12 +85,10 @@ void GuardMTM::setRow(int levelIndex, int row) {
         matrix_->setCellAt(row, 1, floatCell(progress.valueLast));
     if (columns > 2)
         matrix_->setCellAt(row, 2, floatCell(level->valueAt()));
+    // The row is headed by the item code. Its code stays the item code too, so that an object list or a
+    // favourite made from the table gets codes.
+    matrix_->setRowName(row, code);
     matrix_->setRowCode(row, code);
-    std::array<char, 31> name{};
-    const bool named =
-        KessaDBGetObjName(session_, code.c_str(), name.data(), static_cast<int>(name.size())) != 0;
-    matrix_->setRowName(row,
-                        named && name[0] != '\0' ? std::string_view(name.data()) : std::string_view(code));
     if (columns > 4)
         matrix_->setCellAt(row, 4, timeCell(level->terms().timeStart));
     if (columns > 5)

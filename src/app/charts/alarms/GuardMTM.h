@@ -25,8 +25,8 @@ public:
     static constexpr int commentLength = 39;
 
     /// The filter is that of the program's settings ([Guardian] "Filter"), where it is kept again when the
-    /// table closes. `session` names the items.
-    GuardMTM(Guard& guard, int session, ParameterBlock* defaults = nullptr);
+    /// table closes.
+    explicit GuardMTM(Guard& guard, ParameterBlock* defaults = nullptr);
     ~GuardMTM() override;
 
     [[nodiscard]] int filter() const { return filter_; }
@@ -83,7 +83,6 @@ private:
     void indexRows() const;
 
     Guard& guard_;
-    int session_;
     int filter_ = Usual | TomorrowsSignals;
     /// Rows by level id. A row that moved is found again by indexing anew.
     mutable std::unordered_map<int, int> rowOfId_;

@@ -25,7 +25,7 @@ GuardMTM* alarmModel(MatrixTableView& view) {
 void GuardWindow::openTable() {
     if (table_)
         return;
-    auto model = std::make_shared<GuardMTM>(guard_, appContext().session(), &appContext().defaultsBlock());
+    auto model = std::make_shared<GuardMTM>(guard_, &appContext().defaultsBlock());
     const DocumentWindow* active = frame_.activeDocument();
     auto* window = new MatrixMdiView(frame_, AlarmTable, model, text(Text::AlarmTableTitle),
                                      active && active->isZoomed() ? Style::Maximized : 0);

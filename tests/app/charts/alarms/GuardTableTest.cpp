@@ -128,6 +128,17 @@ TEST_F(GuardTableTest, RowsFollowTheirLevelsThroughASortAndAreRedOnceFired) {
     model().setSelection(nullptr);
 }
 
+// A row is headed by the level's item code, not the instrument's name, and its code is what a list made from
+// the table receives.
+TEST_F(GuardTableTest, RowsAreHeadedByTheItemCode) {
+    desk.addInstrument("ALFA", "ALFA BOLAGET");
+    addLevel("ALFA", 100, "A");
+    alarms->openTable();
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(model().matrix()->getRowName(0), "ALFA");
+    EXPECT_EQ(model().getRowCode(0), "ALFA");
+}
+
 TEST_F(GuardTableTest, AnExpiredLevelsRowIsGreyAndAFiredOnesRedOverTheStripes) {
     addLevel("ALFA", 100, "fired");
     addLevel("ALFA", 200, "waiting");
