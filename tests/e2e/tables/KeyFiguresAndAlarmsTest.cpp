@@ -51,7 +51,8 @@ protected:
         return comesTrue([&] { return screen.count(headerGrey) > 4'000 * scale() * scale(); }, 30s);
     }
 
-    /// Clicks the heading of a column of the only table: the grey of its row names begins just below it.
+    /// Clicks the heading of a column of the only table: the grey of its row names, a column at least 50
+    /// pixels wide, begins just below it.
     void clickHeading(int right) const {
         const test::ScreenPixels pixels = screen.pixelsOf(screen.areaOf(mainWindow));
         const test::ScreenArea& area = pixels.area;
@@ -61,7 +62,7 @@ protected:
                 return pixel == headerGrey || pixel == currentGrey;
             };
             const auto first = std::find_if(line, line + area.width, isRowName);
-            if (std::count_if(line, line + area.width, isRowName) < 100 * scale())
+            if (std::count_if(line, line + area.width, isRowName) < 50 * scale())
                 continue;
             const int x = static_cast<int>(first - line);
             screen.xdotool(formatText("mousemove %d %d click 1", area.x + x + right * scale(),
