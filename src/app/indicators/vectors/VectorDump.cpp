@@ -14,6 +14,8 @@ void writeEntries(const auto& vector, QXFile* file, auto spell) {
     for (int i = 0; i < vector.length(); ++i) {
         line += formatText("%5i:%s ", i, spell(vector[i]));
         if (line.size() > fullLine || i == vector.lastIndex()) {
+            // A line carries its own CR LF before writing it adds one, so a blank line follows each.
+            line += "\r\n";
             TextFileWriteLine(file, line.c_str());
             line.clear();
         }

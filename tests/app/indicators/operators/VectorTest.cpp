@@ -36,6 +36,7 @@ TEST(Vector, ExtremesSkipUndefinedElementsAndStayInside) {
     EXPECT_EQ((IndexVec{5, undefinedLong, 8}).getMinMax(0, 1000).minimum, 5);
 }
 
+// Every line ends in its own CR LF and then in the one that writing a line adds, so lines stand apart.
 TEST(Vector, DumpBreaksLinesPastSeventyCharacters) {
     World world;
     QXFile* file = TextFileOpen("dump.txt", TEXTFILE_CREATE);
@@ -43,9 +44,9 @@ TEST(Vector, DumpBreaksLinesPastSeventyCharacters) {
     dump(datesOf({20120305, 0}), file);
     TextFileClose(file);
     EXPECT_EQ(world.read("dump.txt"),
-              "    0: 1.5     1:N/A      2:ZERO     3:   4     4:   5     5:   6     6:   7 \r\n"
-              "    7:   8 \r\n"
-              "    0:2012-03-05     1:#UNDEFTIME \r\n");
+              "    0: 1.5     1:N/A      2:ZERO     3:   4     4:   5     5:   6     6:   7 \r\n\r\n"
+              "    7:   8 \r\n\r\n"
+              "    0:2012-03-05     1:#UNDEFTIME \r\n\r\n");
 }
 
 TEST(TimeVec, Calendars) {
