@@ -99,6 +99,26 @@ TEST_F(Panel, AClickTakesOneItemCtrlAddsAndADoubleClickOpensTheOne) {
     EXPECT_EQ(charts().size(), 1U);
 }
 
+// Alt hides the panel for one command, and it is always held with the mnemonic of "&Aktivera", however
+// quickly the keys are struck.
+TEST_F(Panel, AltHeldWithTheMnemonicHidesThePanelForThatCommand) {
+    addPresentation("Egna", "Min");
+    store({.closePanel = false});
+    select("Egna", {});
+    user.click(panel->itemList(), {12, 8});
+    user.holdKey(Key::AltKey);
+    user.press(Key::Alt | 'A');
+    user.holdKey(Key::AltKey, false);
+    EXPECT_EQ(charts().size(), 1U);
+    EXPECT_FALSE(panel->isShown());
+
+    panel->show();
+    user.click(panel->itemList(), {12, 8});
+    user.clickButton(*panel, "Aktivera");
+    EXPECT_EQ(charts().size(), 2U);
+    EXPECT_TRUE(panel->isShown());
+}
+
 TEST_F(Panel, EditingTheCurrentObjectListReachesTheFrame) {
     frame.openObjectList(addList("mina.qxs", {"ALFA", "BETA"}));
     select("Objektlistor", {"Mina"});

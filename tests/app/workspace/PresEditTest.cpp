@@ -226,6 +226,29 @@ TEST_F(PresEdit, ARemovedObjectLeavesTheParametersVariableList) {
     EXPECT_THAT(user.itemsOf(editor, Id::Variable), testing::Not(offersIndex));
 }
 
+// An object that a parameter takes its values from cannot be removed, so its button greys as soon as the
+// link is made, and comes back when the link goes, with the object still selected.
+TEST_F(PresEdit, AnObjectCanBeRemovedOnlyWhileNoParameterUsesIt) {
+    XPresEditDialog& editor = distanceEditor();
+    user.whenDialog([&](VDialog& prompt) {
+        user.enter(prompt, XGetValueDialog::valueId, "Index");
+        user.click(prompt, okId);
+    });
+    user.click(editor, Id::NewObject);
+    user.choose(editor, Id::Objects, "Index");
+    ASSERT_TRUE(user.isEnabled(editor, Id::RemoveObject));
+
+    user.choose(editor, Id::Parameters, user.itemsOf(editor, Id::Parameters)[1]);
+    user.choose(editor, Id::Variable, "Index.Sista");
+    EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));
+    user.click(editor, Id::Reset);  // back to the main object's series
+    EXPECT_TRUE(user.isEnabled(editor, Id::RemoveObject));
+    user.choose(editor, Id::Variable, "Index.Sista");
+    EXPECT_FALSE(user.isEnabled(editor, Id::RemoveObject));
+    user.choose(editor, Id::Variable, "Huvudobjekt.Sista");
+    EXPECT_TRUE(user.isEnabled(editor, Id::RemoveObject));
+}
+
 TEST_F(PresEdit, TwoOutputSetsMayNotWriteOneFile) {
     const std::string lists = "Listor";
     ASSERT_TRUE(createModelFunction(indicators, lists, true, Feedback::Silent));

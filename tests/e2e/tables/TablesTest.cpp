@@ -70,15 +70,15 @@ TEST_P(TableOnScreen, AModelSheetOpensFromThePanelSortsAndIsKept) {
     clickIn(panel, categoryColumn, firstRow);  // Handelsmodeller
     clickIn(panel, nameColumn, firstRow);      // Korsande medelvärden
     ASSERT_TRUE(screen.activate(panel));
-    screen.xdotool("key alt+t");  // Samlingstabell
+    // Samlingstabell. Alt is held with the mnemonic, which hides the panel for this command.
+    screen.xdotool("key alt+t");
     // The table shows the dark grey of its headers over a wide stretch, which no chart has.
     const bool shown = comesTrue([&] { return screen.count(headerGrey) > 20'000 * scale() * scale(); }, 30s);
     picture(formatText("table-%d", scale()));
     ASSERT_TRUE(shown) << screen.count(headerGrey);
 
-    // A click on the heading of the first column sorts on it. The table opens to the right of the analyst
-    // panel, which would otherwise cover its corner.
-    screen.xdotool(formatText("mousemove %d %d click 1", 620 * scale(), 195 * scale()));
+    // A click on the heading of the first column sorts on it.
+    screen.xdotool(formatText("mousemove %d %d click 1", 380 * scale(), 195 * scale()));
     picture(formatText("sorted-%d", scale()));
 
     // "&Visa", "Kolumnsumma" in the context menu adds the sum row below the items.

@@ -136,6 +136,7 @@ void XPresEditDialog::argumentVariableChanged() {
         argument->setLink(chosen);
     }
     fillParameterList(line);
+    objectVariableSelected(-1);  // the call may now use the selected object, or no longer
 }
 
 void XPresEditDialog::writeValue(XVariable& argument, std::string_view value) {
@@ -265,6 +266,7 @@ void XPresEditDialog::editVariableValue(bool ask) {
     default: break;
     }
     fillParameterList(line);
+    objectVariableSelected(-1);  // a reset can link the parameter to another object
 }
 
 // Object variables

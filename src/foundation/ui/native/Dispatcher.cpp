@@ -1,8 +1,11 @@
 #include "foundation/ui/native/Dispatcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QShortcutEvent>
+#include <QToolButton>
 
 #include "foundation/ui/native/ControlWidgets.h"
 #include "foundation/ui/native/EditMenu.h"
@@ -137,6 +140,19 @@ bool dispatchToWidget(QWidget& widget, QEvent& event) {
     return peer && dispatchToPeer(*peer, widget, event);
 }
 
+/// Qt holds a button down for a moment after its mnemonic and clicks it only then, when the keys struck with
+/// it may be up. The suite's buttons are clicked at once, so that a command sees Alt, Shift and Ctrl as they
+/// were held with its mnemonic.
+bool clickByMnemonic(QObject& receiver, const QShortcutEvent& event) {
+    auto* button = qobject_cast<QAbstractButton*>(&receiver);
+    if (!button || qobject_cast<QToolButton*>(button) || event.isAmbiguous() || !Peer::around(button))
+        return false;
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+}
+
 /// The desktop gives the mouse only to a window that it has put on the screen.
 void renewCapture() {
     if (VWindow* captor = inputState().capture; captor && captor->isPopup())
@@ -155,7 +171,9 @@ public:
             Peer::paintPending();
             renewCapture();
             return false;
-        case QEvent::Shortcut: return inputState().discarding;
+        case QEvent::Shortcut:
+            return inputState().discarding ||
+                   clickByMnemonic(*receiver, static_cast<const QShortcutEvent&>(*event));
         case QEvent::ApplicationDeactivate: inputState().modifiers = 0; [[fallthrough]];
         case QEvent::WindowUnblocked:  // the key that closed the dialog may be released in no window at all
             inputState().heldKeys.reset();

@@ -185,6 +185,33 @@ TEST_F(Dialogs, AnEditFieldsMenuHasItsSixEntriesAndTheyWork) {
     EXPECT_EQ(box->textCursor().selectedText(), "Rad");
 }
 
+// A command may read the keys held with it, as Alt is held with the mnemonic that starts it, however briefly.
+TEST_F(Dialogs, AMnemonicPressesItsButtonWhileAltIsStillDown) {
+    VDialog panel({"Panel", dlg::Column{dlg::pushButton(Id::More, "&Fler"), dlg::checkBox(Id::Log, "&Log"),
+                                        dlg::okCancelButtons()}},
+                  &top);
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string what) {
+        return [&heard, what](VButton&) { heard.push_back(what + (isKeyDown(Key::AltKey) ? " Alt" : "")); };
+    };
+    VPushButton more(Id::More, &panel, hear("Fler"));
+    VCheckBox log(Id::Log, &panel);
+    log.setCallback(hear("Log"));
+    user.whenDialog([&](VDialog&) {
+        for (const char letter : {'F', 'L'}) {
+            user.holdKey(Key::AltKey);
+            user.press(Key::Alt | letter);
+            EXPECT_EQ(heard.size(), letter == 'F' ? 1U : 2U) << letter;
+            user.holdKey(Key::AltKey, false);
+        }
+        EXPECT_TRUE(log.isChecked());
+        EXPECT_TRUE(log.hasFocus());
+        user.press(Key::Escape);
+    });
+    EXPECT_FALSE(panel.runModal());
+    EXPECT_THAT(heard, ElementsAre("Fler Alt", "Log Alt"));
+}
+
 TEST_F(Dialogs, TabbingIntoRadioButtonsLandsOnTheCheckedOne) {
     VExclusiveGroup period(Id::Period, Id::Day, 3, &dialog);
     VCheckBox log(Id::Log, &dialog);
