@@ -19,6 +19,8 @@ using test::comesTrue;
 // The colours of an alarm line
 constexpr std::uint32_t alarmYellow = 0xFFFF00;
 constexpr std::uint32_t alarmCyan = 0x00FFFF;
+// The face of a table's row headers
+constexpr std::uint32_t rowHeaderGrey = 0x565656;
 
 class FirstHour : public FirstChart {
 protected:
@@ -121,6 +123,10 @@ TEST_F(FirstHour, AClickInThePanelTakesOneModelAndCtrlAddsAnother) {
 TEST_F(FirstHour, ANewLevelShowsBroadAndYellowInEveryChartOfItsItem) {
     ASSERT_TRUE(startDemo());
     ASSERT_TRUE(addLevel("120", Time::today().add(TimeUnit::Months, -3)));
+    // A new level opens the alarm table, which covers the charts; Visa > Bevakningslinjer puts it away.
+    ASSERT_TRUE(comesTrue([&] { return screen.count(rowHeaderGrey) > 4000; }));
+    screen.xdotool("key --delay 400 alt+v b");
+    ASSERT_TRUE(comesTrue([&] { return screen.count(rowHeaderGrey) < 1000; }));
     // Three lines of a few hundred pixels, three rows each, with dots of black on top
     EXPECT_TRUE(shows(alarmYellow, 1200));
     EXPECT_EQ(screen.count(alarmCyan), 0);

@@ -135,7 +135,9 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     picture("p10-panel");
     EXPECT_TRUE(staysWhenMinimised(analystPanel));
     clickIn(analystPanel, 160, 16, 2);
-    EXPECT_TRUE(showsColour(graphRed, 150));  // its legend's box and the thin line
+    // Its legend's box, some 40 pixels, and the thin line, of which the function dialog in front hides a part
+    // and which the day of the sample market shapes.
+    EXPECT_TRUE(showsColour(graphRed, 100));
     picture("p11-chart");
     screen.xdotool("key alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
