@@ -9,6 +9,7 @@
 #include "app/dialogs/print/WinPrinter.h"
 #include "app/host/settings/ProgramIni.h"
 #include "app/matrices/info/InfoBrowser.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/menu/VMenu.h"
@@ -250,6 +251,13 @@ TEST_F(InfoBrowserTest, AReportShowsItsTextAboveATableOfItsTrades) {
     auto* unreadable = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
     EXPECT_EQ(unreadable->table().rowCount(), 0);
     EXPECT_EQ(unreadable->textPane().getText(), "");
+}
+
+TEST_F(InfoBrowserTest, BothKindsCarryTheIconOfTheTableWindows) {
+    const std::vector<Time> axis{Time::date(2024, 1, 1)};
+    InfoBrowser* report = new InfoBrowser(frame, app.world.path("none.TMP"), "Vinstrapport", axis);
+    for (InfoBrowser* browser : {&open(), &open(true), report})
+        EXPECT_EQ(&browser->icon().shapes(), &tableIcon().shapes()) << browser->getTitle();
 }
 
 TEST_F(InfoBrowserTest, AReportPrintsItsTextAndThenItsTradesAfterTheTableDialog) {

@@ -18,6 +18,7 @@
 #include "app/matrices/info/InfoViewer.h"
 #include "app/matrices/info/ProfitTestMTM.h"
 #include "app/matrices/view/TableKind.h"
+#include "app/matrices/window/MatrixMdiView.h"
 #include "app/matrices/window/TableHost.h"
 #include "database/api/InfoCalls.h"
 #include "foundation/ui/desktop/Desktop.h"
@@ -31,13 +32,6 @@ namespace {
 
 constexpr int listHelpContext = contextNumber(HelpContext::InformationList);
 constexpr int reportHelpContext = contextNumber(HelpContext::Report);
-
-VIcon browserIcon() {
-    using namespace art;
-    return {16,
-            {box(1.5, 1.5, 13, 13, 1).fill(Paper).stroke(Outline), art::path("M2 6.5 H14").stroke(Outline),
-             art::path("M4 4 H12 M4 9 H12 M4 12 H10").stroke(Accent)}};
-}
 
 InfoBrowser* browserOf(MatrixTableView& view) {
     return dynamic_cast<InfoBrowser*>(view.owner());
@@ -111,7 +105,7 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, bool notes, const ParameterBlock* s
     registerViewKind();
     createIn({}, frame, saved ? style | Style::Hidden : style,
              text(notes ? Text::NotesBrowserTitle : Text::InfoBrowserTitle));
-    setIcon(browserIcon());
+    setIcon(tableIcon());
     setHelpId(listHelpContext);
     createTextPane();
     model_->setTextCleared([this] { text_.setText(""); });
@@ -136,7 +130,7 @@ InfoBrowser::InfoBrowser(VMdiAppView& frame, std::string_view reportPath, std::s
     : font_(settingsInfoFont()) {
     registerViewKind();
     createIn({}, frame, style, title);
-    setIcon(browserIcon());
+    setIcon(tableIcon());
     setHelpId(reportHelpContext);
     createTextPane();
     const std::string report = files::read(reportPath).value_or("");

@@ -18,7 +18,9 @@ namespace {
 
 TableHost* runningHost = nullptr;
 
-/// The picture in the caption of every table window: a grid under a coloured header row.
+}  // namespace
+
+/// A grid under a coloured header row.
 const VIcon& tableIcon() {
     using namespace art;
     static const VIcon icon{
@@ -27,8 +29,6 @@ const VIcon& tableIcon() {
          art::path("M2 5.5 H14 M2 9.5 H14 M6.5 2 V14").stroke(Outline), box(2, 2, 12, 3.5).fill(Accent)}};
     return icon;
 }
-
-}  // namespace
 
 TableHost* tableHost() {
     return runningHost;

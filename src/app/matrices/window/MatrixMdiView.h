@@ -11,6 +11,7 @@
 #include "app/matrices/view/MatrixTableView.h"
 #include "app/matrices/view/TableOwner.h"
 #include "foundation/core/ParameterBlock.h"
+#include "foundation/ui/draw/VIcon.h"
 
 namespace morvalen {
 
@@ -147,6 +148,9 @@ private:
     std::string label_;
     std::string prompt_;
 };
+
+/// The picture in the caption of every table window and of the information browsers.
+[[nodiscard]] const VIcon& tableIcon();
 
 /// The table window that holds a view, or null.
 [[nodiscard]] MatrixMdiView* tableWindowOf(VWindow* window);
