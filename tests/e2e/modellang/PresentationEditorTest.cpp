@@ -128,6 +128,10 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     clickIn(savedEditor, 853, 152);  // Stäng, which asks nothing
     ASSERT_TRUE(comesTrue([&] { return screen.windowOf(savedEditor).empty(); }));
     EXPECT_TRUE(screen.windowOf("Presentationsredigerare").empty());  // no question
+    // Funktionskontroll, still open, would lie over the middle of the new chart.
+    ASSERT_TRUE(screen.activate(functionDialog));
+    key("Escape");
+    ASSERT_TRUE(comesTrue([&] { return screen.windowOf(functionDialog).empty(); }));
     ASSERT_TRUE(screen.activate(mainWindow));
 
     // The analyst panel lists the new library, and opens the presentation as a chart.
@@ -135,9 +139,9 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     picture("p10-panel");
     EXPECT_TRUE(staysWhenMinimised(analystPanel));
     clickIn(analystPanel, 160, 16, 2);
-    // Its legend's box, some 40 pixels, and the thin line, of which the function dialog in front hides a part
-    // and which the day of the sample market shapes.
-    EXPECT_TRUE(showsColour(graphRed, 100));
+    // Its legend's box, some 40 pixels, and the thin line, drawn smooth: only its level and upright stretches
+    // are wholly red, and how many there are the day of the sample market shapes.
+    EXPECT_TRUE(showsColour(graphRed, 150));
     picture("p11-chart");
     screen.xdotool("key alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
