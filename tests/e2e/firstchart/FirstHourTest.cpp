@@ -8,6 +8,9 @@
 #include "app/workspace/panel/PanelState.h"
 #include "base/DirectoryPath.h"
 #include "foundation/core/Time.h"
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/Strings.h"
 
 namespace morvalen {
 namespace {
@@ -52,6 +55,17 @@ protected:
                 break;
         }
         return count;
+    }
+
+    /// The last close of an item in the sample market, whose price lines read "CODE,high,low,close,...".
+    [[nodiscard]] static double lastCloseOf(const std::string& code) {
+        const std::string market = files::read(programFolder() + "sample/market.txt").value_or("");
+        const std::size_t line = market.rfind("\n" + code + ",");
+        if (line == std::string::npos)
+            return 0;
+        const std::string_view rest = std::string_view(market).substr(line + 1);
+        const std::vector<std::string_view> fields = split(rest.substr(0, rest.find('\n')), ',');
+        return fields.size() > 3 ? std::atof(std::string(fields[3]).c_str()) : 0;
     }
 
     [[nodiscard]] bool ends() const { return launcher->waitFor(90s) && launcher->wait() == 0; }
@@ -122,7 +136,10 @@ TEST_F(FirstHour, AClickInThePanelTakesOneModelAndCtrlAddsAnother) {
 
 TEST_F(FirstHour, ANewLevelShowsBroadAndYellowInEveryChartOfItsItem) {
     ASSERT_TRUE(startDemo());
-    ASSERT_TRUE(addLevel("120", Time::today().add(TimeUnit::Months, -3)));
+    // At the item's last close, the level lies in the price range of every chart, whatever the day the sample
+    // market was made up to.
+    const std::string lastClose = formatText("%.0f", lastCloseOf("TROLL"));
+    ASSERT_TRUE(addLevel(lastClose, Time::today().add(TimeUnit::Months, -3)));
     // A new level opens the alarm table, which covers the charts; Visa > Bevakningslinjer puts it away.
     ASSERT_TRUE(comesTrue([&] { return screen.count(rowHeaderGrey) > 4000; }));
     screen.xdotool("key --delay 400 alt+v b");
