@@ -9,6 +9,7 @@
 #include "app/optimise/settings/XParOpt.h"
 #include "database/sql/Database.h"
 #include "database/sql/RecTable.h"
+#include "support/ui/User.h"
 
 namespace morvalen {
 namespace {
@@ -704,6 +705,40 @@ TEST(SignalScan, WithBestModelsRunsTheModelsStoredAsEachObjectsBest) {
     EXPECT_TRUE(runSignals(settings));
     for (const auto& job : settings.jobs())
         EXPECT_EQ(job->chosen, job->presentation().name == "Kursband") << job->displayName();
+}
+
+/// A host that shows its runs, as the program does from a menu.
+class WatchedWorld : public test::OptimiseWorld {
+public:
+    [[nodiscard]] bool isScriptRunning() const override { return false; }
+    [[nodiscard]] bool showsProgress() const override { return true; }
+};
+
+TEST(OptimisationProgress, ShowsItsCountsInTheShortFormOfTheOtherDialogs) {
+    WatchedWorld world;
+    world.app.addInstrument("AAA", "Alfa");  // no prices, so each combination is counted without a run
+    XParOpt settings(world.app.context, world);
+    settings.clearChosen();
+    ASSERT_EQ(settings.runAutopilotCommand("ADDMODELS,Korsande medelvärden"_1252), CommandResult::Done);
+    settings.clearObjects();
+    settings.addObject("AAA");
+    auto& job = *static_cast<XOptPresentation*>(settings.getChosen(0));
+    job.setRanges({{.start = 1, .lower = 1, .upper = 1000, .step = 1, .optimise = true, .isInteger = true},
+                   {.start = 1, .lower = 1, .upper = 1000, .step = 1, .optimise = true, .isInteger = true}});
+    ASSERT_EQ(job.GetCombinations(), 1e6);
+
+    test::User user;
+    std::string combinations, total;
+    user.whenDialog([&](VDialog& dialog) {
+        for (int wait = 0; wait < 500 && user.textOf(dialog, cancelId) != "Stäng"_1252; ++wait)
+            user.settle();
+        combinations = user.textOf(dialog, 102);
+        total = user.textOf(dialog, 103);
+        user.click(dialog, cancelId);
+    });
+    EXPECT_TRUE(runOptimisation(settings));
+    EXPECT_THAT(combinations, testing::EndsWith("  (1E+06)"));
+    EXPECT_EQ(total, "1E+06  (1E+06)");
 }
 
 }  // namespace

@@ -154,9 +154,10 @@ public:
     void showObject(std::string_view code, int number, int count) override {
         setLine(Id::Object, formatText("%s   %d (%d)", nameOf(code), number, count));
     }
+    // Counts of a million and more read as the optimisation dialog shows them, "1.95312E+06".
     void showCounts(double steps, double ofModel, double done, double total) override {
-        setLine(Id::Combinations, formatText("%s  (%s)", formatShortest(steps), formatShortest(ofModel)));
-        setLine(Id::Total, formatText("%s  (%s)", formatShortest(done), formatShortest(total)));
+        setLine(Id::Combinations, formatText("%G  (%G)", steps, ofModel));
+        setLine(Id::Total, formatText("%G  (%G)", done, total));
     }
     void finish() override { finishTitle(); }
 };
