@@ -41,6 +41,8 @@ TEST_F(ModelSettings, TheChartFollowsItsForm) {
         user.enter(form, shortLength, "1");
         user.whenDialog([&](VDialog& looks) {
             VNotifier::post([&] {
+                // Off the menu, which marks the entry under the mouse, so that Down starts from no mark.
+                user.moveMouse(*VNotifier::instance().modalView(), {-20, -20});
                 user.press(Key::Down);
                 user.press(Key::Enter);
             });

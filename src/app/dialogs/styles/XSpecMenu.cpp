@@ -59,8 +59,13 @@ public:
 
     void show(bool visible = true) override {
         VPopupWindow::show(visible);
-        if (visible)
-            VNotifier::instance().captureMouse(*this);
+        if (!visible)
+            return;
+        // Opened under the mouse, the entry under it is marked in place of the current one.
+        const VLocation mouse = screenToClient(cursorPosition());
+        if (const int row = rowAt(mouse.x, mouse.y); row != noRow)
+            mark(row);
+        VNotifier::instance().captureMouse(*this);
     }
 
     bool paint() override {

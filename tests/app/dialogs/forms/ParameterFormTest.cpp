@@ -221,6 +221,7 @@ using SpecMenu = DialogTest;
 
 TEST_F(SpecMenu, OpensWithTheCurrentEntryUnderThePointAndFollowsTheMouse) {
     const auto clickAt = [&](VLocation point) {
+        setCursorPosition({0, 0});  // away from the menu, which would otherwise mark the entry under it
         VNotifier::post([&, point] {
             VWindow& menu = *VNotifier::instance().modalView();
             EXPECT_EQ(menu.getWindowRect().top, 300 - 4 * XSpecMenu::entryHeight);
@@ -240,6 +241,18 @@ TEST_F(SpecMenu, OpensWithTheCurrentEntryUnderThePointAndFollowsTheMouse) {
     EXPECT_EQ(lineTypeMenu().popup(nullptr, {}, 6), 0);
     whenSpecMenu({Key::Down, Key::Escape});
     EXPECT_EQ(lineTypeMenu().popup(nullptr, {}), std::nullopt);
+}
+
+TEST_F(SpecMenu, OpenedUnderTheMouseMarksTheEntryUnderIt) {
+    // The red entry, fifth of the colours, is placed under the point, so the mouse is over the blue one.
+    const VLocation point{200, 300};
+    setCursorPosition({point.x + 25, point.y - 2 * XSpecMenu::entryHeight + 8});
+    whenSpecMenu({Key::Enter});
+    EXPECT_EQ(colourMenu().popup(nullptr, point, colours::Red), colours::Blue);
+
+    setCursorPosition({0, 0});
+    whenSpecMenu({Key::Enter});
+    EXPECT_EQ(colourMenu().popup(nullptr, point, colours::Red), colours::Red);
 }
 
 TEST_F(SpecMenu, ButtonsDrawTheirColourOrLineType) {
