@@ -31,7 +31,7 @@ bench::Body check(int levels, bool table = false) {
                 SignalLevel{codeOf(number), "", 50, 1e6, Time::today(), Time::today(), Time::today()});
         std::optional<GuardMTM> shown;
         if (table) {
-            shown.emplace(guard, app.context.session());
+            shown.emplace(guard);
             shown->sortByColumn(2, true);
             guard.setObserver([&](const Guard::Change& change) {
                 shown->refreshLevelRow(guard.levelIndexOfId(change.id));
