@@ -156,6 +156,9 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
 }
 
 std::optional<double> parseDouble(std::string_view text, char separator) {
+    // With another separator a point is no part of a number, as "12.5" is none in Swedish.
+    if (separator != '.' && text.find('.') != std::string_view::npos)
+        return std::nullopt;
     const auto value = separator == '.' ? parseWhole<double>(text)
                                         : parseWhole<double>(replaceAll(text, {&separator, 1}, "."));
     return value && std::isfinite(*value) ? value : std::nullopt;

@@ -13,6 +13,7 @@
 namespace morvalen {
 
 // The whole text must be one finite number in range; blanks around it and a leading '+' are allowed.
+// With a separator other than the point, a point makes the text no number.
 [[nodiscard]] std::optional<std::int32_t> parseInt(std::string_view text);
 [[nodiscard]] std::optional<double> parseDouble(std::string_view text, char separator = '.');
 

@@ -187,6 +187,8 @@ TEST(StrToValue, ReadsNumbersStarsAndClosedDays) {
         {"stängd"_1252, false, ',', std::nullopt},
         {"12,5", false, ',', bitsOf(12.5f)},
         {"12.5", false, '.', bitsOf(12.5f)},
+        {"12.5", false, ',', std::nullopt},  // a point is no number where the separator is a comma
+        {"12,5", false, '.', std::nullopt},
     };
     for (const auto& [text, positiveOnly, separator, bits] : cases) {
         const std::optional<float> value = TRawData::StrToValue(text, positiveOnly, separator);
