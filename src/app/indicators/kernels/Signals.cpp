@@ -156,10 +156,10 @@ KernelStatus volatilityBandKernel(const Bars& bars, Span& valid, int length, flo
 KernelStatus parabolicSarKernel(SeriesIn high, SeriesIn low, Span& valid, Acceleration acceleration,
                                 const Stops& stops) {
     constexpr int leadIn = 5;
-    if (!isWithin(acceleration.limit, 0.01, 1) || !isWithin(acceleration.step, 0.001, 1))
-        return KernelStatus::BadSetting;
     if (isTooShort(valid, leadIn + 2))
         return KernelStatus::TooShort;
+    if (!isWithin(acceleration.limit, 0.01, 1) || !isWithin(acceleration.step, 0.001, 1))
+        return KernelStatus::BadSetting;
 
     std::ranges::fill(stops.whileLong, undefinedFloat);
     std::ranges::fill(stops.whileShort, undefinedFloat);
