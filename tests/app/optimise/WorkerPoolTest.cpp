@@ -53,5 +53,19 @@ TEST(WorkerPool, KeepsTheCallerWaitingAliveAndDropsAUnitThatThrows) {
     EXPECT_GE(waits, 2) << "about every 50 ms while a unit takes long";
 }
 
+TEST(WorkerPool, KeepsTheCallerWaitingAliveAcrossFanOutsShorterThanItsCadence) {
+    // A run of one object is a string of fan-outs of a few milliseconds each, with nothing in between.
+    WorkerPool pool(2);
+    int waits = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int fanOut = 0; fanOut < 40; ++fanOut)
+        pool.run(
+            2, 2, [](int, std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(8)); },
+            [&] { ++waits; });
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waits, took / std::chrono::milliseconds(50) / 2) << "about every 50 ms of the whole string";
+    EXPECT_GE(waits, 2);
+}
+
 }  // namespace
 }  // namespace morvalen

@@ -117,5 +117,37 @@ TEST_F(OptimisationRun, CancelClosesTheDialogAtOnceAndTheNextRunStoresItsRows) {
     EXPECT_TRUE(stored());
 }
 
+TEST_F(OptimisationRun, ARunOfOneObjectShowsItsCountersAndIsCancelledAtOnce) {
+#ifdef MORVALEN_SANITIZED
+    GTEST_SKIP() << "a sanitized build optimises too slowly to cancel its run in time";
+#endif
+    // One object: the run is one string of short fan-outs, with no other object in between.
+    world.write("one.qxp", formatText("AutoClose\n"
+                                      "LoadObject %s\n"
+                                      "PAROPT REMOVEMODELS\n"
+                                      "PAROPT ADDMODELS,Korsande medelvärden\n"
+                                      "PAROPT USESET,0\n"
+                                      "PAROPT REMOVEOBJS\n"
+                                      "PAROPT ADDCURRENT\n"
+                                      "PAROPT TABLE,0\n"
+                                      "PAROPT\n",
+                                      test::sample::shareCode));
+    // Two million combinations: several seconds, also on many cores.
+    setRanges(1000, 2000);
+    const auto launcher = Process::start({programFolder() + "MorvalenLauncher", {"one.qxp"}});
+    ASSERT_TRUE(shows(progress));
+
+    const test::ScreenPixels first = lookAt(progress);
+    EXPECT_TRUE(comesTrue([&] { return lookAt(progress) != first; }, 3s));
+
+    const test::ScreenArea dialog = screen.areaOf(progress);
+    screen.xdotool(
+        formatText("mousemove %d %d click 1", dialog.x + dialog.width - 53, dialog.y + dialog.height - 25));
+    EXPECT_TRUE(comesTrue([&] { return std::ranges::count(screen.titles(), progress) == 0; }, 2s));
+    EXPECT_TRUE(launcher->waitFor(60s));
+    EXPECT_EQ(launcher->wait(), 0);
+    EXPECT_FALSE(stored());
+}
+
 }  // namespace
 }  // namespace morvalen

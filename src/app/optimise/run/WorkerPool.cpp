@@ -33,6 +33,9 @@ struct WorkerPool::Shared {
     std::atomic<std::size_t> nextUnit = 0;
     std::atomic<std::size_t> doneUnits = 0;
     std::atomic<int> running = 0;
+    /// When the caller is next let work. It runs on from one fan-out to the next: a string of fan-outs
+    /// shorter than the cadence is waited through as one long one.
+    Clock::time_point nextWaiting{};
 
     std::vector<std::thread> pool;
 
@@ -139,13 +142,18 @@ void WorkerPool::run(std::size_t count, int workers, const Task& task, const std
     }
     shared.work.notify_all();
 
-    Clock::time_point nextWaiting = start + waitingCadence;
+    Clock::time_point& nextWaiting = shared.nextWaiting;
+    if (nextWaiting == Clock::time_point{})
+        nextWaiting = start + waitingCadence;
+    const auto letWait = [&] {
+        if (waiting)
+            waiting();
+        nextWaiting = Clock::now() + waitingCadence;
+    };
     while (shared.running.load(std::memory_order_acquire) > 0) {
         const Clock::time_point now = Clock::now();
         if (now >= nextWaiting) {
-            if (waiting)
-                waiting();
-            nextWaiting = Clock::now() + waitingCadence;
+            letWait();
             continue;
         }
         // The units not yet done, at the pace so far; near the end the caller looks instead of sleeping.
@@ -164,6 +172,9 @@ void WorkerPool::run(std::size_t count, int workers, const Task& task, const std
         shared.finished.wait_until(lock, std::min(nextWaiting, wake),
                                    [&] { return shared.running.load(std::memory_order_acquire) == 0; });
     }
+    // A fan-out that ended before its turn came still lets the caller work once the cadence is up.
+    if (Clock::now() >= nextWaiting)
+        letWait();
 }
 
 }  // namespace morvalen

@@ -30,8 +30,9 @@ public:
 
     using Task = std::function<void(int worker, std::size_t unit)>;
     /// Runs `task` for the units 0 to `count` − 1 on `workers` threads (at most `size`) and returns when all
-    /// have stopped. Meanwhile the calling thread calls `waiting` about every 50 ms. A unit that throws is
-    /// dropped.
+    /// have stopped. Meanwhile the calling thread calls `waiting` about every 50 ms, counted across fan-outs,
+    /// so that fan-outs shorter than that which follow each other still have it called. A unit that throws
+    /// is dropped.
     void run(std::size_t count, int workers, const Task& task, const std::function<void()>& waiting);
 
 private:
