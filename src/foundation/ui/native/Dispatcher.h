@@ -24,6 +24,8 @@ struct InputState {
     WindowPointer<> focus;
     WindowPointer<> hover;
     WindowPointer<> capture;
+    /// The document window that the last press fell in.
+    WindowPointer<> pressedDocument;
 
     bool discarding = false;  ///< input is thrown away, after a look for the keys that abort a run
     bool abortSeen = false;

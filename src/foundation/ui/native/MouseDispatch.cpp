@@ -72,13 +72,22 @@ bool callHandler(VWindow& window, const QMouseEvent& event) {
 }
 
 /// What a press does anywhere in a window, its frame included. True when that uses the press up.
-bool pressedIn(VWindow& window) {
+bool pressedIn(VWindow& window, bool secondOfDouble) {
     if (VNotifier& notifier = VNotifier::instance(); notifier.isHelpMode()) {
         notifier.requestHelp(window.helpContext());
         return true;
     }
-    if (auto* document = enclosing<VMdiView>(&window); document && !document->isActive())
-        document->activate();
+    auto* document = enclosing<VMdiView>(&window);
+    const bool samePlace = secondOfDouble && inputState().pressedDocument == document;
+    inputState().pressedDocument = document;
+    if (!document || document->isActive())
+        return false;
+    // The first press made the document active, so the second finds it inactive only when the first
+    // click's own work brought another to the front, as a click on a chart's news does: that one stays
+    // there, and the document behind it does not act on the rest of a gesture that it has handed on.
+    if (samePlace)
+        return true;
+    document->activate();
     return false;
 }
 
@@ -103,7 +112,7 @@ bool dispatchMouse(QWidget& receiver, QMouseEvent& event) {
     }
     if (isShielded(nearest->window()))
         return event.type() != QEvent::MouseButtonRelease;
-    if (press && pressedIn(nearest->window()))
+    if (press && pressedIn(nearest->window(), event.type() == QEvent::MouseButtonDblClick))
         return true;
 
     const WindowPointer target(windowAt(receiver));

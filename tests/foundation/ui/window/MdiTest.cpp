@@ -31,6 +31,8 @@ struct Document : VMdiView {
         return onKey.call(*this);
     }
     bool leftButtonDown(int, int) override { return onClick.call(*this); }
+    bool leftButtonUp(int, int) override { return onRelease.call(*this); }
+    bool leftDoubleClick(int, int) override { return ++doubleClicks, true; }
     void activated(VMdiView* gainer) override { activations += gainer == this; }
     bool paint() override {  // as a chart does
         paints += !isIconic();
@@ -39,8 +41,10 @@ struct Document : VMdiView {
 
     VCallback<Document&> onKey;
     VCallback<Document&> onClick;
+    VCallback<Document&> onRelease;
     std::string typed;
     int activations = 0;
+    int doubleClicks = 0;
     int paints = 0;
     bool refuses = false;
 };
@@ -137,6 +141,30 @@ TEST_F(Mdi, ActivationFollowsClicksClosingAndTheKeys) {
     EXPECT_TRUE(b.isActive());
     user.press(Key::Ctrl | Key::F4);
     EXPECT_TRUE(editor.hasFocus());
+}
+
+TEST_F(Mdi, WhatTheFirstClickOfADoubleClickBringsToTheFrontStaysThere) {
+    for (const bool maximised : {false, true}) {
+        Document& shown = open({200, 0, 200, 200});
+        Document& opener = open({0, 0, 300, 300});
+        if (maximised)
+            opener.maximize();
+        opener.onRelease = [&shown](Document& self) {  // as a chart opens news: once, on the first release
+            self.onRelease = {};
+            shown.activate();
+        };
+        user.doubleClick(opener, {50, 50});
+        EXPECT_TRUE(shown.isActive()) << maximised;
+        EXPECT_EQ(client.stackingOrder().back(), &shown) << maximised;
+        EXPECT_EQ(shown.isZoomed(), maximised);
+        EXPECT_EQ(opener.doubleClicks, 0);  // a chart would take it for one on its empty area
+        if (!maximised) {  // else the second press falls in the window that took over the maximising
+            // The next press is the user's own choice again.
+            user.click(opener, {50, 50});
+            EXPECT_TRUE(opener.isActive());
+        }
+        client.destroyChildren();
+    }
 }
 
 TEST_F(Mdi, TabKeysInATextStayInItsDocument) {
