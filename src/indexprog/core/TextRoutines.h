@@ -1,6 +1,7 @@
 // The text routines of the index program's lines, captions and files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
