@@ -228,6 +228,16 @@ void expectFormHeight(QDialog& dialog, int windowHeight, const char* which) {
     dialog.hide();
 }
 
+/// The room between a row's label and the dialog's close button, as the dialog shows.
+int spaceBelow(QDialog& dialog, QWidget& row) {
+    dialog.show();
+    dialog.layout()->activate();
+    const QWidget* close = dialog.findChild<QPushButton*>();
+    const int room = close->mapTo(&dialog, QPoint()).y() - row.mapTo(&dialog, QPoint(0, row.height())).y();
+    dialog.hide();
+    return room;
+}
+
 TEST_F(CheckForms, TheWindowsHaveTheirFormsHeightsLessTheirHiddenRows) {
     check.show();
     EXPECT_EQ(check.size(), QSize(396, 322));
@@ -258,6 +268,10 @@ TEST_F(CheckForms, TheWindowsHaveTheirFormsHeightsLessTheirHiddenRows) {
         expectFormHeight(stat, statHeight, "statistics");
         info.SetValues("15", 100, voidDays, relation, 1, 2, 3, 4);
         expectFormHeight(info, infoHeight, "findings");
+        // The close button stands one step below the last row, as on the form, whichever rows are hidden.
+        QWidget& lastFinding = voidDays ? *info.Label6 : relation ? *info.Label5 : *info.Label4;
+        EXPECT_LE(spaceBelow(stat, *stat.SumLabel), 24) << "statistics";
+        EXPECT_LE(spaceBelow(info, lastFinding), 32) << "findings";
     }
 }
 

@@ -341,6 +341,47 @@ TEST_F(PriceForms, ClosingADayAsksAboutTheObjectAndRefusesABadDate) {
     EXPECT_EQ(series.events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
 }
 
+TEST_F(PriceForms, EnterClosesTheDayOnTheFirstShowingAfterTheDateCheckHasRefused) {
+    days("ALFA", {{3, 10}, {10, 11}});
+    /// Each message is a box that takes the window from the dialog and, as the desktop does, gives it back
+    /// a moment after it closes; a question is answered Yes.
+    struct Boxes : MessageSink {
+        std::vector<std::string> texts;
+        Answer show(const UserMessage& message) override {
+            texts.push_back(message.text);
+            QWidget* const owner = QApplication::activeWindow();
+            QDialog box(owner);
+            QTimer::singleShot(20, &box, &QDialog::accept);
+            box.exec();
+            if (owner)
+                QTimer::singleShot(20, owner, [owner] { owner->activateWindow(); });
+            return message.style.buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
+        }
+    } boxes;
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    TFrmCloseDay dialog(nullptr);
+    dialog.SetDBObj(db.get());
+    dialog.SetObjList(&one);
+    MessageSink* const before = setMessageSink(&boxes);
+    runModal(dialog, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.DateEdit, "2025-02-30");
+        QTest::keyClick(dialog.DateEdit, Qt::Key_Tab);
+        ASSERT_EQ(boxes.texts.size(), 1U);
+        EXPECT_TRUE(boxes.texts[0].starts_with("Felaktigt datum !\r"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow() && dialog.DateEdit->hasFocus(); }));
+        EXPECT_TRUE(dialog.BtnCloseDay->isDefault());
+        dialog.DateEdit->selectAll();
+        QTest::keyClicks(dialog.DateEdit, "2024-06-07");
+        QTest::keyClick(dialog.DateEdit, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts.size(), 2U);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    setMessageSink(before);
+    EXPECT_EQ(world.load("ALFA").events, std::vector<Time>{Time::date(2024, 6, 7, QXKindEvent)});
+}
+
 TEST_F(PriceForms, ClosingADayForAllAsksBeforeTheHourglassAndTheDisabledControls) {
     days("ALFA", {{3, 10}, {10, 11}});
     /// Answers Yes, and notes what the user sees while asked.

@@ -42,9 +42,18 @@ void closeButton(ManagerDialog& dialog, QVBoxLayout& layout) {
 constexpr int statHeight = 305, statRowStep = 24;
 constexpr int infoHeight = 282, infoRowStep = 32;
 
-/// Fixes the window at its form's height less the rows that are hidden. The rows keep their places at the
-/// top, and the close button its place below them.
-void fitRows(ManagerDialog& dialog, int fullHeight, int rowStep, int hidden) {
+/// Lays the rows one step apart, as the form has them, and fixes the window at its form's height less the
+/// rows that are hidden: a hidden row gives up its step, so the rows below it move up and the close button
+/// stays one step below the last row.
+void fitRows(ManagerDialog& dialog, QGridLayout& grid, int fullHeight, int rowStep, int hidden) {
+    grid.setVerticalSpacing(0);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        bool shownRow = false;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (const QLayoutItem* item = grid.itemAtPosition(row, column))
+                shownRow = shownRow || (item->widget() && item->widget()->isVisibleTo(&dialog));
+        grid.setRowMinimumHeight(row, shownRow ? rowStep : 0);
+    }
     tools::setClientSize(dialog, {0, tools::insideOfWindowHeight(fullHeight - rowStep * hidden)});
 }
 
@@ -65,7 +74,7 @@ std::array<int, 8> countFindings(const std::vector<std::string>& lines) {
 TFrmStat::TFrmStat(QWidget* parent) : ManagerDialog(parent) {
     setWindowTitle(caption(Text::StatCaption));
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
+    auto* grid = grid_ = new QGridLayout;
     grid->addWidget(textLabel(Text::ObjectCountHeading), 0, 1, Qt::AlignRight);
     grid->addWidget(textLabel(Text::Checked), 1, 0);
     CheckLabel = value();
@@ -106,7 +115,7 @@ void TFrmStat::SetValues(int checked, int faulty, const std::array<bool, 4>& sho
         ValueLabels[row]->setVisible(shownRows[row]);
     }
     SumLabel->setNum(sum);
-    fitRows(*this, statHeight, statRowStep, static_cast<int>(std::ranges::count(shownRows, false)));
+    fitRows(*this, *grid_, statHeight, statRowStep, static_cast<int>(std::ranges::count(shownRows, false)));
 }
 
 TFrmErrStat::TFrmErrStat(QWidget* parent) : ManagerDialog(parent) {
@@ -141,7 +150,7 @@ void TFrmErrStat::SetValues(const std::string& start, const std::string& stop, c
 TFrmErrInfo::TFrmErrInfo(QWidget* parent) : ManagerDialog(parent) {
     setWindowTitle(caption(Text::Information));
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
+    auto* grid = grid_ = new QGridLayout;
     OpenLabel = value();
     CloseLabel = value();
     ProcChangeLabel = value();
@@ -179,7 +188,7 @@ void TFrmErrInfo::SetValues(const std::string& threshold, int openDays, bool voi
     CondLabel->setVisible(relation);
     Label6->setVisible(voidDays);
     VoidLabel->setVisible(voidDays);
-    fitRows(*this, infoHeight, infoRowStep, int{!relation} + int{!voidDays});
+    fitRows(*this, *grid_, infoHeight, infoRowStep, int{!relation} + int{!voidDays});
 }
 
 }  // namespace morvalen::kasdb

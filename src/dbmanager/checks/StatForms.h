@@ -29,6 +29,9 @@ public:
     std::array<QLabel*, 4> TextLabels{};
     std::array<QLabel*, 4> ValueLabels{};
     QLabel* SumLabel;
+
+private:
+    QGridLayout* grid_ = nullptr;
 };
 
 class TFrmErrStat : public ManagerDialog {
@@ -57,6 +60,9 @@ public:
     QLabel* CondLabel;
     QLabel* Label6;
     QLabel* VoidLabel;
+
+private:
+    QGridLayout* grid_ = nullptr;
 };
 
 }  // namespace morvalen::kasdb

@@ -150,11 +150,6 @@ ManagerDialog::ManagerDialog(QWidget* parent) : QDialog(parent, tools::dialogBor
 int ManagerDialog::exec() {
     closing_ = false;
     fitTitle(*this);
-    // A button made the default before it was placed in the dialog is only the dialog's own once it is
-    // told again; otherwise Enter after a shortcut to another control presses nothing.
-    for (QPushButton* each : findChildren<QPushButton*>())
-        if (each->isDefault())
-            each->setDefault(true);
     return QDialog::exec();
 }
 

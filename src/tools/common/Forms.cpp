@@ -14,6 +14,7 @@
 
 #include "foundation/ui/plainqt/CapitalsRoom.h"
 #include "foundation/ui/plainqt/CaptionRoom.h"
+#include "foundation/ui/plainqt/DefaultButtons.h"
 #include "foundation/ui/plainqt/DialogCaptions.h"
 #include "foundation/ui/plainqt/GreyMenuEntries.h"
 #include "foundation/ui/plainqt/MessageText.h"
@@ -301,6 +302,7 @@ ToolApplication::ToolApplication(int& argc, char** argv, std::string_view title)
     setApplicationName(displayText(title));
     ui::keepCaptionsToClose();
     ui::keepCapitalsWhole();
+    ui::keepDefaultButtons();
     ui::keepGreyMenuEntriesReachable();
     ui::keepSingleChoicesOnCtrlClick();
     keepDialogsCentred();
