@@ -1,39 +1,12 @@
 #include "builtins/OptionModel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+#include "builtins/NormalTable.h"
 
 namespace morvalen::builtins {
 namespace {
-
-struct NormalPoint {
-    double x = 0;
-    double probability = 0;
-};
-
-constexpr std::array<NormalPoint, 38> normalTable{{
-    {0.0, 0.5},     {0.05, 0.5199}, {0.1, 0.5398}, {0.15, 0.5596}, {0.2, 0.5793}, {0.25, 0.5987},
-    {0.3, 0.6179},  {0.35, 0.6368}, {0.4, 0.6554}, {0.45, 0.6736}, {0.5, 0.6915}, {0.55, 0.7088},
-    {0.6, 0.7257},  {0.65, 0.7422}, {0.7, 0.7580}, {0.75, 0.7734}, {0.8, 0.7881}, {0.85, 0.8023},
-    {0.9, 0.8159},  {0.95, 0.8289}, {1.0, 0.8413}, {1.1, 0.8643},  {1.2, 0.8849}, {1.3, 0.9032},
-    {1.4, 0.9192},  {1.5, 0.9332},  {1.6, 0.9452}, {1.7, 0.9554},  {1.8, 0.9641}, {1.9, 0.9713},
-    {2.0, 0.9773},  {2.2, 0.9861},  {2.4, 0.9918}, {2.7, 0.9965},  {3.0, 0.9987}, {3.5, 0.99977},
-    {4.0, 0.99997}, {5.0, 1.0},
-}};
-
-/// In double precision, because the sensitivities are differences of nearly equal prices.
-double normal(double x) {
-    const double a = std::abs(x);
-    double probability = 1;
-    if (a < normalTable.back().x) {
-        const auto high = std::ranges::upper_bound(normalTable, a, {}, &NormalPoint::x);
-        const auto low = high - 1;
-        probability =
-            ((high->x - a) * low->probability + (a - low->x) * high->probability) / (high->x - low->x);
-    }
-    return x < 0 ? 1 - probability : probability;
-}
 
 /// An option with everything worked out that does not depend on the volatility.
 class Valuation {
@@ -58,12 +31,14 @@ public:
     }
 
 private:
-    /// N(d1) for the side +1 and N(d2) for -1. Without any uncertainty left both count as 1.
+    /// N(d1) for the side +1 and N(d2) for -1. Without any uncertainty left both count as 1. In double
+    /// precision, because the sensitivities are differences of nearly equal prices.
     [[nodiscard]] double probability(double volatility, int side) const {
         constexpr double smallestSpread = 1e-5;
         const double spread = volatility * rootYears_;
         const double drift = option_.rate + side * volatility * volatility / 2;
-        return spread > smallestSpread ? normal((drift * option_.years + logMoneyness_) / spread) : 1;
+        return spread > smallestSpread ? tabulatedNormal((drift * option_.years + logMoneyness_) / spread)
+                                       : 1;
     }
 
     OptionTerms option_;
@@ -109,7 +84,7 @@ VolatilityBracket narrow(const Valuation& valuation, double marketPrice, double 
 }  // namespace
 
 float normalCdf(float x) {
-    return static_cast<float>(normal(x));
+    return static_cast<float>(tabulatedNormal(static_cast<double>(x)));
 }
 
 double optionDelta(const OptionTerms& option) {

@@ -21,6 +21,7 @@ TEST(OptionModel, InterpolatesTheNormalTable) {
         EXPECT_NEAR(normalCdf(x), n, 1e-6) << x;
     for (float x = -5; x < 5; x += 0.01f)
         EXPECT_NEAR(normalCdf(x), std::erfc(-x / std::sqrt(2)) / 2, 6e-4) << x;
+    EXPECT_TRUE(std::isnan(normalCdf(std::nanf(""))));  // not a certainty
 }
 
 TEST(OptionModel, PricesAPutWithSimpleInterest) {

@@ -923,7 +923,7 @@ TEST_F(PresEdit, AnEditorOpensAsideFromTheOnesThatStandWhereItWould) {
         EXPECT_EQ(editor->getBounds().topLeft(), VLocation(30, 40));
 }
 
-// The editor opens at the size of its first page, and may then only grow wider.
+// Whichever page comes first, the editor may then only grow wider.
 TEST_F(PresEdit, OnlyGrowsWiderThanItOpens) {
     const auto resizes = [](XPresEditDialog& editor) {
         const VSize opened = editor.getSize();
@@ -941,6 +941,25 @@ TEST_F(PresEdit, OnlyGrowsWiderThanItOpens) {
         user.click(dialog, cancelId);
     });
     runPresEditor(&window, *presentation);
+}
+
+// It opens at the size at which every page fits, so that its least size does not depend on the page that
+// comes first.
+TEST_F(PresEdit, OpensAtOneSizeWhicheverPageComesFirst) {
+    using enum XPresEditDialog::Page;
+    const VSize callFirst = distanceEditor().getSize();
+    for (int first : {ChartPage, TablePage, SettingsPage}) {
+        XPresEditDialog* editor =
+            XPresEditDialog::open(createDefaultPresentation(distance, indicators, Feedback::Silent), first);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->getSize(), callFirst) << first;
+        for (int page : {CallPage, ChartPage, TablePage, SettingsPage}) {
+            editor->showPage(page);
+            EXPECT_EQ(editor->getSize(), callFirst) << first << " then " << page;
+        }
+        editor->setClientSize(1, 1);
+        EXPECT_EQ(editor->getSize(), callFirst) << first;
+    }
 }
 
 }  // namespace

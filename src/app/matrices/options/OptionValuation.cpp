@@ -1,29 +1,13 @@
 #include "app/matrices/options/OptionValuation.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "builtins/NormalTable.h"
 #include "foundation/core/Undefined.h"
 
 namespace morvalen::options {
 namespace {
-
-struct NormalPoint {
-    float x = 0;
-    float probability = 0;
-};
-
-/// Four decimals, except the three points of the far tail.
-constexpr std::array<NormalPoint, 38> normalTable{{
-    {0.0f, 0.5f},     {0.05f, 0.5199f}, {0.1f, 0.5398f}, {0.15f, 0.5596f}, {0.2f, 0.5793f}, {0.25f, 0.5987f},
-    {0.3f, 0.6179f},  {0.35f, 0.6368f}, {0.4f, 0.6554f}, {0.45f, 0.6736f}, {0.5f, 0.6915f}, {0.55f, 0.7088f},
-    {0.6f, 0.7257f},  {0.65f, 0.7422f}, {0.7f, 0.7580f}, {0.75f, 0.7734f}, {0.8f, 0.7881f}, {0.85f, 0.8023f},
-    {0.9f, 0.8159f},  {0.95f, 0.8289f}, {1.0f, 0.8413f}, {1.1f, 0.8643f},  {1.2f, 0.8849f}, {1.3f, 0.9032f},
-    {1.4f, 0.9192f},  {1.5f, 0.9332f},  {1.6f, 0.9452f}, {1.7f, 0.9554f},  {1.8f, 0.9641f}, {1.9f, 0.9713f},
-    {2.0f, 0.9773f},  {2.2f, 0.9861f},  {2.4f, 0.9918f}, {2.7f, 0.9965f},  {3.0f, 0.9987f}, {3.5f, 0.99977f},
-    {4.0f, 0.99997f}, {5.0f, 1.0f},
-}};
 
 /// The step of a central difference: 1 % of the input, or a fixed small step at 0.
 float differenceStep(float value) {
@@ -108,21 +92,7 @@ Direction directionOfTheta(const OptionTerms& terms) {
 }  // namespace
 
 float cumulativeNormal(float x) {
-    // Far out in either tail the table's last point holds, so N(-x) stays 1 - N(x) there too.
-    const float a = std::abs(x);
-    if (a >= normalTable.back().x)
-        return x < 0 ? 0.0f : 1.0f;
-    std::size_t low = 0;
-    std::size_t high = normalTable.size() - 1;
-    while (high - low > 1) {
-        const std::size_t middle = (low + high) / 2;
-        (a >= normalTable[middle].x ? low : high) = middle;
-    }
-    const NormalPoint& below = normalTable[low];
-    const NormalPoint& above = normalTable[high];
-    const float probability =
-        ((a - below.x) * above.probability + (above.x - a) * below.probability) / (above.x - below.x);
-    return x < 0 ? 1 - probability : probability;
+    return builtins::tabulatedNormal(x);
 }
 
 Valuation normalProbabilities(const OptionTerms& terms, Probabilities& out) {

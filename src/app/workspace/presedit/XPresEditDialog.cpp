@@ -24,6 +24,9 @@ using Id = XPresEditDialog::Id;
 constexpr int pageHelp[] = {
     contextNumber(HelpContext::PresentationCall), contextNumber(HelpContext::PresentationChart),
     contextNumber(HelpContext::PresentationTable), contextNumber(HelpContext::PresentationSettings)};
+/// What each page shows besides the two lists, which every page but the call page shows.
+constexpr ControlId pageControls[] = {Id::CallControls, Id::ChartControls, Id::TableControls,
+                                      Id::SettingsControls};
 /// In quarters of a character. The chosen list indents by three characters a level; the available list
 /// holds a label, then what it is of.
 const std::vector<int> chosenTabStops{12};
@@ -118,11 +121,10 @@ dlg::Item settingsPage() {
                   stretch()};
 }
 
-/// What one page shows, hidden until the page is. The dialog takes its first size from the largest page,
-/// the chart's, so that no page needs more room.
-dlg::Item page(const dlg::Item& content, ControlId id, bool largest = false) {
+/// What one page shows, hidden until the page is unless the dialog is built showing it.
+dlg::Item page(const dlg::Item& content, ControlId id, bool shown = false) {
     const dlg::Item named = content.withId(id).collapsible();
-    return largest ? named : named.hidden();
+    return shown ? named : named.hidden();
 }
 
 DialogTemplate presEditTemplate() {
@@ -340,6 +342,7 @@ void XPresEditDialog::start(int page) {
         showPage(hidden, true);
     page_ = NoPage;
     showPage(page >= CallPage && page < NoPage ? page : CallPage);
+    fitEveryPage();
     header_.setChangeCallback([this](VEditBox&) {
         if (!quietHeader_)
             columnHeaderEdited();
@@ -355,9 +358,24 @@ void XPresEditDialog::show(bool visible) {
     if (visible && !std::exchange(placed_, true))
         openAside();
     VDialog::show(visible);
-    // Only now has it the size of its first page.
-    if (visible && !std::exchange(sizeLimited_, true))
-        setSizeLimits({getSize(), {0, getSize().height}});
+}
+
+void XPresEditDialog::fitEveryPage() {
+    const auto showOnly = [this](int page) {
+        showItem(Id::TwoListsPage, page != CallPage);
+        for (int other = CallPage; other < NoPage; ++other)
+            showItem(pageControls[other], other == page);
+    };
+    VSize largest = getSize();
+    for (int page = CallPage; page < NoPage; ++page) {
+        showOnly(page);
+        const VSize fitting = fittingSize();
+        largest = {std::max(largest.width, fitting.width), std::max(largest.height, fitting.height)};
+    }
+    showOnly(page_);
+    // Only ever wider, also where the desktop is too small for it.
+    setSizeLimits({largest, {0, largest.height}});
+    setClientSize(largest.width, largest.height);
 }
 
 void XPresEditDialog::openAside() {
@@ -391,10 +409,9 @@ void XPresEditDialog::openAside() {
 void XPresEditDialog::showPage(int page, bool hideOnly) {
     if (!hideOnly && page == page_)
         return;
-    constexpr ControlId pages[] = {CallControls, ChartControls, TableControls, SettingsControls};
     const int leaving = hideOnly ? page : page_;
     if (leaving != NoPage) {
-        showItem(pages[leaving], false);
+        showItem(pageControls[leaving], false);
         if (leaving == CallPage && !hideOnly)
             syncPeriod(true);
     }
@@ -409,7 +426,7 @@ void XPresEditDialog::showPage(int page, bool hideOnly) {
     page_ = page;
     setHelpId(pageHelp[page]);
     showItem(TwoListsPage, page != CallPage);
-    showItem(pages[page], true);
+    showItem(pageControls[page], true);
     switch (page) {
     case CallPage:
         syncPeriod(false);

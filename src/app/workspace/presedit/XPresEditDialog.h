@@ -176,6 +176,8 @@ private:
 
     void bindControls();
     void start(int page);
+    /// Opens at the size at which every page fits, so that it is the same whichever page comes first.
+    void fitEveryPage();
     /// Steps down and to the right past every other editor that stands where this one would open.
     void openAside();
     void takeSnapshot();
@@ -225,7 +227,6 @@ private:
 
     std::shared_ptr<XPresentation> presentation_;
     bool modal_ = false;
-    bool sizeLimited_ = false;
     /// Given by a workspace, or taken at the first showing.
     bool placed_ = false;
     int page_ = NoPage;

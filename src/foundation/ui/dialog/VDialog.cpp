@@ -205,6 +205,15 @@ void VDialog::hideItemKeepingCorner(ControlId id) {
     widget.adjustSize();
 }
 
+VSize VDialog::fittingSize() const {
+    QWidget* widget = peer() ? peer()->outer() : nullptr;
+    QLayout* layout = widget ? widget->layout() : nullptr;
+    if (!layout || widget != peer()->client())
+        return getSize();
+    layout->activate();
+    return ui::fromQSize(widget->sizeHint().expandedTo(layout->minimumSize()));
+}
+
 void VDialog::setItemText(ControlId id, const Label& text) {
     if (QWidget* item = itemOf(*this, id))
         ui::setTextOf(*item, ui::toQLines(text.str()));

@@ -48,6 +48,9 @@ public:
     /// Before it first shows: hides a part and shrinks towards the top left corner that the whole
     /// dialog would have had.
     void hideItemKeepingCorner(ControlId id);
+    /// The size of its inside that its arrangement asks for with the items that are shown now; its own size
+    /// for a dialog without a template.
+    [[nodiscard]] VSize fittingSize() const;
     void setItemText(ControlId id, const Label& text);
 
     /// In force while the dialog is active.

@@ -2,6 +2,7 @@
 
 #include "ShellTest.h"
 #include "app/dialogs/XDialog.h"
+#include "app/dialogs/controls/SpinButton.h"
 #include "app/shell/WebAddresses.h"
 #include "app/shell/bars/BarTexts.h"
 #include "foundation/ui/window/VNotifier.h"
@@ -194,6 +195,25 @@ TEST_F(Bars, TheSnapshotAndWebButtonsSayWhenAndWhere) {
     frame().setCurrentItem("ALFA", false);
     frame().showTextId(Text::ItemWebPageTip);
     EXPECT_EQ(frame().statusLine().message(), "example.org/ALFA");
+}
+
+// A click on the spinner leaves the keys with it: Up steps to the previous item, Down to the next.
+TEST_F(Bars, TheSpinnerStepsByClickAndThenByKey) {
+    SpeedBar& bar = startWithList().speedBar();
+    openChart("A");
+    SpinButton& spinner = bar.spinner();
+    const VSize size = spinner.getSize();
+    std::vector<std::string> items{std::string(frame().getCurrentItem())};
+    const auto noteItem = [&] { items.emplace_back(frame().getCurrentItem()); };
+    user.click(spinner, {size.width / 2, size.height - 4});
+    noteItem();
+    user.press(Key::Down);
+    noteItem();
+    user.click(spinner, {size.width / 2, 4});
+    noteItem();
+    user.press(Key::Up);
+    noteItem();
+    EXPECT_EQ(items, (std::vector<std::string>{"ALFA", "BETA", "GAMMA", "BETA", "ALFA"}));
 }
 
 TEST(ClampToScreen, BringsBackOnlyWhatIsWhollyOutside) {
