@@ -76,8 +76,6 @@ bool VMdiView::focusOwnControl(int step) {
 
 void VMdiView::show(bool visible) {
     const WindowPointer alive(this);
-    if (alive && !visible)
-        peer()->dropFocus();
     const WindowPointer<VMdiView> predecessor = visible ? std::exchange(predecessor_, {}) : nullptr;
     if (predecessor && isHidden()) {
         // Only what no window in front hides is painted, rather than all that the frame covers.

@@ -47,6 +47,10 @@ void VWindow::show(bool visible) {
         peer_->refitFrame();
     if (!alive || !peer_)
         return;
+    // Qt would pass the focus of a hidden child on to the next widget of the frame, which may lie in
+    // another document and so bring that one to the front.
+    if (!visible && !peer_->outer()->isWindow())
+        peer_->dropFocus();
     peer_->outer()->setVisible(visible);
     if (alive && peer_ && visible && peer_->outer()->isWindow())
         ui::claimOwnedWindows(*peer_->outer());

@@ -186,6 +186,22 @@ TEST_F(Mdi, TabKeysInATextStayInItsDocument) {
     EXPECT_TRUE(help.isActive());
 }
 
+TEST_F(Mdi, HidingTheFocusedControlLeavesItsDocumentInFront) {
+    // As a table does with its grid when rows are deleted: the old grid is hidden, then a new one is made.
+    Document& behind = open({0, 0, 150, 150});
+    VTextEditor& notes = behind.make<VTextEditor>(VFrame::whole(), &behind);
+    Document& table = open({50, 50, 150, 150});
+    VView& grid = table.make<VView>(VFrame::whole(), &table);
+    VTextEditor& cells = grid.make<VTextEditor>(VFrame::whole(), &grid);
+    user.click(cells);
+    ASSERT_TRUE(table.isActive());
+    grid.show(false);
+    user.settle();
+    EXPECT_TRUE(table.isActive());
+    EXPECT_FALSE(notes.hasFocus());
+    EXPECT_EQ(client.stackingOrder().back(), &table);
+}
+
 TEST_F(Mdi, AReplacementTakesThePlaceOfItsPredecessor) {
     Document& old = open({0, 0, 100, 100});
     Document& over = open({50, 50, 100, 100});
