@@ -98,6 +98,39 @@ TEST_F(PriceForms, TheSplitListAndTheSplitDialogOpenAtTheirFormsSizes) {
     expectFormSizes({{&list, {369, 211}}, {list.FrmSplitInfo, {291, 310}}});
 }
 
+TEST_F(PriceForms, TheSplitListAndTheSplitDialogShowALongNameWhole) {
+    world.import(toCodePage850("+LANG,PEPPARKAKSHUS BOSTÄDER I NORR\n"_1252));
+    tools::TMemObject two(*db, true);
+    two.Add("ALFA");
+    two.Add("LANG");
+    TFrmShowSplits list(nullptr, settings);
+    list.SetDBObj(db.get());
+    list.SetObjList(&two);
+    list.SetRawData(&raw);
+    TFrmSplitInfo& split = *list.FrmSplitInfo;
+    runModal(list, [&] {
+        QApplication::processEvents();
+        // The list opens wide enough for the long name further on, and keeps its size when it gets there.
+        const int width = list.width();
+        EXPECT_GT(width, 369);
+        list.BtnNext->click();
+        QApplication::processEvents();
+        EXPECT_GE(list.ObjLabel->width(), list.ObjLabel->sizeHint().width());
+        EXPECT_EQ(list.width(), width);
+        QTimer::singleShot(0, &split, [&] {
+            QApplication::processEvents();
+            EXPECT_GE(split.ObjLabel->width(), split.ObjLabel->sizeHint().width());
+            static_cast<QDialog&>(split).done(QDialog::Rejected);
+        });
+        list.BtnNew->click();
+    });
+    // Opened again on names that fit, it has its form's size again.
+    tools::TMemObject one(*db, true);
+    one.Add("ALFA");
+    list.SetObjList(&one);
+    runModal(list, [&] { EXPECT_EQ(list.width(), std::max(369, list.layout()->minimumSize().width())); });
+}
+
 TEST_F(PriceForms, TheEditorOpensAtItsFormsSizeWithSixDaysInView) {
     days("ALFA", {{3, 10}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {10, 15}, {11, 16}, {12, 17}, {13, 18}});
     tools::TMemObject one(*db, true);

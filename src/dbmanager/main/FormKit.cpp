@@ -137,6 +137,17 @@ void setFormSize(QDialog& dialog, QSize client) {
     tools::setClientSize(dialog, client);
 }
 
+void widenForTexts(QDialog& dialog) {
+    QLayout* layout = dialog.layout();
+    if (!layout)
+        return;
+    layout->invalidate();
+    layout->activate();
+    const QSize needed = dialog.size().expandedTo(layout->totalMinimumSize());
+    if (needed != dialog.size())
+        dialog.setFixedSize(needed);
+}
+
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

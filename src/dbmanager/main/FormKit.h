@@ -40,6 +40,10 @@ void fitTitle(QDialog& dialog);
 /// caption or the layout needs more room; call it once the layout is built and the caption is set.
 void setFormSize(QDialog& dialog, QSize client);
 
+/// Widens a hidden dialog of fixed size where a text set since no longer fits, such as an object's name; it
+/// never shrinks it.
+void widenForTexts(QDialog& dialog);
+
 /// The wait cursor while it lives.
 class WaitCursor {
 public:

@@ -2,10 +2,12 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "database/texts/ManagerTexts.h"
 #include "dbmanager/core/Global.h"
@@ -193,6 +195,7 @@ SplitTexts TFrmSplitInfo::texts() const {
 void TFrmSplitInfo::FillFields(const SplitTexts& texts, const std::string& objectLabel) {
     filling_ = true;
     ObjLabel->setText(shown(objectLabel));
+    widenForTexts(*this);
     SplitOnBox->setChecked(texts.on);
     TypeBtns[static_cast<std::size_t>(std::clamp(texts.type, 0, 3))]->setChecked(true);
     DateEdit->setText(shown(texts.date));
@@ -418,7 +421,7 @@ TFrmShowSplits::TFrmShowSplits(QWidget* parent, const Settings& settings) : Mana
         buttons->addWidget(each);
     buttons->addStretch();
     layout->addLayout(buttons);
-    setFormSize(*this, {369, 211});
+    setFormSize(*this, formSize);
     FrmSplitInfo = new TFrmSplitInfo(this, settings);
 
     connect(BtnEdit, &QPushButton::clicked, this, [this] { EditSelected(); });
@@ -457,8 +460,21 @@ void TFrmShowSplits::followSelection() {
     BtnDel->setEnabled(selected);
 }
 
+void TFrmShowSplits::makeRoomForNames() {
+    int widest = 0;
+    if (list_ && list_->First()) {
+        const QFontMetrics metrics(ObjLabel->font());
+        do
+            widest = std::max(widest, metrics.horizontalAdvance(shown(objectLabel())));
+        while (list_->Next());
+    }
+    ObjLabel->setMinimumWidth(widest);
+    setFormSize(*this, formSize);
+}
+
 int TFrmShowSplits::exec() {
     changed_ = false;
+    makeRoomForNames();
     if (list_)
         list_->First();
     BtnNext->setEnabled(list_ && list_->Count() > 1);

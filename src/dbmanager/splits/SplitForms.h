@@ -94,6 +94,11 @@ private:
     void move(bool forward);
     void followSelection();
     [[nodiscard]] std::string objectLabel() const;
+    /// Widens the list before it is shown for the longest name that stepping through it will show, so that
+    /// no name is cut and the window keeps its size on the screen.
+    void makeRoomForNames();
+
+    static constexpr QSize formSize{369, 211};
 
     tools::TKessaDB* db_ = nullptr;
     tools::TObjectList* list_ = nullptr;
