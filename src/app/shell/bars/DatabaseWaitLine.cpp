@@ -21,7 +21,10 @@ DatabaseWaitLine* current = nullptr;
 
 DatabaseWaitLine::DatabaseWaitLine(InformLine& line, int limitMilliseconds)
     : line_(line), limit_(limitMilliseconds), outer_(current) {
-    over_.setCallback([this](VTimer&) { end(); });
+    over_.setCallback([this](VTimer&) {
+        gaveUp_ = false;
+        end();
+    });
     current = this;
     previous_ = files::setLockWaiter(
         [](std::string_view, int waited) { return current == nullptr || current->wait(waited); });
@@ -30,16 +33,21 @@ DatabaseWaitLine::DatabaseWaitLine(InformLine& line, int limitMilliseconds)
 DatabaseWaitLine::~DatabaseWaitLine() {
     files::setLockWaiter(previous_);
     current = outer_;
+    over_.stop();
     end();
 }
 
 bool DatabaseWaitLine::wait(int waited) {
-    if (waited >= limit_) {
-        if (std::this_thread::get_id() == windowThread_)
-            end();
+    if (std::this_thread::get_id() != windowThread_)
+        return waited < limit_;
+    // One piece of work waits its bound once: each of its statements would otherwise wait as long again.
+    if (gaveUp_ || waited >= limit_) {
+        gaveUp_ = true;
+        end();
+        over_.startOnce(overAfterMilliseconds);
         return false;
     }
-    if (waited < quietMilliseconds || std::this_thread::get_id() != windowThread_)
+    if (waited < quietMilliseconds)
         return true;
     VNotifier& notifier = VNotifier::instance();
     if (!shown_) {
@@ -56,7 +64,6 @@ bool DatabaseWaitLine::wait(int waited) {
 }
 
 void DatabaseWaitLine::end() {
-    over_.stop();
     if (!std::exchange(shown_, false))
         return;
     if (line_.message() == text(Text::WaitingForDatabase))

@@ -27,6 +27,8 @@ public:
     bool wait(int waitedMilliseconds);
     /// Whether the status line tells of a wait.
     [[nodiscard]] bool isShown() const { return shown_; }
+    /// Whether a wait of the work under way has given up; the next waits of that work give up at once.
+    [[nodiscard]] bool hasGivenUp() const { return gaveUp_; }
 
 private:
     void end();
@@ -34,10 +36,11 @@ private:
     InformLine& line_;
     int limit_ = 0;
     std::thread::id windowThread_ = std::this_thread::get_id();
-    /// Its ticks wait while the program waits, so it ends the notice once the waiting work is over.
+    /// Its ticks wait while the program works, so it ends the notice, or the refusal, once the work is over.
     VTimer over_;
     std::string before_;
     bool shown_ = false;
+    bool gaveUp_ = false;
     bool wasBusy_ = false;
     DatabaseWaitLine* outer_ = nullptr;
     files::LockWaiter previous_ = nullptr;

@@ -69,21 +69,31 @@ TEST_F(DatabaseWait, TheStatusLineTellsOfTheWaitUnderTheWaitCursorUntilTheWorkIs
     EXPECT_FALSE(notifier.isBusy());
 }
 
-TEST_F(DatabaseWait, AWaitThatGivesUpLeavesNothingBehind) {
+TEST_F(DatabaseWait, TheWorkWaitsItsBoundOnceAndLeavesNothingBehind) {
+    using namespace std::chrono;
     start();
     InformLine& line = frame().statusLine();
     const std::string before = line.message();
     // The frame's own waiter gives up when the database does; this one sooner.
-    const DatabaseWaitLine waiting(line, 600);
+    const DatabaseWaitLine waiting(line, 1000);
     const InfoDataRec note = noteOn("ALFA");
     const int session = frame().context().infoSession();
     {
         const OtherProgramsWrite other;
+        // As a new note is first looked for, then added.
+        const auto start = steady_clock::now();
+        EXPECT_FALSE(infoQuickLocate(session, note.objectCode, note.date, note.title));
+        EXPECT_GE(steady_clock::now() - start, milliseconds(1000));
+        EXPECT_TRUE(waiting.hasGivenUp());
+        const auto then = steady_clock::now();
         EXPECT_FALSE(infoAdd(session, &note, "Text"));
+        EXPECT_LT(steady_clock::now() - then, milliseconds(500));
         EXPECT_FALSE(waiting.isShown());
         EXPECT_EQ(line.message(), before);
         EXPECT_FALSE(VNotifier::instance().isBusy());
     }
+    // The next piece of work waits again.
+    ASSERT_TRUE(VNotifier::instance().waitUntil([&] { return !waiting.hasGivenUp(); }));
     EXPECT_FALSE(infoQuickLocate(session, note.objectCode, note.date, note.title));
     EXPECT_TRUE(infoAdd(session, &note, "Text"));
 }
