@@ -86,8 +86,10 @@ bool MorDBSession::OpenSession(const std::string& path) {
         if (attempt == 0)
             session.busySince_ = now;
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - session.busySince_);
-        return waited.count() < busyTimeoutMilliseconds &&
-               files::waitForLock(session.path_, static_cast<int>(waited.count()), step);
+        // The waiter is asked also once the time is up, so that it hears that this wait has given up.
+        const bool timeIsUp = waited.count() >= busyTimeoutMilliseconds;
+        return files::waitForLock(session.path_, static_cast<int>(waited.count()), timeIsUp ? 0 : step) &&
+               !timeIsUp;
     };
     sqlite3_busy_handler(connection_, waitWhileBusy, this);
 

@@ -94,6 +94,7 @@ KelmarView::~KelmarView() {
         context().attachFrame(nullptr);
     }
     speedBar_.reset();
+    databaseWait_.reset();
     statusLine_.reset();
     teardown();
 

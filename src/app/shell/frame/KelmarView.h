@@ -10,6 +10,7 @@
 #include "app/host/lists/Portfolio.h"
 #include "app/models/PresentationHost.h"
 #include "app/shell/Kelmar.h"
+#include "app/shell/bars/DatabaseWaitLine.h"
 #include "app/shell/bars/InformLine.h"
 #include "app/shell/bars/SpeedBar.h"
 #include "app/shell/commands/CommandTable.h"
@@ -204,6 +205,7 @@ private:
     std::unique_ptr<Kelmar> application_;
     CommandTable commands_;
     std::unique_ptr<InformLine> statusLine_;
+    std::unique_ptr<DatabaseWaitLine> databaseWait_;
     std::unique_ptr<SpeedBar> speedBar_;
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<ChartTools> chartTools_;

@@ -101,6 +101,7 @@ bool KelmarView::buildBehindSplash(const StartOptions& options) {
 
     report(21, Text::StartStatus);
     statusLine_ = std::make_unique<InformLine>(*this, commands_);
+    databaseWait_ = std::make_unique<DatabaseWaitLine>(*statusLine_);
     context().attachFrame(this);
     setPresentationHost(this);
 
