@@ -138,6 +138,38 @@ TEST_F(ParamsDialog, CancelLeavesTheJobAndIntegersShowRounded) {
     EXPECT_EQ(job->getRanges(), before);
 }
 
+// OK sets how this optimisation tries the parameters; only Spara makes that the model's own, which the next
+// optimisation starts from. Spara followed by Avbryt keeps both.
+TEST_F(ParamsDialog, OkKeepsTheRangesForThisOptimisationAndSparaForTheNextOnes) {
+    const ControlId widthStep = XParamsDialog::idOf(1, Column::Step);  // "Bandets bredd i procent", a real
+    const auto stepOfTheNextOptimisation = [&] {
+        XParOpt next{world.app.context, world};
+        next.clearChosen();
+        next.chooseJob("Kursband - Handelsmodeller");
+        return static_cast<XOptPresentation*>(next.getChosen(0))->getRanges()[1].step;
+    };
+    const double stored = stepOfTheNextOptimisation();
+    ASSERT_NE(static_cast<float>(stored), 0.005f);
+
+    user.whenDialog([&](VDialog& dialog) {
+        user.enter(dialog, widthStep, "0.005");
+        user.click(dialog, okId);
+    });
+    ASSERT_EQ(runParamsDialog(nullptr, *job), 1);
+    EXPECT_FLOAT_EQ(job->getRanges()[1].step, 0.005f);
+    EXPECT_EQ(stepOfTheNextOptimisation(), stored);
+
+    user.whenDialog([&](VDialog& dialog) {
+        EXPECT_EQ(user.textOf(dialog, widthStep), "0.005") << "OK's ranges while this optimisation lasts";
+        user.enter(dialog, widthStep, "0.002");
+        user.click(dialog, Id::Save);
+        user.click(dialog, cancelId);
+    });
+    EXPECT_EQ(runParamsDialog(nullptr, *job), 0);
+    EXPECT_FLOAT_EQ(job->getRanges()[1].step, 0.002f);
+    EXPECT_FLOAT_EQ(stepOfTheNextOptimisation(), 0.002f);
+}
+
 TEST_F(ParamsDialog, RowsBeyondTheParametersTakeNoRoom) {
     const auto heightWith = [&](std::size_t parameters) {
         std::vector<StdParameter> ranges = job->getRanges();
