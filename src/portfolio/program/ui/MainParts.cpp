@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "portfolio/program/core/Global.h"
@@ -115,8 +116,8 @@ void SetColumnWidths(QTableWidget& grid, const TColumnOrder& order) {
     QHeaderView& header = *grid.horizontalHeader();
     for (int position = 0; position < CellCount; ++position)
         header.moveSection(header.visualIndex(order[static_cast<std::size_t>(position)]), position);
-    // The widths by the characters of each heading. The form's face is small enough for the Swedish ones;
-    // a heading of another language that our face makes wider than that gets the room that it needs.
+    // The widths by the characters of each heading. They were counted for a narrower face than ours, so a
+    // heading that the width does not hold between the section's margins gets the room that it needs.
     constexpr int perCharacter[CellCount] = {0, 7, 7, 5, 6, 5, 5, 5, 5, 11, 7};
     constexpr int extra[CellCount] = {112, 18, 7, 14, 10, 7, 9, 9, -2, 11, 7};
     const QFontMetrics face(header.font());
@@ -125,8 +126,8 @@ void SetColumnWidths(QTableWidget& grid, const TColumnOrder& order) {
         return grid.horizontalHeaderItem(id) ? grid.horizontalHeaderItem(id)->text() : QString();
     };
     const auto setWidth = [&](int id, int width) {
-        const int needed = face.horizontalAdvance(heading(id));
-        grid.setColumnWidth(id, needed < width ? width : needed + margins);
+        const int needed = face.horizontalAdvance(heading(id)) + margins;
+        grid.setColumnWidth(id, std::max(width, needed));
     };
     for (int id = 0; id < CellCount; ++id)
         setWidth(id, perCharacter[id] * static_cast<int>(heading(id).size()) + extra[id]);

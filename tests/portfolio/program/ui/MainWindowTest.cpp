@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -50,6 +51,18 @@ const QLabel& labelReading(const QWidget& window, const char* text) {
         if (label->text() == QString::fromUtf8(text))
             return *label;
     throw std::runtime_error(std::string("no label ") + text);
+}
+
+/// Whether the grid's heading of that id shows whole in the room that the style leaves a heading's text
+/// between the margins of its section, at the column's width or at the one given.
+bool headingIsWhole(const QTableWidget& grid, int id, int width = -1) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.rect = QRect(0, 0, width < 0 ? grid.columnWidth(id) : width, header.height());
+    const QRect room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+    return QFontMetrics(header.font()).horizontalAdvance(grid.horizontalHeaderItem(id)->text()) <=
+           room.width();
 }
 
 /// Acts on the dialog of that title once it is up and has the keyboard (on a busy machine it may come a
@@ -192,18 +205,27 @@ TEST_F(MainWindowTest, OpensAtItsFormsSizeWithTheColumnsAtTheWidthsOfTheirHeadin
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->size(), QSize(743, 193));
     EXPECT_EQ(grid->rowHeight(0), 18);
-    // "Objekt" 112; "Antal" 7 x 5 + 18; "Marknadsvärde" 5 x 13 + 14; "% av portfölj" 5 x 13 - 2; and the
-    // last, "Stopp", takes what the others leave of the grid less its left edge.
-    const struct {
-        int id, width;
-    } columns[] = {{0, 112}, {1, 53}, {3, 79}, {8, 63}, {9, 44}, {10, 735 - 672}};
+    // "Objekt" 112; "Antal" 7 x 5 + 18; "Senast" 7 x 6 + 7; "Köpkurs" 6 x 7 + 10; "Mål" 11 x 3 + 11: the
+    // widths that the lengths give where they hold their headings.
+    const struct { int id, width; } columns[] = {{0, 112}, {1, 53}, {2, 49}, {4, 52}, {9, 44}};
     for (const auto& [id, width] : columns)
         EXPECT_EQ(grid->columnWidth(id), width) << id;
-    // In the grid's small face every heading fits the width that its length gives it.
-    const QFontMetrics headings(grid->horizontalHeader()->font());
-    for (int id = 0; id < grid->columnCount(); ++id)
-        EXPECT_LT(headings.horizontalAdvance(grid->horizontalHeaderItem(id)->text()), grid->columnWidth(id))
-            << id;
+    // "Marknadsvärde" 5 x 13 + 14, "Anskaffningsvärde" 5 x 17 + 7 and "% av portfölj" 5 x 13 - 2 are too
+    // narrow for our face: every heading shows whole, and a column wider than its length gives is only as
+    // wide as its heading needs.
+    const int lengthWidth[] = {112, 53, 49, 79, 52, 92, 59, 69, 63, 44};
+    for (int id = 0; id < grid->columnCount(); ++id) {
+        EXPECT_TRUE(headingIsWhole(*grid, id)) << id;
+        if (id < 10 && grid->columnWidth(id) != lengthWidth[id]) {
+            EXPECT_GT(grid->columnWidth(id), lengthWidth[id]) << id;
+            EXPECT_FALSE(headingIsWhole(*grid, id, grid->columnWidth(id) - 1)) << id;
+        }
+    }
+    // The last, "Stopp", takes what the others leave of the grid less its left edge.
+    int others = 0;
+    for (int id = 0; id < 10; ++id)
+        others += grid->columnWidth(id);
+    EXPECT_EQ(grid->columnWidth(10), 735 - others);
 }
 
 TEST_F(MainWindowTest, EveryHeadingIsWholeInEveryLanguage) {
@@ -218,11 +240,8 @@ TEST_F(MainWindowTest, EveryHeadingIsWholeInEveryLanguage) {
         window.show();
         const auto* grid = window.findChild<QTableWidget*>();
         ASSERT_NE(grid, nullptr);
-        const QFontMetrics headings(grid->horizontalHeader()->font());
-        for (int id = 0; id < grid->columnCount(); ++id) {
-            const QString text = grid->horizontalHeaderItem(id)->text();
-            EXPECT_LT(headings.horizontalAdvance(text), grid->columnWidth(id)) << text.toStdString();
-        }
+        for (int id = 0; id < grid->columnCount(); ++id)
+            EXPECT_TRUE(headingIsWhole(*grid, id)) << grid->horizontalHeaderItem(id)->text().toStdString();
     }
 }
 
