@@ -325,6 +325,18 @@ TEST_F(TableWindow, TheEmptyAreaRightOfTheLastColumnIsNoCell) {
     EXPECT_TRUE(window->hasCaption());
 }
 
+TEST_F(TableWindow, APressBelowTheLastRowDragsTheWindow) {
+    VWindow& cells = *view().cellPane();
+    const VRectangle last = view().cellRect(view().rows().count() - 1, 0);
+    const VLocation below{cellPoint(0, 0).x, last.bottom + 10 - view().columnHeaderHeight()};
+    ASSERT_LT(below.y, cells.getSize().height);
+    user.click(cells, cellPoint(1, 0));
+    const VLocation before = window->getBounds().topLeft();
+    user.drag(cells, below, {below.x + 30, below.y + 20});
+    EXPECT_EQ(window->getBounds().topLeft(), VLocation(before.x + 30, before.y + 20));
+    EXPECT_EQ(view().selectedRow(), 1);
+}
+
 TEST_F(TableWindow, ItsCaptionShowsTheTableIcon) {
     EXPECT_FALSE(window->icon().isEmpty());
 }

@@ -857,6 +857,28 @@ TEST_F(PresEditSaving, AWorkspaceKeepsTheEditorsPlaceAndPageTwiceInARow) {
     }
 }
 
+// Whichever page an editor opens on, the keyboard is at the tab of the page after it, as when the user
+// switches to that page.
+TEST_F(PresEditSaving, AnEditorOpensWithTheFocusOnTheTabAfterItsPage) {
+    XPresEditDialog& stored = distanceEditor();
+    save(stored, "Egna", distance);
+    const struct {
+        int tab;
+        int next;
+    } cases[] = {
+        {Id::ChartTab, Id::TableTab}, {Id::TableTab, Id::SettingsTab}, {Id::SettingsTab, Id::CallTab}};
+    for (const auto& [tab, next] : cases) {
+        user.click(*openPresEditors().at(0), tab);
+        EXPECT_TRUE(user.hasFocus(*openPresEditors().at(0), next)) << tab;
+        ParameterBlock block;
+        savePresEditorStates(block);
+        closeModelLanguageDialogs();
+        restorePresEditorStates(block);
+        ASSERT_EQ(openPresEditors().size(), 1U);
+        EXPECT_TRUE(user.hasFocus(*openPresEditors().at(0), next)) << tab << " restored";
+    }
+}
+
 TEST_F(PresEditSaving, EditorsFollowTheLibrariesOfFunctionsAndPresentations) {
     XPresEditDialog& editor = distanceEditor();
     save(editor, "Egna", distance);

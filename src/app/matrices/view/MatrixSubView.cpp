@@ -34,7 +34,9 @@ bool MatrixSubView::leftButtonDown(int x, int y) {
         return true;
     }
     const TableHit hit = hitTest(x, y);
-    if (kind() == PaneKind::Cells && resizeState() == Resize::Idle && hit.part == TableHit::Cell) {
+    // Below the last row nothing is selected, so the base drags the window as it does beside the columns.
+    if (kind() == PaneKind::Cells && resizeState() == Resize::Idle && hit.part == TableHit::Cell &&
+        hit.row >= 0) {
         takeFocus();
         selectAt(x, y);
         marking_ = true;

@@ -351,7 +351,8 @@ void XPresEditDialog::start(int page) {
         return;
     takeSnapshot();
     show();
-    takeFocus();
+    // The page was shown while the window was still hidden, where no control can take the focus.
+    focusNextTab();
 }
 
 void XPresEditDialog::show(bool visible) {
@@ -418,12 +419,11 @@ void XPresEditDialog::showPage(int page, bool hideOnly) {
     if (hideOnly)
         return;
 
-    VPushButton* tabs[] = {&callTab_, &chartTab_, &tableTab_, &settingsTab_};
     if (page_ != NoPage)
-        tabs[page_]->enable(true);
-    tabs[page]->enable(false);
-    tabs[(page + 1) % 4]->takeFocus();
+        tabs()[page_]->enable(true);
+    tabs()[page]->enable(false);
     page_ = page;
+    focusNextTab();
     setHelpId(pageHelp[page]);
     showItem(TwoListsPage, page != CallPage);
     showItem(pageControls[page], true);
@@ -441,6 +441,10 @@ void XPresEditDialog::showPage(int page, bool hideOnly) {
     case TablePage: fillTablePage(); break;
     default: fillSettingsPage(); break;
     }
+}
+
+void XPresEditDialog::focusNextTab() {
+    tabs()[(page_ + 1) % 4]->takeFocus();
 }
 
 void XPresEditDialog::reshowPage() {

@@ -5,6 +5,7 @@
 // SettingsPage.cpp; loading, saving and closing in EditorClosing.cpp.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -182,6 +183,11 @@ private:
     void openAside();
     void takeSnapshot();
     void reshowPage();
+    /// Puts the keyboard on the tab of the page after the current one, wrapping round.
+    void focusNextTab();
+    [[nodiscard]] std::array<VPushButton*, 4> tabs() {
+        return {&callTab_, &chartTab_, &tableTab_, &settingsTab_};
+    }
     void setActiveList(bool available) { availableActive_ = available; }
     [[nodiscard]] VListBox& activeList() { return availableActive_ ? available_ : chosen_; }
 
