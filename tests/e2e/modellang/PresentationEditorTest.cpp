@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "e2e/modellang/ProgramUser.h"
+#include "foundation/core/ParameterBlock.h"
 #include "platform/CodePage.h"
 
 namespace morvalen {
@@ -145,6 +146,46 @@ TEST_F(PresentationEditor, AFunctionGetsAPresentationOfItsOwn) {
     picture("p11-chart");
     screen.xdotool("key alt+F4");
     EXPECT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
+}
+
+// The workspace opens an editor on its chart page at start-up. The editor waits, hidden, for the main window,
+// which then takes the keys; when the user comes to the editor, the keyboard is on the tab of the page after
+// it, so that the space bar shows the table page.
+TEST_F(PresentationEditor, AnEditorOfTheWorkspaceHasTheTabAfterItsPageAtStartUp) {
+    constexpr int alwaysSave = 2, chartPage = 1, tablePage = 2;
+    ini.setInt("Quexal", "ConfirmExit", alwaysSave);
+    test::importSampleMarket();
+    test::addDemoWorkspace();
+    const std::string workspaceFile = directoryPath(DirectoryKind::Workspace) + "Demo.QXW";
+    ParameterBlock workspace;
+    ASSERT_TRUE(workspace.readFile(workspaceFile));
+    ParameterBlock state;
+    state.setText("Cat", "Handelsmodeller");
+    state.setText("Name", "Korsande medelvärden"_1252);
+    state.setInt("Mode", chartPage);
+    workspace.ensureBlock("Global").ensureBlock("ModLang").setBlock("p0", std::move(state));
+    ASSERT_TRUE(workspace.writeFile(workspaceFile));
+
+    const std::string editor =
+        "Presentationsredigerare: Korsande medelvärden - Handelsmodeller [Medelkorsning - Handelsmodeller]";
+    launcher = Process::start({programFolder() + "MorvalenLauncher"});
+    ASSERT_TRUE(comesTrue([] { return files::exists("run/morvalen/dde"); }) && screen.activate(mainWindow));
+    ASSERT_TRUE(shows(editor));
+    ASSERT_TRUE(screen.activate(editor));
+    picture("restored-editor");
+    key("space");
+    picture("space-pressed");
+    ASSERT_TRUE(screen.activate(mainWindow));
+    key("alt+F4");
+    ASSERT_TRUE(launcher->waitFor(90s) && launcher->wait() == 0);
+
+    ParameterBlock saved;
+    ASSERT_TRUE(saved.readFile(workspaceFile));
+    const ParameterBlock* global = saved.block("Global");
+    const ParameterBlock* dialogs = global ? global->block("ModLang") : nullptr;
+    const ParameterBlock* kept = dialogs ? dialogs->block("p0") : nullptr;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->intOr("Mode"), tablePage);
 }
 
 }  // namespace

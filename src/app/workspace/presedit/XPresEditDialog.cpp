@@ -351,14 +351,18 @@ void XPresEditDialog::start(int page) {
         return;
     takeSnapshot();
     show();
-    // The page was shown while the window was still hidden, where no control can take the focus.
-    focusNextTab();
 }
 
 void XPresEditDialog::show(bool visible) {
+    const bool appearing = visible && isHidden();
     if (visible && !std::exchange(placed_, true))
         openAside();
     VDialog::show(visible);
+    // The page was shown while the window was hidden, where no control can take the focus. And an editor
+    // that a workspace restores at start-up is hidden again until the frame is on the screen: when the
+    // window manager activates it meanwhile, Qt passes the focus on from the hidden tab to the next control.
+    if (appearing && page_ != NoPage)
+        focusNextTab();
 }
 
 void XPresEditDialog::fitEveryPage() {
