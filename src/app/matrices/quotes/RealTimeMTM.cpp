@@ -17,11 +17,13 @@ float countValue(int count) {
     return count == LatestQuote::noCount ? undefinedFloat : static_cast<float>(count);
 }
 
-/// (last / (last - change) - 1) x 100, where both are known and the earlier price is not 0.
+/// (last / (last - change) - 1) x 100, where both are known and the earlier price is not 0. Worked in
+/// double precision, so that a whole percentage such as 105 against 100 comes out whole and shows as "5".
 float changeInPercent(float last, float change) {
     if (!isDefined(last) || !isDefined(change) || last - change == 0)
         return undefinedFloat;
-    return (last / (last - change) - 1) * 100;
+    const double earlier = static_cast<double>(last) - static_cast<double>(change);
+    return static_cast<float>((static_cast<double>(last) / earlier - 1) * 100);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(RealTimeQuotes, ShowsTheLatestQuotesAndNamesOnlyWhereTheFeedHasNone) {
     EXPECT_THAT(model().registrations(), ElementsAre(0, 1, 2));
     EXPECT_EQ(cell("BETA", RealTimeMTM::Last), "51");
     EXPECT_EQ(cell("BETA", RealTimeMTM::Diff), "1");
-    EXPECT_EQ(cell("BETA", RealTimeMTM::DiffPercent), "2.00");
+    EXPECT_EQ(cell("BETA", RealTimeMTM::DiffPercent), "2");
     EXPECT_EQ(cell("BETA", RealTimeMTM::TimeOfQuote), "09.00");
     for (const int column :
          {RealTimeMTM::Diff, RealTimeMTM::DiffPercent, RealTimeMTM::Last, RealTimeMTM::Volume})
@@ -78,7 +78,7 @@ TEST_F(RealTimeQuotes, ATickChangesItsRowAndMarksItRed) {
     tick("ALFA", {monday(9, 30), 105, 200});
     const int row = model().matrix()->findRowByCode("ALFA");
     EXPECT_EQ(cell("ALFA", RealTimeMTM::Diff), "5");
-    EXPECT_EQ(cell("ALFA", RealTimeMTM::DiffPercent), "5.00");
+    EXPECT_EQ(cell("ALFA", RealTimeMTM::DiffPercent), "5") << "a whole percentage is whole";
     EXPECT_EQ(cell("ALFA", RealTimeMTM::Volume), "200");
     EXPECT_EQ(model().highlightedRow(), row);
     EXPECT_TRUE(model().highlightOn());
