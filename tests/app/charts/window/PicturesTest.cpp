@@ -75,8 +75,7 @@ TEST_F(Pictures, HoldTheLabelsOfARangeThatTheDrawingFinds) {
     axis.setSettings(stale);
 
     ASSERT_TRUE(chart.exportTo(folder + "/first.bmp"));
-    ASSERT_GT(axis.settings().decimals, 3)
-        << axis.settings().min << " " << axis.settings().max << " " << axis.settings().step;
+    ASSERT_GT(axis.settings().decimals, 3);
     ASSERT_TRUE(chart.exportTo(folder + "/again.bmp"));
     EXPECT_TRUE(bitmapIn(folder + "/first.bmp") == bitmapIn(folder + "/again.bmp"));
 }
