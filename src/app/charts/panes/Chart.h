@@ -37,6 +37,8 @@ public:
     // Layout and painting
 
     void measureLabelWidths(VPort& port);
+    /// Maps the ranges to rows and chooses the steps and decimals of their labels.
+    void layoutValueAxes(VPort& port);
     [[nodiscard]] int labelWidthSum(AxisSide side) const;
     /// Also rescales, so the time axis gets its bounds and position first.
     void setBounds(const VRectangle& bounds) override;

@@ -19,6 +19,11 @@ void Chart::measureLabelWidths(VPort& port) {
         axis->measureLabelWidth(port);
 }
 
+void Chart::layoutValueAxes(VPort& port) {
+    for (const auto& axis : valueAxes_)
+        axis->layout(port);
+}
+
 int Chart::labelWidthSum(AxisSide side) const {
     int sum = 0;
     for (const auto& axis : valueAxes_)
@@ -93,8 +98,7 @@ VRectangle Chart::drawingArea() const {
 void Chart::paintBelowDrawings(VPort& port) {
     const VPort::Saved saved(port);
     clipTo(port, drawingArea());
-    for (const auto& axis : valueAxes_)
-        axis->layout(port);
+    layoutValueAxes(port);
     for (const auto& graph : graphs_)
         graph->drawBackground(port);
     for (const auto& graph : graphs_)

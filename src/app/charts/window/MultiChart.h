@@ -178,6 +178,7 @@ private:
     void showNewData();
 
     void invertCrossHair(VPort& port) const;
+    void fitMarginsToRanges(VPort& port);
     void keepBackdrop();
     void drawNotice(VPort& port) const;
 

@@ -43,10 +43,24 @@ void MultiChart::layoutForScreen() {
     updateScrollBar();
 }
 
+// The margins were measured on the ranges of the last drawing, and laying the panes out ranges them anew.
+// When the new labels are of another width the panes are laid out once more within margins that hold them;
+// their ranges follow the bars in view and the pane heights, which a change of margins hardly moves.
+void MultiChart::fitMarginsToRanges(VPort& port) {
+    const int left = leftMargin_;
+    const int right = rightMargin_;
+    for (const auto& pane : panes_)
+        pane->layoutValueAxes(port);
+    prepareDraw(port);
+    if (leftMargin_ != left || rightMargin_ != right)
+        layoutPanes();
+}
+
 void MultiChart::drawContents(VPort& port) {
     layoutPanes();
     if (panes_.empty())
         return;
+    fitMarginsToRanges(port);
     xScale_->paint(port);
     const bool onScreen = port.display() == this;
     for (const auto& pane : panes_) {

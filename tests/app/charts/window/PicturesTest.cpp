@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include "ChartWindowTest.h"
@@ -56,6 +57,27 @@ TEST_F(Pictures, ShowWhatTheScreenDoesApartFromTheCrossHair) {
     desk.context.ini().removeKey("Quexal", "Metafile");  // a copy is a metafile unless the setting says not
     chart.edit(EditCommand::Copy);
     EXPECT_TRUE(clipboard::data("image/wmf") == metaFile);
+}
+
+// The margins are measured on the range of the last drawing. Here that is one value without decimals, and the
+// drawing ranges the pane anew around 0.0008 with five, so its labels must not grow past their strip.
+TEST_F(Pictures, HoldTheLabelsOfARangeThatTheDrawingFinds) {
+    std::vector<float> closes;
+    for (int day = 0; day < 200; ++day)
+        closes.push_back(0.00082F + 0.00003F * static_cast<float>(std::sin(day / 20.0)));
+    desk.addCloses("TINY", closes);
+    MultiChart& chart = desk.open(
+        test::chartSpec("TINY", {test::paneSpec({test::lineSpec(test::taggedPriceSeries("TINY").front())})}));
+    YScale& axis = chart.firstPane()->graphs().at(0)->valueAxis();
+    ValueAxisSettings stale = axis.settings();
+    stale.min = stale.max = 0.000814F;
+    stale.decimals = 0;
+    axis.setSettings(stale);
+
+    ASSERT_TRUE(chart.exportTo(folder + "/first.bmp"));
+    ASSERT_GT(axis.settings().decimals, 3);
+    ASSERT_TRUE(chart.exportTo(folder + "/again.bmp"));
+    EXPECT_TRUE(bitmapIn(folder + "/first.bmp") == bitmapIn(folder + "/again.bmp"));
 }
 
 TEST_F(Pictures, AreExportedInTheKindThatTheSettingSaysWhateverTheirName) {
