@@ -8,7 +8,7 @@
 namespace morvalen::db {
 namespace {
 
-constexpr int viewsVersion = 1;
+constexpr int viewsVersion = 2;
 
 using Script = std::vector<std::string>;
 
@@ -110,8 +110,14 @@ Script viewRepairs(const Database& database, const TableDefinition& table) {
     for (int number = 1; table.hasIndex(number); ++number) {
         const std::string name = table.name + "_" + std::to_string(number - 1) + "View";
         if (!current || !schemaHas(database, name)) {
+            // The text that the database keeps is the one of the views' format: the first field and a blank,
+            // then ", " and each further field.
+            const std::vector<int>& fields = table.index(number).fields;
+            std::string order = table.columnName(fields.front()) + " ";
+            for (std::size_t field = 1; field < fields.size(); ++field)
+                order += ", " + table.columnName(fields[field]);
             script.push_back("CREATE VIEW " + name + " AS select * from " + table.name + " order by " +
-                             table.columnList(table.index(number).fields, ", "));
+                             order);
         }
     }
     return script;

@@ -25,8 +25,14 @@ TEST(Schema, CreatesATableWithItsIndexesAndViews) {
                             "CREATE VIEW SECUR2_1View AS select * from SECUR2 order by ItemName"));
     EXPECT_THAT(otherProgram("PRAGMA encoding"), ElementsAre("UTF-16le"));
 
+    // A view over several fields keeps the format's blank after its first field.
+    ASSERT_TRUE(RecTable::createTable(1));
+    EXPECT_THAT(
+        otherProgram("SELECT sql FROM sqlite_master WHERE name = 'AUXCODE2_1View'"),
+        ElementsAre("CREATE VIEW AUXCODE2_1View AS select * from AUXCODE2 order by FeedNo , AuxCode"));
+
     EXPECT_FALSE(RecTable::createTable(0));
-    for (int number = 1; number <= 17; ++number)
+    for (int number = 2; number <= 17; ++number)
         EXPECT_EQ(RecTable::createTable(number), number < 17) << number;
 }
 
@@ -53,7 +59,20 @@ TEST(Schema, MendsAnOlderFile) {
     EXPECT_THAT(
         otherProgram("SELECT substr(sql, 1, 22) FROM sqlite_master WHERE type != 'table' AND sql > ''"),
         ElementsAre("CREATE UNIQUE INDEX IX", "CREATE VIEW FOND_0View"));
-    EXPECT_THAT(otherProgram("SELECT * FROM DataModelVersion"), ElementsAre("ViewsVersion|1"));
+    EXPECT_THAT(otherProgram("SELECT * FROM DataModelVersion"), ElementsAre("ViewsVersion|2"));
+}
+
+TEST(Schema, MakesTheViewsOfAnEarlierVersionAgain) {
+    World world;
+    ASSERT_TRUE(RecTable::createTable(1));
+    otherProgram(
+        "DROP VIEW AUXCODE2_1View; CREATE VIEW AUXCODE2_1View AS select * from AUXCODE2 order by FeedNo, "
+        "AuxCode;"
+        "UPDATE DataModelVersion SET Version = 1");
+    ASSERT_TRUE(RecTable::tableExists("AUXCODE2"));
+    EXPECT_THAT(
+        otherProgram("SELECT sql FROM sqlite_master WHERE name = 'AUXCODE2_1View'"),
+        ElementsAre("CREATE VIEW AUXCODE2_1View AS select * from AUXCODE2 order by FeedNo , AuxCode"));
 }
 
 using Sharing = SessionTest;
