@@ -29,6 +29,13 @@ struct PriceForms : ::testing::Test, FormWorld {
         editor.SetBrowseMode(true);
     }
 
+    /// Gives the split list the database, its object list and the price buffer, as the manager's menu does.
+    void showSplits(TFrmShowSplits& list, tools::TMemObject& objects) {
+        list.SetDBObj(db.get());
+        list.SetObjList(&objects);
+        list.SetRawData(&raw);
+    }
+
     void days(std::string_view code, const std::vector<std::pair<int, float>>& closes) {
         for (const auto& [day, close] : closes)
             ASSERT_TRUE(db->AddRec(
@@ -104,9 +111,7 @@ TEST_F(PriceForms, TheSplitListAndTheSplitDialogShowALongNameWhole) {
     two.Add("ALFA");
     two.Add("LANG");
     TFrmShowSplits list(nullptr, settings);
-    list.SetDBObj(db.get());
-    list.SetObjList(&two);
-    list.SetRawData(&raw);
+    showSplits(list, two);
     TFrmSplitInfo& split = *list.FrmSplitInfo;
     runModal(list, [&] {
         QApplication::processEvents();
@@ -453,9 +458,7 @@ TEST_F(PriceForms, TheSplitDialogRefusesWhatTheLibraryCannotStore) {
     tools::TMemObject one(*db, true);
     one.Add("ALFA");
     TFrmShowSplits list(nullptr, settings);
-    list.SetDBObj(db.get());
-    list.SetObjList(&one);
-    list.SetRawData(&raw);
+    showSplits(list, one);
     TFrmSplitInfo& split = *list.FrmSplitInfo;
     runModal(list, [&] {
         ASSERT_EQ(list.InfoBox->count(), 1);
@@ -492,9 +495,7 @@ TEST_F(PriceForms, AnEditedSplitMovesToItsNewDateAfterAskingAndTheLastOneCanBeDe
     tools::TMemObject one(*db, true);
     one.Add("ALFA");
     TFrmShowSplits list(nullptr, settings);
-    list.SetDBObj(db.get());
-    list.SetObjList(&one);
-    list.SetRawData(&raw);
+    showSplits(list, one);
     TFrmSplitInfo& split = *list.FrmSplitInfo;
     runModal(list, [&] {
         ASSERT_EQ(list.InfoBox->count(), 2);
