@@ -82,6 +82,8 @@ TEST_F(Sharing, AProgramStartsAndReadsWhileAnotherIsWriting) {
     KessaDBLogoff(session);
     sqlite3* writer = nullptr;
     sqlite3_open(path::toNative(RecTable::databasePath()).c_str(), &writer);
+    // The other program's commit waits out a read that the add may have begun, as a program would.
+    sqlite3_busy_timeout(writer, 10'000);
     sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE SECUR2 SET ItemName = 'Pending'", nullptr, nullptr,
                  nullptr);
 
